@@ -1,0 +1,343 @@
+// GameState: the rules of the knight's jumps, the flow of a game, the clock and caption, and
+// undo/redo. ValidMove and Undo are also the solver's inner loop, so they only touch what
+// changed and tell the window nothing when nothing changed.
+#include "game/GameState.h"
+
+#include <climits>
+#include <cmath>
+
+#include "game/KnightJumps.h"
+
+// ============================================================================ move rules
+
+bool GameState::CheckIfGameOver(int16_t X, int16_t Y) const {
+    const int16_t* Squares = &Board[0][0];
+    const JumpTargets& Targets = JumpTable[SquareIndex(X, Y) & 63];
+    for (int I = 0; I < Targets.Count; ++I)
+        if (Squares[Targets.Index[I]] == 0) return false;
+    return true;
+}
+
+void GameState::ValidMove(int16_t X, int16_t Y) {
+    // The move list has room for 64 squares; row 64 always ends it.
+    if (Globals.TotalMoves >= 64) return;
+
+    EnableMenu(MenuItem::mnuEditUndo, true);
+    EnableMenu(MenuItem::mnuViewHistory, true);
+    EnableMenu(MenuItem::mnuEditHistory, true);
+    if (Globals.TotalMoves >= 1) {
+        EnableMenu(MenuItem::mnuFileRestart, true);
+        EnableMenu(MenuItem::mnuViewReplay, true);
+    }
+    EnableMenu(MenuItem::mnuFileSave, true);
+    EnableMenu(MenuItem::mnuFileAutoplay, true);
+    EnableMenu(MenuItem::mnuFileSolve, true);
+
+    Board[X][Y] = -1;
+    KnightX = X;
+    KnightY = Y;
+    CursorX = X;
+    CursorY = Y;
+
+    RepaintBoard();
+
+    Globals.MoveList[Globals.TotalMoves] = {X, Y};
+    ++Globals.TotalMoves;
+
+    DoCaption();
+
+    if (!QuietMoves) SetClock(true);
+
+    const bool Over = CheckIfGameOver(X, Y);
+    if (!Over || QuietMoves) return;
+
+    SetFinishedGameMenus();
+    SetClock(false);
+
+    GameOverInfo Info;
+    Info.ButtonCaption = Globals.ScoreLocked ? GameTexts::ViewReplayCaption : GameTexts::SubmitCaption;
+    if (Globals.TotalMoves == 64)
+        Info.Message = GameTexts::FullTourMessage;
+    else if (Globals.TotalMoves > 32)
+        Info.Message = GameTexts::HighDeadEndMessage;
+    else
+        Info.Message = GameTexts::LowDeadEndMessage;
+    Info.TotalFilled = Globals.TotalMoves;
+    Info.GameTime = GameTime;
+    TheWindow->ShowGameOver(Info);
+}
+
+// ============================================================================ game flow
+
+bool GameState::GameInProgress() const {
+    if (CheckIfGameOver(KnightX, KnightY)) return false;
+    return Globals.TotalMoves > 1 || (GameStartingPosition == 1 && Globals.TotalMoves != 0);
+}
+
+void GameState::SetupFirstMove() {
+    switch (Globals.StartingPosition) {
+    case 1:
+        KnightPlaced = false;
+        break;
+    case 0:
+        Board[Globals.StartingX][Globals.StartingY] = -1;
+        KnightX = Globals.StartingX;
+        KnightY = Globals.StartingY;
+        ValidMove(Globals.StartingX, Globals.StartingY);
+        KnightPlaced = true;
+        break;
+    default:
+        MakeRandomStartingMove();
+        break;
+    }
+}
+
+void GameState::MakeRandomStartingMove() {
+    ThePlatform->Randomize();
+    // X is drawn before Y; the seam's values lie in [0, 1), the clamp only guards a bad double.
+    const auto Draw = [this] {
+        const int V = static_cast<int>(std::floor(ThePlatform->Rnd() * 8.0f));
+        return static_cast<int16_t>(V < 0 ? 0 : (V > 7 ? 7 : V));
+    };
+    KnightX = Draw();
+    KnightY = Draw();
+    Board[KnightX][KnightY] = -1;
+    ValidMove(KnightX, KnightY);
+    KnightPlaced = true;
+}
+
+void GameState::mnuFileNew_Click() {
+    const bool WasRunning = DoTiming();
+    if (GameInProgress() &&
+        ThePlatform->MsgBox(GameTexts::NewGameText, GameTexts::NewGameTitle, MsgButtons::YesNo,
+                            MsgIcon::Question) != MsgResult::Yes) {
+        SetClock(WasRunning);
+        return;
+    }
+    Globals.ScoreLocked = false;
+    GameStartingPosition = Globals.StartingPosition;
+    ClearRedo();
+    Globals.TotalMoves = 0;
+    for (int I = 0; I < 64; ++I) Globals.MoveList[I] = {-1, -1};
+    for (auto& Column : Board)
+        for (int16_t& Square : Column) Square = 0;
+    SetupFirstMove();
+    RepaintBoard();
+    PlaceCursorOnKnight();
+    GameTime = -1;
+    tmrTime_Timer();
+    SetClock(false);
+    DoCaption();
+    ResetGameMenus(false);
+}
+
+void GameState::mnuFileRestart_Click() {
+    const bool WasRunning = DoTiming();
+    if (!QuietMoves &&
+        ThePlatform->MsgBox(GameTexts::RestartText, GameTexts::RestartTitle, MsgButtons::YesNo,
+                            MsgIcon::Question) != MsgResult::Yes) {
+        SetClock(WasRunning);
+        return;
+    }
+    const int TakeBack = Globals.TotalMoves - 1;
+    for (int I = 0; I < TakeBack; ++I) {
+        mnuEditUndo_Click();
+        ThePlatform->DoEvents();
+    }
+    ResetGameMenus(false);
+    if (!QuietMoves) {
+        ClearRedo();
+        Globals.ScoreLocked = false;
+        GameTime = 0;
+    }
+}
+
+void GameState::ResetForStartUp() {
+    QuietMoves = true;
+    Globals.NoRefresh = false;
+    Globals.StopSolving = false;
+    Globals.ScoreLocked = false;
+    Globals.TotalMoves = 0;
+    for (MoveRow& Row : Globals.MoveList) Row = {-1, -1};
+    for (auto& Column : Board)
+        for (int16_t& Square : Column) Square = 0;
+}
+
+void GameState::StartFirstGame() {
+    SetupFirstMove();
+    RepaintBoard();
+    GameTime = -1;
+    tmrTime_Timer();
+    SetClock(false);
+    ResetGameMenus(true);
+    GameStartingPosition = Globals.StartingPosition;
+    QuietMoves = false;
+}
+
+void GameState::PlaceCursorOnKnight() {
+    if (GameStartingPosition != 1) {
+        CursorX = KnightX;
+        CursorY = KnightY;
+    } else {
+        CursorX = -1;
+        CursorY = -1;
+    }
+}
+
+bool GameState::ResizeClock(bool Minimised) {
+    if (Minimised || QuietMoves) {
+        SetClock(false);
+        return false;
+    }
+    const bool Started = GameStartingPosition == 1 ? Globals.TotalMoves >= 1 : Globals.TotalMoves != 1;
+    if (!CheckIfGameOver(KnightX, KnightY) && Started) SetClock(true);
+    return true;
+}
+
+void GameState::SetFinishedGameMenus() {
+    EnableMenu(MenuItem::mnuFileSave, false);
+    EnableMenu(MenuItem::mnuFileSaveReplay, true);
+    EnableMenu(MenuItem::mnuFileAutoplay, false);
+    EnableMenu(MenuItem::mnuFileSolve, false);
+}
+
+void GameState::SetOpenGameMenus() {
+    EnableMenu(MenuItem::mnuFileSave, true);
+    EnableMenu(MenuItem::mnuFileSaveReplay, false);
+    EnableMenu(MenuItem::mnuFileAutoplay, true);
+    EnableMenu(MenuItem::mnuFileSolve, true);
+}
+
+void GameState::ResetGameMenus(bool IncludeRedo) {
+    EnableMenu(MenuItem::mnuEditUndo, false);
+    if (IncludeRedo) EnableMenu(MenuItem::mnuEditRedo, false);
+    EnableMenu(MenuItem::mnuEditHistory, false);
+    EnableMenu(MenuItem::mnuViewHistory, false);
+    EnableMenu(MenuItem::mnuFileRestart, false);
+    EnableMenu(MenuItem::mnuViewReplay, false);
+    EnableMenu(MenuItem::mnuFileSave, false);
+    EnableMenu(MenuItem::mnuFileSaveReplay, false);
+    EnableMenu(MenuItem::mnuFileAutoplay, true);
+    EnableMenu(MenuItem::mnuFileSolve, true);
+}
+
+// ============================================================================ undo and redo
+
+void GameState::ClearRedo() {
+    EnableMenu(MenuItem::mnuEditRedo, false);
+    for (int I = Globals.TotalMoves; I <= 63; ++I) {
+        if (Globals.MoveList[I].X == -1) break;
+        Globals.MoveList[I] = {-1, -1};
+    }
+}
+
+void GameState::mnuEditUndo_Click() {
+    CursorX = -1;
+    CursorY = -1;
+    const int16_t Moves = Globals.TotalMoves;
+    if (Moves == 0) return;
+    if (Moves >= 2) {
+        EnableMenu(MenuItem::mnuFileSave, true);
+        EnableMenu(MenuItem::mnuFileAutoplay, true);
+        EnableMenu(MenuItem::mnuFileSolve, true);
+    } else {
+        // A first square the program placed cannot be taken back.
+        if (GameStartingPosition != 1) return;
+        KnightPlaced = false;
+        EnableMenu(MenuItem::mnuEditUndo, false);
+        EnableMenu(MenuItem::mnuViewHistory, false);
+        EnableMenu(MenuItem::mnuViewReplay, false);
+        EnableMenu(MenuItem::mnuFileSave, false);
+        EnableMenu(MenuItem::mnuFileAutoplay, true);
+        EnableMenu(MenuItem::mnuFileSolve, true);
+    }
+    EnableMenu(MenuItem::mnuFileSaveReplay, false);
+    if (GameStartingPosition == 1 && Moves == 2) {
+        EnableMenu(MenuItem::mnuFileRestart, false);
+        EnableMenu(MenuItem::mnuViewReplay, false);
+    }
+    EnableMenu(MenuItem::mnuEditRedo, true);
+
+    const int16_t Now = static_cast<int16_t>(Moves - 1);
+    Globals.TotalMoves = Now;
+    const MoveRow& Taken = Globals.MoveList[Now];
+    Board[Taken.X][Taken.Y] = 0;
+    if (KnightPlaced) {
+        const MoveRow& Last = Globals.MoveList[Now - 1];
+        KnightX = Last.X;
+        KnightY = Last.Y;
+    } else {
+        KnightX = 0;
+        KnightY = 0;
+    }
+    RepaintBoard();
+    if (!QuietMoves) SetClock(true);
+    if (GameStartingPosition != 1 && Now == 1) {
+        EnableMenu(MenuItem::mnuEditUndo, false);
+        EnableMenu(MenuItem::mnuViewHistory, false);
+        EnableMenu(MenuItem::mnuFileRestart, false);
+        EnableMenu(MenuItem::mnuViewReplay, false);
+        EnableMenu(MenuItem::mnuFileSave, false);
+        EnableMenu(MenuItem::mnuFileSaveReplay, false);
+    }
+    DoCaption();
+}
+
+void GameState::mnuEditRedo_Click() {
+    CursorX = -1;
+    CursorY = -1;
+    const MoveRow Row = Globals.MoveList[Globals.TotalMoves];
+    if (Row.X == -1) return;
+    ValidMove(Row.X, Row.Y);
+    if (Globals.MoveList[Globals.TotalMoves].X == -1) EnableMenu(MenuItem::mnuEditRedo, false);
+    KnightPlaced = true;
+    RepaintBoard();
+}
+
+// ============================================================================ clock and caption
+
+void GameState::tmrTime_Timer() {
+    if (GameTime < INT32_MAX) ++GameTime;
+    if (Globals.ShowTime) DoCaption();
+}
+
+bool GameState::DoTiming() {
+    const bool WasRunning = tmrTimeEnabled;
+    SetClock(false);
+    return WasRunning;
+}
+
+std::string GameState::TimeString(int32_t HalfSeconds) {
+    const int32_t Hours = HalfSeconds / 7200;
+    const int32_t Minutes = HalfSeconds / 120 - Hours * 60;
+    const int32_t Seconds = HalfSeconds / 2 - (HalfSeconds / 120) * 60;
+    const int32_t Tenths = (HalfSeconds % 2) * 5;
+    const auto TwoDigits = [](int32_t V) {
+        return V < 10 ? "0" + std::to_string(V) : std::to_string(V);
+    };
+    return std::to_string(Hours) + ":" + TwoDigits(Minutes) + ":" + TwoDigits(Seconds) + "." +
+           std::to_string(Tenths);
+}
+
+void GameState::DoCaption() {
+    if (Globals.NoRefresh) return;
+    std::string Text = GameTexts::ProgramName;
+    if (Globals.ShowScore) Text += ": " + std::to_string(Globals.TotalMoves);
+    if (Globals.ShowTime) Text += " - " + TimeString(GameTime);
+    if (Text != CurrentCaption) {
+        CurrentCaption = std::move(Text);
+        TheWindow->CaptionChanged(CurrentCaption);
+    }
+}
+
+void GameState::mnuViewScore_Click() {
+    Globals.ShowScore = !Globals.ShowScore;
+    SyncViewChecks();
+    DoCaption();
+}
+
+void GameState::mnuViewTime_Click() {
+    Globals.ShowTime = !Globals.ShowTime;
+    SyncViewChecks();
+    DoCaption();
+}

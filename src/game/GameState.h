@@ -1,0 +1,163 @@
+// GameState: the chief header of the game core. It holds the board-side state of one game
+// (the shared move list and flags live in Globals) and every operation of the rules, the
+// game flow, the clock and caption, and undo/redo. It has no Qt: it reaches its window only
+// through GameWindow, and the toolkit only through Platform (questions, random numbers,
+// event processing). Secondary windows, the solver and the file loader play through the
+// same operations the player uses.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "platform/Platform.h"
+#include "shared/Globals.h"
+#include "shared/Squares.h"
+
+// The menu items whose availability or check mark the game changes.
+enum class MenuItem : uint8_t {
+    mnuEditUndo,
+    mnuEditRedo,
+    mnuEditHistory,
+    mnuViewHistory,
+    mnuFileRestart,
+    mnuViewReplay,
+    mnuFileSave,
+    mnuFileSaveReplay,
+    mnuFileAutoplay,
+    mnuFileSolve,
+    Count
+};
+inline constexpr int MenuItemCount = static_cast<int>(MenuItem::Count);
+
+// What ValidMove hands the end-of-game windows.
+struct GameOverInfo {
+    std::string ButtonCaption; // caption of cmdScoresReplay
+    std::string Message;       // text of lblMessage
+    int16_t TotalFilled = 0;
+    int32_t GameTime = 0;
+};
+
+// The texts the game core shows.
+namespace GameTexts {
+inline constexpr const char* ProgramName = "Calvetra";
+inline constexpr const char* ViewReplayCaption = "View &Replay";
+inline constexpr const char* SubmitCaption = "&Submit to Scores";
+inline constexpr const char* FullTourMessage = "Congratulations, you have mastered Calvetra.";
+inline constexpr const char* HighDeadEndMessage = "Sorry, there are no more valid moves.";
+inline constexpr const char* LowDeadEndMessage = "There are no more valid moves.";
+inline constexpr const char* NewGameTitle = "New Game?";
+inline constexpr const char* NewGameText =
+    "Your current game is not finished. Do you want to start a new game?";
+inline constexpr const char* RestartTitle = "Restart?";
+inline constexpr const char* RestartText = "Are you sure you want to restart this game?";
+} // namespace GameTexts
+
+// What the core asks of the main window. frmGame implements it; tests use a recording double.
+// Every notification is sent only when the value really changed.
+class GameWindow {
+public:
+    virtual ~GameWindow() = default;
+    virtual void MenuEnabledChanged(MenuItem Item, bool Enabled) = 0;
+    virtual void ViewChecksChanged(bool ShowScore, bool ShowTime) = 0;
+    virtual void ClockChanged(bool Running) = 0;
+    virtual void CaptionChanged(const std::string& Caption) = 0;
+    // Repaint the board to the colouring rule (-1, -1: unconditionally).
+    virtual void RestoreColors(int16_t X, int16_t Y) = 0;
+    // Load the game-over dialog with these values, hand it the scores and show it modally.
+    virtual void ShowGameOver(const GameOverInfo& Info) = 0;
+};
+
+class GameState {
+public:
+    GameState(Platform& P, GameWindow& W) : ThePlatform(&P), TheWindow(&W) {}
+
+    // ---- board-side state of the current game ----
+    int16_t Board[8][8] = {}; // 0 not visited, -1 visited
+    int16_t KnightX = 0, KnightY = 0;
+    bool KnightPlaced = false;
+    bool QuietMoves = false;
+    int16_t GameStartingPosition = 0; // 0 preset, 1 chosen by the player, 2 random
+    int32_t GameTime = 0;             // half-seconds
+    int16_t CursorX = -1, CursorY = -1;
+
+    // ---- what the window mirrors ----
+    bool MenuEnabled(MenuItem Item) const { return Menu[static_cast<int>(Item)]; }
+    bool ClockRunning() const { return tmrTimeEnabled; }
+    const std::string& Caption() const { return CurrentCaption; }
+
+    void EnableMenu(MenuItem Item, bool Enabled) {
+        bool& Slot = Menu[static_cast<int>(Item)];
+        if (Slot != Enabled) {
+            Slot = Enabled;
+            TheWindow->MenuEnabledChanged(Item, Enabled);
+        }
+    }
+    // tmrTime.Enabled := Running
+    void SetClock(bool Running) {
+        if (tmrTimeEnabled != Running) {
+            tmrTimeEnabled = Running;
+            TheWindow->ClockChanged(Running);
+        }
+    }
+
+    // ---- move rules ----
+    bool CheckIfGameOver(int16_t X, int16_t Y) const;
+    void ValidMove(int16_t X, int16_t Y);
+
+    // ---- game flow ----
+    void SetupFirstMove();
+    void MakeRandomStartingMove();
+    bool GameInProgress() const;
+    void mnuFileNew_Click();     // New Game
+    void mnuFileRestart_Click(); // Restart
+    // Clears the board, move list and flags for start-up (step 1 of the main window's load).
+    void ResetForStartUp();
+    // Start-up steps after the settings are loaded: the first square, the clock at 0, the menus.
+    void StartFirstGame();
+    // Clock rule of the window's resize: false when the layout must be skipped.
+    bool ResizeClock(bool Minimised);
+    // The cursor on the knight's square unless the player chooses the first square.
+    void PlaceCursorOnKnight();
+
+    // ---- undo and redo ----
+    void ClearRedo();
+    void mnuEditUndo_Click(); // Undo
+    void mnuEditRedo_Click(); // Redo
+
+    // ---- clock and caption ----
+    void tmrTime_Timer();
+    bool DoTiming();
+    static std::string TimeString(int32_t HalfSeconds);
+    void DoCaption();
+    void mnuViewScore_Click();
+    void mnuViewTime_Click();
+    // Sets both View check marks from ShowScore and ShowTime (after the settings are read).
+    void SyncViewChecks() { TheWindow->ViewChecksChanged(Globals.ShowScore, Globals.ShowTime); }
+
+    // ---- helpers for the other windows ----
+    // The whole-board repaint the operations ask for after every change. NoRefresh is tested
+    // here as well as in the board so that the solver's moves do not even make the call.
+    void RepaintBoard() {
+        if (!Globals.NoRefresh) TheWindow->RestoreColors(-1, -1);
+    }
+    void SetMenus(std::initializer_list<MenuItem> Items, bool Enabled) {
+        for (MenuItem Item : Items) EnableMenu(Item, Enabled);
+    }
+    // The menus of a finished game (Save off, Save Replay on, Autoplay and Solve off).
+    void SetFinishedGameMenus();
+    // The menus of a game that goes on (Save on, Save Replay off, Autoplay and Solve on).
+    void SetOpenGameMenus();
+    // Disables every per-game command and enables Autoplay and Solve (New Game, Restart, loads).
+    void ResetGameMenus(bool IncludeRedo);
+
+    Platform& Plat() { return *ThePlatform; }
+    GameWindow& Win() { return *TheWindow; }
+
+private:
+    Platform* ThePlatform;
+    GameWindow* TheWindow;
+    bool Menu[MenuItemCount] = {true, true, true, true, true, true, true, true, true, true};
+    bool tmrTimeEnabled = false;
+    std::string CurrentCaption = GameTexts::ProgramName;
+};

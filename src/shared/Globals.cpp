@@ -1,0 +1,4 @@
+// Globals: the one instance of the shared state.
+#include "shared/Globals.h"
+
+GlobalsModule Globals;

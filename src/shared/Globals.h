@@ -1,0 +1,63 @@
+// Globals: the state that several windows share, every setting variable, and the settings
+// file's path. Plain data, no Qt; the operations that change it live with their subsystems.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// One row of the move list: the square's column and row, both -1 for an empty row.
+struct MoveRow {
+    int16_t X = -1;
+    int16_t Y = -1;
+};
+
+inline constexpr int MoveListRows = 65; // rows 0..63 hold squares, row 64 always ends the list
+
+struct GlobalsModule {
+    // ---- shared game state ----
+    int16_t TotalMoves = 0;
+    MoveRow MoveList[MoveListRows];
+    bool ScoreLocked = false;
+    bool NoRefresh = false;
+    bool StopSolving = false;
+    // The solver's counters. TestedPositions is 64-bit so a search of days never wraps.
+    int64_t TestedPositions = 0;
+    int16_t RefreshCounter = 0;
+
+    // ---- settings (keys, defaults and ranges are in settings/SettingsTable) ----
+    std::string PreviousDirectory;
+    std::string PreferencesPreviousDirectory;
+    std::string ScoresImage;
+    std::string AboutImage;
+    bool ShowTime = false;
+    bool ShowScore = false;
+    bool ShowSolveWarnings = false;
+    int16_t SolveRefresh = 0;
+    int16_t CornerDistance = 0;
+    int16_t StartingPosition = 0;
+    int16_t StartingX = 0;
+    int16_t StartingY = 0;
+    int32_t LightColor = 0;
+    int32_t DarkColor = 0;
+    int32_t VisitedColor = 0;
+    int32_t KnightColor = 0;
+    std::string LightImage;
+    std::string DarkImage;
+    std::string VisitedImage;
+    std::string KnightImage;
+    std::string HighlightImage;
+    int32_t ChessboardBackgroundColor = 0;
+    std::string ChessboardBackgroundImage;
+    bool UseImages = false;
+    bool UseBorders = false;
+    int16_t ImagePositioning = 0;
+    int32_t HighlightColor = 0;
+    int16_t HighlightingMethod = 0;
+
+    // ---- files ----
+    std::string ProgramFolder;   // the executable's folder, without a trailing separator
+    std::string IniFilePathName; // ProgramFolder + "/Calvetra.ini"
+};
+
+// The single instance. Tests reset it with `Globals = GlobalsModule{}`.
+extern GlobalsModule Globals;

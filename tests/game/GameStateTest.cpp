@@ -1,0 +1,465 @@
+// Tests of the game core: the rules, the flow with its questions, the menus, the clock and
+// caption, and undo/redo, on a scripted platform and a recording window.
+#include "GameFixture.h"
+
+#include <climits>
+
+namespace {
+
+std::vector<Square> Tail(const std::vector<Square>& Path, size_t From) {
+    return {Path.begin() + static_cast<long>(From), Path.end()};
+}
+
+struct MenuExpectation {
+    MenuItem Item;
+    bool Enabled;
+};
+
+void ExpectMenus(const GameState& G, const RecordingGameWindow& W,
+                 std::initializer_list<MenuExpectation> List, const char* When) {
+    for (const MenuExpectation& E : List) {
+        EXPECT_EQ(G.MenuEnabled(E.Item), E.Enabled) << When << ", item " << static_cast<int>(E.Item);
+        EXPECT_EQ(W.Enabled(E.Item), E.Enabled) << When << " (window), item " << static_cast<int>(E.Item);
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- move rules
+
+TEST_F(GameFixture, CornerIsOverOnlyWhenBothTargetsAreVisited) {
+    G.Board[0][0] = 0;
+    EXPECT_FALSE(G.CheckIfGameOver(0, 0));
+    G.Board[2][1] = -1;
+    EXPECT_FALSE(G.CheckIfGameOver(0, 0));
+    G.Board[1][2] = -1;
+    EXPECT_TRUE(G.CheckIfGameOver(0, 0));
+}
+
+TEST_F(GameFixture, StartUpWithPresetSquare) {
+    EXPECT_EQ(Globals.TotalMoves, 1);
+    EXPECT_EQ(G.Board[0][0], -1);
+    EXPECT_TRUE(G.KnightPlaced);
+    EXPECT_FALSE(G.QuietMoves);
+    EXPECT_FALSE(G.ClockRunning());
+    EXPECT_EQ(G.GameTime, 0);
+    EXPECT_EQ(W.CaptionText, "Calvetra: 1 - 0:00:00.0");
+    EXPECT_EQ(G.CursorX, 0);
+    EXPECT_EQ(G.CursorY, 0);
+    ExpectMenus(G, W,
+                {{MenuItem::mnuEditUndo, false}, {MenuItem::mnuEditRedo, false},
+                 {MenuItem::mnuEditHistory, false}, {MenuItem::mnuViewHistory, false},
+                 {MenuItem::mnuFileRestart, false}, {MenuItem::mnuViewReplay, false},
+                 {MenuItem::mnuFileSave, false}, {MenuItem::mnuFileSaveReplay, false},
+                 {MenuItem::mnuFileAutoplay, true}, {MenuItem::mnuFileSolve, true}},
+                "start-up");
+}
+
+TEST_F(GameFixture, FirstAndSecondSquaresEnableTheirCommands) {
+    StartWith(1);
+    EXPECT_FALSE(G.KnightPlaced);
+    EXPECT_EQ(G.CursorX, -1);
+    ExpectMenus(G, W,
+                {{MenuItem::mnuEditUndo, false}, {MenuItem::mnuFileSave, false},
+                 {MenuItem::mnuFileRestart, false}, {MenuItem::mnuFileAutoplay, true},
+                 {MenuItem::mnuFileSolve, true}},
+                "chosen start, nothing placed");
+    G.KnightX = 3;
+    G.KnightY = 3;
+    G.ValidMove(3, 3);
+    G.KnightPlaced = true;
+    ExpectMenus(G, W,
+                {{MenuItem::mnuEditUndo, true}, {MenuItem::mnuViewHistory, true},
+                 {MenuItem::mnuEditHistory, true}, {MenuItem::mnuFileSave, true},
+                 {MenuItem::mnuFileAutoplay, true}, {MenuItem::mnuFileSolve, true},
+                 {MenuItem::mnuFileRestart, false}, {MenuItem::mnuViewReplay, false}},
+                "first square");
+    EXPECT_TRUE(G.ClockRunning()) << "every move the player makes starts the clock";
+    G.ValidMove(4, 5);
+    ExpectMenus(G, W, {{MenuItem::mnuFileRestart, true}, {MenuItem::mnuViewReplay, true}},
+                "second square");
+}
+
+TEST_F(GameFixture, ValidMoveRecordsTheSquare) {
+    Play({{1, 2}});
+    EXPECT_EQ(Globals.TotalMoves, 2);
+    EXPECT_EQ(Globals.MoveList[1].X, 1);
+    EXPECT_EQ(Globals.MoveList[1].Y, 2);
+    EXPECT_EQ(G.KnightX, 1);
+    EXPECT_EQ(G.KnightY, 2);
+    EXPECT_EQ(G.CursorX, 1);
+    EXPECT_EQ(G.CursorY, 2);
+    EXPECT_EQ(G.Board[1][2], -1);
+    EXPECT_EQ(W.CaptionText, "Calvetra: 2 - 0:00:00.0");
+}
+
+struct EndCase {
+    int Squares;
+    const char* Message;
+};
+
+class GameOverMessages : public GameFixture, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(GameOverMessages, ReachTheEndOfGameWindows) {
+    const EndCase& C = GetParam();
+    const std::vector<Square> Path = C.Squares == 64 ? FullTour() : DeadEndPath(C.Squares);
+    ASSERT_EQ(static_cast<int>(Path.size()), C.Squares);
+    G.GameTime = 77;
+    Play(Tail(Path, 1));
+    ASSERT_EQ(W.GameOvers.size(), 1u);
+    EXPECT_EQ(W.GameOvers[0].Message, C.Message);
+    EXPECT_EQ(W.GameOvers[0].ButtonCaption, "&Submit to Scores");
+    EXPECT_EQ(W.GameOvers[0].TotalFilled, C.Squares);
+    EXPECT_EQ(W.GameOvers[0].GameTime, 77);
+    EXPECT_FALSE(G.ClockRunning());
+    ExpectMenus(G, W,
+                {{MenuItem::mnuFileSave, false}, {MenuItem::mnuFileSaveReplay, true},
+                 {MenuItem::mnuFileAutoplay, false}, {MenuItem::mnuFileSolve, false}},
+                "game over");
+    EXPECT_FALSE(G.GameInProgress());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, GameOverMessages,
+                         ::testing::Values(EndCase{32, "There are no more valid moves."},
+                                           EndCase{33, "Sorry, there are no more valid moves."},
+                                           EndCase{64, "Congratulations, you have mastered Calvetra."}));
+
+TEST_F(GameFixture, LockedGameOffersReplayAndQuietMovesShowNothing) {
+    Globals.ScoreLocked = true;
+    const std::vector<Square> Path = DeadEndPath(20);
+    G.QuietMoves = true;
+    Play(Tail(Path, 1));
+    EXPECT_TRUE(W.GameOvers.empty()) << "quiet moves never end the game";
+    EXPECT_FALSE(G.ClockRunning());
+    EXPECT_TRUE(Menu(MenuItem::mnuFileSave));
+    G.QuietMoves = false;
+    G.mnuEditUndo_Click();
+    G.mnuEditRedo_Click();
+    ASSERT_EQ(W.GameOvers.size(), 1u);
+    EXPECT_EQ(W.GameOvers[0].ButtonCaption, "View &Replay");
+}
+
+// ---------------------------------------------------------------- game flow
+
+TEST_F(GameFixture, GameInProgressByStartingPosition) {
+    EXPECT_FALSE(G.GameInProgress()) << "only the program-placed square";
+    Play({{1, 2}});
+    EXPECT_TRUE(G.GameInProgress());
+
+    StartWith(1);
+    EXPECT_FALSE(G.GameInProgress());
+    G.KnightX = 4;
+    G.KnightY = 4;
+    G.ValidMove(4, 4);
+    G.KnightPlaced = true;
+    EXPECT_TRUE(G.GameInProgress()) << "a chosen first square is a start";
+}
+
+TEST_F(GameFixture, NewGameAsksOnlyForAGameInProgress) {
+    G.mnuFileNew_Click(); // one program-placed square: no question
+    EXPECT_EQ(P.History.size(), 0u);
+
+    Play({{1, 2}, {2, 4}});
+    G.GameTime = 40;
+    ASSERT_TRUE(G.ClockRunning());
+    P.ExpectQuestion("Your current game is not finished. Do you want to start a new game?",
+                     "New Game?", false);
+    G.mnuFileNew_Click();
+    EXPECT_EQ(Globals.TotalMoves, 3) << "No keeps the game";
+    EXPECT_TRUE(G.ClockRunning()) << "No restores the clock";
+    EXPECT_EQ(G.GameTime, 40);
+
+    G.mnuEditUndo_Click(); // leaves redo data behind
+    Globals.ScoreLocked = true;
+    P.ExpectQuestion("Your current game is not finished. Do you want to start a new game?",
+                     "New Game?", true);
+    G.mnuFileNew_Click();
+    EXPECT_EQ(Globals.TotalMoves, 1);
+    EXPECT_FALSE(Globals.ScoreLocked);
+    EXPECT_EQ(G.GameTime, 0);
+    EXPECT_FALSE(G.ClockRunning());
+    EXPECT_EQ(Globals.MoveList[1].X, -1) << "redo data cleared";
+    EXPECT_EQ(G.Board[1][2], 0);
+    EXPECT_EQ(W.CaptionText, "Calvetra: 1 - 0:00:00.0");
+    ExpectMenus(G, W,
+                {{MenuItem::mnuEditUndo, false}, {MenuItem::mnuEditRedo, false},
+                 {MenuItem::mnuEditHistory, false}, {MenuItem::mnuViewHistory, false},
+                 {MenuItem::mnuFileRestart, false}, {MenuItem::mnuViewReplay, false},
+                 {MenuItem::mnuFileSave, false}, {MenuItem::mnuFileSaveReplay, false},
+                 {MenuItem::mnuFileAutoplay, true}, {MenuItem::mnuFileSolve, true}},
+                "new game");
+}
+
+TEST_F(GameFixture, NewGameOnAFinishedGameAsksNothing) {
+    Play(Tail(DeadEndPath(20), 1));
+    G.mnuFileNew_Click();
+    EXPECT_EQ(Globals.TotalMoves, 1);
+}
+
+TEST_F(GameFixture, NewGameWithChosenStartLeavesNoKnightAndNoCursor) {
+    Play({{1, 2}});
+    Globals.StartingPosition = 1;
+    P.ExpectQuestion("Your current game is not finished. Do you want to start a new game?",
+                     "New Game?", true);
+    G.mnuFileNew_Click();
+    EXPECT_FALSE(G.KnightPlaced);
+    EXPECT_EQ(Globals.TotalMoves, 0);
+    EXPECT_EQ(G.CursorX, -1);
+    EXPECT_EQ(G.CursorY, -1);
+    EXPECT_EQ(G.GameStartingPosition, 1);
+    ExpectMenus(G, W,
+                {{MenuItem::mnuEditUndo, false}, {MenuItem::mnuFileSave, false},
+                 {MenuItem::mnuFileRestart, false}, {MenuItem::mnuFileAutoplay, true},
+                 {MenuItem::mnuFileSolve, true}},
+                "chosen start");
+}
+
+TEST_F(GameFixture, RandomStartReseedsAndDrawsXBeforeY) {
+    Globals.StartingPosition = 2;
+    P.RandomValues = {0.99f, 0.125f};
+    G.mnuFileNew_Click();
+    EXPECT_EQ(P.RandomizeCount, 1);
+    EXPECT_EQ(G.KnightX, 7);
+    EXPECT_EQ(G.KnightY, 1);
+    EXPECT_EQ(Globals.TotalMoves, 1);
+    EXPECT_TRUE(G.KnightPlaced);
+}
+
+TEST_F(GameFixture, RestartRewindsToTheFirstSquare) {
+    Play({{1, 2}, {2, 4}, {3, 6}, {5, 7}});
+    G.GameTime = 99;
+    Globals.ScoreLocked = true;
+    P.ExpectQuestion("Are you sure you want to restart this game?", "Restart?", false);
+    G.mnuFileRestart_Click();
+    EXPECT_EQ(Globals.TotalMoves, 5);
+    EXPECT_TRUE(G.ClockRunning());
+
+    P.ExpectQuestion("Are you sure you want to restart this game?", "Restart?", true);
+    const int EventsBefore = P.DoEventsCount;
+    G.mnuFileRestart_Click();
+    EXPECT_EQ(P.DoEventsCount - EventsBefore, 4) << "events processed after every take-back";
+    EXPECT_EQ(Globals.TotalMoves, 1);
+    EXPECT_EQ(G.KnightX, 0);
+    EXPECT_EQ(G.KnightY, 0);
+    EXPECT_EQ(Globals.MoveList[1].X, -1) << "a restart from the menu clears the redo tail";
+    EXPECT_FALSE(Globals.ScoreLocked);
+    EXPECT_EQ(G.GameTime, 0);
+    EXPECT_TRUE(G.ClockRunning()) << "the clock counts from 0 after a restart";
+    ExpectMenus(G, W,
+                {{MenuItem::mnuEditUndo, false}, {MenuItem::mnuEditRedo, false},
+                 {MenuItem::mnuFileRestart, false}, {MenuItem::mnuViewReplay, false},
+                 {MenuItem::mnuFileSave, false}, {MenuItem::mnuFileAutoplay, true}},
+                "restart");
+}
+
+TEST_F(GameFixture, QuietRestartKeepsRedoDataTimeAndLock) {
+    Play({{1, 2}, {2, 4}, {3, 6}});
+    G.GameTime = 50;
+    Globals.ScoreLocked = true;
+    G.QuietMoves = true;
+    G.mnuFileRestart_Click(); // asks nothing
+    EXPECT_EQ(Globals.TotalMoves, 1);
+    EXPECT_EQ(Globals.MoveList[3].X, 3);
+    EXPECT_TRUE(Menu(MenuItem::mnuEditRedo));
+    EXPECT_TRUE(Globals.ScoreLocked);
+    EXPECT_EQ(G.GameTime, 50);
+    for (int I = 0; I < 3; ++I) G.mnuEditRedo_Click();
+    EXPECT_EQ(Globals.TotalMoves, 4);
+    EXPECT_FALSE(Menu(MenuItem::mnuEditRedo));
+}
+
+// ---------------------------------------------------------------- clock and caption
+
+TEST(TimeString, Formats) {
+    const struct {
+        int32_t HalfSeconds;
+        const char* Text;
+    } Cases[] = {{0, "0:00:00.0"},     {1, "0:00:00.5"},     {123, "0:01:01.5"},
+                 {7199, "0:59:59.5"},  {7200, "1:00:00.0"},  {7201, "1:00:00.5"},
+                 {90592, "12:34:56.0"}, {INT32_MAX, "298261:37:03.5"}};
+    for (const auto& C : Cases) EXPECT_EQ(GameState::TimeString(C.HalfSeconds), C.Text) << C.HalfSeconds;
+}
+
+TEST_F(GameFixture, CaptionCombinations) {
+    G.GameTime = 375;
+    Play({{1, 2}});
+    const struct {
+        bool Score, Time;
+        const char* Caption;
+    } Cases[] = {{true, true, "Calvetra: 2 - 0:03:07.5"},
+                 {true, false, "Calvetra: 2"},
+                 {false, true, "Calvetra - 0:03:07.5"},
+                 {false, false, "Calvetra"}};
+    for (const auto& C : Cases) {
+        if (Globals.ShowScore != C.Score) G.mnuViewScore_Click();
+        if (Globals.ShowTime != C.Time) G.mnuViewTime_Click();
+        EXPECT_EQ(W.CaptionText, C.Caption);
+        EXPECT_EQ(W.ScoreChecked, C.Score);
+        EXPECT_EQ(W.TimeChecked, C.Time);
+    }
+}
+
+TEST_F(GameFixture, TicksRefreshTheCaptionOnlyWhenTimeIsShown) {
+    G.tmrTime_Timer();
+    EXPECT_EQ(W.CaptionText, "Calvetra: 1 - 0:00:00.5");
+    G.mnuViewTime_Click();
+    const int Notifications = W.CaptionNotifications;
+    G.tmrTime_Timer();
+    EXPECT_EQ(G.GameTime, 2);
+    EXPECT_EQ(W.CaptionNotifications, Notifications);
+    G.mnuViewTime_Click();
+    EXPECT_EQ(W.CaptionText, "Calvetra: 1 - 0:00:01.0");
+}
+
+TEST_F(GameFixture, NoRefreshFreezesTheCaption) {
+    Globals.NoRefresh = true;
+    Play({{1, 2}});
+    EXPECT_EQ(W.CaptionText, "Calvetra: 1 - 0:00:00.0");
+    Globals.NoRefresh = false;
+    G.DoCaption();
+    EXPECT_EQ(W.CaptionText, "Calvetra: 2 - 0:00:00.0");
+}
+
+TEST_F(GameFixture, ClockStopsGrowingAtTheLargestValue) {
+    G.GameTime = INT32_MAX - 1;
+    G.tmrTime_Timer();
+    G.tmrTime_Timer();
+    EXPECT_EQ(G.GameTime, INT32_MAX);
+    EXPECT_EQ(W.CaptionText, "Calvetra: 1 - 298261:37:03.5");
+}
+
+TEST_F(GameFixture, DoTimingStopsAndReports) {
+    EXPECT_FALSE(G.DoTiming());
+    Play({{1, 2}});
+    EXPECT_TRUE(G.DoTiming());
+    EXPECT_FALSE(G.ClockRunning());
+    EXPECT_FALSE(W.ClockOn);
+}
+
+TEST_F(GameFixture, ResizeClockRule) {
+    EXPECT_TRUE(G.ResizeClock(false));
+    EXPECT_FALSE(G.ClockRunning()) << "only the program-placed square: not started";
+    Play({{1, 2}});
+    G.DoTiming();
+    EXPECT_FALSE(G.ResizeClock(true));
+    EXPECT_FALSE(G.ClockRunning());
+    EXPECT_TRUE(G.ResizeClock(false));
+    EXPECT_TRUE(G.ClockRunning()) << "restoring resumes a game in progress";
+    G.QuietMoves = true;
+    EXPECT_FALSE(G.ResizeClock(false));
+    EXPECT_FALSE(G.ClockRunning());
+}
+
+// ---------------------------------------------------------------- undo and redo
+
+TEST_F(GameFixture, UndoOnTheProgramPlacedSquareOnlyClearsTheCursor) {
+    G.mnuEditUndo_Click();
+    EXPECT_EQ(Globals.TotalMoves, 1);
+    EXPECT_EQ(G.CursorX, -1);
+    EXPECT_EQ(G.Board[0][0], -1);
+}
+
+TEST_F(GameFixture, UndoFromTwoSquaresWithPresetStart) {
+    Play({{1, 2}});
+    G.DoTiming();
+    G.mnuEditUndo_Click();
+    EXPECT_EQ(Globals.TotalMoves, 1);
+    EXPECT_EQ(G.Board[1][2], 0);
+    EXPECT_EQ(G.KnightX, 0);
+    EXPECT_EQ(G.KnightY, 0);
+    EXPECT_EQ(Globals.MoveList[1].X, 1) << "the taken-back move stays as redo data";
+    EXPECT_TRUE(G.ClockRunning()) << "undo restarts the clock";
+    ExpectMenus(G, W,
+                {{MenuItem::mnuEditUndo, false}, {MenuItem::mnuViewHistory, false},
+                 {MenuItem::mnuFileRestart, false}, {MenuItem::mnuViewReplay, false},
+                 {MenuItem::mnuFileSave, false}, {MenuItem::mnuFileSaveReplay, false},
+                 {MenuItem::mnuEditHistory, true}, {MenuItem::mnuEditRedo, true}},
+                "undo to the first square");
+}
+
+TEST_F(GameFixture, UndoOfTheChosenFirstSquare) {
+    StartWith(1);
+    G.KnightX = 2;
+    G.KnightY = 5;
+    G.ClearRedo();
+    G.ValidMove(2, 5);
+    G.KnightPlaced = true;
+    Play({{3, 3}});
+    G.mnuEditUndo_Click();
+    ExpectMenus(G, W, {{MenuItem::mnuFileRestart, false}, {MenuItem::mnuViewReplay, false}},
+                "back to the chosen square");
+    G.mnuEditUndo_Click();
+    EXPECT_EQ(Globals.TotalMoves, 0);
+    EXPECT_FALSE(G.KnightPlaced);
+    EXPECT_EQ(G.KnightX, 0);
+    EXPECT_EQ(G.KnightY, 0);
+    for (auto& Column : G.Board)
+        for (int16_t Square : Column) EXPECT_EQ(Square, 0);
+    ExpectMenus(G, W,
+                {{MenuItem::mnuEditUndo, false}, {MenuItem::mnuViewHistory, false},
+                 {MenuItem::mnuViewReplay, false}, {MenuItem::mnuFileSave, false},
+                 {MenuItem::mnuFileAutoplay, true}, {MenuItem::mnuFileSolve, true},
+                 {MenuItem::mnuEditRedo, true}},
+                "chosen square taken back");
+    G.mnuEditRedo_Click();
+    G.mnuEditRedo_Click();
+    EXPECT_EQ(Globals.TotalMoves, 2);
+    EXPECT_TRUE(G.KnightPlaced);
+    EXPECT_EQ(G.KnightX, 3);
+    EXPECT_EQ(G.KnightY, 3);
+    EXPECT_FALSE(Menu(MenuItem::mnuEditRedo));
+}
+
+TEST_F(GameFixture, UndoThreeRedoOneThenANewMoveErasesTheTail) {
+    Play({{1, 2}, {2, 4}, {3, 6}, {5, 7}});
+    for (int I = 0; I < 3; ++I) G.mnuEditUndo_Click();
+    G.mnuEditRedo_Click();
+    EXPECT_EQ(Globals.TotalMoves, 3);
+    EXPECT_TRUE(Menu(MenuItem::mnuEditRedo));
+    Play({{0, 3}}); // a different legal square from (2, 4)
+    EXPECT_FALSE(Menu(MenuItem::mnuEditRedo));
+    EXPECT_EQ(Globals.MoveList[3].X, 0);
+    EXPECT_EQ(Globals.MoveList[4].X, -1);
+    EXPECT_EQ(G.Board[5][7], 0);
+}
+
+TEST_F(GameFixture, FullBoardUndoRedoShowsTheDialogAgain) {
+    Play(Tail(FullTour(), 1));
+    ASSERT_EQ(W.GameOvers.size(), 1u);
+    EXPECT_EQ(Globals.MoveList[64].X, -1);
+    Globals.ScoreLocked = true; // the score was submitted from the dialog
+    G.mnuEditUndo_Click();
+    EXPECT_TRUE(Menu(MenuItem::mnuFileSave));
+    EXPECT_FALSE(Menu(MenuItem::mnuFileSaveReplay));
+    G.mnuEditRedo_Click();
+    ASSERT_EQ(W.GameOvers.size(), 2u);
+    EXPECT_EQ(W.GameOvers[1].ButtonCaption, "View &Replay");
+    EXPECT_FALSE(Menu(MenuItem::mnuEditRedo));
+    G.mnuEditRedo_Click();
+    EXPECT_EQ(Globals.TotalMoves, 64);
+    EXPECT_EQ(W.GameOvers.size(), 2u);
+}
+
+TEST_F(GameFixture, UndoInsideTheGameOverDialogReopensTheGame) {
+    const std::vector<Square> Path = DeadEndPath(33);
+    W.OnGameOver = [this](const GameOverInfo&) { G.mnuEditUndo_Click(); };
+    Play(Tail(Path, 1));
+    EXPECT_EQ(Globals.TotalMoves, 32);
+    EXPECT_TRUE(G.GameInProgress());
+    EXPECT_TRUE(G.ClockRunning());
+    ExpectMenus(G, W,
+                {{MenuItem::mnuFileSave, true}, {MenuItem::mnuFileSaveReplay, false},
+                 {MenuItem::mnuFileAutoplay, true}, {MenuItem::mnuFileSolve, true}},
+                "undo in the dialog");
+}
+
+TEST_F(GameFixture, RepaintsAreSkippedWhileNoRefresh) {
+    const int Before = W.FullRepaints;
+    Globals.NoRefresh = true;
+    Play({{1, 2}});
+    G.mnuEditUndo_Click();
+    EXPECT_EQ(W.FullRepaints, Before);
+    Globals.NoRefresh = false;
+    Play({{1, 2}});
+    EXPECT_EQ(W.FullRepaints, Before + 1);
+}
