@@ -66,6 +66,8 @@ public:
     virtual void RestoreColors(int16_t X, int16_t Y) = 0;
     // Load the game-over dialog with these values, hand it the scores and show it modally.
     virtual void ShowGameOver(const GameOverInfo& Info) = 0;
+    // The Instant Replay command (View > Instant Replay...), which other windows call too.
+    virtual void mnuViewReplay_Click() = 0;
 };
 
 class GameState {

@@ -19,6 +19,8 @@ public:
     int MenuNotifications = 0, CaptionNotifications = 0, ClockNotifications = 0;
     std::vector<GameOverInfo> GameOvers;
     std::function<void(const GameOverInfo&)> OnGameOver;
+    int InstantReplays = 0;
+    std::function<void()> OnInstantReplay;
 
     bool Enabled(MenuItem Item) const { return Menu[static_cast<int>(Item)]; }
 
@@ -44,5 +46,9 @@ public:
     void ShowGameOver(const GameOverInfo& Info) override {
         GameOvers.push_back(Info);
         if (OnGameOver) OnGameOver(Info);
+    }
+    void mnuViewReplay_Click() override {
+        ++InstantReplays;
+        if (OnInstantReplay) OnInstantReplay();
     }
 };

@@ -1,0 +1,239 @@
+// SettingsModel: table-driven reading and writing of the settings groups.
+#include "settings/SettingsModel.h"
+
+#include <array>
+#include <type_traits>
+
+#include "shared/NumberRead.h"
+#include "shared/ProgramFolder.h"
+
+namespace {
+
+using S = SettingId;
+
+std::string Str(std::string_view View) { return std::string(View); }
+
+bool ReadText(clsIniFile& Ini, const std::string& IniPath, const SettingEntry& Entry, std::string& Text) {
+    return Ini.ReadIniFileValue(IniPath, Str(Entry.Section), Str(Entry.Key), Text);
+}
+
+void ReadTextSetting(const SettingEntry& Entry, bool Read, const std::string& Text, std::string& Variable) {
+    if (Read) {
+        Variable = Text;
+        return;
+    }
+    Variable = Entry.Rule == ReadRule::FolderOrProgram ? Globals.ProgramFolder : Str(Entry.DefaultText);
+}
+
+void ReadBooleanSetting(const SettingEntry& Entry, bool Read, const std::string& Text, bool& Variable) {
+    if (!Read)
+        Variable = Entry.DefaultNumber != 0;
+    else if (Entry.Rule == ReadRule::ExactOne)
+        Variable = Text == "1";
+    else
+        Variable = ReadNumber(Text) != 0.0;
+}
+
+template <typename Int>
+bool ToWhole(double Value, Int& Result) {
+    if constexpr (std::is_same_v<Int, int16_t>)
+        return ToInt16(Value, Result);
+    else
+        return ToInt32(Value, Result);
+}
+
+template <typename Int>
+void ReadNumberSetting(const SettingEntry& Entry, bool Read, const std::string& Text, Int& Variable) {
+    const Int Default = static_cast<Int>(Entry.DefaultNumber);
+    if (!Read) {
+        Variable = Default;
+        return;
+    }
+    const double Value = ReadNumber(Text);
+    switch (Entry.Rule) {
+    case ReadRule::AboveLowAtMost:
+        // Compared before rounding, so the accepted values always fit the variable.
+        if (Value > Entry.Low && Value <= Entry.High)
+            ToWhole(Value, Variable);
+        else
+            Variable = Default;
+        return;
+    case ReadRule::Within: {
+        Int Whole = Variable;
+        if (!ToWhole(Value, Whole)) return; // does not fit: keep what it had
+        Variable = (Whole >= Entry.Low && Whole <= Entry.High) ? Whole : Default;
+        return;
+    }
+    default:
+        ToWhole(Value, Variable); // does not fit: keep what it had
+        return;
+    }
+}
+
+std::string Decimal(long long Value) { return std::to_string(Value); }
+
+void WriteText(clsIniFile& Ini, const std::string& IniPath, SettingId Id, const std::string& Text) {
+    const SettingEntry& Entry = Setting(Id);
+    Ini.WriteIniFileValue(IniPath, Str(Entry.Section), Str(Entry.Key), Text);
+}
+
+void WriteSetting(clsIniFile& Ini, const std::string& IniPath, SettingId Id) {
+    WriteText(Ini, IniPath, Id, SettingText(Id));
+}
+
+void WriteSettings(clsIniFile& Ini, const std::string& IniPath, std::span<const SettingId> Ids) {
+    for (const SettingId Id : Ids) WriteSetting(Ini, IniPath, Id);
+}
+
+std::string FormNumber(WriteForm Form, long long Value) {
+    switch (Form) {
+    case WriteForm::OneZero: return Value != 0 ? "1" : "0";
+    case WriteForm::BlankDecimal: return " " + Decimal(Value);
+    default: return Decimal(Value);
+    }
+}
+
+constexpr std::array ChessboardSaveOrder{
+    S::LightColor,   S::DarkColor,        S::VisitedColor,   S::KnightColor,
+    S::LightImage,   S::DarkImage,        S::VisitedImage,   S::KnightImage,
+    S::UseImages,    S::ImagePositioning, S::UseBorders,     S::HighlightColor,
+    S::HighlightImage, S::ChessboardBackgroundColor, S::ChessboardBackgroundImage, S::CornerDistance,
+};
+
+// Opening a chessboard file reads the frame width first, since the board is placed by it at once.
+constexpr std::array ChessboardOpenOrder{
+    S::CornerDistance, S::LightColor,   S::DarkColor,    S::VisitedColor,
+    S::KnightColor,    S::LightImage,   S::DarkImage,    S::VisitedImage,
+    S::KnightImage,    S::HighlightImage, S::ChessboardBackgroundColor, S::ChessboardBackgroundImage,
+    S::UseImages,      S::UseBorders,   S::ImagePositioning, S::HighlightColor,
+};
+static_assert(ChessboardSaveOrder.size() == ChessboardOpenOrder.size());
+
+constexpr std::array PreferencesWriteOrder{
+    S::StartingPosition, S::StartingX, S::StartingY,
+    S::LightColor, S::DarkColor, S::VisitedColor, S::KnightColor,
+    S::LightImage, S::DarkImage, S::VisitedImage, S::KnightImage,
+    S::UseImages, S::ImagePositioning, S::UseBorders,
+    S::HighlightColor, S::HighlightImage, S::HighlightingMethod,
+    S::CornerDistance, S::ChessboardBackgroundColor, S::ChessboardBackgroundImage,
+    S::ShowSolveWarnings, S::PreferencesPreviousDirectory,
+};
+
+constexpr std::array PlacementReadOrder{S::Left, S::Top, S::Height, S::Width, S::State};
+
+} // namespace
+
+std::string IniFilePathIn(const std::string& ProgramFolder) { return JoinPath(ProgramFolder, Str(IniFileName)); }
+
+void ReadSettingInto(clsIniFile& Ini, const std::string& IniPath, SettingId Id) {
+    const SettingEntry& Entry = Setting(Id);
+    if (std::holds_alternative<std::monostate>(Entry.Target)) return;
+    std::string Text;
+    const bool Read = ReadText(Ini, IniPath, Entry, Text);
+    std::visit(
+        [&](auto Member) {
+            using M = decltype(Member);
+            if constexpr (std::is_same_v<M, std::string GlobalsModule::*>)
+                ReadTextSetting(Entry, Read, Text, Globals.*Member);
+            else if constexpr (std::is_same_v<M, bool GlobalsModule::*>)
+                ReadBooleanSetting(Entry, Read, Text, Globals.*Member);
+            else if constexpr (std::is_same_v<M, int16_t GlobalsModule::*> ||
+                               std::is_same_v<M, int32_t GlobalsModule::*>)
+                ReadNumberSetting(Entry, Read, Text, Globals.*Member);
+        },
+        Entry.Target);
+}
+
+void ReadGameSetup(clsIniFile& Ini, const std::string& IniPath) {
+    for (const SettingEntry& Entry : SettingsTable()) ReadSettingInto(Ini, IniPath, Entry.Id);
+}
+
+std::span<const SettingId> ChessboardAppearanceKeys() { return ChessboardSaveOrder; }
+
+void ReadChessboardAppearance(clsIniFile& Ini, const std::string& ChessboardPath) {
+    for (const SettingId Id : ChessboardOpenOrder) ReadSettingInto(Ini, ChessboardPath, Id);
+}
+
+void WriteChessboardAppearance(clsIniFile& Ini, const std::string& IniPath) {
+    WriteSettings(Ini, IniPath, ChessboardSaveOrder);
+}
+
+void WriteExitSettings(clsIniFile& Ini, const std::string& IniPath, const WindowPlacementValues& Placement) {
+    auto WritePlacement = [&](SettingId Id, int Value) {
+        WriteText(Ini, IniPath, Id, FormNumber(Setting(Id).Form, Value));
+    };
+    WriteSetting(Ini, IniPath, S::PreviousDirectory);
+    WriteSetting(Ini, IniPath, S::PreferencesPreviousDirectory);
+    // A minimised window leaves the stored state as it was.
+    if (!Placement.Minimised) WritePlacement(S::State, Placement.State);
+    WritePlacement(S::Left, Placement.Left);
+    WritePlacement(S::Top, Placement.Top);
+    WritePlacement(S::Height, Placement.Height);
+    WritePlacement(S::Width, Placement.Width);
+    WriteSetting(Ini, IniPath, S::ShowTime);
+    WriteSetting(Ini, IniPath, S::ShowScore);
+    WriteSetting(Ini, IniPath, S::SolveRefresh);
+}
+
+void WritePreferencesSettings(clsIniFile& Ini, const std::string& IniPath) {
+    WriteSettings(Ini, IniPath, PreferencesWriteOrder);
+}
+
+StoredPlacement ReadStoredPlacement(clsIniFile& Ini, const std::string& IniPath) {
+    StoredPlacement Stored;
+    auto Slot = [&](SettingId Id) -> std::pair<bool*, int*> {
+        switch (Id) {
+        case S::Left: return {&Stored.HasLeft, &Stored.Left};
+        case S::Top: return {&Stored.HasTop, &Stored.Top};
+        case S::Height: return {&Stored.HasHeight, &Stored.Height};
+        case S::Width: return {&Stored.HasWidth, &Stored.Width};
+        default: return {&Stored.HasState, &Stored.State};
+        }
+    };
+    for (const SettingId Id : PlacementReadOrder) {
+        std::string Text;
+        if (!ReadText(Ini, IniPath, Setting(Id), Text)) continue;
+        int32_t Value = 0;
+        if (!ToInt32(ReadNumber(Text), Value)) continue;
+        auto [Has, Where] = Slot(Id);
+        *Has = true;
+        *Where = Value;
+    }
+    return Stored;
+}
+
+ReplaySettings ReadReplaySettings(clsIniFile& Ini, const std::string& IniPath) {
+    ReplaySettings Replay;
+    const SettingEntry& Speed = Setting(S::AdvanceSpeed);
+    std::string Text;
+    if (ReadText(Ini, IniPath, Speed, Text)) {
+        const double Value = ReadNumber(Text);
+        Replay.SpeedText = (Value > Speed.Low && Value <= Speed.High) ? Text : Str(Speed.DefaultText);
+    } else {
+        Replay.SpeedText = Str(Speed.DefaultText);
+    }
+    const SettingEntry& Mode = Setting(S::Advancement);
+    if (!ReadText(Ini, IniPath, Mode, Text)) Text = Str(Mode.DefaultText);
+    Replay.Manual = ReadNumber(Text) != 0.0;
+    return Replay;
+}
+
+void WriteReplaySettings(clsIniFile& Ini, const std::string& IniPath, const ReplaySettings& Replay) {
+    WriteText(Ini, IniPath, S::AdvanceSpeed, Replay.SpeedText);
+    WriteText(Ini, IniPath, S::Advancement, FormNumber(Setting(S::Advancement).Form, Replay.Manual ? 1 : 0));
+}
+
+std::string SettingText(SettingId Id) {
+    const SettingEntry& Entry = Setting(Id);
+    return std::visit(
+        [&](auto Member) -> std::string {
+            using M = decltype(Member);
+            if constexpr (std::is_same_v<M, std::monostate>)
+                return {};
+            else if constexpr (std::is_same_v<M, std::string GlobalsModule::*>)
+                return Globals.*Member;
+            else
+                return FormNumber(Entry.Form, static_cast<long long>(Globals.*Member));
+        },
+        Entry.Target);
+}

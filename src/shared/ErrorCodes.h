@@ -1,0 +1,40 @@
+// ErrorCodes: the one table of error numbers and descriptions behind every "Sorry..." message.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Title of every message box that reports a failed file, print or similar command.
+inline constexpr std::string_view SorryTitle = "Sorry...";
+
+enum class ErrorKind {
+    InvalidArgument,     // 5
+    Overflow,            // 6
+    OutOfMemory,         // 7
+    SubscriptOutOfRange, // 9
+    BadFileName,         // 52
+    FileNotFound,        // 53
+    DeviceIOError,       // 57
+    FileAlreadyExists,   // 58
+    DiskFull,            // 61
+    InputPastEndOfFile,  // 62
+    TooManyFiles,        // 67
+    PermissionDenied,    // 70
+    PathFileAccessError, // 75
+    PathNotFound,        // 76
+    PrinterError,        // 482
+};
+
+struct ErrorInfo {
+    int Number = 0;
+    std::string Description;
+};
+
+ErrorInfo MakeError(ErrorKind Kind);
+
+// The kind of failure an errno value stands for; anything unlisted is a path/file access error.
+ErrorKind ErrorKindFromErrno(int Errno);
+inline ErrorInfo ErrorFromErrno(int Errno) { return MakeError(ErrorKindFromErrno(Errno)); }
+
+// FirstSentence, CR LF, the description, " (", the number, ")."
+std::string FailureText(const std::string& FirstSentence, const ErrorInfo& Error);

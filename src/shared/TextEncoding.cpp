@@ -1,0 +1,77 @@
+// TextEncoding: UTF-8 validation and the Windows-1252 fallback for text read from files.
+#include "shared/TextEncoding.h"
+
+#include <cstdint>
+
+namespace {
+
+// Code points of the bytes 0x80..0x9F; the five bytes the code page leaves undefined map to
+// the C1 control of the same value, as the system's own conversion does.
+constexpr char32_t HighControls[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+void AppendUtf8(std::string& Out, char32_t Code) {
+    if (Code < 0x80) {
+        Out += static_cast<char>(Code);
+    } else if (Code < 0x800) {
+        Out += static_cast<char>(0xC0 | (Code >> 6));
+        Out += static_cast<char>(0x80 | (Code & 0x3F));
+    } else {
+        Out += static_cast<char>(0xE0 | (Code >> 12));
+        Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
+        Out += static_cast<char>(0x80 | (Code & 0x3F));
+    }
+}
+
+} // namespace
+
+bool IsValidUtf8(std::string_view Bytes) {
+    size_t I = 0;
+    const size_t N = Bytes.size();
+    while (I < N) {
+        const auto Lead = static_cast<uint8_t>(Bytes[I]);
+        if (Lead < 0x80) {
+            ++I;
+            continue;
+        }
+        size_t Length;
+        char32_t Code;
+        char32_t Least;
+        if ((Lead & 0xE0) == 0xC0) {
+            Length = 2, Code = Lead & 0x1F, Least = 0x80;
+        } else if ((Lead & 0xF0) == 0xE0) {
+            Length = 3, Code = Lead & 0x0F, Least = 0x800;
+        } else if ((Lead & 0xF8) == 0xF0) {
+            Length = 4, Code = Lead & 0x07, Least = 0x10000;
+        } else {
+            return false;
+        }
+        if (I + Length > N) return false;
+        for (size_t K = 1; K < Length; ++K) {
+            const auto Next = static_cast<uint8_t>(Bytes[I + K]);
+            if ((Next & 0xC0) != 0x80) return false;
+            Code = (Code << 6) | (Next & 0x3F);
+        }
+        if (Code < Least || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF)) return false;
+        I += Length;
+    }
+    return true;
+}
+
+std::string StoredTextToUtf8(std::string_view Bytes) {
+    if (IsValidUtf8(Bytes)) return std::string(Bytes);
+    std::string Out;
+    Out.reserve(Bytes.size() + Bytes.size() / 2);
+    for (const char C : Bytes) {
+        const auto Byte = static_cast<uint8_t>(C);
+        if (Byte >= 0x80 && Byte <= 0x9F)
+            AppendUtf8(Out, HighControls[Byte - 0x80]);
+        else
+            AppendUtf8(Out, Byte);
+    }
+    return Out;
+}

@@ -1,0 +1,42 @@
+// WindowPlacement: the arithmetic that places windows on the screen (pulling the main window
+// onto it, centring a dialog over the main window, docking a tool window beside it). All
+// values are outer window sizes and positions in twips unless named "inner".
+#pragma once
+
+struct WindowRect {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
+// Window states as the settings file stores them.
+inline constexpr int WindowStateNormal = 0;
+inline constexpr int WindowStateMinimized = 1;
+inline constexpr int WindowStateMaximized = 2;
+
+// Moves a window whose right or bottom edge lies beyond the screen back to that edge, then a
+// negative left or top to 0 (so a window larger than the screen keeps its top-left corner on it).
+WindowRect PullOntoScreen(WindowRect Window, int ScreenW, int ScreenH);
+
+// Centres Form over Main and keeps it on the screen. The form's frame height (title bar and
+// lower edge) is allowed for at the bottom, so a tall dialog is moved up until its lower edge
+// is visible. Returns the form with its new Left and Top; its size is unchanged.
+WindowRect CenterFormOverGame(WindowRect Main, WindowRect Form, int FormInnerWidth,
+                              int FormInnerHeight, int ScreenW, int ScreenH);
+
+struct DockResult {
+    WindowRect Main; // the main window, possibly moved to make room
+    WindowRect Tool; // where the tool window goes
+    // Where the main window was before it was moved, so it can be put back when the tool
+    // window closes. Kept as int (not 16-bit) so positions on wide screens survive.
+    bool MainLeftSaved = false;
+    int SavedLeft = -1;
+    bool MainTopSaved = false;
+    int SavedTop = -1;
+};
+
+// Docks the tool window beside the main window's right edge (the Solve and Replay windows).
+// MainState is WindowStateNormal, WindowStateMinimized or WindowStateMaximized.
+DockResult DockBeside(WindowRect Main, int MainState, int MainInnerWidth, int MainInnerHeight,
+                      WindowRect Tool, int ToolInnerHeight, int ScreenW, int ScreenH);

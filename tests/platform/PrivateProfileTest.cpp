@@ -1,0 +1,222 @@
+// PrivateProfileTest: reading and rewriting INI files with the program's own profile functions.
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+#include "platform/PrivateProfile.h"
+
+namespace {
+
+std::string WithLineEnds(const std::string& LfText, const std::string& LineEnd) {
+    std::string Out;
+    for (const char C : LfText) {
+        if (C == '\n')
+            Out += LineEnd;
+        else
+            Out += C;
+    }
+    return Out;
+}
+
+// A hand-edited file: comments, stray lines, odd spacing, a repeated section, mixed case.
+const std::string SampleFile =
+    "; written by hand\n"
+    "stray line before any section\n"
+    "[Settings]\n"
+    "  Show Time = 1  \n"
+    "Previous Directory=/home/ann/games/\n"
+    "Empty=\n"
+    "Blanks Only=   \t\n"
+    "no equals sign here\n"
+    ";Commented=5\n"
+    "[ settings ]\n"
+    "Show Time=0\n"
+    "Only Here=second\n"
+    "[Chessboard]\n"
+    "Light Color=-2147483626\n"
+    "\tTabbed\t=\tinner  blanks kept\t\n"
+    "Eq=a=b\n";
+
+struct ReadCase {
+    const char* Section;
+    const char* Key;
+    const char* Expected; // with the default "dflt"
+    int Count;
+};
+
+class ProfileReadTest : public testing::TestWithParam<const char*> {
+protected:
+    TempFolder Folder;
+    std::string Path = Folder.File("test.ini");
+};
+
+TEST_P(ProfileReadTest, FindsValuesRegardlessOfCaseAndBlanks) {
+    WriteBytes(Path, WithLineEnds(SampleFile, GetParam()));
+    const ReadCase Cases[] = {
+        {"Settings", "Show Time", "1", 1},
+        {"SETTINGS", "show time", "1", 1},               // the first section of the name wins
+        {"Settings", "Previous Directory", "/home/ann/games/", 16},
+        {"Settings", "Empty", "", 0},                     // empty value: nothing copied
+        {"Settings", "Blanks Only", "", 0},
+        {"Settings", "Only Here", "dflt", 4},             // key of the repeated section not merged
+        {"Settings", "Commented", "dflt", 4},
+        {"Settings", "no equals sign here", "dflt", 4},
+        {"Settings", "Light Color", "dflt", 4},           // key of another section
+        {"Chessboard", "Light Color", "-2147483626", 11},
+        {"chessboard", "TABBED", "inner  blanks kept", 18},
+        {"Chessboard", "Eq", "a=b", 3},
+        {"Nowhere", "Show Time", "dflt", 4},
+    };
+    for (const ReadCase& C : Cases) {
+        std::string Out = "stale";
+        EXPECT_EQ(GetPrivateProfileString(C.Section, C.Key, "dflt", Out, 256, Path), C.Count)
+            << C.Section << "/" << C.Key;
+        EXPECT_EQ(Out, C.Expected) << C.Section << "/" << C.Key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LineEnds, ProfileReadTest, testing::Values("\n", "\r\n"),
+                         [](const testing::TestParamInfo<const char*>& Info) {
+                             return std::string(Info.param) == "\n" ? "LF" : "CRLF";
+                         });
+
+class ProfileTest : public testing::Test {
+protected:
+    TempFolder Folder;
+    std::string Path = Folder.File("test.ini");
+
+    std::string Get(const std::string& Section, const std::string& Key, int Size = 256) {
+        std::string Out;
+        GetPrivateProfileString(Section, Key, "", Out, Size, Path);
+        return Out;
+    }
+};
+
+TEST_F(ProfileTest, CutsLongValuesToTheBufferWithoutSplittingCharacters) {
+    const std::string Long(300, 'x');
+    WriteBytes(Path, "[S]\r\nLong=" + Long + "\r\nWide=\xC3\xA9\xC3\xA9\xC3\xA9\r\n");
+    std::string Out;
+    EXPECT_EQ(GetPrivateProfileString("S", "Long", "", Out, 256, Path), 255);
+    EXPECT_EQ(Out, Long.substr(0, 255));
+    EXPECT_EQ(GetPrivateProfileString("S", "Wide", "", Out, 3, Path), 2);
+    EXPECT_EQ(Out, "\xC3\xA9\xC3\xA9");
+    EXPECT_EQ(GetPrivateProfileString("S", "Long", "", Out, 1, Path), 0);
+    EXPECT_EQ(Out, "");
+    // The default is cut the same way.
+    EXPECT_EQ(GetPrivateProfileString("S", "Missing", "abcdef", Out, 4, Path), 3);
+    EXPECT_EQ(Out, "abc");
+}
+
+TEST_F(ProfileTest, AMissingOrUnreadableFileGivesTheDefault) {
+    std::string Out;
+    EXPECT_EQ(GetPrivateProfileString("S", "K", "fallback", Out, 256, Folder.File("none.ini")), 8);
+    EXPECT_EQ(Out, "fallback");
+    std::filesystem::create_directory(Folder.File("dir.ini"));
+    EXPECT_EQ(GetPrivateProfileString("S", "K", "", Out, 256, Folder.File("dir.ini")), 0);
+}
+
+TEST_F(ProfileTest, ReadsWindows1252TextAsUtf8) {
+    WriteBytes(Path, "[Chessboard]\r\nLight Image=Caf\xE9 \x80.gif\r\n");
+    EXPECT_EQ(Get("Chessboard", "Light Image"), "Caf\xC3\xA9 \xE2\x82\xAC.gif");
+}
+
+TEST_F(ProfileTest, TheFirstWriteCreatesTheFileInCrLfForm) {
+    ASSERT_TRUE(WritePrivateProfileString("Settings", "Show Time", "1", Path));
+    ASSERT_TRUE(WritePrivateProfileString("Settings", "Solve Refresh", " 1000", Path));
+    ASSERT_TRUE(WritePrivateProfileString("Position", "Starting X", "3", Path));
+    ASSERT_TRUE(WritePrivateProfileString("Settings", "Left", "-15", Path));
+    EXPECT_EQ(ReadBytes(Path),
+              "[Settings]\r\nShow Time=1\r\nSolve Refresh= 1000\r\nLeft=-15\r\n"
+              "[Position]\r\nStarting X=3\r\n");
+    EXPECT_EQ(Get("Settings", "Solve Refresh"), "1000");
+}
+
+TEST_F(ProfileTest, RewritingKeepsEveryOtherLineAndReplacesInPlace) {
+    WriteBytes(Path,
+               "; my settings\n"
+               "garbage ]] line\n"
+               "[Settings]\n"
+               "show time=1\n"
+               "# note\n"
+               "Top=10\n"
+               "\n"
+               "; about the next section\n"
+               "[Highlight]\n"
+               "Highlight Color=5\n");
+    ASSERT_TRUE(WritePrivateProfileString("Settings", "Show Time", "0", Path));
+    ASSERT_TRUE(WritePrivateProfileString("SETTINGS", "Width", "6600", Path));
+    ASSERT_TRUE(WritePrivateProfileString("highlight", "Highlight Color", "  7", Path));
+    ASSERT_TRUE(WritePrivateProfileString("Replay", "Advancement", "1", Path));
+    EXPECT_EQ(ReadBytes(Path),
+              "; my settings\r\n"
+              "garbage ]] line\r\n"
+              "[Settings]\r\n"
+              "Show Time=0\r\n"
+              "# note\r\n"
+              "Top=10\r\n"
+              "Width=6600\r\n"
+              "\r\n"
+              "; about the next section\r\n"
+              "[Highlight]\r\n"
+              "Highlight Color=  7\r\n"
+              "[Replay]\r\n"
+              "Advancement=1\r\n");
+}
+
+TEST_F(ProfileTest, ANewKeyInAnEmptySectionFollowsItsHeader) {
+    WriteBytes(Path, "[A]\r\n[B]\r\nx=1\r\n");
+    ASSERT_TRUE(WritePrivateProfileString("A", "k", "v", Path));
+    EXPECT_EQ(ReadBytes(Path), "[A]\r\nk=v\r\n[B]\r\nx=1\r\n");
+}
+
+TEST_F(ProfileTest, AValueCannotAddLines) {
+    ASSERT_TRUE(WritePrivateProfileString("S", "K", "one\r\n[Evil]\nX=1", Path));
+    EXPECT_EQ(ReadBytes(Path), "[S]\r\nK=one  [Evil] X=1\r\n");
+    EXPECT_EQ(Get("Evil", "X"), "");
+}
+
+TEST_F(ProfileTest, AnEmptyValueIsWrittenAndReadsAsNothing) {
+    ASSERT_TRUE(WritePrivateProfileString("S", "K", "", Path));
+    EXPECT_EQ(ReadBytes(Path), "[S]\r\nK=\r\n");
+    std::string Out = "stale";
+    EXPECT_EQ(GetPrivateProfileString("S", "K", "", Out, 256, Path), 0);
+    EXPECT_EQ(Out, "");
+}
+
+TEST_F(ProfileTest, AUtf8MarkIsKeptAndDoesNotHideTheFirstSection) {
+    WriteBytes(Path, "\xEF\xBB\xBF[S]\r\nK=1\r\n");
+    EXPECT_EQ(Get("S", "K"), "1");
+    ASSERT_TRUE(WritePrivateProfileString("S", "K", "2", Path));
+    EXPECT_EQ(ReadBytes(Path), "\xEF\xBB\xBF[S]\r\nK=2\r\n");
+}
+
+TEST_F(ProfileTest, AWindows1252FileIsRewrittenAsUtf8) {
+    WriteBytes(Path, "[S]\r\nName=Caf\xE9\r\n");
+    ASSERT_TRUE(WritePrivateProfileString("S", "K", "1", Path));
+    EXPECT_EQ(ReadBytes(Path), "[S]\r\nName=Caf\xC3\xA9\r\nK=1\r\n");
+}
+
+TEST_F(ProfileTest, AFileThatCannotBeWrittenIsLeftAlone) {
+    WriteBytes(Path, "[S]\r\nK=1\r\n");
+    std::filesystem::create_directory(Folder.File("dir.ini"));
+    const std::string Targets[] = {Folder.File("missing/x.ini"), Path + "/x.ini", Folder.File("dir.ini")};
+    for (const std::string& Target : Targets) {
+        ErrorInfo Error;
+        EXPECT_FALSE(WritePrivateProfileString("S", "K", "2", Target, &Error)) << Target;
+        EXPECT_NE(Error.Number, 0) << Target;
+    }
+    EXPECT_EQ(ReadBytes(Path), "[S]\r\nK=1\r\n");
+    EXPECT_TRUE(std::filesystem::is_empty(Folder.File("dir.ini")));
+    EXPECT_EQ(Folder.EntryCount(), 2u);
+}
+
+TEST_F(ProfileTest, NamesThatWouldBreakTheirLineAreRefused) {
+    WriteBytes(Path, "[S]\r\nK=1\r\n");
+    const std::pair<std::string, std::string> Bad[] = {
+        {"", "K"}, {"S", ""}, {"   ", "K"}, {"S]x", "K"}, {"S\n", "K"}, {"S", "K=2"}, {"S", "[K"}, {"S", ";K"}, {"S", "K\r\nL"},
+    };
+    for (const auto& [Section, Key] : Bad)
+        EXPECT_FALSE(WritePrivateProfileString(Section, Key, "v", Path)) << Section << "/" << Key;
+    EXPECT_EQ(ReadBytes(Path), "[S]\r\nK=1\r\n");
+}
+
+} // namespace

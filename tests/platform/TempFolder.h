@@ -1,0 +1,52 @@
+// TempFolder: a fresh folder under the system's temporary folder, removed with its contents
+// when the test ends; plus whole-file helpers for checking what was written.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <string>
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::random_device Seed;
+        for (;;) {
+            Path_ = std::filesystem::temp_directory_path() /
+                    ("calvetra-test-" + std::to_string(Seed()) + std::to_string(Seed()));
+            if (std::filesystem::create_directory(Path_)) break;
+        }
+    }
+    ~TempFolder() {
+        std::error_code Ignored;
+        std::filesystem::remove_all(Path_, Ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return Path_; }
+    std::string File(const std::string& Name) const { return (Path_ / Name).string(); }
+
+    // The names in the folder, for "nothing else was left behind" checks.
+    size_t EntryCount() const {
+        return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(Path_),
+                                                 std::filesystem::directory_iterator()));
+    }
+
+private:
+    std::filesystem::path Path_;
+};
+
+inline void WriteBytes(const std::string& Path, const std::string& Bytes) {
+    std::ofstream Out(Path, std::ios::binary | std::ios::trunc);
+    Out << Bytes;
+}
+
+inline std::string ReadBytes(const std::string& Path) {
+    std::ifstream In(Path, std::ios::binary);
+    std::ostringstream Buffer;
+    Buffer << In.rdbuf();
+    return Buffer.str();
+}

@@ -1,0 +1,65 @@
+// ErrorCodesTest: the error numbers, the errno mapping and the "Sorry..." text form.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <set>
+
+#include "shared/ErrorCodes.h"
+
+namespace {
+
+TEST(MakeError, GivesTheNumbersTheMessagesShow) {
+    struct Case {
+        ErrorKind Kind;
+        int Number;
+        const char* Description;
+    };
+    const Case Cases[] = {
+        {ErrorKind::FileNotFound, 53, "File not found"},
+        {ErrorKind::PathNotFound, 76, "Path not found"},
+        {ErrorKind::InputPastEndOfFile, 62, "Input past end of file"},
+        {ErrorKind::Overflow, 6, "Overflow"},
+        {ErrorKind::SubscriptOutOfRange, 9, "Subscript out of range"},
+        {ErrorKind::PathFileAccessError, 75, "Path/File access error"},
+        {ErrorKind::DiskFull, 61, "Disk full"},
+        {ErrorKind::BadFileName, 52, "Bad file name or number"},
+        {ErrorKind::PermissionDenied, 70, "Permission denied"},
+    };
+    for (const Case& C : Cases) {
+        const ErrorInfo Info = MakeError(C.Kind);
+        EXPECT_EQ(Info.Number, C.Number);
+        EXPECT_EQ(Info.Description, C.Description);
+    }
+}
+
+TEST(MakeError, EveryKindHasItsOwnNumberAndADescription) {
+    std::set<int> Numbers;
+    for (int K = 0; K <= static_cast<int>(ErrorKind::PrinterError); ++K) {
+        const ErrorInfo Info = MakeError(static_cast<ErrorKind>(K));
+        EXPECT_FALSE(Info.Description.empty()) << K;
+        EXPECT_TRUE(Numbers.insert(Info.Number).second) << "number " << Info.Number << " used twice";
+    }
+}
+
+TEST(ErrorKindFromErrno, MapsTheFileSystemFailures) {
+    struct Case {
+        int Errno;
+        ErrorKind Kind;
+    };
+    const Case Cases[] = {
+        {ENOENT, ErrorKind::FileNotFound},      {ENOTDIR, ErrorKind::PathNotFound},
+        {EACCES, ErrorKind::PermissionDenied},  {EROFS, ErrorKind::PermissionDenied},
+        {ENOSPC, ErrorKind::DiskFull},          {EDQUOT, ErrorKind::DiskFull},
+        {ENAMETOOLONG, ErrorKind::BadFileName}, {EISDIR, ErrorKind::PathFileAccessError},
+        {EIO, ErrorKind::DeviceIOError},        {EMFILE, ErrorKind::TooManyFiles},
+    };
+    for (const Case& C : Cases) EXPECT_EQ(ErrorKindFromErrno(C.Errno), C.Kind) << C.Errno;
+}
+
+TEST(FailureText, JoinsSentenceDescriptionAndNumber) {
+    EXPECT_EQ(FailureText("Your file could not be opened due to the following error:", MakeError(ErrorKind::FileNotFound)),
+              "Your file could not be opened due to the following error:\r\nFile not found (53).");
+    EXPECT_EQ(FailureText("X:", ErrorInfo{482, "Printer error"}), "X:\r\nPrinter error (482).");
+}
+
+} // namespace
