@@ -1,0 +1,138 @@
+// GameLoader: the steps of loading a game, its failure handling and the command-line rule.
+#include "files/GameLoader.h"
+
+#include <sys/stat.h>
+
+#include "files/GameFile.h"
+#include "platform/SafeWrite.h"
+#include "shared/ProgramFolder.h"
+
+namespace {
+
+// Both failure messages end in New Game; they differ in when QuietMoves is cleared.
+void RejectFile(GameState& G) {
+    G.Plat().MsgBox(LoaderTexts::NotAGameFileText, std::string(SorryTitle), MsgButtons::OK,
+                    MsgIcon::Exclamation);
+    G.QuietMoves = false;
+    G.mnuFileNew_Click();
+}
+
+void FailToOpen(GameState& G, const ErrorInfo& Error) {
+    G.Plat().MsgBox(FailureText(LoaderTexts::OpenFailureSentence, Error), std::string(SorryTitle),
+                    MsgButtons::OK, MsgIcon::Exclamation);
+    G.mnuFileNew_Click();
+    G.QuietMoves = false;
+}
+
+// A pipe or a device chosen under "All Files" would block the program or never end; only
+// regular files (and whatever the reader reports on its own, such as a folder) are read.
+bool ReadGameBytes(const std::string& FileName, std::string& Bytes, ErrorInfo& Error) {
+    struct stat Info {};
+    if (stat(FileName.c_str(), &Info) == 0 && !S_ISREG(Info.st_mode) && !S_ISDIR(Info.st_mode)) {
+        Error = MakeError(ErrorKind::PathFileAccessError);
+        return false;
+    }
+    return ReadWholeFile(FileName, Bytes, &Error);
+}
+
+void ResetForLoad(GameState& G) {
+    G.SetClock(false);
+    G.ClearRedo();
+    G.KnightPlaced = true;
+    G.GameStartingPosition = 0;
+    Globals.TotalMoves = 0;
+    for (int I = 0; I < GameFileMaxMoves; ++I) Globals.MoveList[I] = {-1, -1};
+    for (auto& Column : G.Board)
+        for (int16_t& Square : Column) Square = 0;
+    G.QuietMoves = true;
+}
+
+} // namespace
+
+void LoadGame(GameState& G, bool Replaying, bool NoCdlog, const std::string& NoCdlogFilename) {
+    const bool WasRunning = G.DoTiming();
+    if (G.GameInProgress() &&
+        G.Plat().MsgBox(LoaderTexts::OpenGameText, LoaderTexts::OpenGameTitle, MsgButtons::YesNo,
+                        MsgIcon::Question) != MsgResult::Yes) {
+        G.SetClock(WasRunning);
+        return;
+    }
+
+    std::string FileName;
+    if (NoCdlog) {
+        FileName = NoCdlogFilename;
+    } else {
+        FileName =
+            G.Plat().ShowOpen({Globals.PreviousDirectory, "", GameFileFilter, FileFlags::Open});
+        if (FileName.empty()) {
+            G.SetClock(WasRunning);
+            return;
+        }
+        Globals.PreviousDirectory = FolderOf(FileName);
+    }
+
+    ResetForLoad(G);
+
+    std::string Bytes;
+    ErrorInfo ReadError;
+    if (!ReadGameBytes(FileName, Bytes, ReadError)) {
+        FailToOpen(G, ReadError);
+        return;
+    }
+    const GameFileParse Parse = ParseGameFile(Bytes);
+    if (!Parse.TimeRead()) {
+        FailToOpen(G, Parse.Fault->Error);
+        return;
+    }
+
+    G.GameTime = Parse.GameTime - 1;
+    G.tmrTime_Timer();
+    Globals.ScoreLocked = Parse.ScoreLockedMark;
+
+    for (size_t I = 0; I < Parse.Moves.size(); ++I) {
+        const MoveRow Move = Parse.Moves[I];
+        Globals.MoveList[I] = Move;
+        G.ValidMove(Move.X, Move.Y);
+        G.Plat().DoEvents();
+    }
+    if (Parse.Fault && Parse.Fault->At == GameFileFaultAt::MoveLine) {
+        if (Parse.Fault->Kind == GameFileFaultKind::Rejected)
+            RejectFile(G);
+        else
+            FailToOpen(G, Parse.Fault->Error);
+        return;
+    }
+
+    G.CursorX = G.KnightX;
+    G.CursorY = G.KnightY;
+    G.QuietMoves = false;
+
+    if (Parse.Fault) { // no move at all
+        FailToOpen(G, Parse.Fault->Error);
+        return;
+    }
+
+    const MoveRow Last = Parse.Moves.back();
+    if (G.CheckIfGameOver(Last.X, Last.Y)) {
+        Globals.ScoreLocked = true;
+        G.SetFinishedGameMenus();
+        if (!Replaying && G.Plat().MsgBox(LoaderTexts::GameOverText, LoaderTexts::GameOverTitle,
+                                          MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
+            return;
+        G.Win().mnuViewReplay_Click();
+    } else if (Replaying) {
+        G.Win().mnuViewReplay_Click();
+    } else {
+        G.EnableMenu(MenuItem::mnuFileSaveReplay, false);
+        G.SetClock(true);
+    }
+}
+
+std::optional<std::string> CommandLineGameFile(const std::string& CommandLine) {
+    constexpr size_t Tail = 7;
+    if (CommandLine.size() <= Tail) return std::nullopt;
+    const std::string_view Ending = std::string_view(CommandLine).substr(CommandLine.size() - Tail);
+    if (Ending == ".knight") return CommandLine;
+    if (Ending == "knight\"") return CommandLine.substr(1, CommandLine.size() - 2);
+    return std::nullopt;
+}

@@ -1,0 +1,259 @@
+// Tests of the game file format on its own: what the reader takes from a file's bytes, where
+// it stops and why, and what the writer produces.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "files/GameFile.h"
+
+namespace {
+
+using Moves = std::vector<std::pair<int, int>>;
+
+Moves MovesOf(const GameFileParse& Parse) {
+    Moves Result;
+    for (const MoveRow& Row : Parse.Moves) Result.push_back({Row.X, Row.Y});
+    return Result;
+}
+
+std::vector<MoveRow> Rows(const Moves& Squares) {
+    std::vector<MoveRow> Result(MoveListRows);
+    for (size_t I = 0; I < Squares.size(); ++I)
+        Result[I] = {static_cast<int16_t>(Squares[I].first),
+                     static_cast<int16_t>(Squares[I].second)};
+    return Result;
+}
+
+std::vector<std::string> SplitCrLf(const std::string& Text, bool& EveryLineEndsCrLf) {
+    std::vector<std::string> Lines;
+    EveryLineEndsCrLf = true;
+    size_t Start = 0;
+    while (Start < Text.size()) {
+        const size_t End = Text.find("\r\n", Start);
+        if (End == std::string::npos) {
+            EveryLineEndsCrLf = false;
+            Lines.push_back(Text.substr(Start));
+            break;
+        }
+        Lines.push_back(Text.substr(Start, End - Start));
+        Start = End + 2;
+    }
+    for (const std::string& Line : Lines)
+        if (Line.find_first_of("\r\n") != std::string::npos) EveryLineEndsCrLf = false;
+    return Lines;
+}
+
+// 64 distinct squares in column order: not knight jumps, which the reader does not ask for.
+std::string SixtyFourMoveLines() {
+    std::string Text;
+    for (int X = 0; X < 8; ++X)
+        for (int Y = 0; Y < 8; ++Y) Text += std::to_string(X) + " " + std::to_string(Y) + "\r\n";
+    return Text;
+}
+
+// ---------------------------------------------------------------- files that load
+
+struct GoodFile {
+    const char* Name;
+    std::string Bytes;
+    int32_t Time;
+    bool Locked;
+    Moves Squares;
+};
+
+class GoodGameFile : public ::testing::TestWithParam<GoodFile> {};
+
+TEST_P(GoodGameFile, ReadsTimeLockAndMoves) {
+    const GoodFile& Case = GetParam();
+    const GameFileParse Parse = ParseGameFile(Case.Bytes);
+    ASSERT_FALSE(Parse.Fault.has_value()) << Case.Name;
+    EXPECT_EQ(Parse.GameTime, Case.Time);
+    EXPECT_EQ(Parse.ScoreLockedMark, Case.Locked);
+    EXPECT_EQ(MovesOf(Parse), Case.Squares);
+}
+
+Moves AllSquaresInColumnOrder() {
+    Moves Result;
+    for (int X = 0; X < 8; ++X)
+        for (int Y = 0; Y < 8; ++Y) Result.push_back({X, Y});
+    return Result;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, GoodGameFile,
+    ::testing::Values(
+        GoodFile{"Locked", "1045-\r\n3 5\r\n-1 -1\r\n", 1045, true, {{3, 5}}},
+        GoodFile{"Unlocked", "1045\r\n3 5\r\n-1 -1\r\n", 1045, false, {{3, 5}}},
+        GoodFile{"DashAloneIsTimeZeroLocked", "-\r\n1 1\r\n-1 -1\r\n", 0, true, {{1, 1}}},
+        GoodFile{"EmptyTimeLine", "\r\n2 2\r\n-1 -1\r\n", 0, false, {{2, 2}}},
+        GoodFile{"TimeNotANumber", "abc\r\n2 2\r\n-1 -1\r\n", 0, false, {{2, 2}}},
+        GoodFile{"TimeRoundsHalfToEven", "10.5\r\n0 0\r\n-1 -1\r\n", 10, false, {{0, 0}}},
+        GoodFile{"TimeRoundsHalfUpToEven", "11.5\r\n0 0\r\n-1 -1\r\n", 12, false, {{0, 0}}},
+        GoodFile{"LargestTime", "2147483647\r\n0 0\r\n-1 -1\r\n", 2147483647, false, {{0, 0}}},
+        GoodFile{"LineFeedsAlone", "7\n1 2\n3 3\n-1 -1\n", 7, false, {{1, 2}, {3, 3}}},
+        GoodFile{"LastLineWithoutLineEnd", "7\r\n1 2\r\n-1 -1", 7, false, {{1, 2}}},
+        // Only X of the end marker is looked at.
+        GoodFile{"EndMarkerWithAnyY", "7\r\n4 4\r\n-1 7\r\n", 7, false, {{4, 4}}},
+        GoodFile{"NothingReadAfterEndMarker",
+                 "7\r\n4 4\r\n-1 -1\r\ngarbage\r\n-9 -9\r\n",
+                 7,
+                 false,
+                 {{4, 4}}},
+        // X from the first two characters, Y from the last two.
+        GoodFile{"HalvesByPosition", "7\r\n3  5\r\n 2 6\r\n-1 -1\r\n", 7, false, {{3, 5}, {2, 6}}},
+        GoodFile{"OneCharacterIsBothHalves", "7\r\n6\r\n-1 -1\r\n", 7, false, {{6, 6}}},
+        GoodFile{"TwoLettersAreSquareZeroZero", "7\r\nab\r\n-1 -1\r\n", 7, false, {{0, 0}}},
+        GoodFile{"EmptyMoveLineIsSquareZeroZero", "7\r\n\r\n-1 -1\r\n", 7, false, {{0, 0}}},
+        // "3." reads 3 and ".5" reads 0.5, which rounds to the even 0.
+        GoodFile{"HalfRoundsToEven", "7\r\n3.5\r\n-1 -1\r\n", 7, false, {{3, 0}}},
+        GoodFile{"JumpsNeedNotBeKnightJumps",
+                 "7\r\n0 0\r\n7 7\r\n-1 -1\r\n",
+                 7,
+                 false,
+                 {{0, 0}, {7, 7}}},
+        // After the 64th move nothing further is read, not even a line that would reject.
+        GoodFile{"SixtyFourMovesNeedNoEndMarker", "9\r\n" + SixtyFourMoveLines() + "-5 -5\r\n", 9,
+                 false, AllSquaresInColumnOrder()}),
+    [](const ::testing::TestParamInfo<GoodFile>& Info) { return std::string(Info.param.Name); });
+
+// ---------------------------------------------------------------- files that do not load
+
+struct BadFile {
+    const char* Name;
+    std::string Bytes;
+    GameFileFaultKind Kind;
+    GameFileFaultAt At;
+    int ErrorNumber; // 0 for a rejection
+    Moves Before;    // the moves read before the fault
+};
+
+class BadGameFile : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(BadGameFile, StopsAtTheFaultKeepingTheMovesBefore) {
+    const BadFile& Case = GetParam();
+    const GameFileParse Parse = ParseGameFile(Case.Bytes);
+    ASSERT_TRUE(Parse.Fault.has_value()) << Case.Name;
+    EXPECT_EQ(Parse.Fault->Kind, Case.Kind);
+    EXPECT_EQ(Parse.Fault->At, Case.At);
+    EXPECT_EQ(Parse.Fault->Error.Number, Case.ErrorNumber);
+    EXPECT_EQ(MovesOf(Parse), Case.Before);
+    EXPECT_EQ(Parse.TimeRead(), Case.At != GameFileFaultAt::TimeLine);
+}
+
+constexpr auto Rejected = GameFileFaultKind::Rejected;
+constexpr auto Failed = GameFileFaultKind::Failed;
+constexpr auto AtTime = GameFileFaultAt::TimeLine;
+constexpr auto AtMove = GameFileFaultAt::MoveLine;
+constexpr auto AfterMoves = GameFileFaultAt::AfterMoves;
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BadGameFile,
+    ::testing::Values(
+        BadFile{"Empty", "", Failed, AtTime, 62, {}},
+        BadFile{"TimeOnly", "372\r\n", Failed, AtMove, 62, {}},
+        BadFile{"NoEndMarker", "372\r\n0 0\r\n1 2\r\n", Failed, AtMove, 62, {{0, 0}, {1, 2}}},
+        BadFile{"NoMoves", "372\r\n-1 -1\r\n", Failed, AfterMoves, 9, {}},
+        BadFile{"NegativeY", "372\r\n3 -1\r\n-1 -1\r\n", Rejected, AtMove, 0, {}},
+        BadFile{"XBelowMinusOne", "372\r\n-2 5\r\n-1 -1\r\n", Rejected, AtMove, 0, {}},
+        BadFile{"RejectedAfterMoves",
+                "372\r\n0 0\r\n1 2\r\n2 -1\r\n-1 -1\r\n",
+                Rejected,
+                AtMove,
+                0,
+                {{0, 0}, {1, 2}}},
+        BadFile{"OffTheBoard", "372\r\n9 9\r\n-1 -1\r\n", Failed, AtMove, 9, {}},
+        BadFile{"ColumnEight", "372\r\n8 0\r\n-1 -1\r\n", Failed, AtMove, 9, {}},
+        BadFile{"RowEight", "372\r\n2 2\r\n0 8\r\n-1 -1\r\n", Failed, AtMove, 9, {{2, 2}}},
+        BadFile{"RepeatedSquare",
+                "372\r\n0 0\r\n1 2\r\n0 0\r\n-1 -1\r\n",
+                Failed,
+                AtMove,
+                5,
+                {{0, 0}, {1, 2}}},
+        BadFile{"TimeTooLarge", "99999999999\r\n0 0\r\n-1 -1\r\n", Failed, AtTime, 6, {}},
+        BadFile{"TimeJustTooLarge", "2147483648\r\n0 0\r\n-1 -1\r\n", Failed, AtTime, 6, {}},
+        BadFile{"NegativeTime", "-5\r\n0 0\r\n-1 -1\r\n", Failed, AtTime, 6, {}}),
+    [](const ::testing::TestParamInfo<BadFile>& Info) { return std::string(Info.param.Name); });
+
+// 64 lines with one square twice would otherwise leave a full move list and a game that is
+// not over; the repeat is caught on its own line.
+TEST(GameFileReader, RepeatAmongSixtyFourLinesFailsAtTheRepeat) {
+    std::string Bytes = "9\r\n" + SixtyFourMoveLines();
+    const std::string LastSquare = "7 7\r\n";
+    Bytes.replace(Bytes.size() - LastSquare.size(), LastSquare.size(), "0 0\r\n");
+    const GameFileParse Parse = ParseGameFile(Bytes);
+    ASSERT_TRUE(Parse.Fault.has_value());
+    EXPECT_EQ(Parse.Fault->Kind, GameFileFaultKind::Failed);
+    EXPECT_EQ(Parse.Fault->Error.Number, 5);
+    EXPECT_EQ(Parse.Moves.size(), 63u);
+}
+
+// ---------------------------------------------------------------- the writer
+
+TEST(GameFileWriter, TwelveSquaresMakeSixtyFiveCrLfLines) {
+    const Moves Squares{{0, 0}, {1, 2}, {0, 4}, {1, 6}, {3, 7}, {5, 6},
+                        {7, 7}, {6, 5}, {5, 7}, {7, 6}, {6, 4}, {7, 2}};
+    const std::vector<MoveRow> List = Rows(Squares);
+    const std::string Text = FormatGameFile(372, false, 12, List.data());
+
+    bool CrLf = false;
+    const std::vector<std::string> Lines = SplitCrLf(Text, CrLf);
+    EXPECT_TRUE(CrLf);
+    ASSERT_EQ(Lines.size(), 65u);
+    EXPECT_EQ(Lines[0], "372");
+    for (size_t I = 0; I < Squares.size(); ++I)
+        EXPECT_EQ(Lines[I + 1],
+                  std::to_string(Squares[I].first) + " " + std::to_string(Squares[I].second));
+    for (size_t I = 13; I < Lines.size(); ++I) EXPECT_EQ(Lines[I], "-1 -1") << "line " << I + 1;
+}
+
+TEST(GameFileWriter, LockedTimeCarriesTheDash) {
+    const std::vector<MoveRow> List = Rows({{4, 4}});
+    const std::string Text = FormatGameFile(1045, true, 1, List.data());
+    EXPECT_EQ(Text.substr(0, 7), "1045-\r\n");
+}
+
+TEST(GameFileWriter, RowsFromTotalMovesOnAreNotStored) {
+    // Rows 2 and 3 are a redo tail.
+    const std::vector<MoveRow> List = Rows({{0, 0}, {1, 2}, {2, 4}, {3, 6}});
+    const std::string Text = FormatGameFile(5, false, 2, List.data());
+    EXPECT_EQ(Text.find("2 4"), std::string::npos);
+    EXPECT_EQ(Text.find("3 6"), std::string::npos);
+    EXPECT_EQ(MovesOf(ParseGameFile(Text)), (Moves{{0, 0}, {1, 2}}));
+}
+
+TEST(GameFileWriter, FullListHasNoEndMarker) {
+    const Moves All = AllSquaresInColumnOrder();
+    const std::vector<MoveRow> List = Rows(All);
+    const std::string Text = FormatGameFile(800, false, 64, List.data());
+    EXPECT_EQ(Text.find("-1"), std::string::npos);
+    bool CrLf = false;
+    EXPECT_EQ(SplitCrLf(Text, CrLf).size(), 65u);
+    EXPECT_TRUE(CrLf);
+}
+
+TEST(GameFileWriter, WhatIsWrittenReadsBack) {
+    struct Game {
+        int32_t Time;
+        bool Locked;
+        Moves Squares;
+    };
+    const Game Games[] = {
+        {0, false, {{0, 0}}},
+        {2147483647, true, {{7, 7}, {5, 6}, {3, 7}}},
+        {1234, false, AllSquaresInColumnOrder()},
+    };
+    for (const Game& Each : Games) {
+        const std::vector<MoveRow> List = Rows(Each.Squares);
+        const GameFileParse Parse = ParseGameFile(FormatGameFile(
+            Each.Time, Each.Locked, static_cast<int16_t>(Each.Squares.size()), List.data()));
+        ASSERT_FALSE(Parse.Fault.has_value()) << Each.Time;
+        EXPECT_EQ(Parse.GameTime, Each.Time);
+        EXPECT_EQ(Parse.ScoreLockedMark, Each.Locked);
+        EXPECT_EQ(MovesOf(Parse), Each.Squares);
+    }
+}
+
+} // namespace
