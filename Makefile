@@ -1,0 +1,58 @@
+# Calvetra: each target installs what it needs on Debian 12 (scripts/install-deps), configures
+# its own build folder under build/, builds and runs.
+#   make run     build build/release and start the game from its program folder
+#   make test    sanitised, warnings-as-errors build in build/test; format check; all tests
+#   make bench   Release build in build/bench; runs every benchmark program
+#   make fuzz    clang build in build/fuzz; runs every fuzz target (fuzz/run)
+
+SHELL := /bin/bash
+JOBS := $(shell nproc)
+CMAKE_GENERATOR := -G Ninja
+
+# The sanitised test build also runs programs while it builds (test discovery), so the same
+# options apply to the build and to ctest. Suppressions cover system libraries only.
+SANITIZER_ENV := \
+	ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	QT_QPA_PLATFORM=offscreen
+
+.PHONY: run test bench fuzz format clean
+
+run:
+	scripts/install-deps run
+	cmake -S . -B build/release $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCALVETRA_TESTS=OFF -DCALVETRA_BENCH=OFF
+	cmake --build build/release -j $(JOBS)
+	cd build/release/bin && ./Calvetra
+
+test:
+	scripts/install-deps test
+	cmake -S . -B build/test $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Debug \
+		-DCALVETRA_SANITIZE=ON -DCALVETRA_STRICT=ON -DCALVETRA_BENCH=ON
+	$(SANITIZER_ENV) cmake --build build/test -j $(JOBS)
+	scripts/check-format
+	@# A test that hangs fails after five minutes instead of holding up the run.
+	cd build/test && $(SANITIZER_ENV) ctest --output-on-failure --timeout 300 -j $(JOBS)
+
+bench:
+	scripts/install-deps bench
+	cmake -S . -B build/bench $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release \
+		-DCALVETRA_TESTS=OFF -DCALVETRA_BENCH=ON
+	cmake --build build/bench -j $(JOBS)
+	@Found=0; \
+	for B in $$(find build/bench/bin -maxdepth 1 -type f -perm -u+x ! -name Calvetra | sort); do \
+		Found=1; echo "== $$B"; QT_QPA_PLATFORM=offscreen "$$B" || exit 1; \
+	done; \
+	if [ $$Found = 0 ]; then echo "make bench: no benchmark programs in build/bench/bin"; exit 1; fi
+
+fuzz:
+	scripts/install-deps fuzz
+	@test -x fuzz/run || { echo "make fuzz: fuzz/run is missing"; exit 1; }
+	fuzz/run
+
+format:
+	scripts/check-format --fix
+
+clean:
+	rm -rf build

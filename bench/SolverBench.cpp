@@ -1,0 +1,227 @@
+// SolverBench: how fast the search runs on the live game core (ValidMove and Undo for every
+// position), measured against a tight depth-first search on plain arrays that tries the same
+// jumps in the same order, and what one move with its take-back costs.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/GameState.h"
+#include "solver/SolverSearch.h"
+
+namespace {
+
+constexpr int64_t PositionsPerRun = 200'000'000;
+
+// ---------------------------------------------------------------- a silent window and seam
+
+class SilentWindow : public GameWindow {
+public:
+    void MenuEnabledChanged(MenuItem, bool) override {}
+    void ViewChecksChanged(bool, bool) override {}
+    void ClockChanged(bool) override {}
+    void CaptionChanged(const std::string&) override {}
+    void RestoreColors(int16_t, int16_t) override {}
+    void ShowGameOver(const GameOverInfo&) override {}
+    void mnuViewReplay_Click() override {}
+};
+
+class SilentPlatform : public Platform {
+public:
+    MsgResult MsgBox(const std::string&, const std::string&, MsgButtons, MsgIcon, bool) override {
+        return MsgResult::OK;
+    }
+    std::string InputBox(const std::string&, const std::string&, const std::string&) override {
+        return {};
+    }
+    std::string ShowOpen(const FileDialogRequest&) override { return {}; }
+    std::string ShowSave(const FileDialogRequest&) override { return {}; }
+    bool ShowColor(int32_t&) override { return false; }
+    void ShowHelp(const std::string&, int, const std::string&) override {}
+    bool Print(const PrintJob&, std::string&) override { return false; }
+    void ClipboardClear() override {}
+    void ClipboardSetText(const std::string&) override {}
+    void Randomize() override {}
+    float Rnd() override { return 0.0f; }
+    int ScreenWidth() override { return 1920 * 15; }
+    int ScreenHeight() override { return 1080 * 15; }
+    int TwipsPerPixelX() override { return 15; }
+    int TwipsPerPixelY() override { return 15; }
+    int BitsPerPixel() override { return 24; }
+    int32_t SystemColor(int) override { return 0; }
+    void DoEvents() override {}
+};
+
+// Plays the Stop button once enough positions have been tested (checked at every refresh).
+class StopAfter : public SolverRefresh {
+public:
+    explicit StopAfter(int64_t Limit) : Limit(Limit) {}
+    void UpdateProgress() override {
+        if (Globals.TestedPositions >= Limit) Globals.StopSolving = true;
+    }
+
+private:
+    int64_t Limit;
+};
+
+// A game at its preset first square A8, in the state Start leaves it before the root call.
+void ReadyAtA8(GameState& G, int16_t SolveRefresh) {
+    Globals = GlobalsModule{};
+    Globals.SolveRefresh = SolveRefresh;
+    G.ResetForStartUp();
+    G.GameStartingPosition = 0;
+    G.ValidMove(0, 0);
+    G.KnightPlaced = true;
+    G.QuietMoves = true;
+    Globals.TestedPositions = 0;
+    Globals.RefreshCounter = 0;
+    Globals.NoRefresh = true;
+    Globals.StopSolving = false;
+}
+
+// ---------------------------------------------------------------- the yardstick
+
+// The same search on a plain board: count at entry, success before stop, the stop test at
+// the refresh interval, the jumps in the solver's order. Nothing else.
+struct PlainSearch {
+    std::array<std::array<int8_t, 8>, 64> Targets{};
+    std::array<int8_t, 64> Count{};
+    std::array<bool, 64> Visited{};
+    int Moves = 0;
+    int64_t Tested = 0;
+    int64_t Limit = 0;
+    int RefreshCounter = 0;
+    int Refresh = 32000;
+    bool Stop = false;
+
+    PlainSearch() {
+        const int Jumps[8][2] = {{1, 2}, {2, 1}, {-1, 2}, {-2, 1}, {1, -2}, {2, -1}, {-1, -2}, {-2, -1}};
+        for (int X = 0; X < 8; ++X)
+            for (int Y = 0; Y < 8; ++Y)
+                for (const auto& J : Jumps) {
+                    const int TX = X + J[0], TY = Y + J[1];
+                    if (TX >= 0 && TX < 8 && TY >= 0 && TY < 8)
+                        Targets[X * 8 + Y][Count[X * 8 + Y]++] = static_cast<int8_t>(TX * 8 + TY);
+                }
+    }
+
+    bool Solve(int Square) {
+        ++Tested;
+        bool Open = false;
+        for (int I = 0; I < Count[Square] && !Open; ++I) Open = !Visited[Targets[Square][I]];
+        if (!Open && Moves == 64) return true;
+        if (Stop) return false;
+        if (++RefreshCounter > Refresh) {
+            RefreshCounter = 0;
+            if (Tested >= Limit) Stop = true;
+        }
+        for (int I = 0; I < Count[Square]; ++I) {
+            const int Next = Targets[Square][I];
+            if (Visited[Next]) continue;
+            Visited[Next] = true;
+            ++Moves;
+            if (Solve(Next)) return true;
+            --Moves;
+            Visited[Next] = false;
+        }
+        return false;
+    }
+};
+
+// ---------------------------------------------------------------- benchmarks
+
+void BM_LiveSearch(benchmark::State& State) {
+    SilentPlatform P;
+    SilentWindow W;
+    GameState G(P, W);
+    int64_t Positions = 0;
+    for (auto _ : State) {
+        ReadyAtA8(G, 32000);
+        StopAfter Stop(PositionsPerRun);
+        benchmark::DoNotOptimize(SolveTheGameNoRefresh(G, &Stop));
+        Positions += Globals.TestedPositions;
+    }
+    State.SetItemsProcessed(Positions);
+    State.counters["moves_left"] = Globals.TotalMoves; // 1: unwound to the root
+}
+
+void BM_PlainYardstick(benchmark::State& State) {
+    int64_t Positions = 0;
+    for (auto _ : State) {
+        PlainSearch S;
+        S.Limit = PositionsPerRun;
+        S.Visited[0] = true;
+        S.Moves = 1;
+        benchmark::DoNotOptimize(S.Solve(0));
+        Positions += S.Tested;
+    }
+    State.SetItemsProcessed(Positions);
+}
+
+// Both searches must walk the same tree: stopped at the same count they have tested the same
+// number of positions. Reported as a counter (1 when they agree) so a drift is visible.
+void BM_SameTree(benchmark::State& State) {
+    SilentPlatform P;
+    SilentWindow W;
+    GameState G(P, W);
+    bool Same = true;
+    for (auto _ : State) {
+        ReadyAtA8(G, 1000);
+        StopAfter Stop(5'000'000);
+        SolveTheGameNoRefresh(G, &Stop);
+        PlainSearch S;
+        S.Limit = 5'000'000;
+        S.Refresh = 1000;
+        S.Visited[0] = true;
+        S.Moves = 1;
+        S.Solve(0);
+        Same = Same && S.Tested == Globals.TestedPositions;
+    }
+    if (!Same) State.SkipWithError("the live search and the yardstick walked different trees");
+    State.counters["same_tree"] = Same ? 1 : 0;
+}
+
+// One move and its take-back after Arg moves of the solver's tour from A8 (with 1 move the
+// pair crosses the point where Undo and the other per-game commands switch on and off).
+void BM_MoveAndTakeBack(benchmark::State& State) {
+    static const int16_t Tour[] = {0, 0, 1, 2, 0, 4, 1, 6, 3, 7, 5, 6, 7, 7, 6, 5, 5, 7, 7, 6,
+                                   6, 4, 7, 2, 6, 0, 4, 1, 2, 0, 0, 1, 1, 3, 0, 5, 1, 7, 2, 5,
+                                   0, 6, 2, 7, 4, 6, 6, 7, 7, 5, 6, 3, 7, 1, 5, 0, 6, 2, 7, 0};
+    const int Before = static_cast<int>(State.range(0));
+    SilentPlatform P;
+    SilentWindow W;
+    GameState G(P, W);
+    ReadyAtA8(G, 32000);
+    for (int I = 1; I < Before; ++I) G.ValidMove(Tour[2 * I], Tour[2 * I + 1]);
+    const int16_t X = Tour[2 * Before], Y = Tour[2 * Before + 1];
+    for (auto _ : State) {
+        G.ValidMove(X, Y);
+        G.mnuEditUndo_Click();
+        benchmark::ClobberMemory();
+    }
+    State.SetItemsProcessed(State.iterations());
+}
+
+void BM_CheckIfGameOver(benchmark::State& State) {
+    SilentPlatform P;
+    SilentWindow W;
+    GameState G(P, W);
+    ReadyAtA8(G, 32000);
+    int16_t X = 0;
+    for (auto _ : State) {
+        benchmark::DoNotOptimize(G.CheckIfGameOver(X, 3));
+        X = static_cast<int16_t>((X + 1) & 7);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_LiveSearch)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_PlainYardstick)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_SameTree)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MoveAndTakeBack)->Arg(1)->Arg(2)->Arg(20);
+BENCHMARK(BM_CheckIfGameOver);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,25 @@
+// Calvetra: builds the Qt seam, the globals and the main window; nothing else.
+#include <QApplication>
+#include <QStringList>
+
+#include "mainwindow/frmGame.h"
+#include "platform/QtPlatform.h"
+#include "shared/Globals.h"
+
+int main(int argc, char** argv) {
+    QApplication App(argc, argv);
+    QApplication::setApplicationName("Calvetra");
+    // The main window's close ends the program; the help window must not keep it alive.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Globals.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
+
+    QtPlatform Plat;
+    frmGame Game(Plat);
+    Plat.SetParentWidget(&Game);
+
+    // The program's arguments joined by blanks form its command line.
+    QStringList Arguments = QCoreApplication::arguments();
+    Arguments.removeFirst();
+    Game.Form_Load(Arguments.join(' ').toStdString());
+    return QApplication::exec();
+}

@@ -1,0 +1,122 @@
+// BoardInput: a click applies a legal square, the hover highlights by the highlighting
+// method, and the keys move a cursor square that shows as the highlight.
+#include "mainwindow/BoardInput.h"
+
+#include "game/KnightJumps.h"
+#include "platform/KeyCodes.h"
+
+namespace {
+using namespace VirtualKey;
+constexpr int KeyBack = Back, KeyClear = Clear, KeyReturn = Return, KeySpace = Space;
+constexpr int KeyPageUp = Prior, KeyPageDown = Next, KeyEnd = End, KeyHome = Home;
+constexpr int KeyLeft = Left, KeyUp = Up, KeyRight = Right, KeyDown = Down;
+constexpr int KeyPad2 = Numpad2, KeyPad4 = Numpad4, KeyPad5 = Numpad5, KeyPad6 = Numpad6,
+              KeyPad8 = Numpad8;
+} // namespace
+
+void BoardInput::pctGrid_Click(int Index) {
+    if (G.QuietMoves) return;
+    const int16_t X = SquareX(static_cast<int16_t>(Index));
+    const int16_t Y = SquareY(static_cast<int16_t>(Index));
+    if (!G.KnightPlaced) {
+        G.KnightX = X;
+        G.KnightY = Y;
+        G.ClearRedo();
+        G.ValidMove(X, Y);
+        G.KnightPlaced = true;
+        G.RepaintBoard();
+        return;
+    }
+    if (G.Board[X][Y] != 0) return;
+    if (IsKnightJump(G.KnightX, G.KnightY, X, Y)) {
+        G.ClearRedo();
+        G.ValidMove(X, Y);
+    }
+}
+
+void BoardInput::pctGrid_MouseMove(int Index, int Button) {
+    const bool Over = G.CheckIfGameOver(G.KnightX, G.KnightY);
+    if (!(Button == ForcedHover || (!Over && !G.QuietMoves))) return;
+    const int16_t SqX = SquareX(static_cast<int16_t>(Index));
+    const int16_t SqY = SquareY(static_cast<int16_t>(Index));
+    const int32_t Colour = M.pctGrid[Index].BackColor;
+    if (Button == ForcedHover ||
+        (Colour != Globals.HighlightColor && (Globals.HighlightingMethod == 1 || !G.KnightPlaced))) {
+        M.RestoreColors(G, SqX, SqY);
+        G.CursorX = SqX;
+        G.CursorY = SqY;
+        M.Highlight(Index);
+    } else if (Globals.HighlightingMethod == 2) {
+        M.RestoreColors(G, SqX, SqY);
+        if (M.pctGrid[Index].BackColor != Globals.HighlightColor && G.Board[SqX][SqY] == 0 &&
+            IsKnightJump(G.KnightX, G.KnightY, SqX, SqY)) {
+            G.CursorX = SqX;
+            G.CursorY = SqY;
+            M.Highlight(Index);
+        }
+    }
+}
+
+void BoardInput::pctGrid_KeyDown(int KeyCode) {
+    switch (KeyCode) {
+    case KeyBack:
+        if (G.MenuEnabled(MenuItem::mnuEditUndo)) G.mnuEditUndo_Click();
+        return;
+    case KeyReturn:
+    case KeySpace:
+    case KeyClear:
+    case KeyPad5:
+        if (G.CursorX != -1) pctGrid_Click(SquareIndex(G.CursorX, G.CursorY));
+        return;
+    default:
+        MoveCursor(KeyCode);
+    }
+}
+
+void BoardInput::MoveCursor(int KeyCode) {
+    enum Direction { None, Right, Left, Down, Up, End, Home, PageDown, PageUp } Dir = None;
+    switch (KeyCode) {
+    case KeyRight: case KeyPad6: Dir = Right; break;
+    case KeyLeft: case KeyPad4: Dir = Left; break;
+    case KeyDown: case KeyPad2: Dir = Down; break;
+    case KeyUp: case KeyPad8: Dir = Up; break;
+    case KeyEnd: Dir = End; break;
+    case KeyHome: Dir = Home; break;
+    case KeyPageDown: Dir = PageDown; break;
+    case KeyPageUp: Dir = PageUp; break;
+    default: return;
+    }
+    const bool HasCursor = G.CursorX != -1;
+    int X = HasCursor ? G.CursorX : G.KnightX;
+    int Y = HasCursor ? G.CursorY : G.KnightY;
+    // Refused at the edge the key moves toward.
+    switch (Dir) {
+    case Right: case End: if (X == 7) return; break;
+    case Left: case Home: if (X == 0) return; break;
+    case Down: case PageDown: if (Y == 7) return; break;
+    case Up: case PageUp: if (Y == 0) return; break;
+    case None: return;
+    }
+    // With no cursor and no knight on the board, start just before the top-left corner.
+    if (!HasCursor && G.Board[G.KnightX][G.KnightY] == 0) {
+        switch (Dir) {
+        case Right: X = -1; Y = 0; break;
+        case Down: X = 0; Y = -1; break;
+        case End: Y = 0; break;
+        case PageDown: X = 0; break;
+        default: break;
+        }
+    }
+    switch (Dir) {
+    case Right: ++X; break;
+    case Left: --X; break;
+    case Down: ++Y; break;
+    case Up: --Y; break;
+    case End: X = 7; break;
+    case Home: X = 0; break;
+    case PageDown: Y = 7; break;
+    case PageUp: Y = 0; break;
+    case None: return;
+    }
+    pctGrid_MouseMove(X * 8 + Y, ForcedHover);
+}

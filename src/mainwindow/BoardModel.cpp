@@ -1,0 +1,155 @@
+// BoardModel: the colouring rule, the picture placement and the board's layout.
+#include "mainwindow/BoardModel.h"
+
+void BoardModel::SetColor(int Index, int32_t Colour, int8_t Picture) {
+    SquareControl& S = pctGrid[Index];
+    S.BackColor = Colour;
+    if (Globals.UseImages && S.Picture != Picture) {
+        S.Picture = Picture;
+        SetImageSize(S);
+    }
+    Dirty(Index);
+}
+
+// A picture control that does not stretch takes the size of its picture.
+void BoardModel::SetImageSize(SquareControl& S) {
+    if (S.Stretch || S.Picture < 0) return;
+    S.ImageWidth = PictureWidth[S.Picture];
+    S.ImageHeight = PictureHeight[S.Picture];
+}
+
+void BoardModel::RestoreColors(const GameState& G, int16_t X, int16_t Y) {
+    if (X == PaintedX && Y == PaintedY && X != -1 && Y != -1) return;
+    if (Globals.NoRefresh) return;
+    PaintedX = X;
+    PaintedY = Y;
+    const int KnightIndex = SquareIndex(G.KnightX, G.KnightY);
+    for (int SqY = 0; SqY < 8; ++SqY) {
+        for (int SqX = 0; SqX < 8; ++SqX) {
+            const int Index = SqX * 8 + SqY;
+            SquareControl& S = pctGrid[Index];
+            if (G.Board[SqX][SqY] == 0) {
+                const bool DarkSquare = (SqX + SqY) % 2 == 0;
+                const int32_t Base = DarkSquare ? Globals.DarkColor : Globals.LightColor;
+                if (S.BackColor != Base) SetColor(Index, Base, DarkSquare ? PicDark : PicLight);
+            } else if (Index != KnightIndex && S.BackColor != Globals.VisitedColor) {
+                SetColor(Index, Globals.VisitedColor, PicVisited);
+            }
+            const int16_t Border = Globals.UseBorders ? 1 : 0;
+            if (S.BorderStyle != Border) {
+                S.BorderStyle = Border;
+                Dirty(Index);
+            }
+            if (!Globals.UseImages) {
+                if (S.Visible) {
+                    S.Visible = false;
+                    Dirty(Index);
+                }
+                continue;
+            }
+            if (Globals.ImagePositioning == 0 && !S.Stretch) {
+                S.Stretch = true;
+                Dirty(Index);
+            } else if (Globals.ImagePositioning == 1 && S.Stretch) {
+                S.Stretch = false;
+                SetImageSize(S);
+                Dirty(Index);
+            }
+            if (!S.Visible) {
+                S.Visible = true;
+                Dirty(Index);
+            }
+        }
+    }
+    if (G.KnightPlaced && pctGrid[KnightIndex].BackColor != Globals.KnightColor)
+        SetColor(KnightIndex, Globals.KnightColor, PicKnight);
+    if (Globals.UseImages && Globals.ImagePositioning == 1) ReCenterImages();
+}
+
+void BoardModel::Highlight(int Index) {
+    SetColor(Index, Globals.HighlightColor, PicHighlight);
+    if (Globals.UseImages && Globals.ImagePositioning == 1) ReCenterImages();
+}
+
+void BoardModel::ReCenterImages() {
+    const int W0 = InnerWidth(pctGrid[0]);
+    const int H0 = InnerHeight(pctGrid[0]);
+    for (int Index = 0; Index < 64; ++Index) {
+        SquareControl& S = pctGrid[Index];
+        if (Globals.ImagePositioning == 1) {
+            const int CX = W0 / 2 - S.ImageWidth / 2;
+            const int CY = H0 / 2 - S.ImageHeight / 2;
+            if (S.ImageLeft != CX) {
+                S.ImageLeft = CX;
+                Dirty(Index);
+            }
+            if (S.ImageTop != CY) {
+                S.ImageTop = CY;
+                Dirty(Index);
+            }
+        } else if (S.ImageLeft != 0 || S.ImageTop != 0 || S.ImageWidth != W0 || S.ImageHeight != H0) {
+            S.ImageLeft = 0;
+            S.ImageTop = 0;
+            S.ImageWidth = W0;
+            S.ImageHeight = H0;
+            Dirty(Index);
+        }
+    }
+}
+
+void BoardModel::LayoutBoard(int InnerHeight) {
+    SquareControl& First = pctGrid[0];
+    First.Height = (InnerHeight - 2 * First.Top) / 8;
+    First.Width = First.Height;
+    for (int Y = 0; Y < 8; ++Y) {
+        for (int X = 0; X < 8; ++X) {
+            const int Index = X * 8 + Y;
+            SquareControl& S = pctGrid[Index];
+            S.Height = First.Height;
+            S.Width = First.Height;
+            if (Globals.UseBorders) {
+                S.Left = X * First.Width + First.Left;
+                S.Top = Y * First.Height + First.Top;
+            } else {
+                S.Left = X * InnerWidth(First) + First.Left;
+                S.Top = Y * this->InnerHeight(First) + First.Top;
+            }
+        }
+    }
+    ReCenterImages();
+    BackgroundSize = InnerHeight;
+    DirtyLayout = true;
+    DirtySquares = ~uint64_t{0};
+}
+
+void BoardModel::SetCorner(int CornerDistance) {
+    pctGrid[0].Left = CornerDistance;
+    pctGrid[0].Top = CornerDistance;
+    DirtyLayout = true;
+}
+
+void BoardModel::ShowPictures(bool Visible) {
+    for (int Index = 0; Index < 64; ++Index) {
+        if (pctGrid[Index].Visible != Visible) {
+            pctGrid[Index].Visible = Visible;
+            Dirty(Index);
+        }
+    }
+    BackgroundVisible = Visible;
+    DirtyLayout = true;
+}
+
+void BoardModel::SetPictureSize(int Holder, int Width, int Height) {
+    PictureWidth[Holder] = Width;
+    PictureHeight[Holder] = Height;
+    for (SquareControl& S : pctGrid)
+        if (S.Picture == Holder) SetImageSize(S);
+}
+
+int BoardModel::SquareAt(int X, int Y) const {
+    for (int Index = 0; Index < 64; ++Index) {
+        const SquareControl& S = pctGrid[Index];
+        if (X >= S.Left && X < S.Left + S.Width && Y >= S.Top && Y < S.Top + S.Height) return Index;
+    }
+    return -1;
+}

@@ -1,0 +1,74 @@
+// BoardModel: the 64 square "controls" of the main window as plain data (colour, picture,
+// border, the picture control's stretch, visibility and place, the square's place and size
+// in twips) with the repaint rule, the picture placement and the layout. The board widget
+// paints from it; the dirty mask tells the widget which squares changed. No Qt.
+#pragma once
+
+#include <cstdint>
+
+#include "game/GameState.h"
+
+// Indices of the five picture holders.
+enum PictureHolder : int8_t {
+    PicNone = -1,
+    PicLight = 0,
+    PicDark = 1,
+    PicVisited = 2,
+    PicKnight = 3,
+    PicHighlight = 4,
+    PictureHolders = 5
+};
+
+struct SquareControl {
+    // The square (a picture box), in the window's twips.
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    int32_t BackColor = 0;
+    int16_t BorderStyle = 0; // 0 none, 1 single line
+    // The picture control inside it, relative to the square's inside.
+    int8_t Picture = PicNone;
+    bool Stretch = false;
+    bool Visible = false;
+    int ImageLeft = 0, ImageTop = 0, ImageWidth = 0, ImageHeight = 0;
+};
+
+inline constexpr int MinimumWindowHeight = 2800; // twips
+
+class BoardModel {
+public:
+    explicit BoardModel(int TwipsPerPixel = 15) : BorderTwips(TwipsPerPixel) {}
+
+    SquareControl pctGrid[64];
+    int16_t PaintedX = 0, PaintedY = 0;
+    // The natural size (twips) of each loaded picture; 0 when the holder is empty.
+    int PictureWidth[PictureHolders] = {};
+    int PictureHeight[PictureHolders] = {};
+    bool BackgroundVisible = false;
+    int BackgroundSize = 0; // the background picture's width and height, twips
+
+    // Squares changed since the widget last looked; bit i is square index i.
+    uint64_t DirtySquares = 0;
+    bool DirtyLayout = false;
+
+    void RestoreColors(const GameState& G, int16_t X, int16_t Y);
+    void ReCenterImages();
+    // Lays the squares out for the window's inner height (twips).
+    void LayoutBoard(int InnerHeight);
+    // Square 0 anchors the board at the frame width.
+    void SetCorner(int CornerDistance);
+    // The picture controls of all squares shown or hidden (the settings' Use Images).
+    void ShowPictures(bool Visible);
+    void SetPictureSize(int Holder, int Width, int Height);
+
+    int InnerWidth(const SquareControl& S) const { return S.Width - (S.BorderStyle ? 2 * BorderTwips : 0); }
+    int InnerHeight(const SquareControl& S) const { return S.Height - (S.BorderStyle ? 2 * BorderTwips : 0); }
+    // The square index under a point of the window (twips), or -1.
+    int SquareAt(int X, int Y) const;
+    // Paint the square in the highlight colour or picture (hover and the keyboard cursor).
+    void Highlight(int Index);
+
+private:
+    int BorderTwips;
+    void SetColor(int Index, int32_t Colour, int8_t Picture);
+    void SetImageSize(SquareControl& S);
+    void Dirty(int Index) { DirtySquares |= uint64_t{1} << Index; }
+};

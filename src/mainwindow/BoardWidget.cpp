@@ -1,0 +1,140 @@
+// BoardWidget: the board's painting and input.
+#include "mainwindow/BoardWidget.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/KeyCodes.h"
+
+BoardWidget::BoardWidget(BoardModel& M, Platform& P, QWidget* Parent)
+    : QWidget(Parent), Model(M), Plat(P) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BoardWidget::SetPicture(int Holder, const QPixmap& Picture) {
+    Pictures[Holder] = Picture;
+    Scaled.clear();
+    update();
+}
+
+void BoardWidget::SetBackgroundPicture(const QPixmap& Picture) {
+    Background = Picture;
+    Scaled.clear();
+    update();
+}
+
+void BoardWidget::SetBackColor(int32_t Colour) {
+    BackColor = Colour;
+    update();
+}
+
+QColor BoardWidget::Resolve(int32_t Colour) const {
+    const int32_t RGB = ResolveColor(Plat, Colour);
+    return QColor(RGB & 0xFF, (RGB >> 8) & 0xFF, (RGB >> 16) & 0xFF);
+}
+
+QRect BoardWidget::SquareRect(const SquareControl& S) const {
+    // Both edges are rounded separately so neighbouring squares meet without gaps.
+    const double TX = Plat.TwipsPerPixelX(), TY = Plat.TwipsPerPixelY();
+    const int X0 = qRound(S.Left / TX), X1 = qRound((S.Left + S.Width) / TX);
+    const int Y0 = qRound(S.Top / TY), Y1 = qRound((S.Top + S.Height) / TY);
+    return QRect(X0, Y0, X1 - X0, Y1 - Y0);
+}
+
+void BoardWidget::Sync() {
+    if (Model.DirtyLayout) {
+        Model.DirtyLayout = false;
+        Model.DirtySquares = 0;
+        update();
+        return;
+    }
+    uint64_t Dirty = Model.DirtySquares;
+    Model.DirtySquares = 0;
+    while (Dirty) {
+        const int Index = __builtin_ctzll(Dirty);
+        Dirty &= Dirty - 1;
+        update(SquareRect(Model.pctGrid[Index]));
+    }
+}
+
+const QPixmap& BoardWidget::ScaledPicture(int Holder, QSize Size) {
+    const qreal Ratio = devicePixelRatioF();
+    const QSize Device = Size * Ratio;
+    const quint64 Key = (quint64(Holder + 1) << 48) | (quint64(Device.width()) << 24) | quint64(Device.height());
+    auto It = Scaled.find(Key);
+    if (It == Scaled.end()) {
+        const QPixmap& Source = Holder < 0 ? Background : Pictures[Holder];
+        QPixmap Copy = Source.scaled(Device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        Copy.setDevicePixelRatio(Ratio);
+        It = Scaled.insert(Key, Copy);
+    }
+    return *It;
+}
+
+void BoardWidget::paintEvent(QPaintEvent* Event) {
+    QPainter Painter(this);
+    Painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRect Dirty = Event->rect();
+    Painter.fillRect(Dirty, Resolve(BackColor));
+    const double TX = Plat.TwipsPerPixelX(), TY = Plat.TwipsPerPixelY();
+    if (Model.BackgroundVisible && !Background.isNull() && Model.BackgroundSize > 0) {
+        const QSize Size(qRound(Model.BackgroundSize / TX), qRound(Model.BackgroundSize / TY));
+        Painter.drawPixmap(QPoint(0, 0), ScaledPicture(-1, Size));
+    }
+    for (const SquareControl& S : Model.pctGrid) {
+        const QRect Outer = SquareRect(S);
+        if (!Outer.intersects(Dirty) || Outer.isEmpty()) continue;
+        const int Border = S.BorderStyle ? 1 : 0;
+        const QRect Inner = Outer.adjusted(Border, Border, -Border, -Border);
+        Painter.fillRect(Inner, Resolve(S.BackColor));
+        if (S.Visible && S.Picture >= 0 && !Pictures[S.Picture].isNull()) {
+            Painter.save();
+            Painter.setClipRect(Inner);
+            const QPoint Origin = Inner.topLeft() + QPoint(qRound(S.ImageLeft / TX), qRound(S.ImageTop / TY));
+            if (S.Stretch) {
+                const QSize Size(qRound(S.ImageWidth / TX), qRound(S.ImageHeight / TY));
+                if (!Size.isEmpty()) Painter.drawPixmap(Origin, ScaledPicture(S.Picture, Size));
+            } else {
+                Painter.drawPixmap(Origin, Pictures[S.Picture]);
+            }
+            Painter.restore();
+        }
+        if (Border) {
+            Painter.setPen(QPen(Qt::black, 1));
+            Painter.drawRect(Outer.adjusted(0, 0, -1, -1));
+        }
+    }
+}
+
+int BoardWidget::SquareAtPixel(QPoint Pixel) const {
+    return Model.SquareAt(Pixel.x() * Plat.TwipsPerPixelX(), Pixel.y() * Plat.TwipsPerPixelY());
+}
+
+void BoardWidget::mouseMoveEvent(QMouseEvent* Event) {
+    const int Index = SquareAtPixel(Event->position().toPoint());
+    if (Index >= 0 && OnMouseMove) OnMouseMove(Index, static_cast<int>(Event->buttons()));
+}
+
+void BoardWidget::mousePressEvent(QMouseEvent* Event) {
+    if (Event->button() == Qt::LeftButton) PressedSquare = SquareAtPixel(Event->position().toPoint());
+}
+
+void BoardWidget::mouseReleaseEvent(QMouseEvent* Event) {
+    if (Event->button() != Qt::LeftButton) return;
+    const int Index = SquareAtPixel(Event->position().toPoint());
+    // A click is a press and release on the same square.
+    if (Index >= 0 && Index == PressedSquare && OnClick) OnClick(Index);
+    PressedSquare = -1;
+}
+
+void BoardWidget::keyPressEvent(QKeyEvent* Event) {
+    const int Code = WindowsKeyCode(Event->key(), Event->modifiers().toInt());
+    if (Code == 0 || !OnKeyDown) {
+        QWidget::keyPressEvent(Event);
+        return;
+    }
+    OnKeyDown(Code);
+}

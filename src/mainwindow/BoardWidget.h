@@ -1,0 +1,53 @@
+// BoardWidget: paints the board model (frame colour, background picture, the 64 squares with
+// their colours, pictures and borders) and turns mouse and keys into the board's events.
+// Pictures are scaled smoothly once per size and device pixel ratio and kept.
+#pragma once
+
+#include <QHash>
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+
+#include "mainwindow/BoardModel.h"
+#include "platform/Platform.h"
+
+class BoardWidget : public QWidget {
+    Q_OBJECT
+public:
+    BoardWidget(BoardModel& Model, Platform& P, QWidget* Parent = nullptr);
+
+    // The five picture holders and the background picture; a null pixmap empties one.
+    void SetPicture(int Holder, const QPixmap& Picture);
+    void SetBackgroundPicture(const QPixmap& Picture);
+    void SetBackColor(int32_t Colour);
+
+    // Schedules a repaint of whatever the model marked as changed.
+    void Sync();
+
+    // The board's events, wired by the main window.
+    std::function<void(int Index)> OnClick;
+    std::function<void(int Index, int Button)> OnMouseMove;
+    std::function<void(int KeyCode)> OnKeyDown;
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+
+private:
+    BoardModel& Model;
+    Platform& Plat;
+    QPixmap Pictures[PictureHolders];
+    QPixmap Background;
+    int32_t BackColor = 0;
+    QHash<quint64, QPixmap> Scaled; // (holder, width, height) → scaled copy
+    int PressedSquare = -1;
+
+    QRect SquareRect(const SquareControl& S) const;
+    int SquareAtPixel(QPoint Pixel) const;
+    const QPixmap& ScaledPicture(int Holder, QSize Size);
+    QColor Resolve(int32_t Colour) const;
+};

@@ -1,0 +1,339 @@
+// frmGame: start-up and closing, the board's layout on resize, the menu and help, and the
+// window side of the game core's notifications.
+#include "mainwindow/frmGame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QIcon>
+#include <QMenuBar>
+#include <QPixmap>
+
+#include "files/GameLoader.h"
+#include "files/GameSaver.h"
+#include "mainwindow/BoardWidget.h"
+#include "platform/FormPlacement.h"
+#include "replay/InstantReplay.h"
+#include "scores/frmGameOver.h"
+#include "scores/frmScores.h"
+#include "settings/SettingsModel.h"
+#include "shared/ProgramFolder.h"
+#include "shared/WindowPlacement.h"
+#include "solver/Autoplay.h"
+#include "solver/SolveCommand.h"
+
+frmGame::frmGame(Platform& P, QWidget* Parent)
+    : QMainWindow(Parent), Plat(P), G(P, *this), Model(P.TwipsPerPixelX()), Input(G, Model) {
+    setWindowTitle(GameTexts::ProgramName);
+    setWindowIcon(QIcon(QString::fromStdString(JoinPath(Globals.ProgramFolder, IconFileName))));
+    pctBoard = new BoardWidget(Model, P, this);
+    pctBoard->OnClick = [this](int Index) { pctGrid_Click(Index); };
+    pctBoard->OnMouseMove = [this](int Index, int Button) { pctGrid_MouseMove(Index, Button); };
+    pctBoard->OnKeyDown = [this](int KeyCode) { pctGrid_KeyDown(KeyCode); };
+    setCentralWidget(pctBoard);
+    BuildMenu();
+    tmrTime.setInterval(500);
+    connect(&tmrTime, &QTimer::timeout, this, [this] { G.tmrTime_Timer(); });
+    const int Side = DesignInside / Tpp();
+    resize(Side, Side + menuBar()->sizeHint().height());
+}
+
+frmGame::~frmGame() = default;
+
+int frmGame::Tpp() const { return Plat.TwipsPerPixelX(); }
+
+// ============================================================================ menu
+
+void frmGame::BuildMenu() {
+    const auto Add = [this](QMenu* Menu, const char* Caption, auto Handler,
+                            QKeySequence Shortcut = {}) {
+        QAction* A = Menu->addAction(QString::fromUtf8(Caption));
+        if (!Shortcut.isEmpty()) {
+            A->setShortcut(Shortcut);
+            A->setShortcutContext(Qt::WindowShortcut);
+        }
+        connect(A, &QAction::triggered, this, Handler);
+        return A;
+    };
+    QMenu* File = menuBar()->addMenu("&File");
+    mnuFileNew = Add(File, "&New", [this] { G.mnuFileNew_Click(); }, QKeySequence(Qt::Key_F2));
+    mnuFileOpen = Add(File, "&Open...", [this] { LoadGame(false, false, ""); }, QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuFileSave = Add(File, "&Save...", [this] { ::mnuFileSave_Click(G); }, QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuFileRestart = Add(File, "&Restart", [this] { G.mnuFileRestart_Click(); });
+    File->addSeparator();
+    mnuFileSolve = Add(File, "So&lve...", [this] { ::mnuFileSolve_Click(G, this); });
+    mnuFileAutoplay = Add(File, "&Autoplay", [this] { ::mnuFileAutoplay_Click(G); });
+    File->addSeparator();
+    mnuFileOpenReplay = Add(File, "O&pen Replay...", [this] { LoadGame(true, false, ""); });
+    mnuFileSaveReplay = Add(File, "Sa&ve Replay...", [this] { ::mnuFileSaveReplay_Click(G); });
+    File->addSeparator();
+    // Alt+F4 is the system's close command; the item only shows it.
+    mnuFileExit = Add(File, "E&xit\tAlt+F4", [this] { close(); });
+
+    QMenu* Edit = menuBar()->addMenu("&Edit");
+    mnuEditUndo = Add(Edit, "&Undo", [this] { G.mnuEditUndo_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuEditRedo = Add(Edit, "&Redo", [this] { G.mnuEditRedo_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_Y));
+    mnuEditHistory = Add(Edit, "&Command History...", [] {});
+    Edit->addSeparator();
+    QMenu* Chessboard = Edit->addMenu("Chess&board");
+    mnuEditChessboardOpen = Add(Chessboard, "&Open...", [] {});
+    mnuEditChessboardSave = Add(Chessboard, "&Save...", [] {});
+    Edit->addSeparator();
+    mnuPrefs = Add(Edit, "&Preferences...", [] {});
+
+    QMenu* View = menuBar()->addMenu("&View");
+    mnuViewReplay = Add(View, "&Instant Replay...", [this] { mnuViewReplay_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_R));
+    mnuViewHistory = Add(View, "&Move History...", [] {});
+    View->addSeparator();
+    mnuViewScore = Add(View, "Show &Score", [this] { G.mnuViewScore_Click(); });
+    mnuViewTime = Add(View, "Show &Time", [this] { G.mnuViewTime_Click(); });
+    for (QAction* A : {mnuViewScore, mnuViewTime}) {
+        A->setCheckable(true);
+        A->setChecked(true);
+    }
+    View->addSeparator();
+    mnuViewHighScores = Add(View, "&High Scores...", [this] { ShowScoresList(G, this, true); });
+    mnuViewLowScores = Add(View, "&Low Scores...", [this] { ShowScoresList(G, this, false); });
+
+    QMenu* Help = menuBar()->addMenu("&Help");
+    mnuHelpContents = Add(Help, "&Contents", [this] { GetHelp(""); }, QKeySequence(Qt::Key_F1));
+    mnuHelpHowToPlay = Add(Help, "&How to Play", [this] { GetHelp(HowToPlayTopic); });
+    Help->addSeparator();
+    mnuHelpAbout = Add(Help, "&About Calvetra...", [] {});
+}
+
+QAction* frmGame::Action(MenuItem Item) const {
+    switch (Item) {
+    case MenuItem::mnuEditUndo: return mnuEditUndo;
+    case MenuItem::mnuEditRedo: return mnuEditRedo;
+    case MenuItem::mnuEditHistory: return mnuEditHistory;
+    case MenuItem::mnuViewHistory: return mnuViewHistory;
+    case MenuItem::mnuFileRestart: return mnuFileRestart;
+    case MenuItem::mnuViewReplay: return mnuViewReplay;
+    case MenuItem::mnuFileSave: return mnuFileSave;
+    case MenuItem::mnuFileSaveReplay: return mnuFileSaveReplay;
+    case MenuItem::mnuFileAutoplay: return mnuFileAutoplay;
+    case MenuItem::mnuFileSolve: return mnuFileSolve;
+    case MenuItem::Count: break;
+    }
+    return nullptr;
+}
+
+void frmGame::GetHelp(const std::string& HelpTopic) {
+    Plat.ShowHelp(JoinPath(Globals.ProgramFolder, HelpFileName), HelpTopic.empty() ? HelpContents : HelpKey,
+                  HelpTopic);
+}
+
+// ============================================================================ GameWindow
+
+void frmGame::MenuEnabledChanged(MenuItem Item, bool Enabled) { Action(Item)->setEnabled(Enabled); }
+
+void frmGame::ViewChecksChanged(bool ShowScore, bool ShowTime) {
+    mnuViewScore->setChecked(ShowScore);
+    mnuViewTime->setChecked(ShowTime);
+}
+
+void frmGame::ClockChanged(bool Running) {
+    if (Running)
+        tmrTime.start();
+    else
+        tmrTime.stop();
+}
+
+void frmGame::CaptionChanged(const std::string& Caption) { setWindowTitle(QString::fromStdString(Caption)); }
+
+void frmGame::RestoreColors(int16_t X, int16_t Y) {
+    Model.RestoreColors(G, X, Y);
+    pctBoard->Sync();
+}
+
+void frmGame::ReCenterImages() {
+    Model.ReCenterImages();
+    pctBoard->Sync();
+}
+
+void frmGame::ShowGameOver(const GameOverInfo& Info) { ::ShowGameOver(G, Info, this); }
+
+void frmGame::mnuViewReplay_Click() { ::mnuViewReplay_Click(G, this); }
+
+void frmGame::LoadGame(bool Replaying, bool NoCdlog, const std::string& NoCdlogFilename) {
+    ::LoadGame(G, Replaying, NoCdlog, NoCdlogFilename);
+}
+
+// ============================================================================ board events
+
+void frmGame::pctGrid_Click(int Index) {
+    Input.pctGrid_Click(Index);
+    pctBoard->Sync();
+}
+
+void frmGame::pctGrid_MouseMove(int Index, int Button) {
+    Input.pctGrid_MouseMove(Index, Button);
+    pctBoard->Sync();
+}
+
+void frmGame::pctGrid_KeyDown(int KeyCode) {
+    Input.pctGrid_KeyDown(KeyCode);
+    pctBoard->Sync();
+}
+
+// ============================================================================ settings
+
+void frmGame::LoadGameSetup() {
+    ReadGameSetup(IniFile, Globals.IniFilePathName);
+    G.SyncViewChecks();
+    Model.SetCorner(Globals.CornerDistance);
+    pctBoard->SetBackColor(Globals.ChessboardBackgroundColor);
+    if (!Globals.UseImages) {
+        Model.ShowPictures(false);
+        pctBoard->Sync();
+        return;
+    }
+    // Relative picture names are found in the program's folder.
+    QDir::setCurrent(QString::fromStdString(Globals.ProgramFolder));
+    const auto Load = [](const std::string& Name, QPixmap& Into) {
+        QPixmap Picture;
+        if (!Picture.load(QString::fromStdString(Name))) return false;
+        Into = Picture;
+        return true;
+    };
+    QPixmap Background;
+    if (Load(Globals.ChessboardBackgroundImage, Background)) pctBoard->SetBackgroundPicture(Background);
+    const std::string* Names[PictureHolders] = {&Globals.LightImage, &Globals.DarkImage, &Globals.VisitedImage,
+                                                &Globals.KnightImage, &Globals.HighlightImage};
+    for (int Holder = 0; Holder < PictureHolders; ++Holder) {
+        QPixmap Picture;
+        if (!Load(*Names[Holder], Picture)) continue;
+        pctBoard->SetPicture(Holder, Picture);
+        Model.SetPictureSize(Holder, Picture.width() * Tpp(), Picture.height() * Tpp());
+    }
+    Model.ShowPictures(true);
+    pctBoard->Sync();
+}
+
+// ============================================================================ start-up
+
+void frmGame::PlaceFromSettings() {
+    const StoredPlacement Stored = ReadStoredPlacement(IniFile, Globals.IniFilePathName);
+    WindowRect R = FormRectTwips(this, Plat);
+    R.Left = Stored.HasLeft ? Stored.Left : Plat.ScreenWidth() / 2 - R.Width / 2;
+    R.Top = Stored.HasTop ? Stored.Top : Plat.ScreenHeight() / 2 - R.Height / 2;
+    if (Stored.HasHeight) R.Height = Stored.Height;
+    if (Stored.HasWidth) R.Width = Stored.Width;
+    R = PullOntoScreen(R, Plat.ScreenWidth(), Plat.ScreenHeight());
+    // The stored size is the outer size; until the window manager has framed the window the
+    // frame is unknown, so the inside is corrected once it is.
+    if (Stored.HasHeight || Stored.HasWidth) {
+        resize(R.Width / Tpp(), R.Height / Tpp());
+        PendingOuterSize = true;
+        StoredOuterWidth = R.Width;
+        StoredOuterHeight = R.Height;
+    }
+    MoveFormTwips(this, R.Left, R.Top, Plat);
+    if (Stored.HasState) {
+        if (Stored.State == WindowStateMaximized)
+            setWindowState(Qt::WindowMaximized);
+        else if (Stored.State == WindowStateMinimized)
+            setWindowState(Qt::WindowMinimized);
+    }
+}
+
+void frmGame::ApplyPendingOuterSize() {
+    if (!PendingOuterSize || !isVisible()) return;
+    const QSize Frame = frameGeometry().size() - geometry().size();
+    if (Frame.isEmpty()) return; // not framed (yet)
+    PendingOuterSize = false;
+    if (windowState() != Qt::WindowNoState) return;
+    resize(StoredOuterWidth / Tpp() - Frame.width(), StoredOuterHeight / Tpp() - Frame.height());
+}
+
+void frmGame::Form_Load(const std::string& CommandLine) {
+    G.ResetForStartUp();
+    Globals.IniFilePathName = IniFilePathIn(Globals.ProgramFolder);
+    PlaceFromSettings();
+    LoadGameSetup();
+    G.StartFirstGame();
+    for (int Index = 63; Index >= 0; --Index) Input.pctGrid_MouseMove(Index, ForcedHover);
+    RestoreColors(-1, -1);
+    G.PlaceCursorOnKnight();
+    G.DoCaption();
+    show();
+    Form_Resize();
+    const std::optional<std::string> GameFile = CommandLineGameFile(CommandLine);
+    if (GameFile) LoadGame(false, true, *GameFile);
+}
+
+// ============================================================================ layout
+
+void frmGame::Form_Resize() {
+    if (!G.ResizeClock(isMinimized())) return;
+    const WindowRect Outer = FormRectTwips(this, Plat);
+    if (Outer.Height < MinimumWindowHeight) {
+        const int FrameHeight = frameGeometry().height() - height();
+        resize(width(), MinimumWindowHeight / Tpp() - FrameHeight);
+        return;
+    }
+    const int InnerHeight = pctBoard->height() * Tpp();
+    Model.LayoutBoard(InnerHeight);
+    pctBoard->Sync();
+    if (!isMaximized() && !isFullScreen()) {
+        const int Width = width() - pctBoard->width() + pctBoard->height();
+        if (Width != width()) resize(Width, height());
+    }
+}
+
+void frmGame::resizeEvent(QResizeEvent* Event) {
+    QMainWindow::resizeEvent(Event);
+    ApplyPendingOuterSize();
+    if (isVisible()) Form_Resize();
+}
+
+void frmGame::moveEvent(QMoveEvent* Event) {
+    QMainWindow::moveEvent(Event);
+    ApplyPendingOuterSize();
+}
+
+void frmGame::changeEvent(QEvent* Event) {
+    QMainWindow::changeEvent(Event);
+    if (Event->type() == QEvent::WindowStateChange && isVisible()) Form_Resize();
+}
+
+// ============================================================================ closing
+
+bool frmGame::Form_Unload() {
+    if (Unloaded) return true;
+    if (G.GameInProgress()) {
+        const bool WasRunning = G.DoTiming();
+        if (Plat.MsgBox(ExitText, ExitTitle, MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes) {
+            G.SetClock(WasRunning);
+            return false;
+        }
+    }
+    WindowPlacementValues Placement;
+    Placement.Minimised = isMinimized();
+    Placement.State = isMaximized() ? WindowStateMaximized : WindowStateNormal;
+    // The normal window's outer rectangle, also while maximised or minimised.
+    const QMargins Frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+    const QRect Normal = (isMaximized() || isMinimized() ? normalGeometry() : geometry()).marginsAdded(Frame);
+    Placement.Left = Normal.left() * Tpp();
+    Placement.Top = Normal.top() * Tpp();
+    Placement.Width = Normal.width() * Tpp();
+    Placement.Height = Normal.height() * Tpp();
+    WriteExitSettings(IniFile, Globals.IniFilePathName, Placement);
+    Unloaded = true;
+    return true;
+}
+
+void frmGame::closeEvent(QCloseEvent* Event) {
+    if (!Form_Unload()) {
+        Event->ignore();
+        return;
+    }
+    tmrTime.stop();
+    Event->accept();
+    // Closing the main window ends the program, whatever other window is open.
+    QCoreApplication::quit();
+}

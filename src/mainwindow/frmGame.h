@@ -1,0 +1,99 @@
+// frmGame: the main window. It owns the game core, the board model and its widget, the menu
+// and the clock timer; it implements the window interface the core talks to, and its public
+// operations are the game's interface for the other windows.
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <string>
+
+#include "game/GameState.h"
+#include "mainwindow/BoardInput.h"
+#include "mainwindow/BoardModel.h"
+#include "settings/clsIniFile.h"
+
+class BoardWidget;
+class QAction;
+
+class frmGame : public QMainWindow, public GameWindow {
+    Q_OBJECT
+public:
+    // The texts the main window shows.
+    static constexpr const char* ExitTitle = "Exit?";
+    static constexpr const char* ExitText = "Your current game is not finished. Do you really want to exit?";
+    static constexpr const char* HelpFileName = "Calvetra.hlp";
+    static constexpr const char* IconFileName = "Calvetra.png";
+    static constexpr const char* HowToPlayTopic = "How to Play";
+    // The window's design: a 6510 x 6510 twip inside with square 0 at 240, 240.
+    static constexpr int DesignInside = 6510;
+
+    explicit frmGame(Platform& P, QWidget* Parent = nullptr);
+    ~frmGame() override;
+
+    // Start-up: places the window, builds the board, loads the settings, sets up the first
+    // game, paints, shows the window and opens a game file named on the command line.
+    void Form_Load(const std::string& CommandLine);
+
+    GameState& Game() { return G; }
+    BoardModel& Board() { return Model; }
+    BoardWidget* BoardView() { return pctBoard; }
+
+    // ---- public operations ----
+    void LoadGameSetup();
+    void Form_Resize();
+    void GetHelp(const std::string& HelpTopic);
+    void LoadGame(bool Replaying, bool NoCdlog, const std::string& NoCdlogFilename);
+    void ReCenterImages();
+    void pctGrid_Click(int Index);
+    void pctGrid_MouseMove(int Index, int Button);
+    void pctGrid_KeyDown(int KeyCode);
+
+    // ---- GameWindow ----
+    void MenuEnabledChanged(MenuItem Item, bool Enabled) override;
+    void ViewChecksChanged(bool ShowScore, bool ShowTime) override;
+    void ClockChanged(bool Running) override;
+    void CaptionChanged(const std::string& Caption) override;
+    void RestoreColors(int16_t X, int16_t Y) override;
+    void ShowGameOver(const GameOverInfo& Info) override;
+    void mnuViewReplay_Click() override;
+
+    // ---- menu items ----
+    QAction *mnuFileNew, *mnuFileOpen, *mnuFileSave, *mnuFileRestart, *mnuFileSolve,
+        *mnuFileAutoplay, *mnuFileOpenReplay, *mnuFileSaveReplay, *mnuFileExit;
+    QAction *mnuEditUndo, *mnuEditRedo, *mnuEditHistory, *mnuEditChessboardOpen,
+        *mnuEditChessboardSave, *mnuPrefs;
+    QAction *mnuViewReplay, *mnuViewHistory, *mnuViewScore, *mnuViewTime, *mnuViewHighScores,
+        *mnuViewLowScores;
+    QAction *mnuHelpContents, *mnuHelpHowToPlay, *mnuHelpAbout;
+    QAction* Action(MenuItem Item) const;
+
+    QTimer tmrTime;
+
+    // Whether closing may end the program (asks about an unfinished game); writes the
+    // settings when it may. Also what the window's close event runs.
+    bool Form_Unload();
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
+    void moveEvent(QMoveEvent* Event) override;
+
+private:
+    Platform& Plat;
+    GameState G;
+    BoardModel Model;
+    BoardInput Input;
+    clsIniFile IniFile;
+    BoardWidget* pctBoard = nullptr;
+    bool Unloaded = false;
+    // A stored outer size waiting for the window manager's frame to be known.
+    bool PendingOuterSize = false;
+    int StoredOuterWidth = 0, StoredOuterHeight = 0;
+
+    void BuildMenu();
+    void PlaceFromSettings();
+    void ApplyPendingOuterSize();
+    int Tpp() const;
+};

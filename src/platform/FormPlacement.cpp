@@ -1,0 +1,48 @@
+// FormPlacement: the placement rules applied to Qt windows, converting at the widget edge.
+#include "platform/FormPlacement.h"
+
+#include <QWidget>
+
+WindowRect FormRectTwips(const QWidget* Form, Platform& P) {
+    const QRect R = Form->frameGeometry();
+    return {R.x() * P.TwipsPerPixelX(), R.y() * P.TwipsPerPixelY(), R.width() * P.TwipsPerPixelX(),
+            R.height() * P.TwipsPerPixelY()};
+}
+
+int InnerWidthTwips(const QWidget* Form, Platform& P) { return Form->width() * P.TwipsPerPixelX(); }
+int InnerHeightTwips(const QWidget* Form, Platform& P) { return Form->height() * P.TwipsPerPixelY(); }
+
+void MoveFormTwips(QWidget* Form, int Left, int Top, Platform& P) {
+    // QWidget::move places the frame's top-left corner for a top-level window.
+    Form->move(Left / P.TwipsPerPixelX(), Top / P.TwipsPerPixelY());
+}
+
+int FormState(const QWidget* Form) {
+    if (Form->isMinimized()) return 1;
+    if (Form->isMaximized()) return 2;
+    return 0;
+}
+
+void CenterFormOverGame(QWidget* Form, const QWidget* Main, Platform& P) {
+    const WindowRect Placed =
+        CenterFormOverGame(FormRectTwips(Main, P), FormRectTwips(Form, P), InnerWidthTwips(Form, P),
+                           InnerHeightTwips(Form, P), P.ScreenWidth(), P.ScreenHeight());
+    MoveFormTwips(Form, Placed.Left, Placed.Top, P);
+}
+
+DockSaved DockFormBeside(QWidget* Tool, QWidget* Main, Platform& P) {
+    const DockResult R = DockBeside(FormRectTwips(Main, P), FormState(Main), InnerWidthTwips(Main, P),
+                                    InnerHeightTwips(Main, P), FormRectTwips(Tool, P),
+                                    InnerHeightTwips(Tool, P), P.ScreenWidth(), P.ScreenHeight());
+    const WindowRect Before = FormRectTwips(Main, P);
+    if (FormState(Main) == 0 && (R.Main.Left != Before.Left || R.Main.Top != Before.Top))
+        MoveFormTwips(Main, R.Main.Left, R.Main.Top, P);
+    MoveFormTwips(Tool, R.Tool.Left, R.Tool.Top, P);
+    return {R.MainLeftSaved, R.SavedLeft, R.MainTopSaved, R.SavedTop};
+}
+
+void RestoreDockedMain(QWidget* Main, const DockSaved& Saved, Platform& P) {
+    if (!Saved.LeftSaved && !Saved.TopSaved) return;
+    const WindowRect Now = FormRectTwips(Main, P);
+    MoveFormTwips(Main, Saved.LeftSaved ? Saved.Left : Now.Left, Saved.TopSaved ? Saved.Top : Now.Top, P);
+}

@@ -1,0 +1,34 @@
+// FormPlacement: window geometry in twips for the Qt windows, and the two placement rules
+// every secondary window uses: centred over the main window, or docked beside it.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Platform.h"
+#include "shared/WindowPlacement.h"
+
+class QWidget;
+
+// The window's outer rectangle (frame and title bar included) in twips.
+WindowRect FormRectTwips(const QWidget* Form, Platform& P);
+// The inside (client area) size in twips.
+int InnerWidthTwips(const QWidget* Form, Platform& P);
+int InnerHeightTwips(const QWidget* Form, Platform& P);
+// Moves the window so that its outer top-left corner is at Left, Top (twips).
+void MoveFormTwips(QWidget* Form, int Left, int Top, Platform& P);
+// Form state as the game counts it: 0 normal, 1 minimised, 2 maximised.
+int FormState(const QWidget* Form);
+
+// Centres Form over Main and keeps it on the screen.
+void CenterFormOverGame(QWidget* Form, const QWidget* Main, Platform& P);
+
+// Docks Tool beside Main (moving Main when there is no room) and says what was saved so
+// that RestoreDockedMain can put Main back when Tool has closed.
+struct DockSaved {
+    bool LeftSaved = false;
+    int Left = -1;
+    bool TopSaved = false;
+    int Top = -1;
+};
+DockSaved DockFormBeside(QWidget* Tool, QWidget* Main, Platform& P);
+void RestoreDockedMain(QWidget* Main, const DockSaved& Saved, Platform& P);

@@ -1,0 +1,29 @@
+// KeyCodes: the one table from Qt key codes to the Windows virtual-key codes the board
+// reacts to. Qt stays out of this header: pass QKeyEvent::key() and modifiers().toInt().
+#pragma once
+
+// The virtual-key codes the board uses.
+namespace VirtualKey {
+inline constexpr int Back = 8;
+inline constexpr int Clear = 12;
+inline constexpr int Return = 13;
+inline constexpr int Space = 32;
+inline constexpr int Prior = 33; // Page Up
+inline constexpr int Next = 34;  // Page Down
+inline constexpr int End = 35;
+inline constexpr int Home = 36;
+inline constexpr int Left = 37;
+inline constexpr int Up = 38;
+inline constexpr int Right = 39;
+inline constexpr int Down = 40;
+inline constexpr int Numpad2 = 98;
+inline constexpr int Numpad4 = 100;
+inline constexpr int Numpad5 = 101;
+inline constexpr int Numpad6 = 102;
+inline constexpr int Numpad8 = 104;
+} // namespace VirtualKey
+
+// The virtual-key code of a Qt key with its keyboard modifiers, or 0 for a key the board does
+// not use. Digits count as keypad keys only with the keypad modifier; the keypad's arrow and
+// page keys (NumLock off) map like the main ones, and its 5 then arrives as Clear.
+int WindowsKeyCode(int QtKey, int QtModifiers);

@@ -1,0 +1,12 @@
+# The Qt side of the platform seam, included at the end of this folder's CMakeLists.txt.
+# calvetra_platform_filters is Qt-free (the file dialog filter translation) so core tests
+# can link it alone.
+add_library(calvetra_platform_filters STATIC ${CMAKE_CURRENT_LIST_DIR}/FilterList.cpp)
+target_include_directories(calvetra_platform_filters PUBLIC ${CMAKE_SOURCE_DIR}/src)
+
+add_library(calvetra_platform_qt STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/QtPlatform.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeyCodes.cpp)
+target_include_directories(calvetra_platform_qt PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(calvetra_platform_qt PUBLIC calvetra_platform_filters Qt6::Widgets
+  Qt6::PrintSupport)

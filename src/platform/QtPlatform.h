@@ -1,0 +1,81 @@
+// QtPlatform: the production side of the platform seam, built on Qt Widgets: message and
+// input boxes, file and colour dialogs, the help window, the default printer, the clipboard,
+// the random generator, the screen facts and the event pump. Create it after the
+// QApplication and destroy it before.
+#pragma once
+
+#include <QPointer>
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "platform/Platform.h"
+
+class QPrinter;
+class QTextBrowser;
+class QWidget;
+
+class QtPlatform : public Platform {
+public:
+    // The texts this seam shows itself.
+    static constexpr const char* HelpWindowTitle = "Calvetra Help";
+    static constexpr const char* OpenDialogTitle = "Open";
+    static constexpr const char* SaveDialogTitle = "Save As";
+    static constexpr const char* ColorDialogTitle = "Color";
+    static constexpr const char* NoDefaultPrinterText = "No default printer is installed";
+    static constexpr const char* PrinterNotStartedText = "The printer could not be started";
+    static constexpr const char* PrintJobFailedText = "The print job could not be completed";
+    static constexpr const char* PrintDocumentName = "Calvetra";
+
+    QtPlatform();
+    ~QtPlatform() override;
+    QtPlatform(const QtPlatform&) = delete;
+    QtPlatform& operator=(const QtPlatform&) = delete;
+
+    // The window that message boxes and dialogs are modal over (normally the main window).
+    void SetParentWidget(QWidget* Parent);
+
+    // The help window's browser once help was first shown, else nullptr.
+    QTextBrowser* HelpBrowser() const;
+
+    // Prints the job's lines on Printer, starting a new page when one is full. Print() uses it
+    // with the default printer.
+    static bool PrintOn(QPrinter& Printer, const PrintJob& Job, std::string& ErrorDescription);
+
+    // "The help file <path> could not be found."
+    static std::string MissingHelpText(const std::string& HelpFile);
+
+    MsgResult MsgBox(const std::string& Text, const std::string& Title, MsgButtons Buttons,
+                     MsgIcon Icon, bool DefaultNo = false) override;
+    std::string InputBox(const std::string& Prompt, const std::string& Title,
+                         const std::string& Proposed) override;
+    std::string ShowOpen(const FileDialogRequest& Request) override;
+    std::string ShowSave(const FileDialogRequest& Request) override;
+    bool ShowColor(int32_t& Colour) override;
+    void ShowHelp(const std::string& HelpFile, int Command, const std::string& Keyword) override;
+    bool Print(const PrintJob& Job, std::string& ErrorDescription) override;
+    void ClipboardClear() override;
+    void ClipboardSetText(const std::string& Text) override;
+    void Randomize() override;
+    float Rnd() override;
+    int ScreenWidth() override;
+    int ScreenHeight() override;
+    int TwipsPerPixelX() override;
+    int TwipsPerPixelY() override;
+    int BitsPerPixel() override;
+    int32_t SystemColor(int Index) override;
+    void DoEvents() override;
+
+private:
+    std::string RunFileDialog(const FileDialogRequest& Request, bool Save);
+    void EnsureHelpWindow();
+    // The window a box or dialog opens over: an open modal dialog, else the main window.
+    QWidget* DialogParent() const;
+
+    QPointer<QWidget> Parent;
+    QPointer<QWidget> HelpWindow;
+    QPointer<QTextBrowser> Browser;
+    std::mt19937 Generator;
+    unsigned ReseedCount = 0;
+};

@@ -1,0 +1,136 @@
+// frmReplay: the Replay window, which steps the live game forward and back through its redo
+// data, automatically at a chosen speed or by hand with the seek bar.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QTimer>
+#include <cstdint>
+
+#include "game/GameState.h"
+#include "settings/SettingsModel.h"
+
+class QCloseEvent;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QWidget;
+
+// The texts the Replay window shows.
+namespace ReplayTexts {
+inline constexpr const char* Caption = "Replay";
+inline constexpr const char* KnightFrame = " Knight: ";
+inline constexpr const char* MoveLabel = "Move:";
+inline constexpr const char* PositionLabel = "Position:";
+inline constexpr const char* ControlsFrame = " Controls: ";
+inline constexpr const char* RestartButton = "&Restart";
+inline constexpr const char* FinishButton = "&Finish";
+inline constexpr const char* PauseButton = "P&ause";
+inline constexpr const char* StartButton = "St&art";
+inline constexpr const char* AdvanceButton = "&Advance";
+inline constexpr const char* CloseButton = "&Close";
+inline constexpr const char* AdvancementFrame = " Advancement: ";
+inline constexpr const char* AutomaticOption = "A&utomatic";
+inline constexpr const char* ManualOption = "&Manual";
+inline constexpr const char* SpeedLabel = "Speed:";
+inline constexpr const char* SeekLabel = "Seek:";
+inline constexpr const char* SecondsSuffix = " sec.";
+inline constexpr const char* EndReplayTitle = "End Replay";
+inline constexpr const char* EndReplayText = "Would you like to skip to the end?";
+} // namespace ReplayTexts
+
+class frmReplay : public QDialog {
+    Q_OBJECT
+public:
+    // The option indices of optAdvance.
+    static constexpr int Automatic = 0;
+    static constexpr int Manual = 1;
+
+    // The game must be in quiet mode (the Instant Replay command sets it) and rewound to its
+    // first square, with the moves to replay as redo data.
+    explicit frmReplay(GameState& Game, QWidget* Parent = nullptr);
+    ~frmReplay() override;
+
+    // Prepares a replay of TotalMoves moves: move 1 shown, the stored speed and mode applied
+    // (automatic mode starts playing at once). A replay of one move is at its end at once.
+    void StartWith(int16_t TotalMoves);
+    // Moves the replay by Amount moves (forward when Amount >= 1, else back or not at all),
+    // never outside moves 1 to LastMove.
+    void DoUpdateReplay(int16_t Amount);
+
+    // ---- event handlers ----
+    void cmdAdvancePause_Click();
+    void cmdFinish_Click();
+    void cmdRestart_Click();
+    void cmdClose_Click();
+    void optAdvance_Click(int Index);
+    void hsclSpeedSeekSet_Change(); // also runs for every step of a drag of the thumb
+    void lblMoveValue_Change();
+    void tmrAdvance_Timer();
+
+    // The delay text for a bar value in tenths of a second: 1 ".1 sec.", 15 "1.5 sec.".
+    static QString SpeedText(int Tenths);
+    // The stored "Replay" settings as the window uses them. The speed is the text as read, or
+    // "5" when it is missing, not above 0, above 20, or below 1 once rounded (a value such as
+    // 0.4 that the bar cannot show counts as missing).
+    static ReplaySettings ReadStoredSettings(const std::string& IniPath);
+
+    // ---- window state ----
+    int16_t LastMove = 1;
+    int16_t CurrentMove = 1;
+    int AdvanceMode() const { return Mode; }
+    // The bar's tag: the speed text while the bar seeks (manual mode), so that it survives mode
+    // changes; in automatic mode the bar's value is the speed.
+    QString hsclSpeedSeekSetTag;
+
+    // ---- controls ----
+    QGroupBox* fraKnight = nullptr;
+    QWidget* fraxpKnight = nullptr;
+    QLabel* lblMove = nullptr;
+    QLabel* lblMoveValue = nullptr;
+    QLabel* lblPosition = nullptr;
+    QLabel* lblPositionValue = nullptr;
+    QGroupBox* fraControls = nullptr;
+    QWidget* fraxpControls = nullptr;
+    QPushButton* cmdRestart = nullptr;
+    QPushButton* cmdFinish = nullptr;
+    QPushButton* cmdAdvancePause = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QGroupBox* fraAdvance = nullptr;
+    QWidget* fraxpAdvance = nullptr;
+    QRadioButton* optAdvance[2] = {nullptr, nullptr};
+    QFrame* fraLine = nullptr;
+    QLabel* lblSpeedSeek = nullptr;
+    QScrollBar* hsclSpeedSeekSet = nullptr;
+    QLabel* lblSpeedSeekValue = nullptr;
+    QTimer tmrAdvance;
+
+public slots:
+    // Escape closes the window the same way the Close button does.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+
+private:
+    void BuildControls();
+    void Form_Unload();
+    void SetMoveLabel(int16_t Move);
+    void SetTimerEnabled(bool Enabled);
+    // Sets the bar without its signal, then runs the change handler once, so that a change of
+    // range or value never seeks by itself.
+    void SetBarQuietly(int Minimum, int Maximum, int Value, int LargeChange);
+    int StoredSpeedValue() const;
+
+    GameState& G;
+    int Mode = -1; // the option last selected
+    // Every operation that moves the game takes a new number; a stepping loop that finds a
+    // newer number after processing events stops, so the newest seek decides where it ends.
+    unsigned StepGeneration = 0;
+    bool Rewinding = false;    // inside the Restart command's rewind
+    bool CloseWaiting = false; // a close asked for during the rewind, done after it
+    bool Unloaded = false;
+};

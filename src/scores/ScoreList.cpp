@@ -1,0 +1,92 @@
+// ScoreList: reading, ranking and writing the rows of the high and low score lists.
+#include "scores/ScoreList.h"
+
+#include "game/GameState.h"
+#include "settings/clsIniFile.h"
+#include "shared/NumberRead.h"
+#include "shared/ProgramFolder.h"
+
+std::string ScoreFilePathName(const std::string& ProgramFolder) {
+    return JoinPath(ProgramFolder, ScoreFile::FileName);
+}
+
+std::string ScoreKey(const char* Word, int Rank) { return std::string(Word) + " " + std::to_string(Rank); }
+
+double RowMoves(const ScoreRow& Row) { return RoundHalfEven(ReadNumber(Row.MovesText)); }
+double RowTime(const ScoreRow& Row) { return RoundHalfEven(ReadNumber(Row.TimeValue)); }
+
+namespace {
+
+std::string RankText(int Index) { return std::to_string(Index + 1) + "."; }
+
+} // namespace
+
+
+ScoreListRead ReadScoreList(clsIniFile& IniFile, const std::string& Path, const std::string& Section) {
+    ScoreListRead Result;
+    for (int I = 0; I < ScoreRowCount; ++I) {
+        ScoreRow& Row = Result.Rows[I];
+        const int Rank = I + 1;
+        std::string Value;
+        if (IniFile.ReadIniFileValue(Path, Section, ScoreKey(ScoreFile::NameWord, Rank), Value)) {
+            Row.Name = Value;
+            Row.RankText = RankText(I);
+        }
+
+        Value.clear();
+        IniFile.ReadIniFileValue(Path, Section, ScoreKey(ScoreFile::MovesWord, Rank), Value);
+        Row.MovesText = Value;
+
+        Value.clear();
+        if (IniFile.ReadIniFileValue(Path, Section, ScoreKey(ScoreFile::TimeWord, Rank), Value)) {
+            // A time that no game can take (beyond 32 bits, or below zero) comes only from a
+            // damaged file; it reads like a missing one rather than as a nonsense time.
+            int32_t Time = 0;
+            if (ToInt32(ReadNumber(Value), Time) && Time >= 0) {
+                Row.TimeText = GameState::TimeString(Time);
+                Row.TimeValue = std::to_string(Time);
+            }
+        }
+    }
+    Result.NoScoresYet = Result.Rows[0].Name.empty();
+    return Result;
+}
+
+int InsertScore(ScoreRows& Rows, int16_t TotalFilled, int32_t TotalTime, bool HighScore) {
+    const double F = TotalFilled;
+    const double T = TotalTime;
+    int K;
+    if (HighScore) {
+        K = ScoreRowCount;
+        while (K > 0 && RowMoves(Rows[K - 1]) < F) --K;
+        while (K > 0 && RowMoves(Rows[K - 1]) == F && RowTime(Rows[K - 1]) > T) --K;
+    } else {
+        K = 0;
+        while (K < ScoreRowCount && RowMoves(Rows[K]) > 0 && RowMoves(Rows[K]) < F) ++K;
+        while (K < ScoreRowCount && RowMoves(Rows[K]) == F && RowTime(Rows[K]) <= T) ++K;
+    }
+    if (K == NotInList) return NotInList;
+
+    for (int J = ScoreRowCount - 1; J > K; --J) {
+        Rows[J].Name = Rows[J - 1].Name;
+        Rows[J].MovesText = Rows[J - 1].MovesText;
+        Rows[J].TimeValue = Rows[J - 1].TimeValue;
+        Rows[J].TimeText = Rows[J - 1].TimeText;
+    }
+    Rows[K].MovesText = std::to_string(TotalFilled);
+    Rows[K].TimeText = GameState::TimeString(TotalTime);
+    Rows[K].TimeValue = std::to_string(TotalTime);
+    for (int I = 0; I < ScoreRowCount; ++I)
+        Rows[I].RankText = Rows[I].MovesText.empty() ? std::string() : RankText(I);
+    return K;
+}
+
+void WriteScoreList(clsIniFile& IniFile, const std::string& Path, const std::string& Section,
+                    const ScoreRows& Rows) {
+    for (int I = 0; I < ScoreRowCount; ++I) {
+        const int Rank = I + 1;
+        IniFile.WriteIniFileValue(Path, Section, ScoreKey(ScoreFile::NameWord, Rank), Rows[I].Name);
+        IniFile.WriteIniFileValue(Path, Section, ScoreKey(ScoreFile::MovesWord, Rank), Rows[I].MovesText);
+        IniFile.WriteIniFileValue(Path, Section, ScoreKey(ScoreFile::TimeWord, Rank), Rows[I].TimeValue);
+    }
+}

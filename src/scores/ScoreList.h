@@ -1,0 +1,67 @@
+// ScoreList: the ten rows of a score list, the ranking rule that inserts a finished game, and
+// the score file's sections and keys. No Qt: the scores window shows these rows.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class clsIniFile;
+
+// The score file and its vocabulary; every key is one of the words, a blank and the rank.
+namespace ScoreFile {
+inline constexpr const char* FileName = "Scores.dat";
+inline constexpr const char* HighSection = "High Scores";
+inline constexpr const char* LowSection = "Low Scores";
+inline constexpr const char* NameWord = "Name";
+inline constexpr const char* MovesWord = "Moves";
+inline constexpr const char* TimeWord = "Time";
+// Games of this many squares or more go to the high list, shorter ones to the low list.
+inline constexpr int HighListFrom = 33;
+} // namespace ScoreFile
+
+inline constexpr int ScoreRowCount = 10;
+// What InsertScore returns for a game that does not make the list.
+inline constexpr int NotInList = ScoreRowCount;
+
+// One row as the window shows it. Every item is text, as it is read from and written to the
+// file; empty texts make an empty row.
+struct ScoreRow {
+    std::string RankText;  // "1." .. "10.", or ""
+    std::string Name;
+    std::string MovesText; // squares filled
+    std::string TimeText;  // TimeString of the time
+    std::string TimeValue; // the time in half-seconds
+    bool operator==(const ScoreRow&) const = default;
+};
+using ScoreRows = std::array<ScoreRow, ScoreRowCount>;
+
+struct ScoreListRead {
+    ScoreRows Rows;
+    bool NoScoresYet = false; // the first row has no name
+};
+
+// "<ProgramFolder>/Scores.dat".
+std::string ScoreFilePathName(const std::string& ProgramFolder);
+// "Name 3", "Moves 10", ...
+std::string ScoreKey(const char* Word, int Rank);
+
+// The numbers the ranking compares: the numeric-prefix rule, an empty text counting as 0.
+double RowMoves(const ScoreRow& Row);
+double RowTime(const ScoreRow& Row);
+
+// Reads the ten rows of Section. A missing file, section or key reads as an empty item.
+ScoreListRead ReadScoreList(clsIniFile& IniFile, const std::string& Path, const std::string& Section);
+
+// Inserts a finished game of TotalFilled squares in TotalTime half-seconds into Rows when it
+// qualifies and returns its row; returns NotInList (and leaves Rows alone) when it does not.
+// High list: more squares rank higher; low list: fewer squares rank higher (an empty row is
+// free); on equal squares the shorter time ranks higher, and on equal squares and time the
+// earlier entry stays above. Rows below the new one move down, the last one
+// drops off, the new row keeps the name that was there, and every filled row gets its rank.
+int InsertScore(ScoreRows& Rows, int16_t TotalFilled, int32_t TotalTime, bool HighScore);
+
+// Writes all 30 keys of Section in rank order (Name, Moves, Time for each rank); empty items
+// are written as empty values. Failures are not reported.
+void WriteScoreList(clsIniFile& IniFile, const std::string& Path, const std::string& Section,
+                    const ScoreRows& Rows);

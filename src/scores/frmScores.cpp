@@ -1,0 +1,505 @@
+// frmScores: the scores window's layout, the name box's typing rules, the clicks on the list
+// and the closing rules that write a new entry back to the score file.
+#include "scores/frmScores.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+#include "game/GameState.h"
+#include "platform/FormPlacement.h"
+#include "platform/Twips.h"
+#include "shared/Globals.h"
+#include "shared/ProgramFolder.h"
+
+namespace {
+
+// Layout in twips; list positions are inside picBackground.
+constexpr int ClientWidth = 7515, ClientHeight = 5505;
+constexpr int BackgroundLeft = 240, BackgroundTop = 240, BackgroundWidth = 7020, BackgroundHeight = 4455;
+constexpr int TitleTop = 120, TitleHeight = 300, TitleLineY = 480;
+constexpr int NamesTitleLeft = 120, NamesTitleWidth = 2895, NamesLineRight = 3000;
+constexpr int MovesTitleLeft = 3120, MovesTitleWidth = 1815, MovesLineRight = 4920;
+constexpr int TimesTitleLeft = 5040, TimesTitleWidth = 1815, TimesLineRight = 6840;
+constexpr int RowTop = 600, RowHeight = 375;
+constexpr int NumbersLeft = 120, NumbersWidth = 375;
+constexpr int NamesLeft = 600, NamesWidth = 2175;
+constexpr int MovesLeft = 3360, MovesWidth = 1335;
+constexpr int TimesLeft = 5280, TimesWidth = 1335;
+constexpr int NoScoresLeft = 120, NoScoresTop = 720, NoScoresWidth = 6615, NoScoresHeight = 375;
+constexpr int NameBoxLeft = 555, NameBoxWidth = 2265, NameBoxHeight = 360;
+constexpr int ButtonTop = 4890, ButtonWidth = 1215, ButtonHeight = 405;
+constexpr int CloseLeft = 3150, ReplayLeft = 4560, NewGameLeft = 5970;
+// The picture box's sunken border, in pixels on each side.
+constexpr int BackgroundBorder = 2;
+
+constexpr int SystemWindowColour = 5;
+constexpr int SystemWindowTextColour = 8;
+constexpr int32_t NewEntryColour = 255; // RGB 255, 0, 0
+
+const char* const ListFontName = "Arial";
+constexpr double TitleFontSize = 11.25;
+constexpr double RowFontSize = 9.75;
+constexpr double NoScoresFontSize = 12;
+
+QColor QColorOf(int32_t Colour) {
+    return QColor(Colour & 0xFF, (Colour >> 8) & 0xFF, (Colour >> 16) & 0xFF);
+}
+
+QFont ListFont(double PointSize) {
+    QFont Font(ListFontName);
+    Font.setPointSizeF(PointSize);
+    Font.setBold(true);
+    Font.setItalic(false);
+    return Font;
+}
+
+// picBackground: the white list area. It draws the lines under the titles and reports clicks
+// on the free background.
+class ScoresBackground : public QFrame {
+public:
+    ScoresBackground(QWidget* Parent, Platform& P) : QFrame(Parent), Plat(P) {}
+    std::function<void()> OnClick;
+
+protected:
+    void paintEvent(QPaintEvent* Event) override {
+        QFrame::paintEvent(Event);
+        QPainter Painter(this);
+        Painter.setPen(QColorOf(Plat.SystemColor(SystemWindowTextColour)));
+        const int Y = Inner(TitleLineY, Plat.TwipsPerPixelY());
+        for (auto [Left, Right] : {std::pair{NamesTitleLeft, NamesLineRight},
+                                   std::pair{MovesTitleLeft, MovesLineRight},
+                                   std::pair{TimesTitleLeft, TimesLineRight}})
+            Painter.drawLine(Inner(Left, Plat.TwipsPerPixelX()), Y, Inner(Right, Plat.TwipsPerPixelX()), Y);
+    }
+    void mouseReleaseEvent(QMouseEvent* Event) override {
+        if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint()) && OnClick)
+            OnClick();
+    }
+
+private:
+    int Inner(int Twips, int PerPixel) const { return frameWidth() + TwipsToPixels(Twips, PerPixel); }
+    Platform& Plat;
+};
+
+// A label of the list that reports a click (press and release on it).
+class ScoresLabel : public QLabel {
+public:
+    ScoresLabel(QWidget* Parent, std::function<void()> Clicked) : QLabel(Parent), OnClick(std::move(Clicked)) {}
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* Event) override {
+        if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint()) && OnClick)
+            OnClick();
+    }
+
+private:
+    std::function<void()> OnClick;
+};
+
+} // namespace
+
+// txtHighScore: hands its keys, changes and focus to the window's rules.
+class ScoresNameBox : public QLineEdit {
+public:
+    ScoresNameBox(QWidget* Parent, frmScores& Form) : QLineEdit(Parent), Owner(&Form) {}
+    // The window is going away: focus changes while its children are destroyed are not the
+    // player's.
+    void Detach() { Owner = nullptr; }
+
+protected:
+    void focusInEvent(QFocusEvent* Event) override {
+        QLineEdit::focusInEvent(Event);
+        selectAll();
+        ClickedIn = Event->reason() == Qt::MouseFocusReason;
+    }
+    void mousePressEvent(QMouseEvent* Event) override {
+        // The click that brings the focus in keeps the whole text selected, so the first key
+        // replaces the prompt; later clicks place the cursor as usual.
+        if (ClickedIn) {
+            ClickedIn = false;
+            return;
+        }
+        QLineEdit::mousePressEvent(Event);
+    }
+    void focusOutEvent(QFocusEvent* Event) override {
+        QLineEdit::focusOutEvent(Event);
+        ClickedIn = false;
+        if (Owner) Owner->txtHighScore_LostFocus(Event->reason());
+    }
+    void keyPressEvent(QKeyEvent* Event) override {
+        if (Owner && !Owner->txtHighScore_KeyPress(Event->text())) {
+            Event->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(Event);
+    }
+
+private:
+    frmScores* Owner;
+    bool ClickedIn = false;
+};
+
+// ============================================================================ loading
+
+frmScores::frmScores(GameState& G, QWidget* Main) : QDialog(Main), Game(G), MainWindow(Main) {
+    Platform& P = G.Plat();
+    const int TX = P.TwipsPerPixelX(), TY = P.TwipsPerPixelY();
+    auto Px = [&](int Twips) { return TwipsToPixels(Twips, TX); };
+    auto Py = [&](int Twips) { return TwipsToPixels(Twips, TY); };
+
+    setWindowTitle(ScoreFile::HighSection);
+    setFixedSize(Px(ClientWidth), Py(ClientHeight));
+
+    auto* Background = new ScoresBackground(this, P);
+    Background->OnClick = [this] { FixText(-1); };
+    picBackground = Background;
+    picBackground->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    picBackground->setLineWidth(BackgroundBorder);
+    picBackground->setGeometry(Px(BackgroundLeft), Py(BackgroundTop), Px(BackgroundWidth), Py(BackgroundHeight));
+    {
+        QPalette Palette = picBackground->palette();
+        Palette.setColor(QPalette::Window, QColorOf(P.SystemColor(SystemWindowColour)));
+        picBackground->setPalette(Palette);
+        picBackground->setAutoFillBackground(true);
+    }
+    const int Border = picBackground->frameWidth();
+    // Places a control of the list at inner twips coordinates of picBackground.
+    auto PlaceInner = [&](QWidget* Control, int Left, int Top, int Width, int Height) {
+        Control->setGeometry(Border + Px(Left), Border + Py(Top), Px(Width), Py(Height));
+    };
+    const QColor TextColour = QColorOf(P.SystemColor(SystemWindowTextColour));
+    auto SetTextColour = [&](QLabel* Label) {
+        QPalette Palette = Label->palette();
+        Palette.setColor(QPalette::WindowText, TextColour);
+        Label->setPalette(Palette);
+    };
+
+    // The corner picture lies under the list; clicks on it count as clicks on the background.
+    imgBackgroundCorner = new QLabel(picBackground);
+    imgBackgroundCorner->setAttribute(Qt::WA_TransparentForMouseEvents);
+    {
+        const QPixmap Picture(QString::fromStdString(JoinPath(Globals.ProgramFolder, Globals.ScoresImage)));
+        if (!Picture.isNull()) {
+            imgBackgroundCorner->setPixmap(Picture);
+            const QRect Inside = picBackground->contentsRect();
+            imgBackgroundCorner->setGeometry(Inside.right() + 1 - Picture.width(),
+                                             Inside.bottom() + 1 - Picture.height(), Picture.width(),
+                                             Picture.height());
+        } else {
+            imgBackgroundCorner->setGeometry(0, 0, 0, 0);
+        }
+    }
+
+    auto MakeTitle = [&](const char* Text, int Left, int Width) {
+        QLabel* Label = new ScoresLabel(picBackground, [this] { FixText(-1); });
+        Label->setText(Text);
+        Label->setFont(ListFont(TitleFontSize));
+        Label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        SetTextColour(Label);
+        PlaceInner(Label, Left, TitleTop, Width, TitleHeight);
+        return Label;
+    };
+    lblNamesTitle = MakeTitle(NamesTitleText, NamesTitleLeft, NamesTitleWidth);
+    lblMovesTitle = MakeTitle(MovesTitleText, MovesTitleLeft, MovesTitleWidth);
+    lblTimesTitle = MakeTitle(TimesTitleText, TimesTitleLeft, TimesTitleWidth);
+
+    const QFont RowFont = ListFont(RowFontSize);
+    for (int I = 0; I < ScoreRowCount; ++I) {
+        const int Top = RowTop + I * RowHeight;
+        auto MakeCell = [&](int Left, int Width, Qt::Alignment Align) {
+            QLabel* Label = new ScoresLabel(picBackground, [this, I] { FixText(static_cast<int16_t>(I)); });
+            Label->setFont(RowFont);
+            Label->setAlignment(Align | Qt::AlignTop);
+            SetTextColour(Label);
+            PlaceInner(Label, Left, Top, Width, RowHeight);
+            return Label;
+        };
+        lblNumbers[I] = MakeCell(NumbersLeft, NumbersWidth, Qt::AlignRight);
+        lblNames[I] = MakeCell(NamesLeft, NamesWidth, Qt::AlignLeft);
+        lblMoves[I] = MakeCell(MovesLeft, MovesWidth, Qt::AlignHCenter);
+        lblTimes[I] = MakeCell(TimesLeft, TimesWidth, Qt::AlignHCenter);
+    }
+
+    lblNoScoresYet = new QLabel(NoScoresYetText, picBackground);
+    lblNoScoresYet->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblNoScoresYet->setFont(ListFont(NoScoresFontSize));
+    lblNoScoresYet->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    SetTextColour(lblNoScoresYet);
+    PlaceInner(lblNoScoresYet, NoScoresLeft, NoScoresTop, NoScoresWidth, NoScoresHeight);
+    lblNoScoresYet->hide();
+
+    lblMeasureWidth = new QLabel(picBackground);
+    lblMeasureWidth->setFont(RowFont);
+    lblMeasureWidth->hide();
+
+    txtHighScore = new ScoresNameBox(picBackground, *this);
+    txtHighScore->setFont(RowFont);
+    txtHighScore->setText(EnterNameText);
+    PlaceInner(txtHighScore, NameBoxLeft, RowTop, NameBoxWidth, NameBoxHeight);
+    txtHighScore->hide();
+    connect(txtHighScore, &QLineEdit::textChanged, this, [this] { txtHighScore_Change(); });
+
+    auto MakeButton = [&](const char* Caption, int Left) {
+        auto* Button = new QPushButton(Caption, this);
+        Button->setGeometry(Px(Left), Py(ButtonTop), Px(ButtonWidth), Py(ButtonHeight));
+        Button->installEventFilter(this);
+        return Button;
+    };
+    cmdClose = MakeButton(CloseCaption, CloseLeft);
+    cmdReplay = MakeButton(ReplayCaption, ReplayLeft);
+    cmdNewGame = MakeButton(NewGameCaption, NewGameLeft);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    connect(cmdReplay, &QPushButton::clicked, this, [this] { cmdReplay_Click(); });
+    connect(cmdNewGame, &QPushButton::clicked, this, [this] { cmdNewGame_Click(); });
+    setTabOrder(txtHighScore, cmdClose);
+    setTabOrder(cmdClose, cmdReplay);
+    setTabOrder(cmdReplay, cmdNewGame);
+
+    ScoreFilePathName = ::ScoreFilePathName(Globals.ProgramFolder);
+    EntryPending = false;
+    cmdReplay->hide();
+    cmdNewGame->hide();
+
+    if (MainWindow) CenterFormOverGame(this, MainWindow, P);
+}
+
+frmScores::~frmScores() { static_cast<ScoresNameBox*>(txtHighScore)->Detach(); }
+
+void frmScores::LoadHigh() { Load(ScoreFile::HighSection); }
+void frmScores::LoadLow() { Load(ScoreFile::LowSection); }
+
+void frmScores::Load(const char* Section) {
+    setWindowTitle(Section);
+    const ScoreListRead Read = ReadScoreList(ScoreIniFile, ScoreFilePathName, Section);
+    ShownRows = Read.Rows;
+    ShowRows();
+    if (Read.NoScoresYet) lblNoScoresYet->show();
+}
+
+void frmScores::ShowRows() {
+    for (int I = 0; I < ScoreRowCount; ++I) {
+        const ScoreRow& Row = ShownRows[I];
+        lblNumbers[I]->setText(QString::fromStdString(Row.RankText));
+        lblNames[I]->setText(QString::fromStdString(Row.Name));
+        lblMoves[I]->setText(QString::fromStdString(Row.MovesText));
+        lblTimes[I]->setText(QString::fromStdString(Row.TimeText));
+    }
+}
+
+void frmScores::SetRowColour(int Row, int32_t Colour) {
+    for (QLabel* Label : {lblNumbers[Row], lblNames[Row], lblMoves[Row], lblTimes[Row]}) {
+        QPalette Palette = Label->palette();
+        Palette.setColor(QPalette::WindowText, QColorOf(Colour));
+        Label->setPalette(Palette);
+    }
+}
+
+// ============================================================================ a new entry
+
+void frmScores::SendScore(int16_t TotalFilled, int32_t TotalTime, bool HighScore) {
+    cmdReplay->show();
+    cmdNewGame->show();
+    for (int I = 0; I < ScoreRowCount; ++I)
+        if (RedRow[I]) {
+            SetRowColour(I, Game.Plat().SystemColor(SystemWindowTextColour));
+            RedRow[I] = false;
+        }
+    HideNameBox();
+
+    ScoreRows Updated = ShownRows;
+    const int K = InsertScore(Updated, TotalFilled, TotalTime, HighScore);
+    if (K == NotInList) {
+        EntryPending = false;
+        return;
+    }
+    EntryPending = true;
+    txtHighScore->setText(EnterNameText);
+    lblNoScoresYet->hide();
+
+    // The box's text lines up with the row's text: it sits higher by half the background's
+    // border, since its own border takes the same room.
+    Platform& P = Game.Plat();
+    const int BorderTwips = (picBackground->width() - picBackground->contentsRect().width()) * P.TwipsPerPixelX();
+    const int TopTwips = RowTop + K * RowHeight - BorderTwips / 2;
+    txtHighScore->move(txtHighScore->x(), picBackground->frameWidth() + TwipsToPixels(TopTwips, P.TwipsPerPixelY()));
+    txtHighScore->show();
+    NameRow = K;
+
+    ShownRows = Updated;
+    ShowRows();
+    SetRowColour(K, NewEntryColour);
+    RedRow[K] = true;
+    txtHighScore->setFocus(Qt::OtherFocusReason);
+    txtHighScore->selectAll();
+}
+
+// ============================================================================ the name box
+
+bool frmScores::NameFits(const QString& Text) {
+    lblMeasureWidth->setText(Text);
+    return lblMeasureWidth->fontMetrics().horizontalAdvance(Text) <= lblNames[0]->width();
+}
+
+bool frmScores::txtHighScore_KeyPress(const QString& Text) {
+    if (Text.isEmpty()) return true;
+    const char16_t Code = Text.at(0).unicode();
+    if (Code == u'\r' || Code == u'\n') {
+        ValidateName();
+        return false;
+    }
+    if (Code < 32 || Code == 127) return true;
+    QString Result;
+    if (txtHighScore->hasSelectedText()) {
+        const int Start = txtHighScore->selectionStart();
+        const QString Current = txtHighScore->text();
+        Result = Current.left(Start) + Text + Current.mid(Start + txtHighScore->selectedText().size());
+    } else {
+        Result = txtHighScore->text() + Text;
+    }
+    return NameFits(Result);
+}
+
+void frmScores::txtHighScore_Change() {
+    if (Trimming) return;
+    Trimming = true;
+    QString Text = txtHighScore->text();
+    while (!Text.isEmpty() && !NameFits(Text)) {
+        Text.chop(1);
+        txtHighScore->setText(Text);
+    }
+    Trimming = false;
+}
+
+bool frmScores::NameBoxShown() const { return !txtHighScore->isHidden(); }
+
+// Blank (only spaces) or still the prompt.
+static bool NameMissing(const QString& Text) {
+    QString Bare = Text;
+    while (Bare.startsWith(u' ')) Bare.remove(0, 1);
+    while (Bare.endsWith(u' ')) Bare.chop(1);
+    return Bare.isEmpty() || Text == QLatin1String(frmScores::EnterNameText);
+}
+
+void frmScores::HideNameBox() {
+    // Hiding the box moves the focus away; that is not the player leaving it.
+    Validating = true;
+    txtHighScore->hide();
+    Validating = false;
+}
+
+bool frmScores::ValidateName() {
+    const QString Text = txtHighScore->text();
+    if (NameMissing(Text)) {
+        Validating = true;
+        Game.Plat().MsgBox(NameMissingText, NameMissingTitle, MsgButtons::OK, MsgIcon::Exclamation);
+        Validating = false;
+        if (NameBoxShown()) {
+            txtHighScore->setFocus(Qt::OtherFocusReason);
+            txtHighScore->selectAll();
+        }
+        return false;
+    }
+    ShownRows[NameRow].Name = Text.toStdString();
+    lblNames[NameRow]->setText(Text);
+    HideNameBox();
+    return true;
+}
+
+void frmScores::txtHighScore_LostFocus(int Reason) {
+    if (Validating || Closing || !NameBoxShown() || !EntryPending) return;
+    switch (static_cast<Qt::FocusReason>(Reason)) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::MouseFocusReason:
+    case Qt::ShortcutFocusReason: break;
+    default: return; // the window lost the focus, a popup opened, or the program moved it
+    }
+    QWidget* Target = QApplication::focusWidget();
+    if (ValidateName()) return;
+    // Refused: the focus is back in the box, and the control the player clicked must not act
+    // on the click that was on its way to it.
+    if (Reason == Qt::MouseFocusReason && Target && Target != txtHighScore) {
+        SwallowPress = Target;
+        QTimer::singleShot(0, this, [this] { SwallowPress = nullptr; });
+    }
+}
+
+bool frmScores::eventFilter(QObject* Watched, QEvent* Event) {
+    if (SwallowPress && Watched == SwallowPress &&
+        (Event->type() == QEvent::MouseButtonPress || Event->type() == QEvent::MouseButtonDblClick)) {
+        SwallowPress = nullptr;
+        return true;
+    }
+    return QDialog::eventFilter(Watched, Event);
+}
+
+// ============================================================================ clicks on the list
+
+void frmScores::FixText(int16_t Index) {
+    if (EntryPending && Index == NameRow) {
+        txtHighScore->show();
+        txtHighScore->setFocus(Qt::OtherFocusReason);
+        txtHighScore->selectAll();
+        return;
+    }
+    if (EntryPending) ValidateName();
+    if (NameBoxShown() && !NameMissing(txtHighScore->text())) HideNameBox();
+}
+
+// ============================================================================ closing
+
+bool frmScores::Form_QueryUnload() {
+    // A name still in the open box is committed before the list is written, however the window
+    // is closed; an empty one refuses the close with the validation message.
+    if (NameBoxShown() && !ValidateName()) return false;
+    if (EntryPending) WriteScoreList(ScoreIniFile, ScoreFilePathName,
+                                     windowTitle() == QLatin1String(ScoreFile::HighSection)
+                                         ? ScoreFile::HighSection
+                                         : ScoreFile::LowSection,
+                                     ShownRows);
+    return true;
+}
+
+void frmScores::CloseWith(FollowUp What) {
+    if (Closing) return;
+    if (!Form_QueryUnload()) return;
+    Chosen = What;
+    Closing = true;
+    done(What == FollowUp::None ? QDialog::Rejected : QDialog::Accepted);
+}
+
+void frmScores::cmdClose_Click() { CloseWith(FollowUp::None); }
+void frmScores::cmdNewGame_Click() { CloseWith(FollowUp::NewGame); }
+void frmScores::cmdReplay_Click() { CloseWith(FollowUp::Replay); }
+void frmScores::reject() { cmdClose_Click(); }
+
+void frmScores::RunFollowUp() {
+    const FollowUp What = Chosen;
+    Chosen = FollowUp::None;
+    if (What == FollowUp::NewGame) Game.mnuFileNew_Click();
+    else if (What == FollowUp::Replay) Game.Win().mnuViewReplay_Click();
+}
+
+void ShowScoresList(GameState& G, QWidget* Main, bool High) {
+    const bool WasRunning = G.DoTiming();
+    {
+        frmScores Form(G, Main);
+        if (High) Form.LoadHigh();
+        else Form.LoadLow();
+        Form.exec();
+        Form.RunFollowUp();
+    }
+    if (WasRunning) G.SetClock(true);
+}

@@ -1,0 +1,123 @@
+// frmScores: the scores window. It shows the high or the low list, takes a finished game into
+// it with the name box over the new row, and writes the list back when it closes after a new
+// entry. The rows themselves are ScoreList's; this window only shows and edits them.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "scores/ScoreList.h"
+#include "settings/clsIniFile.h"
+
+class GameState;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class frmScores : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr const char* NamesTitleText = "Names";
+    static constexpr const char* MovesTitleText = "Moves";
+    static constexpr const char* TimesTitleText = "Times";
+    static constexpr const char* NoScoresYetText = "No Scores Yet";
+    static constexpr const char* EnterNameText = "Enter Your Name";
+    static constexpr const char* NameMissingText = "Please enter your name.";
+    static constexpr const char* NameMissingTitle = "Aren't you forgetting something?";
+    static constexpr const char* CloseCaption = "&Close";
+    static constexpr const char* ReplayCaption = "&View Replay";
+    static constexpr const char* NewGameCaption = "&New Game";
+
+    // What the player chose besides closing; the caller runs it once the window has closed.
+    enum class FollowUp { None, NewGame, Replay };
+
+    // Loads the window: builds the rows, finds the score file and the corner picture, and
+    // centres the window over Main (when given).
+    frmScores(GameState& G, QWidget* Main);
+    ~frmScores() override;
+
+    void LoadHigh();
+    void LoadLow();
+    // Inserts a finished game into the shown list when it qualifies (HighScore: the shown list
+    // is the high list) and opens the name box over its row.
+    void SendScore(int16_t TotalFilled, int32_t TotalTime, bool HighScore);
+    // A click on row Index, or -1 for the titles and the background.
+    void FixText(int16_t Index);
+
+    void cmdClose_Click();
+    void cmdNewGame_Click();
+    void cmdReplay_Click();
+    // Esc and the title bar's close button close the window like Close.
+    void reject() override;
+
+    FollowUp Requested() const { return Chosen; }
+    // Runs New Game or Instant Replay when the player closed the window with those buttons.
+    void RunFollowUp();
+
+    bool NewEntryPending() const { return EntryPending; }
+    const ScoreRows& Rows() const { return ShownRows; }
+    // The row the name box belongs to (its tag).
+    int NameBoxRow() const { return NameRow; }
+
+    std::string ScoreFilePathName;
+
+    // ---- controls ----
+    QFrame* picBackground = nullptr;
+    QLabel* lblNamesTitle = nullptr;
+    QLabel* lblMovesTitle = nullptr;
+    QLabel* lblTimesTitle = nullptr;
+    std::array<QLabel*, ScoreRowCount> lblNumbers{};
+    std::array<QLabel*, ScoreRowCount> lblNames{};
+    std::array<QLabel*, ScoreRowCount> lblMoves{};
+    std::array<QLabel*, ScoreRowCount> lblTimes{};
+    QLabel* lblNoScoresYet = nullptr;
+    QLineEdit* txtHighScore = nullptr;
+    QLabel* lblMeasureWidth = nullptr;
+    QLabel* imgBackgroundCorner = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QPushButton* cmdReplay = nullptr;
+    QPushButton* cmdNewGame = nullptr;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    friend class ScoresNameBox;
+
+    void Load(const char* Section);
+    void ShowRows();
+    void SetRowColour(int Row, int32_t Colour);
+    // The name box's rules: a key the name column has no room for is dropped, Enter commits,
+    // a text that grew too wide by any other means is cut back from its end.
+    bool txtHighScore_KeyPress(const QString& Text);
+    void txtHighScore_Change();
+    void txtHighScore_LostFocus(int Reason);
+    bool NameFits(const QString& Text);
+    bool NameBoxShown() const;
+    void HideNameBox();
+    // Commits the typed name to its row, or refuses an empty one with a message.
+    bool ValidateName();
+    // The closing rules: true when the window may close (the list was written if it had to be).
+    bool Form_QueryUnload();
+    void CloseWith(FollowUp What);
+
+    GameState& Game;
+    QWidget* MainWindow;
+    clsIniFile ScoreIniFile;
+    ScoreRows ShownRows;
+    std::array<bool, ScoreRowCount> RedRow{};
+    bool EntryPending = false;
+    int NameRow = 0;
+    bool Validating = false;
+    bool Closing = false;
+    bool Trimming = false;
+    QWidget* SwallowPress = nullptr;
+    FollowUp Chosen = FollowUp::None;
+};
+
+// View > High Scores... / View > Low Scores...: the list to look at, with the clock paused.
+void ShowScoresList(GameState& G, QWidget* Main, bool High);

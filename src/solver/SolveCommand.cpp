@@ -1,0 +1,42 @@
+// SolveCommand: quiet mode and a running clock while the Solve window is open; afterwards the
+// solver's taken-back moves are not offered for Redo and no game-over dialog is shown.
+#include "solver/SolveCommand.h"
+
+#include "platform/FormPlacement.h"
+#include "solver/frmSolve.h"
+
+void mnuFileSolve_Click(GameState& G, QWidget* Main) {
+    const bool WasRunning = G.DoTiming();
+    if (Globals.TotalMoves < SolveCommandTexts::WarnBelowMoves && Globals.ShowSolveWarnings &&
+        G.Plat().MsgBox(SolveCommandTexts::WarningText, SolveCommandTexts::WarningTitle,
+                        MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes) {
+        G.SetClock(WasRunning);
+        return;
+    }
+    if (Globals.TotalMoves == 0) {
+        G.MakeRandomStartingMove();
+        G.RepaintBoard();
+    }
+    G.SetClock(true);
+    G.QuietMoves = true;
+
+    const int16_t InitialPlace = Globals.TotalMoves;
+    DockSaved Saved;
+    {
+        frmSolve Form(G, Main);
+        Form.adjustSize();
+        if (Main) Saved = DockFormBeside(&Form, Main, G.Plat());
+        Form.StartAt(InitialPlace);
+        Form.exec();
+    }
+    if (Main) RestoreDockedMain(Main, Saved, G.Plat());
+
+    G.ClearRedo();
+    G.QuietMoves = false;
+    if (G.CheckIfGameOver(G.KnightX, G.KnightY)) {
+        G.SetFinishedGameMenus();
+    } else {
+        G.SetClock(true);
+        G.SetOpenGameMenus();
+    }
+}

@@ -1,0 +1,21 @@
+// SolveCommand: the File menu's Solve command, which opens the Solve window docked beside the
+// main window and brings the menus and clock back in line with the game when it closes.
+#pragma once
+
+#include "game/GameState.h"
+
+class QWidget;
+
+namespace SolveCommandTexts {
+inline constexpr const char* WarningTitle = "Solve?";
+inline constexpr const char* WarningText =
+    "You have made less than 40 moves before choosing Solve.\r\n"
+    "It may take several hours, or even days, to test for a solution.\r\n"
+    "It is recommended that you use the \"Solve\" feature only with games that\r\n"
+    "have 40 or more completed moves.  Proceed?";
+// Below this many moves the command warns that a search can take very long.
+inline constexpr int WarnBelowMoves = 40;
+} // namespace SolveCommandTexts
+
+// Main is the window the Solve window docks beside (null: not docked, for tests).
+void mnuFileSolve_Click(GameState& G, QWidget* Main);

@@ -1,0 +1,242 @@
+// frmSolve: Start runs the search on the window's own stack; Stop, Close and the scroll bar
+// act from inside the search's event processing, so closing only hides the window until the
+// search has unwound.
+#include "solver/frmSolve.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+
+QString FromStd(const std::string& Text) { return QString::fromStdString(Text); }
+
+// A framed group whose controls sit on a borderless inner panel.
+QGroupBox* MakeFrame(const char* Caption, QWidget*& Panel, QWidget* Parent) {
+    auto* Frame = new QGroupBox(QString::fromUtf8(Caption), Parent);
+    Panel = new QWidget(Frame);
+    auto* Holder = new QVBoxLayout(Frame);
+    Holder->setContentsMargins(6, 4, 6, 6);
+    Holder->addWidget(Panel);
+    return Frame;
+}
+
+} // namespace
+
+frmSolve::frmSolve(GameState& Game, QWidget* Parent) : QDialog(Parent), G(Game) {
+    BuildControls();
+    Form_Load();
+}
+
+frmSolve::~frmSolve() = default;
+
+void frmSolve::BuildControls() {
+    setWindowTitle(QString::fromUtf8(SolveTexts::Caption));
+
+    fraRefresh = MakeFrame(SolveTexts::RefreshFrame, fraxpRefresh, this);
+    hsclRefreshRateValue = new QScrollBar(Qt::Horizontal, fraxpRefresh);
+    hsclRefreshRateValue->setRange(RefreshMin, RefreshMax);
+    hsclRefreshRateValue->setSingleStep(RefreshSmallChange);
+    hsclRefreshRateValue->setPageStep(RefreshLargeChange);
+    hsclRefreshRateValue->setMinimumWidth(160);
+    lblRefreshRate = new QLabel(fraxpRefresh);
+    lblRefreshRate->setAlignment(Qt::AlignCenter);
+    auto* RefreshLayout = new QVBoxLayout(fraxpRefresh);
+    RefreshLayout->setContentsMargins(0, 0, 0, 0);
+    RefreshLayout->addWidget(hsclRefreshRateValue);
+    RefreshLayout->addWidget(lblRefreshRate);
+
+    fraControls = MakeFrame(SolveTexts::ControlsFrame, fraxpControls, this);
+    cmdStartStop = new QPushButton(QString::fromUtf8(SolveTexts::StartButton), fraxpControls);
+    cmdBacktrack = new QPushButton(QString::fromUtf8(SolveTexts::BacktrackButton), fraxpControls);
+    cmdClose = new QPushButton(QString::fromUtf8(SolveTexts::CloseButton), fraxpControls);
+    auto* ControlsLayout = new QHBoxLayout(fraxpControls);
+    ControlsLayout->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton* Button : {cmdStartStop, cmdBacktrack, cmdClose}) ControlsLayout->addWidget(Button);
+
+    fraKnight = MakeFrame(SolveTexts::KnightFrame, fraxpKnight, this);
+    lblMove = new QLabel(QString::fromUtf8(SolveTexts::MoveLabel), fraxpKnight);
+    lblMoveValue = new QLabel(fraxpKnight);
+    lblPosition = new QLabel(QString::fromUtf8(SolveTexts::PositionLabel), fraxpKnight);
+    lblPositionValue = new QLabel(fraxpKnight);
+    lblTested = new QLabel(QString::fromUtf8(SolveTexts::TestedLabel), fraxpKnight);
+    lblTestedValue = new QLabel(fraxpKnight);
+    auto* KnightLayout = new QGridLayout(fraxpKnight);
+    KnightLayout->setContentsMargins(0, 0, 0, 0);
+    KnightLayout->setColumnStretch(1, 1);
+    int Row = 0;
+    for (auto [Name, Value] : {std::pair{lblMove, lblMoveValue}, std::pair{lblPosition, lblPositionValue},
+                               std::pair{lblTested, lblTestedValue}}) {
+        KnightLayout->addWidget(Name, Row, 0);
+        KnightLayout->addWidget(Value, Row, 1);
+        ++Row;
+    }
+
+    auto* Layout = new QVBoxLayout(this);
+    Layout->setContentsMargins(8, 8, 8, 8);
+    Layout->setSpacing(6);
+    Layout->addWidget(fraRefresh);
+    Layout->addWidget(fraControls);
+    Layout->addWidget(fraKnight);
+    Layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(cmdStartStop, &QPushButton::clicked, this, [this] { cmdStartStop_Click(); });
+    connect(cmdBacktrack, &QPushButton::clicked, this, [this] { cmdBacktrack_Click(); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    // valueChanged covers both the bar's Change and every step of a drag.
+    connect(hsclRefreshRateValue, &QScrollBar::valueChanged, this,
+            [this] { hsclRefreshRateValue_Change(); });
+}
+
+void frmSolve::Form_Load() {
+    cmdStartStop->setText(QString::fromUtf8(SolveTexts::StartButton));
+    cmdBacktrack->setEnabled(false);
+    {
+        // The handler runs once whether or not the value changes.
+        const QSignalBlocker Quiet(hsclRefreshRateValue);
+        hsclRefreshRateValue->setValue(Globals.SolveRefresh);
+    }
+    hsclRefreshRateValue_Change();
+    ShowPositionOnly();
+}
+
+void frmSolve::StartAt(int16_t InitialPlace) { Initial = InitialPlace; }
+
+QString frmSolve::RefreshRateText(int SolveRefresh) {
+    if (SolveRefresh < 2) return QString::fromUtf8(SolveTexts::EveryMove);
+    return QString::fromUtf8(SolveTexts::EveryPrefix) + " " + QString::number(SolveRefresh) +
+           QString::fromUtf8(SolveTexts::MovesSuffix);
+}
+
+void frmSolve::hsclRefreshRateValue_Change() {
+    Globals.SolveRefresh = static_cast<int16_t>(hsclRefreshRateValue->value());
+    lblRefreshRate->setText(RefreshRateText(Globals.SolveRefresh));
+}
+
+void frmSolve::UpdateProgress() {
+    const SolveProgressTexts Texts = CurrentSolveProgress();
+    lblMoveValue->setText(FromStd(Texts.Move));
+    lblPositionValue->setText(FromStd(Texts.Position));
+    lblTestedValue->setText(FromStd(Texts.Tested));
+}
+
+void frmSolve::ShowPositionOnly() {
+    const SolveProgressTexts Texts = CurrentSolveProgress();
+    lblMoveValue->setText(FromStd(Texts.Move));
+    lblTestedValue->setText(QStringLiteral("0"));
+    lblPositionValue->setText(FromStd(Texts.Position));
+}
+
+// ---------------------------------------------------------------- Start and Stop
+
+void frmSolve::cmdStartStop_Click() {
+    if (cmdStartStop->text() == QString::fromUtf8(SolveTexts::StopButton)) {
+        Stop();
+        return;
+    }
+    // After Stop the button reads Start again while the search is still on the stack (the rest
+    // of the same event batch); a second search there would play moves under the first one.
+    if (SearchRunning || Backtracking) return;
+    Start();
+}
+
+void frmSolve::Start() {
+    Globals.ScoreLocked = true;
+    cmdStartStop->setText(QString::fromUtf8(SolveTexts::StopButton));
+    cmdBacktrack->setEnabled(false);
+    Globals.TestedPositions = 0;
+    Globals.NoRefresh = true;
+    Globals.StopSolving = false;
+    Globals.RefreshCounter = 0;
+
+    SearchRunning = true;
+    const bool Solved = SolveTheGameNoRefresh(G, this);
+    SearchRunning = false;
+
+    Globals.NoRefresh = false;
+    G.Win().RestoreColors(-1, -1);
+    G.Plat().DoEvents();
+    UpdateProgress();
+    if (!Globals.StopSolving && !Solved) {
+        G.Plat().MsgBox(SolveTexts::NoSolutionText, SolveTexts::NoSolutionTitle, MsgButtons::OK,
+                        MsgIcon::Information);
+    } else if (!Globals.StopSolving) {
+        G.SetClock(false);
+        G.Plat().MsgBox(SolveTexts::SolvedText, SolveTexts::SolvedTitle, MsgButtons::OK,
+                        MsgIcon::Information);
+        cmdBacktrack->setEnabled(true);
+        cmdStartStop->setEnabled(false);
+    } else {
+        cmdBacktrack->setEnabled(Globals.TotalMoves > Initial);
+    }
+    cmdStartStop->setText(QString::fromUtf8(SolveTexts::StartButton));
+
+    if (CloseWhenSearchEnds) {
+        CloseWhenSearchEnds = false;
+        QDialog::done(QDialog::Rejected);
+    }
+}
+
+void frmSolve::Stop() {
+    Globals.StopSolving = true;
+    cmdStartStop->setText(QString::fromUtf8(SolveTexts::StartButton));
+    cmdStartStop->setEnabled(true);
+}
+
+// ---------------------------------------------------------------- Backtrack
+
+void frmSolve::cmdBacktrack_Click() {
+    Backtracking = true;
+    while (Globals.TotalMoves > Initial) {
+        const int16_t Before = Globals.TotalMoves;
+        G.mnuEditUndo_Click();
+        G.Plat().DoEvents();
+        // A first square the program placed is never taken back; do not wait for it.
+        if (Globals.TotalMoves >= Before) break;
+    }
+    Backtracking = false;
+    ShowPositionOnly();
+    cmdStartStop->setEnabled(true);
+    cmdBacktrack->setEnabled(false);
+}
+
+// ---------------------------------------------------------------- closing
+
+void frmSolve::cmdClose_Click() { Form_Unload(); }
+
+void frmSolve::reject() { cmdClose_Click(); }
+
+void frmSolve::closeEvent(QCloseEvent* Event) {
+    // A second close while the first one still asks or processes events is not a new one.
+    if (Unloading) {
+        Event->ignore();
+        return;
+    }
+    Form_Unload();
+    Event->accept();
+}
+
+void frmSolve::Form_Unload() {
+    if (Unloading || CloseWhenSearchEnds) return;
+    Unloading = true;
+    if (cmdStartStop->text() == QString::fromUtf8(SolveTexts::StopButton)) cmdStartStop_Click();
+    G.Plat().DoEvents();
+    if (cmdBacktrack->isEnabled() &&
+        G.Plat().MsgBox(SolveTexts::BacktrackText, SolveTexts::BacktrackTitle, MsgButtons::YesNo,
+                        MsgIcon::Question) == MsgResult::Yes)
+        cmdBacktrack_Click();
+    Unloading = false;
+    if (SearchRunning) {
+        // The search is still on this window's stack: hide now, leave the modal loop when
+        // Start has finished.
+        CloseWhenSearchEnds = true;
+        hide();
+        return;
+    }
+    QDialog::done(QDialog::Rejected);
+}

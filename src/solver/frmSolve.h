@@ -1,0 +1,120 @@
+// frmSolve: the Solve window, which starts and stops the search on the live game, takes the
+// solver's moves back, sets how often the search shows its progress, and shows that progress.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <cstdint>
+
+#include "game/GameState.h"
+#include "solver/SolverSearch.h"
+
+class QCloseEvent;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QWidget;
+
+// The texts the Solve window shows.
+namespace SolveTexts {
+inline constexpr const char* Caption = "Solve";
+inline constexpr const char* RefreshFrame = " Refresh: ";
+inline constexpr const char* ControlsFrame = " Controls: ";
+inline constexpr const char* KnightFrame = " Knight: ";
+inline constexpr const char* StartButton = "&Start";
+inline constexpr const char* StopButton = "&Stop";
+inline constexpr const char* BacktrackButton = "&Backtrack";
+inline constexpr const char* CloseButton = "&Close";
+inline constexpr const char* MoveLabel = "Move:";
+inline constexpr const char* PositionLabel = "Position:";
+inline constexpr const char* TestedLabel = "Tested:";
+inline constexpr const char* EveryMove = "On Every Move";
+inline constexpr const char* EveryPrefix = "Every";
+inline constexpr const char* MovesSuffix = " Moves";
+inline constexpr const char* NoSolutionTitle = "No Solution";
+inline constexpr const char* NoSolutionText =
+    "At the current position, there is no solution to this game.\r\n"
+    "Undo a few moves and try solving again.";
+inline constexpr const char* SolvedTitle = "Solved Successfully";
+inline constexpr const char* SolvedText = "The game has been solved!";
+inline constexpr const char* BacktrackTitle = "Backtrack?";
+inline constexpr const char* BacktrackText = "Do you want to backtrack before closing?";
+} // namespace SolveTexts
+
+class frmSolve : public QDialog, public SolverRefresh {
+    Q_OBJECT
+public:
+    // The scroll bar's range and steps.
+    static constexpr int RefreshMin = 1;
+    static constexpr int RefreshMax = 32000;
+    static constexpr int RefreshSmallChange = 100;
+    static constexpr int RefreshLargeChange = 1000;
+
+    // Builds the window and runs its load step (Start ready, progress of the current game).
+    explicit frmSolve(GameState& Game, QWidget* Parent = nullptr);
+    ~frmSolve() override;
+
+    // The move count Backtrack never goes below.
+    void StartAt(int16_t InitialPlace);
+    int16_t InitialPlace() const { return Initial; }
+
+    // ---- event handlers ----
+    void Form_Load();
+    void cmdStartStop_Click(); // Start or Stop, by the button's caption
+    void cmdBacktrack_Click();
+    void cmdClose_Click();
+    void hsclRefreshRateValue_Change(); // also every step of a drag of the thumb
+
+    // The refresh-rate text for a SolveRefresh value: "On Every Move", "Every 1000 Moves".
+    static QString RefreshRateText(int SolveRefresh);
+
+    // True while a search is on the stack (also while it unwinds after Stop).
+    bool Searching() const { return SearchRunning; }
+
+    // ---- SolverRefresh: the three progress labels ----
+    void UpdateProgress() override;
+
+    // ---- controls ----
+    QGroupBox* fraRefresh = nullptr;
+    QWidget* fraxpRefresh = nullptr;
+    QScrollBar* hsclRefreshRateValue = nullptr;
+    QLabel* lblRefreshRate = nullptr;
+    QGroupBox* fraControls = nullptr;
+    QWidget* fraxpControls = nullptr;
+    QPushButton* cmdStartStop = nullptr;
+    QPushButton* cmdBacktrack = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QGroupBox* fraKnight = nullptr;
+    QWidget* fraxpKnight = nullptr;
+    QLabel* lblMove = nullptr;
+    QLabel* lblMoveValue = nullptr;
+    QLabel* lblPosition = nullptr;
+    QLabel* lblPositionValue = nullptr;
+    QLabel* lblTested = nullptr;
+    QLabel* lblTestedValue = nullptr;
+
+public slots:
+    // Escape closes the window the same way the Close button does.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+
+private:
+    GameState& G;
+    int16_t Initial = 0;
+    bool SearchRunning = false;
+    bool Backtracking = false;
+    bool Unloading = false;
+    // Closed while a search was on the stack: the window is hidden and leaves its modal loop
+    // once the search has unwound and Start has finished.
+    bool CloseWhenSearchEnds = false;
+
+    void BuildControls();
+    void Start();
+    void Stop();
+    void Form_Unload();
+    // Move count and last square, with the Tested label reset to "0".
+    void ShowPositionOnly();
+};

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Shared steps of the end-to-end tests: a private X server with a window manager, a fresh
+# program folder with the real executable and its files, and helpers to drive the windows.
+set -euo pipefail
+
+for tool in Xvfb openbox xdotool; do
+  command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (scripts/install-deps test installs it)"; exit 1; }
+done
+
+BIN_DIR=${1:?program folder of the build}
+WORK=$(mktemp -d /tmp/calvetra-e2e.XXXXXX)
+PROGRAM="$WORK/program"
+mkdir -p "$PROGRAM"
+cp "$BIN_DIR/Calvetra" "$PROGRAM/"
+for f in "$BIN_DIR"/*.gif "$BIN_DIR"/*.png "$BIN_DIR"/Calvetra.hlp; do
+  [ -e "$f" ] && cp "$f" "$PROGRAM/"
+done
+
+XVFB_PID=""; WM_PID=""; APP_PID=""
+cleanup() {
+  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# A display number nobody uses: Xvfb reports the one it took.
+exec 7<> <(:)
+Xvfb -displayfd 7 -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+XVFB_PID=$!
+read -r -t 10 DISPLAY_NUMBER <&7 || { echo "e2e: Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
+export DISPLAY=":$DISPLAY_NUMBER"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+openbox >"$WORK/openbox.log" 2>&1 &
+WM_PID=$!
+sleep 0.5
+
+fail() { echo "e2e FAILED: $*"; exit 1; }
+
+start_game() { # arguments are passed to the game
+  (cd "$WORK" && exec "$PROGRAM/Calvetra" "$@" >"$WORK/app.log" 2>&1) &
+  APP_PID=$!
+}
+
+# Waits until a window whose name matches the pattern exists; prints its id.
+wait_window() {
+  local pattern=$1 tries=${2:-100} id=""
+  for _ in $(seq "$tries"); do
+    id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits until the window's name equals the text.
+wait_title() {
+  local id=$1 want=$2 name=""
+  for _ in $(seq 50); do
+    name=$(xdotool getwindowname "$id" 2>/dev/null || true)
+    [ "$name" = "$want" ] && return 0
+    sleep 0.1
+  done
+  fail "title is \"$name\", expected \"$want\""
+}
+
+wait_exit() {
+  for _ in $(seq 100); do
+    kill -0 "$APP_PID" 2>/dev/null || { APP_PID=""; return 0; }
+    sleep 0.1
+  done
+  fail "the game did not end"
+}
+
+keys() { # window id, then keys
+  local id=$1; shift
+  xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
+  xdotool key --delay 60 "$@"
+}

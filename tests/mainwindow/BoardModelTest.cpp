@@ -1,0 +1,292 @@
+// Tests of the board model and input: the colouring rule and its early exits, the layout,
+// the hover methods and the keyboard table, on a game core with a recording window that
+// forwards repaints to the model as the main window does.
+#include "GameFixture.h"
+#include "mainwindow/BoardInput.h"
+#include "mainwindow/BoardModel.h"
+
+namespace {
+
+constexpr int32_t Light = 11, Dark = 22, Visited = 33, Knight = 44, High = 55;
+
+class ModelWindow : public RecordingGameWindow {
+public:
+    BoardModel* Model = nullptr;
+    GameState* Game = nullptr;
+    void RestoreColors(int16_t X, int16_t Y) override {
+        RecordingGameWindow::RestoreColors(X, Y);
+        if (Model && Game) Model->RestoreColors(*Game, X, Y);
+    }
+};
+
+class BoardFixture : public ::testing::Test {
+protected:
+    ScriptedPlatform P;
+    ModelWindow W;
+    GameState G{P, W};
+    BoardModel M;
+    BoardInput Input{G, M};
+
+    void SetUp() override { Start(0, 2); }
+
+    void Start(int16_t StartingPosition, int16_t Method, int16_t X = 0, int16_t Y = 0) {
+        Globals = GlobalsModule{};
+        Globals.ShowTime = Globals.ShowScore = true;
+        Globals.LightColor = Light;
+        Globals.DarkColor = Dark;
+        Globals.VisitedColor = Visited;
+        Globals.KnightColor = Knight;
+        Globals.HighlightColor = High;
+        Globals.HighlightingMethod = Method;
+        Globals.UseImages = true;
+        Globals.StartingPosition = StartingPosition;
+        Globals.StartingX = X;
+        Globals.StartingY = Y;
+        M = BoardModel{};
+        M.SetCorner(240);
+        W.Model = &M;
+        W.Game = &G;
+        G.ResetForStartUp();
+        G.StartFirstGame();
+        // The first paint: every square once in the highlight, then a full repaint.
+        for (int I = 63; I >= 0; --I) Input.pctGrid_MouseMove(I, ForcedHover);
+        M.RestoreColors(G, -1, -1);
+        G.PlaceCursorOnKnight();
+    }
+
+    int32_t Colour(int X, int Y) const { return M.pctGrid[X * 8 + Y].BackColor; }
+    int8_t Picture(int X, int Y) const { return M.pctGrid[X * 8 + Y].Picture; }
+    void Hover(int X, int Y) { Input.pctGrid_MouseMove(X * 8 + Y, 0); }
+    void Key(int Code) { Input.pctGrid_KeyDown(Code); }
+    int HighlightedSquares() const {
+        int N = 0;
+        for (const SquareControl& S : M.pctGrid) N += S.BackColor == High;
+        return N;
+    }
+};
+
+} // namespace
+
+TEST_F(BoardFixture, ColouringRule) {
+    Input.pctGrid_Click(1 * 8 + 2); // B6, a jump from A8
+    EXPECT_EQ(Colour(0, 0), Visited);
+    EXPECT_EQ(Picture(0, 0), PicVisited);
+    EXPECT_EQ(Colour(1, 2), Knight);
+    EXPECT_EQ(Picture(1, 2), PicKnight);
+    EXPECT_EQ(Colour(2, 2), Dark) << "X + Y even is dark";
+    EXPECT_EQ(Picture(2, 2), PicDark);
+    EXPECT_EQ(Colour(2, 3), Light);
+    EXPECT_EQ(Picture(2, 3), PicLight);
+    for (const SquareControl& S : M.pctGrid) {
+        EXPECT_TRUE(S.Visible);
+        EXPECT_TRUE(S.Stretch);
+        EXPECT_EQ(S.BorderStyle, 0);
+    }
+}
+
+TEST_F(BoardFixture, EarlyExitsAndNoRefresh) {
+    M.RestoreColors(G, 3, 3);
+    M.pctGrid[5].BackColor = 999; // paint something out of rule
+    M.RestoreColors(G, 3, 3);
+    EXPECT_EQ(M.pctGrid[5].BackColor, 999) << "the same square twice repaints once";
+    M.RestoreColors(G, -1, -1);
+    EXPECT_EQ(M.pctGrid[5].BackColor, Light);
+    M.pctGrid[5].BackColor = 999;
+    M.RestoreColors(G, -1, -1);
+    EXPECT_EQ(M.pctGrid[5].BackColor, Light) << "-1, -1 always repaints";
+    Globals.NoRefresh = true;
+    M.pctGrid[5].BackColor = 999;
+    M.RestoreColors(G, -1, -1);
+    EXPECT_EQ(M.pctGrid[5].BackColor, 999);
+    EXPECT_EQ(M.PaintedX, -1);
+}
+
+TEST_F(BoardFixture, UnchangedRepaintMarksNothingDirty) {
+    M.RestoreColors(G, -1, -1);
+    M.DirtySquares = 0;
+    M.RestoreColors(G, -1, -1);
+    EXPECT_EQ(M.DirtySquares, 0u);
+}
+
+TEST_F(BoardFixture, HighlightColourEqualToLightKeepsTheHighlightPicture) {
+    Globals.HighlightColor = Light;
+    Input.pctGrid_MouseMove(2 * 8 + 3, ForcedHover); // a light square, as the keyboard shows it
+    EXPECT_EQ(Picture(2, 3), PicHighlight);
+    M.RestoreColors(G, -1, -1);
+    EXPECT_EQ(Picture(2, 3), PicHighlight) << "its colour already matches, so it is left alone";
+}
+
+TEST_F(BoardFixture, WithoutImagesOnlyColoursShow) {
+    Globals.UseImages = false;
+    M.RestoreColors(G, -1, -1);
+    for (const SquareControl& S : M.pctGrid) EXPECT_FALSE(S.Visible);
+}
+
+TEST_F(BoardFixture, Layout) {
+    M.LayoutBoard(5280);
+    EXPECT_EQ(M.pctGrid[0].Width, 600);
+    EXPECT_EQ(M.pctGrid[0].Height, 600);
+    EXPECT_EQ(M.pctGrid[63].Left, 240 + 7 * 600);
+    EXPECT_EQ(M.pctGrid[63].Top, 4440);
+    EXPECT_EQ(M.pctGrid[63].Top + 600 + 240, 5280) << "the same frame below the board";
+    EXPECT_EQ(M.pctGrid[9].ImageWidth, 600);
+    EXPECT_EQ(M.BackgroundSize, 5280);
+    EXPECT_EQ(M.SquareAt(240 + 600 * 2 + 5, 240 + 600 * 3 + 5), 2 * 8 + 3);
+    EXPECT_EQ(M.SquareAt(100, 100), -1);
+}
+
+TEST_F(BoardFixture, LayoutWithBordersUsesTheOuterSize) {
+    Globals.UseBorders = true;
+    M.RestoreColors(G, -1, -1);
+    M.LayoutBoard(4800 + 480);
+    EXPECT_EQ(M.pctGrid[0].Width, 600);
+    EXPECT_EQ(M.pctGrid[8].Left, 240 + 600);
+    EXPECT_EQ(M.pctGrid[9].ImageWidth, 600 - 30) << "the picture fills the inside";
+}
+
+TEST_F(BoardFixture, CentredPicturesKeepTheirSize) {
+    M.LayoutBoard(5280);
+    M.SetPictureSize(PicLight, 300, 200);
+    Globals.ImagePositioning = 1;
+    M.RestoreColors(G, -1, -1);
+    const SquareControl& S = M.pctGrid[2 * 8 + 3];
+    EXPECT_FALSE(S.Stretch);
+    EXPECT_EQ(S.ImageWidth, 300);
+    EXPECT_EQ(S.ImageLeft, 150);
+    EXPECT_EQ(S.ImageTop, 200);
+}
+
+TEST_F(BoardFixture, HoverMethods) {
+    Start(0, 0);
+    Hover(1, 2);
+    EXPECT_EQ(HighlightedSquares(), 0) << "method 0 highlights nothing";
+
+    Start(0, 1);
+    Hover(5, 5);
+    EXPECT_EQ(Colour(5, 5), High) << "method 1: the square under the mouse";
+    EXPECT_EQ(G.CursorX, 5);
+    Hover(6, 5);
+    EXPECT_EQ(HighlightedSquares(), 1);
+
+    Start(0, 2);
+    Hover(1, 2);
+    EXPECT_EQ(Colour(1, 2), High) << "method 2: a legal jump";
+    Hover(3, 3);
+    EXPECT_EQ(HighlightedSquares(), 0) << "a non-jump only removes the highlight";
+    Hover(0, 0);
+    EXPECT_EQ(HighlightedSquares(), 0) << "the knight's own square is visited";
+}
+
+TEST_F(BoardFixture, ChosenStartHighlightsEverySquareAndPlacesAnywhere) {
+    Start(1, 0);
+    Hover(6, 6);
+    EXPECT_EQ(Colour(6, 6), High) << "before the first square every square is highlighted";
+    Input.pctGrid_Click(6 * 8 + 6);
+    EXPECT_TRUE(G.KnightPlaced);
+    EXPECT_EQ(Globals.TotalMoves, 1);
+    EXPECT_EQ(Colour(6, 6), Knight);
+}
+
+TEST_F(BoardFixture, ClicksThatDoNothing) {
+    const struct {
+        int X, Y;
+    } Ignored[] = {{0, 0}, {3, 3}, {7, 7}};
+    for (const auto& C : Ignored) {
+        Input.pctGrid_Click(C.X * 8 + C.Y);
+        EXPECT_EQ(Globals.TotalMoves, 1) << C.X << "," << C.Y;
+    }
+    Input.pctGrid_Click(1 * 8 + 2);
+    Input.pctGrid_Click(0 * 8 + 0); // visited
+    EXPECT_EQ(Globals.TotalMoves, 2);
+    G.QuietMoves = true;
+    Input.pctGrid_Click(3 * 8 + 3); // a jump from B6, ignored while quiet
+    EXPECT_EQ(Globals.TotalMoves, 2);
+}
+
+TEST_F(BoardFixture, NoHoverAfterTheEndButKeysStillMove) {
+    for (auto [X, Y] : std::vector<Square>{{1, 2}, {2, 0}}) { // A8 B6 C8 ... leaves (2,0)?
+        Input.pctGrid_Click(X * 8 + Y);
+    }
+    // Block every open jump of the knight to end the game.
+    G.Board[0][1] = G.Board[1][2] = G.Board[3][2] = G.Board[4][1] = -1;
+    ASSERT_TRUE(G.CheckIfGameOver(G.KnightX, G.KnightY));
+    Globals.HighlightingMethod = 1;
+    Hover(5, 5);
+    EXPECT_EQ(HighlightedSquares(), 0);
+    Key(39);
+    EXPECT_EQ(G.CursorX, 3);
+    EXPECT_EQ(Colour(3, 0), High);
+}
+
+struct KeyCase {
+    const char* Name;
+    int Code;
+    int16_t CursorX, CursorY; // before; -1 for no cursor
+    int16_t KnightX, KnightY;
+    bool KnightOnBoard;
+    int16_t ExpectX, ExpectY; // -1 -1: nothing happens
+};
+
+class KeyTable : public BoardFixture, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyTable, MovesTheCursor) {
+    const KeyCase& C = GetParam();
+    G.Board[0][0] = 0; // a clean board; the knight is put where the case says
+    G.KnightX = C.KnightX;
+    G.KnightY = C.KnightY;
+    G.KnightPlaced = C.KnightOnBoard;
+    if (C.KnightOnBoard) G.Board[C.KnightX][C.KnightY] = -1;
+    M.RestoreColors(G, -1, -1);
+    G.CursorX = C.CursorX;
+    G.CursorY = C.CursorY;
+    Key(C.Code);
+    if (C.ExpectX == -1) {
+        EXPECT_EQ(HighlightedSquares(), 0) << C.Name;
+        EXPECT_EQ(G.CursorX, C.CursorX) << C.Name;
+    } else {
+        EXPECT_EQ(G.CursorX, C.ExpectX) << C.Name;
+        EXPECT_EQ(G.CursorY, C.ExpectY) << C.Name;
+        EXPECT_EQ(Colour(C.ExpectX, C.ExpectY), High) << C.Name;
+        EXPECT_EQ(HighlightedSquares(), 1) << C.Name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyTable,
+    ::testing::Values(
+        KeyCase{"right", 39, 3, 4, 0, 0, true, 4, 4}, KeyCase{"pad 6", 102, 3, 4, 0, 0, true, 4, 4},
+        KeyCase{"left", 37, 3, 4, 0, 0, true, 2, 4}, KeyCase{"pad 4", 100, 3, 4, 0, 0, true, 2, 4},
+        KeyCase{"down", 40, 3, 4, 0, 0, true, 3, 5}, KeyCase{"pad 2", 98, 3, 4, 0, 0, true, 3, 5},
+        KeyCase{"up", 38, 3, 4, 0, 0, true, 3, 3}, KeyCase{"pad 8", 104, 3, 4, 0, 0, true, 3, 3},
+        KeyCase{"end", 35, 3, 4, 0, 0, true, 7, 4}, KeyCase{"home", 36, 3, 4, 0, 0, true, 0, 4},
+        KeyCase{"page down", 34, 3, 4, 0, 0, true, 3, 7}, KeyCase{"page up", 33, 3, 4, 0, 0, true, 3, 0},
+        KeyCase{"right at the edge", 39, 7, 4, 0, 0, true, -1, -1},
+        KeyCase{"end at the edge", 35, 7, 4, 0, 0, true, -1, -1},
+        KeyCase{"left at the edge", 37, 0, 4, 5, 5, true, -1, -1},
+        KeyCase{"up at the edge", 38, 3, 0, 5, 5, true, -1, -1},
+        KeyCase{"page down at the edge", 34, 3, 7, 0, 0, true, -1, -1},
+        KeyCase{"no cursor, knight in column 7", 39, -1, -1, 7, 2, true, -1, -1},
+        KeyCase{"no cursor, knight in column 3", 39, -1, -1, 3, 2, true, 4, 2},
+        KeyCase{"no knight: right starts at A8", 39, -1, -1, 0, 0, false, 0, 0},
+        KeyCase{"no knight: down starts at A8", 40, -1, -1, 0, 0, false, 0, 0},
+        KeyCase{"no knight: left refused", 37, -1, -1, 0, 0, false, -1, -1},
+        KeyCase{"no knight: up refused", 38, -1, -1, 0, 0, false, -1, -1},
+        KeyCase{"no knight: end on row 0", 35, -1, -1, 0, 0, false, 7, 0},
+        KeyCase{"no knight: page down in column 0", 34, -1, -1, 0, 0, false, 0, 7},
+        KeyCase{"another key", 65, 3, 4, 0, 0, true, -1, -1}));
+
+TEST_F(BoardFixture, EnterAppliesTheCursorAndBackspaceUndoes) {
+    Key(40); // cursor from A8 to A7 (0, 1): not a jump
+    Key(13);
+    EXPECT_EQ(Globals.TotalMoves, 1);
+    Key(39); // (1, 1)
+    Key(40); // (1, 2): a jump
+    Key(32);
+    EXPECT_EQ(Globals.TotalMoves, 2);
+    EXPECT_EQ(G.CursorX, 1);
+    EXPECT_EQ(G.CursorY, 2);
+    Key(8);
+    EXPECT_EQ(Globals.TotalMoves, 1);
+    Key(8); // Undo is unavailable now
+    EXPECT_EQ(Globals.TotalMoves, 1);
+}

@@ -1,0 +1,190 @@
+// Window placement arithmetic: pulling the main window onto the screen, centring a dialog over
+// it, docking a tool window beside it. Sizes below are twips; 28800 x 16200 is 1920 x 1080.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "shared/WindowPlacement.h"
+
+static bool operator==(const WindowRect& A, const WindowRect& B) {
+    return A.Left == B.Left && A.Top == B.Top && A.Width == B.Width && A.Height == B.Height;
+}
+
+static void PrintTo(const WindowRect& R, std::ostream* Out) {
+    *Out << "{" << R.Left << ", " << R.Top << ", " << R.Width << " x " << R.Height << "}";
+}
+
+namespace {
+
+constexpr int ScreenW = 28800;
+constexpr int ScreenH = 16200;
+
+// The main window at its design size: client area 6510 x 6510, frame 60 per side, title bar
+// and menu 735.
+constexpr int MainW = 6630;
+constexpr int MainH = 7305;
+constexpr int MainInnerW = 6510;
+constexpr int MainInnerH = 6510;
+
+TEST(PullOntoScreen, BringsEdgesBackInTheRightOrder) {
+    struct Case {
+        const char* Name;
+        WindowRect Stored;
+        int SW, SH;
+        WindowRect Expected;
+    };
+    // clang-format off
+    const Case Cases[] = {
+        {"inside stays", {1000, 2000, MainW, MainH}, ScreenW, ScreenH, {1000, 2000, MainW, MainH}},
+        {"off the right edge ends at it", {25000, 2000, MainW, MainH}, ScreenW, ScreenH,
+         {ScreenW - MainW, 2000, MainW, MainH}},
+        {"off the bottom edge ends at it", {1000, 12000, MainW, MainH}, ScreenW, ScreenH,
+         {1000, ScreenH - MainH, MainW, MainH}},
+        {"off both edges", {30000, 20000, MainW, MainH}, ScreenW, ScreenH,
+         {ScreenW - MainW, ScreenH - MainH, MainW, MainH}},
+        {"negative becomes 0", {-300, -45, MainW, MainH}, ScreenW, ScreenH, {0, 0, MainW, MainH}},
+        // The right edge is tested first, so a window wider than the screen keeps its left
+        // edge (and title bar) on the screen rather than its right edge.
+        {"wider and taller than the screen", {100, 50, 12000, 9000}, 9600, 7200,
+         {0, 0, 12000, 9000}},
+        {"exactly at the edges stays", {ScreenW - MainW, ScreenH - MainH, MainW, MainH},
+         ScreenW, ScreenH, {ScreenW - MainW, ScreenH - MainH, MainW, MainH}},
+    };
+    // clang-format on
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        EXPECT_EQ(PullOntoScreen(C.Stored, C.SW, C.SH), C.Expected);
+    }
+}
+
+TEST(CenterFormOverGame, CentresAndKeepsTheFormOnTheScreen) {
+    struct Case {
+        const char* Name;
+        WindowRect Main;
+        WindowRect Form; // Left and Top are ignored
+        int InnerW, InnerH;
+        int ExpectedLeft, ExpectedTop;
+    };
+    // Form 5000 x 4000 with inner 4880 x 3600: frame = 400 - 120 / 2 = 340.
+    // clang-format off
+    const Case Cases[] = {
+        {"centred over the main window", {1000, 1000, MainW, MainH}, {0, 0, 5000, 4000},
+         4880, 3600, 3315 - 2500 + 1000, 3652 - 2000 + 1000},
+        // Below the main window there is no room: the lower edge plus the frame height stays
+        // on the screen.
+        {"taller than the space below", {1000, 10000, MainW, MainH}, {0, 0, 5000, 6000},
+         4880, 5600, 1815, ScreenH - 6000 - 340},
+        {"off the right edge", {25000, 1000, MainW, MainH}, {0, 0, 5000, 4000},
+         4880, 3600, ScreenW - 5000, 2652},
+        {"larger than the main window at the top left", {0, 0, MainW, MainH}, {0, 0, 9000, 9000},
+         8880, 8600, 0, 0},
+        {"taller than the screen keeps its top on it", {1000, 1000, MainW, MainH},
+         {0, 0, 5000, 17000}, 4880, 16600, 1815, 0},
+        // Odd sizes: halves are dropped, (5001 - 4880) / 2 = 60.
+        {"odd sizes use whole twips", {1001, 10001, 6631, 7305}, {0, 0, 5001, 6001},
+         4880, 5600, 3315 - 2500 + 1001, ScreenH - 6001 - (401 - 60)},
+    };
+    // clang-format on
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const WindowRect Placed =
+            CenterFormOverGame(C.Main, C.Form, C.InnerW, C.InnerH, ScreenW, ScreenH);
+        EXPECT_EQ(Placed.Left, C.ExpectedLeft);
+        EXPECT_EQ(Placed.Top, C.ExpectedTop);
+        EXPECT_EQ(Placed.Width, C.Form.Width);
+        EXPECT_EQ(Placed.Height, C.Form.Height);
+    }
+}
+
+TEST(DockBeside, PlacesTheToolWindowAndMovesTheMainWindowOnlyWhenNeeded) {
+    struct Case {
+        const char* Name;
+        WindowRect Main;
+        int State;
+        int InnerW, InnerH;
+        WindowRect Tool; // Left and Top are ignored
+        int ToolInnerH;
+        int SW, SH;
+        DockResult Expected;
+    };
+    const WindowRect Tool{0, 0, 3500, 5000};
+    const int ToolInner = 4600;
+    const WindowRect TallTool{0, 0, 3500, 9000};
+    const int TallInner = 8600;
+    // A maximised main window: 795 of title bar, menu and lower edge, 60 at each side.
+    const WindowRect Maxed{0, 0, ScreenW, 15600};
+    const int MaxInnerW = ScreenW - 120;
+    const int MaxInnerH = 15600 - 795;
+    // clang-format off
+    const Case Cases[] = {
+        {"normal with room: beside the right edge, level with the top",
+         {1000, 1000, MainW, MainH}, WindowStateNormal, MainInnerW, MainInnerH,
+         Tool, ToolInner, ScreenW, ScreenH,
+         {{1000, 1000, MainW, MainH}, {7630, 1000, 3500, 5000}, false, -1, false, -1}},
+        {"normal near the right edge: the main window moves left and its left is saved",
+         {20000, 1000, MainW, MainH}, WindowStateNormal, MainInnerW, MainInnerH,
+         Tool, ToolInner, ScreenW, ScreenH,
+         {{ScreenW - MainW - 3500, 1000, MainW, MainH}, {ScreenW - 3500, 1000, 3500, 5000},
+          true, 20000, false, -1}},
+        {"normal, both wider than the screen: main at 0, tool at the right edge",
+         {1000, 1000, MainW, MainH}, WindowStateNormal, MainInnerW, MainInnerH,
+         Tool, ToolInner, 9000, ScreenH,
+         {{0, 1000, MainW, MainH}, {9000 - 3500, 1000, 3500, 5000}, true, 1000, false, -1}},
+        {"normal partly off the screen: pulled on, and that move is not saved",
+         {-500, -200, MainW, MainH}, WindowStateNormal, MainInnerW, MainInnerH,
+         Tool, ToolInner, ScreenW, ScreenH,
+         {{0, 0, MainW, MainH}, {MainW, 0, 3500, 5000}, false, -1, false, -1}},
+        {"maximised: tool at the screen's right edge, level with the client area",
+         Maxed, WindowStateMaximized, MaxInnerW, MaxInnerH,
+         Tool, ToolInner, ScreenW, ScreenH,
+         {Maxed, {ScreenW - 3500, 795 - 60, 3500, 5000}, false, -1, false, -1}},
+        {"maximised: a tool taller than the room below does not move the main window",
+         Maxed, WindowStateMaximized, MaxInnerW, MaxInnerH,
+         {0, 0, 3500, 16000}, 15600, ScreenW, ScreenH,
+         {Maxed, {ScreenW - 3500, 735, 3500, 16000}, false, -1, false, -1}},
+        {"minimised: nothing is pulled or moved",
+         {26000, 15000, MainW, MainH}, WindowStateMinimized, MainInnerW, MainInnerH,
+         Tool, ToolInner, ScreenW, ScreenH,
+         {{26000, 15000, MainW, MainH}, {26000 + MainW, 15000, 3500, 5000}, false, -1, false, -1}},
+        {"bottom edge, tool taller than the main window: both move up, top saved",
+         {1000, 8000, MainW, MainH}, WindowStateNormal, MainInnerW, MainInnerH,
+         TallTool, TallInner, ScreenW, ScreenH,
+         {{1000, ScreenH - 9000 - 400, MainW, MainH}, {7630, ScreenH - 9000 - 400, 3500, 9000},
+          false, -1, true, 8000}},
+        {"right and bottom edges together: both saved",
+         {22000, 8000, MainW, MainH}, WindowStateNormal, MainInnerW, MainInnerH,
+         TallTool, TallInner, ScreenW, ScreenH,
+         {{ScreenW - MainW - 3500, 6800, MainW, MainH}, {ScreenW - 3500, 6800, 3500, 9000},
+          true, 22000, true, 8000}},
+        // On a screen lower than the main window, a main window at least as tall as the tool
+        // goes to the bottom edge, but never above the top of the screen.
+        {"screen lower than the main window: top stays at 0",
+         {1000, 0, MainW, MainH}, WindowStateNormal, MainInnerW, MainInnerH,
+         {0, 0, 3500, 7200}, 6800, ScreenW, 7000,
+         {{1000, 0, MainW, MainH}, {7630, 0, 3500, 7200}, false, -1, true, 0}},
+        // 3840 pixels wide: a left edge past 32767 twips is saved whole.
+        {"wide screen: a large left edge is saved exactly",
+         {50000, 1000, MainW, MainH}, WindowStateNormal, MainInnerW, MainInnerH,
+         Tool, ToolInner, 57600, 32400,
+         {{57600 - MainW - 3500, 1000, MainW, MainH}, {57600 - 3500, 1000, 3500, 5000},
+          true, 50000, false, -1}},
+    };
+    // clang-format on
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const DockResult R =
+            DockBeside(C.Main, C.State, C.InnerW, C.InnerH, C.Tool, C.ToolInnerH, C.SW, C.SH);
+        EXPECT_EQ(R.Main, C.Expected.Main);
+        EXPECT_EQ(R.Tool, C.Expected.Tool);
+        EXPECT_EQ(R.MainLeftSaved, C.Expected.MainLeftSaved);
+        if (C.Expected.MainLeftSaved) {
+            EXPECT_EQ(R.SavedLeft, C.Expected.SavedLeft);
+        }
+        EXPECT_EQ(R.MainTopSaved, C.Expected.MainTopSaved);
+        if (C.Expected.MainTopSaved) {
+            EXPECT_EQ(R.SavedTop, C.Expected.SavedTop);
+        }
+    }
+}
+
+} // namespace

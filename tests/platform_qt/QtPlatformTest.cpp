@@ -1,0 +1,389 @@
+// QtPlatform on the offscreen platform: the boxes and dialogs are driven while they are open,
+// and the screen, colour, random and event facts are checked against Qt.
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "platform/QtPlatform.h"
+
+namespace {
+
+// Runs Action on the modal dialog of type T as soon as it is open. A dialog that never opens
+// fails the test; one of another type is closed after the wait so no test blocks in exec().
+template <typename T> void WhenOpen(std::function<void(T*)> Action) {
+    auto* Poll = new QTimer;
+    auto Tries = std::make_shared<int>(0);
+    QObject::connect(Poll, &QTimer::timeout, [Poll, Tries, Action] {
+        QWidget* Modal = QApplication::activeModalWidget();
+        if (T* Dialog = qobject_cast<T*>(Modal)) {
+            Poll->stop();
+            Poll->deleteLater();
+            Action(Dialog);
+            return;
+        }
+        if (++*Tries > 300) {
+            Poll->stop();
+            Poll->deleteLater();
+            ADD_FAILURE() << "the expected dialog did not open";
+            if (auto* Other = qobject_cast<QDialog*>(Modal)) Other->reject();
+        }
+    });
+    Poll->start(10);
+}
+
+int32_t Encoded(const QColor& C) { return C.red() + 256 * C.green() + 65536 * C.blue(); }
+
+class QtPlatformTest : public ::testing::Test {
+protected:
+    QWidget Main;
+    QtPlatform P;
+
+    void SetUp() override {
+        Main.resize(400, 400);
+        Main.show();
+        P.SetParentWidget(&Main);
+    }
+};
+
+TEST_F(QtPlatformTest, MessageBoxShowsTheTextAndAnswersByItsButtons) {
+    const struct {
+        const char* Name;
+        MsgButtons Buttons;
+        MsgIcon Icon;
+        bool DefaultNo;
+        Qt::Key Key;
+        MsgResult Expected;
+        QMessageBox::Icon ExpectedIcon;
+    } Cases[] = {
+        {"Enter takes Yes", MsgButtons::YesNo, MsgIcon::Question, false, Qt::Key_Return,
+         MsgResult::Yes, QMessageBox::Question},
+        {"Enter takes No when No is the default", MsgButtons::YesNo, MsgIcon::Question, true,
+         Qt::Key_Return, MsgResult::No, QMessageBox::Question},
+        {"Escape answers No", MsgButtons::YesNo, MsgIcon::Question, false, Qt::Key_Escape,
+         MsgResult::No, QMessageBox::Question},
+        {"OK box", MsgButtons::OK, MsgIcon::Exclamation, false, Qt::Key_Return, MsgResult::OK,
+         QMessageBox::Warning},
+        {"OK box closed with Escape", MsgButtons::OK, MsgIcon::Information, false, Qt::Key_Escape,
+         MsgResult::OK, QMessageBox::Information},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        WhenOpen<QMessageBox>([&](QMessageBox* Box) {
+            EXPECT_EQ(Box->text(), QStringLiteral("First line.\nSecond line."));
+            EXPECT_EQ(Box->windowTitle(), QStringLiteral("Title?"));
+            EXPECT_EQ(Box->icon(), C.ExpectedIcon);
+            EXPECT_EQ(Box->parentWidget(), &Main);
+            EXPECT_EQ(Box->buttons().size(), C.Buttons == MsgButtons::YesNo ? 2 : 1);
+            QTest::keyClick(Box, C.Key);
+        });
+        EXPECT_EQ(P.MsgBox("First line.\r\nSecond line.", "Title?", C.Buttons, C.Icon, C.DefaultNo),
+                  C.Expected);
+    }
+}
+
+TEST_F(QtPlatformTest, InputBoxReturnsTheAnswerOrNothingWhenCancelled) {
+    WhenOpen<QInputDialog>([](QInputDialog* Dialog) {
+        EXPECT_EQ(Dialog->windowTitle(), QStringLiteral("New High Score"));
+        EXPECT_EQ(Dialog->labelText(), QStringLiteral("Your name:"));
+        EXPECT_EQ(Dialog->textValue(), QStringLiteral("Anonymous"));
+        Dialog->setTextValue(QStringLiteral("Zorv"));
+        Dialog->accept();
+    });
+    EXPECT_EQ(P.InputBox("Your name:", "New High Score", "Anonymous"), "Zorv");
+
+    WhenOpen<QInputDialog>([](QInputDialog* Dialog) {
+        Dialog->setTextValue(QStringLiteral("typed, then cancelled"));
+        Dialog->reject();
+    });
+    EXPECT_EQ(P.InputBox("Your name:", "New High Score", "Anonymous"), "");
+}
+
+TEST_F(QtPlatformTest, OpenDialogStartsInTheFolderWithTheFiltersAndNeedsAnExistingFile) {
+    QTemporaryDir Folder;
+    ASSERT_TRUE(Folder.isValid());
+    const QString Game = Folder.filePath(QStringLiteral("tour.knight"));
+    {
+        QFile F(Game);
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+    }
+    FileDialogRequest Request;
+    Request.InitialDir = Folder.path().toStdString();
+    Request.Filter = "Knight Games|*.knight;*.kni|All Files|*.*";
+    Request.Flags = FileFlags::Open;
+
+    WhenOpen<QFileDialog>([&](QFileDialog* Dialog) {
+        EXPECT_EQ(Dialog->acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(Dialog->fileMode(), QFileDialog::ExistingFile);
+        EXPECT_EQ(Dialog->directory().absolutePath(), QDir(Folder.path()).absolutePath());
+        EXPECT_EQ(Dialog->nameFilters(),
+                  QStringList({QStringLiteral("Knight Games (*.knight *.kni)"),
+                               QStringLiteral("All Files (*)")}));
+        Dialog->selectFile(Game);
+        static_cast<QDialog*>(Dialog)->accept(); // QFileDialog's own accept() is protected
+    });
+    EXPECT_EQ(P.ShowOpen(Request), QDir::cleanPath(Game).toStdString());
+
+    WhenOpen<QFileDialog>([](QFileDialog* Dialog) { Dialog->reject(); });
+    EXPECT_EQ(P.ShowOpen(Request), "");
+}
+
+TEST_F(QtPlatformTest, SaveDialogConfirmsOverwritingOnlyWithThePromptFlagAndAddsNoExtension) {
+    QTemporaryDir Folder;
+    ASSERT_TRUE(Folder.isValid());
+    const struct {
+        uint32_t Flags;
+        bool ExpectDontConfirm;
+    } Cases[] = {{FileFlags::Save, false}, {FileFlags::Save & ~FileFlags::OverwritePrompt, true}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Flags);
+        FileDialogRequest Request;
+        Request.InitialDir = Folder.path().toStdString();
+        Request.Filter = "Knight Games|*.knight";
+        Request.Flags = C.Flags;
+        WhenOpen<QFileDialog>([&](QFileDialog* Dialog) {
+            EXPECT_EQ(Dialog->acceptMode(), QFileDialog::AcceptSave);
+            EXPECT_EQ(Dialog->testOption(QFileDialog::DontConfirmOverwrite), C.ExpectDontConfirm);
+            Dialog->selectFile(Folder.filePath(QStringLiteral("my game")));
+            static_cast<QDialog*>(Dialog)->accept();
+        });
+        EXPECT_EQ(P.ShowSave(Request),
+                  QDir::cleanPath(Folder.filePath(QStringLiteral("my game"))).toStdString());
+    }
+}
+
+TEST_F(QtPlatformTest, ColourDialogStartsFromTheColourAndGivesBackTheChoice) {
+    int32_t Colour = 0x99 + 256 * 0x66 + 65536 * 0x33;
+    WhenOpen<QColorDialog>([](QColorDialog* Dialog) {
+        EXPECT_EQ(Dialog->currentColor(), QColor(0x99, 0x66, 0x33));
+        Dialog->setCurrentColor(QColor(10, 20, 30));
+        Dialog->accept();
+    });
+    EXPECT_TRUE(P.ShowColor(Colour));
+    EXPECT_EQ(Colour, 10 + 256 * 20 + 65536 * 30);
+
+    WhenOpen<QColorDialog>([](QColorDialog* Dialog) {
+        Dialog->setCurrentColor(QColor(200, 0, 0));
+        Dialog->reject();
+    });
+    EXPECT_FALSE(P.ShowColor(Colour));
+    EXPECT_EQ(Colour, 10 + 256 * 20 + 65536 * 30);
+
+    // A system colour starts the dialog from the colour it is drawn in.
+    int32_t Highlight = static_cast<int32_t>(0x80000000u | 13u);
+    WhenOpen<QColorDialog>([](QColorDialog* Dialog) {
+        EXPECT_EQ(Dialog->currentColor().rgb(),
+                  QApplication::palette().color(QPalette::Active, QPalette::Highlight).rgb());
+        Dialog->reject();
+    });
+    EXPECT_FALSE(P.ShowColor(Highlight));
+}
+
+TEST_F(QtPlatformTest, HelpOpensOneWindowAtTheContentsOrAtTheKeyword) {
+    QTemporaryDir Folder;
+    ASSERT_TRUE(Folder.isValid());
+    const QString HelpFile = Folder.filePath(QStringLiteral("Calvetra.hlp"));
+    {
+        QFile F(HelpFile);
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+        QByteArray Html = "<html><body><h1>Contents</h1>";
+        for (int I = 0; I < 200; ++I) Html += "<p>Filler paragraph.</p>";
+        Html += "<a name=\"How to Play\"></a><h2>How to Play</h2><p>Jump.</p>";
+        for (int I = 0; I < 200; ++I) Html += "<p>More filler.</p>";
+        Html += "</body></html>";
+        F.write(Html);
+    }
+
+    P.ShowHelp(HelpFile.toStdString(), HelpKey, "How to Play");
+    QTextBrowser* Browser = P.HelpBrowser();
+    ASSERT_NE(Browser, nullptr);
+    EXPECT_TRUE(Browser->window()->isVisible());
+    EXPECT_EQ(Browser->window()->windowTitle(), QString::fromLatin1(QtPlatform::HelpWindowTitle));
+    EXPECT_EQ(Browser->window()->parentWidget(), &Main);
+    EXPECT_TRUE(Browser->toPlainText().contains(QStringLiteral("Jump.")));
+    EXPECT_GT(Browser->verticalScrollBar()->value(), 0) << "not scrolled to the keyword";
+
+    P.ShowHelp(HelpFile.toStdString(), HelpKey, "No Such Topic");
+    EXPECT_EQ(Browser->verticalScrollBar()->value(), 0) << "an unknown keyword opens at the top";
+
+    P.ShowHelp(HelpFile.toStdString(), HelpKey, "How to Play");
+    ASSERT_GT(Browser->verticalScrollBar()->value(), 0);
+    P.ShowHelp(HelpFile.toStdString(), HelpContents, "");
+    EXPECT_EQ(P.HelpBrowser(), Browser) << "a second help window was made";
+    EXPECT_EQ(Browser->verticalScrollBar()->value(), 0);
+
+    const std::string Missing = Folder.filePath(QStringLiteral("gone.hlp")).toStdString();
+    P.ShowHelp(Missing, HelpContents, "");
+    EXPECT_EQ(Browser->toPlainText().toStdString(), QtPlatform::MissingHelpText(Missing));
+    EXPECT_EQ(QtPlatform::MissingHelpText("/x/Calvetra.hlp"),
+              "The help file /x/Calvetra.hlp could not be found.");
+}
+
+TEST_F(QtPlatformTest, PrintingWithoutADefaultPrinterFailsWithADescription) {
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a default printer";
+    PrintJob Job;
+    Job.FontName = "Arial";
+    Job.Lines = {"\t\tCalvetra"};
+    std::string Error;
+    EXPECT_FALSE(P.Print(Job, Error));
+    EXPECT_EQ(Error, QtPlatform::NoDefaultPrinterText);
+}
+
+TEST_F(QtPlatformTest, PrintedLinesRunOntoFurtherPages) {
+    QTemporaryDir Folder;
+    ASSERT_TRUE(Folder.isValid());
+    const QString Pdf = Folder.filePath(QStringLiteral("moves.pdf"));
+    QPrinter Printer(QPrinter::HighResolution);
+    Printer.setOutputFormat(QPrinter::PdfFormat);
+    Printer.setOutputFileName(Pdf);
+
+    PrintJob Job;
+    Job.FontName = "Arial";
+    Job.FontSize = 10;
+    Job.Lines = {"\t\tCalvetra", "\t\t - Move List - "};
+    for (int I = 1; I <= 200; ++I) Job.Lines.push_back("\t" + std::to_string(I) + ".\tA8");
+    std::string Error;
+    ASSERT_TRUE(QtPlatform::PrintOn(Printer, Job, Error)) << Error;
+
+    QFile F(Pdf);
+    ASSERT_TRUE(F.open(QIODevice::ReadOnly));
+    const QByteArray Data = F.readAll();
+    EXPECT_TRUE(Data.startsWith("%PDF"));
+    // 202 lines of 10-point text need more than two pages and fewer than ten.
+    const qsizetype Pages = Data.count("/Type /Page\n") + Data.count("/Type /Page\r") +
+                            Data.count("/Type /Page ") + Data.count("/Type /Page/");
+    EXPECT_GT(Pages, 2);
+    EXPECT_LT(Pages, 10);
+}
+
+TEST_F(QtPlatformTest, ClipboardTakesTheTextAndIsCleared) {
+    P.ClipboardSetText("1.\tA8\r\n2.\tB6");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1.\tA8\r\n2.\tB6"));
+    P.ClipboardClear();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+}
+
+TEST_F(QtPlatformTest, RndStaysBelowOneAndCoversTheRange) {
+    float Low = 1, High = 0;
+    double Sum = 0;
+    constexpr int Draws = 200000;
+    for (int I = 0; I < Draws; ++I) {
+        const float R = P.Rnd();
+        ASSERT_GE(R, 0.0f);
+        ASSERT_LT(R, 1.0f);
+        Low = std::min(Low, R);
+        High = std::max(High, R);
+        Sum += R;
+    }
+    EXPECT_LT(Low, 0.001f);
+    EXPECT_GT(High, 0.999f);
+    EXPECT_NEAR(Sum / Draws, 0.5, 0.01);
+}
+
+TEST_F(QtPlatformTest, RandomizeStartsANewSequence) {
+    auto FirstFour = [this] {
+        std::vector<float> V;
+        for (int I = 0; I < 4; ++I) V.push_back(P.Rnd());
+        return V;
+    };
+    P.Randomize();
+    const auto A = FirstFour();
+    P.Randomize();
+    const auto B = FirstFour();
+    EXPECT_NE(A, B);
+    QtPlatform Other;
+    EXPECT_NE(FirstFour(),
+              (std::vector<float>{Other.Rnd(), Other.Rnd(), Other.Rnd(), Other.Rnd()}));
+}
+
+TEST_F(QtPlatformTest, ScreenFactsAreTwipsOfThePrimaryScreen) {
+    const QScreen* Screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(Screen, nullptr);
+    if (Screen->logicalDotsPerInchX() != 96 || Screen->logicalDotsPerInchY() != 96)
+        GTEST_SKIP() << "the test screen is not 96 dpi";
+    EXPECT_EQ(P.TwipsPerPixelX(), 15);
+    EXPECT_EQ(P.TwipsPerPixelY(), 15);
+    EXPECT_EQ(P.ScreenWidth(), Screen->size().width() * 15);
+    EXPECT_EQ(P.ScreenHeight(), Screen->size().height() * 15);
+    EXPECT_EQ(P.BitsPerPixel(), Screen->depth());
+}
+
+TEST_F(QtPlatformTest, SystemColoursComeFromTheApplicationPalette) {
+    const QPalette Saved = QApplication::palette();
+    // Every role of every group gets a colour of its own, with distinct red, green and blue.
+    QPalette Distinct;
+    int N = 1;
+    for (QPalette::ColorGroup G : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (int R = 0; R < QPalette::NColorRoles; ++R, ++N)
+            Distinct.setColor(G, static_cast<QPalette::ColorRole>(R), QColor(N, 2 * N, 3 * N));
+    QApplication::setPalette(Distinct);
+
+    const struct {
+        int Index;
+        QPalette::ColorGroup Group;
+        QPalette::ColorRole Role;
+    } Cases[] = {
+        {0, QPalette::Active, QPalette::Mid},
+        {1, QPalette::Active, QPalette::Dark},
+        {2, QPalette::Active, QPalette::Highlight},
+        {3, QPalette::Active, QPalette::Mid},
+        {4, QPalette::Active, QPalette::Window},
+        {5, QPalette::Active, QPalette::Base},
+        {6, QPalette::Active, QPalette::Shadow},
+        {7, QPalette::Active, QPalette::WindowText},
+        {8, QPalette::Active, QPalette::Text},
+        {9, QPalette::Active, QPalette::HighlightedText},
+        {10, QPalette::Active, QPalette::Button},
+        {11, QPalette::Active, QPalette::Button},
+        {12, QPalette::Active, QPalette::Mid},
+        {13, QPalette::Active, QPalette::Highlight},
+        {14, QPalette::Active, QPalette::HighlightedText},
+        {15, QPalette::Active, QPalette::Button},
+        {16, QPalette::Active, QPalette::Dark},
+        {17, QPalette::Disabled, QPalette::Text},
+        {18, QPalette::Active, QPalette::ButtonText},
+        {19, QPalette::Active, QPalette::Text},
+        {20, QPalette::Active, QPalette::Light},
+        {21, QPalette::Active, QPalette::Shadow},
+        {22, QPalette::Active, QPalette::Midlight},
+        {23, QPalette::Active, QPalette::ToolTipText},
+        {24, QPalette::Active, QPalette::ToolTipBase},
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(P.SystemColor(C.Index), Encoded(Distinct.color(C.Group, C.Role)))
+            << "system colour " << C.Index;
+    EXPECT_EQ(ResolveColor(P, static_cast<int32_t>(0x80000000u | 15u)),
+              Encoded(Distinct.color(QPalette::Active, QPalette::Button)));
+    EXPECT_EQ(ResolveColor(P, 0x123456), 0x123456);
+    EXPECT_EQ(P.SystemColor(25), 0);
+    EXPECT_EQ(P.SystemColor(-1), 0);
+
+    QApplication::setPalette(Saved);
+}
+
+TEST_F(QtPlatformTest, DoEventsRunsPendingEvents) {
+    bool Fired = false;
+    QTimer::singleShot(0, [&Fired] { Fired = true; });
+    P.DoEvents();
+    EXPECT_TRUE(Fired);
+}
+
+} // namespace

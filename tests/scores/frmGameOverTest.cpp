@@ -1,0 +1,219 @@
+// The end of a game: the game-over dialog, the list a game goes to, the win window first for a
+// complete tour, and the windows that follow once the dialog has closed.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ScoresWindowFixture.h"
+#include "scores/frmGameOver.h"
+#include "scores/frmScores.h"
+
+namespace {
+
+class GameOverTest : public ScoresWindowFixture {
+protected:
+    std::vector<std::string> Shown; // the windows in the order they came up
+
+    void SetUp() override {
+        ScoresWindowFixture::SetUp();
+        W.OnGameOver = [this](const GameOverInfo& Info) { ShowGameOver(G, Info, &Main); };
+        // Enough random numbers for a win window that animates for a while.
+        std::mt19937 Generator(7);
+        std::uniform_real_distribution<float> Uniform(0.0f, 0.9999f);
+        for (int I = 0; I < 60000; ++I) P.RandomValues.push_back(Uniform(Generator));
+    }
+
+    // Expects the game-over dialog with this message and button, then acts on it.
+    void OnGameOverDialog(const std::string& Message, const std::string& Button,
+                          std::function<void(frmGameOver*)> Act) {
+        OnNextModal<frmGameOver>([=, this](frmGameOver* Dialog) {
+            Shown.push_back("game over");
+            EXPECT_EQ(Dialog->windowTitle(), "Game Over...");
+            EXPECT_EQ(Dialog->lblMessage->text().toStdString(), Message);
+            EXPECT_EQ(Dialog->cmdScoresReplay->text().toStdString(), Button);
+            EXPECT_EQ(Dialog->cmdUndo->text(), "&Undo Last Move");
+            Act(Dialog);
+        });
+    }
+
+    // Expects the scores window with the new entry at Row of the list Title, names it, closes it.
+    void OnScoresWindow(const char* Title, int Row, const char* Name) {
+        OnNextModal<frmScores>([=, this](frmScores* Form) {
+            Shown.push_back("scores");
+            EXPECT_FALSE(Showing<frmGameOver>()) << "the scores window opens after the dialog has closed";
+            EXPECT_EQ(Form->windowTitle(), Title);
+            EXPECT_TRUE(Form->NewEntryPending());
+            EXPECT_EQ(Form->NameBoxRow(), Row);
+            EXPECT_EQ(Form->lblNames[Row]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+            EXPECT_FALSE(Form->txtHighScore->isHidden());
+            Form->txtHighScore->setFocus();
+            Form->txtHighScore->selectAll();
+            QTest::keyClicks(Form->txtHighScore, Name);
+            QTest::keyClick(Form->txtHighScore, Qt::Key_Return);
+            QTest::mouseClick(Form->cmdClose, Qt::LeftButton);
+        });
+    }
+
+    void PlayDeadEnd(int Length) {
+        const std::vector<Square> Path = DeadEndPath(Length);
+        ASSERT_EQ(static_cast<int>(Path.size()), Length);
+        PlayRest(Path);
+    }
+};
+
+TEST_F(GameOverTest, FortySquaresGoToTheHighListAtRankOne) {
+    G.GameTime = 123;
+    OnGameOverDialog("Sorry, there are no more valid moves.", "&Submit to Scores",
+                     [](frmGameOver* Dialog) { QTest::mouseClick(Dialog->cmdScoresReplay, Qt::LeftButton); });
+    OnScoresWindow("High Scores", 0, "Ann");
+    PlayDeadEnd(40);
+    EXPECT_EQ(Shown, (std::vector<std::string>{"game over", "scores"}));
+    EXPECT_TRUE(Globals.ScoreLocked) << "the game cannot be submitted twice";
+    const ScoreRows High = ReadList(ScoreFile::HighSection);
+    EXPECT_EQ(High[0].Name, "Ann");
+    EXPECT_EQ(High[0].MovesText, "40");
+    EXPECT_EQ(High[0].TimeValue, "123");
+    EXPECT_TRUE(ReadList(ScoreFile::LowSection)[0].MovesText.empty());
+}
+
+struct ListCase {
+    int Squares;
+    const char* Message;
+    const char* List;
+};
+
+void PrintTo(const ListCase& C, std::ostream* Out) { *Out << C.Squares << " squares"; }
+
+class ListChoiceTest : public GameOverTest, public ::testing::WithParamInterface<ListCase> {};
+
+TEST_P(ListChoiceTest, SquaresDecideTheList) {
+    const ListCase& C = GetParam();
+    OnGameOverDialog(C.Message, "&Submit to Scores", [](frmGameOver* Dialog) { QTest::keyClick(Dialog, Qt::Key_Return); });
+    OnScoresWindow(C.List, 0, "Bo");
+    PlayDeadEnd(C.Squares);
+    EXPECT_EQ(Shown.size(), 2u);
+    EXPECT_EQ(ReadList(C.List)[0].MovesText, std::to_string(C.Squares));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundary, ListChoiceTest,
+                         ::testing::Values(ListCase{32, "There are no more valid moves.", "Low Scores"},
+                                           ListCase{33, "Sorry, there are no more valid moves.", "High Scores"}),
+                         [](const ::testing::TestParamInfo<ListCase>& Info) {
+                             return std::to_string(Info.param.Squares) + "Squares";
+                         });
+
+enum class DialogClose { Esc, Enter, TitleBar };
+
+class DialogCloseTest : public GameOverTest, public ::testing::WithParamInterface<DialogClose> {};
+
+TEST_P(DialogCloseTest, ActsAsSubmit) {
+    const DialogClose Way = GetParam();
+    OnGameOverDialog("Sorry, there are no more valid moves.", "&Submit to Scores", [Way](frmGameOver* Dialog) {
+        switch (Way) {
+        case DialogClose::Esc: QTest::keyClick(Dialog, Qt::Key_Escape); break;
+        case DialogClose::Enter: QTest::keyClick(Dialog, Qt::Key_Enter); break;
+        case DialogClose::TitleBar: Dialog->close(); break;
+        }
+    });
+    OnScoresWindow("High Scores", 0, "Cy");
+    PlayDeadEnd(35);
+    EXPECT_EQ(Shown, (std::vector<std::string>{"game over", "scores"}));
+    EXPECT_TRUE(Globals.ScoreLocked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, DialogCloseTest,
+                         ::testing::Values(DialogClose::Esc, DialogClose::Enter, DialogClose::TitleBar));
+
+TEST_F(GameOverTest, SubmittedGameOffersOnlyTheReplayWhenItEndsAgain) {
+    const std::vector<Square> Path = DeadEndPath(40);
+    OnGameOverDialog("Sorry, there are no more valid moves.", "&Submit to Scores",
+                     [](frmGameOver* Dialog) { Dialog->cmdScoresReplay->click(); });
+    OnScoresWindow("High Scores", 0, "Ann");
+    PlayRest(Path);
+    ASSERT_EQ(Shown.size(), 2u);
+    const QByteArray Written = ScoreFileBytes();
+
+    G.mnuEditUndo_Click();
+    W.OnInstantReplay = [this] {
+        Shown.push_back("replay");
+        EXPECT_FALSE(Showing<frmGameOver>()) << "the replay starts after the dialog has closed";
+    };
+    OnGameOverDialog("Sorry, there are no more valid moves.", "View &Replay",
+                     [](frmGameOver* Dialog) { QTest::keyClick(Dialog, Qt::Key_Escape); });
+    Play({Path.back()});
+    EXPECT_EQ(Shown, (std::vector<std::string>{"game over", "scores", "game over", "replay"}));
+    EXPECT_EQ(W.InstantReplays, 1);
+    EXPECT_EQ(ScoreFileBytes(), Written);
+}
+
+TEST_F(GameOverTest, UndoInTheDialogPlaysOnAndTheGameCanStillBeSubmitted) {
+    const std::vector<Square> Path = DeadEndPath(40);
+    OnGameOverDialog("Sorry, there are no more valid moves.", "&Submit to Scores",
+                     [](frmGameOver* Dialog) { QTest::mouseClick(Dialog->cmdUndo, Qt::LeftButton); });
+    PlayRest(Path);
+    EXPECT_EQ(Shown, (std::vector<std::string>{"game over"}));
+    EXPECT_EQ(Globals.TotalMoves, 39);
+    EXPECT_TRUE(G.GameInProgress());
+    EXPECT_FALSE(Globals.ScoreLocked);
+    EXPECT_TRUE(ScoreFileBytes().isEmpty());
+
+    OnGameOverDialog("Sorry, there are no more valid moves.", "&Submit to Scores",
+                     [](frmGameOver* Dialog) { Dialog->cmdScoresReplay->click(); });
+    OnScoresWindow("High Scores", 0, "Di");
+    Play({Path.back()});
+    EXPECT_EQ(ReadList(ScoreFile::HighSection)[0].Name, "Di");
+}
+
+TEST_F(GameOverTest, FullTourShowsTheWinWindowFirst) {
+    OnNextModal<frmWin>([this](frmWin* Win) {
+        Shown.push_back("win");
+        EXPECT_FALSE(Showing<frmGameOver>());
+        QTest::mouseClick(Win->cmdOK, Qt::LeftButton);
+    });
+    OnGameOverDialog("Congratulations, you have mastered Calvetra.", "&Submit to Scores",
+                     [](frmGameOver* Dialog) { Dialog->cmdScoresReplay->click(); });
+    OnScoresWindow("High Scores", 0, "Ed");
+    PlayRest(FullTour());
+    EXPECT_EQ(Shown, (std::vector<std::string>{"win", "game over", "scores"}));
+    EXPECT_EQ(ReadList(ScoreFile::HighSection)[0].MovesText, "64");
+}
+
+TEST_F(GameOverTest, LockedFullTourOffersTheReplayWithoutTheWinWindow) {
+    Globals.ScoreLocked = true; // completed by autoplay or the solver
+    W.OnInstantReplay = [this] {
+        Shown.push_back("replay");
+        EXPECT_FALSE(Showing<frmGameOver>()) << "the replay starts after the dialog has closed";
+    };
+    OnGameOverDialog("Congratulations, you have mastered Calvetra.", "View &Replay",
+                     [](frmGameOver* Dialog) { QTest::keyClick(Dialog, Qt::Key_Return); });
+    PlayRest(FullTour());
+    EXPECT_EQ(Shown, (std::vector<std::string>{"game over", "replay"}));
+    EXPECT_TRUE(ScoreFileBytes().isEmpty());
+}
+
+TEST_F(GameOverTest, GameOffTheListCanStartANewGame) {
+    std::vector<std::pair<int, int>> Full;
+    for (int I = 0; I < 10; ++I) Full.push_back({60 - I, 100});
+    WriteList(ScoreFile::HighSection, Full);
+    const QByteArray Before = ScoreFileBytes();
+    OnGameOverDialog("Sorry, there are no more valid moves.", "&Submit to Scores",
+                     [](frmGameOver* Dialog) { Dialog->cmdScoresReplay->click(); });
+    OnNextModal<frmScores>([this](frmScores* Form) {
+        Shown.push_back("scores");
+        EXPECT_FALSE(Form->NewEntryPending());
+        EXPECT_TRUE(Form->txtHighScore->isHidden());
+        EXPECT_FALSE(Form->cmdNewGame->isHidden());
+        QTest::mouseClick(Form->cmdNewGame, Qt::LeftButton);
+    });
+    PlayDeadEnd(40);
+    EXPECT_EQ(Shown, (std::vector<std::string>{"game over", "scores"}));
+    EXPECT_EQ(ScoreFileBytes(), Before);
+    EXPECT_EQ(Globals.TotalMoves, 1) << "a new game stands on its first square";
+    EXPECT_FALSE(Globals.ScoreLocked);
+}
+
+} // namespace

@@ -1,0 +1,363 @@
+// The scores window: a new entry's row and name box, the typing rules, the validation, the
+// clicks on the list and the closing rules that decide what is written.
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ScoresWindowFixture.h"
+#include "scores/frmScores.h"
+
+namespace {
+
+constexpr const char* Prompt = "Enter Your Name";
+const QColor Red(255, 0, 0);
+
+QColor TextColour(const QLabel* Label) { return Label->palette().color(QPalette::WindowText); }
+
+class ScoresWindowTest : public ScoresWindowFixture {
+protected:
+    void ExpectNameMissing() {
+        P.ExpectMsgBox("Please enter your name.", "Aren't you forgetting something?", MsgButtons::OK,
+                       MsgIcon::Exclamation, MsgResult::OK);
+    }
+    QColor WindowText() {
+        const int32_t Colour = P.SystemColor(8);
+        return QColor(Colour & 0xFF, (Colour >> 8) & 0xFF, (Colour >> 16) & 0xFF);
+    }
+    static int Advance(const frmScores& Form, const QString& Text) {
+        return QFontMetrics(Form.lblNames[0]->font()).horizontalAdvance(Text);
+    }
+    // A list file written by hand: a program that rewrote it would store the times as whole
+    // numbers, so any write shows in the bytes.
+    void WriteHandMadeList(const char* Section, int Rows, int LastMoves) {
+        std::string Text = std::string("[") + Section + "]\r\n";
+        for (int Rank = 1; Rank <= Rows; ++Rank) {
+            const int Moves = Rank == Rows ? LastMoves : 60 - Rank;
+            Text += "Name " + std::to_string(Rank) + "=P" + std::to_string(Rank) + "\r\n";
+            Text += "Moves " + std::to_string(Rank) + "=" + std::to_string(Moves) + "\r\n";
+            Text += "Time " + std::to_string(Rank) + "=" + std::to_string(Rank * 10) + ".0\r\n";
+        }
+        QFile File(QString::fromStdString(ScorePath()));
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write(Text.data(), static_cast<qint64>(Text.size()));
+    }
+};
+
+TEST_F(ScoresWindowTest, NewEntryTakesItsRowInRedUnderTheNameBox) {
+    WriteList(ScoreFile::HighSection, {{50, 100}, {45, 300}});
+    frmScores Form(G, &Main);
+    Form.LoadHigh();
+    EXPECT_TRUE(Form.lblNoScoresYet->isHidden());
+    EXPECT_TRUE(Form.cmdReplay->isHidden());
+    EXPECT_TRUE(Form.cmdNewGame->isHidden());
+    Form.SendScore(41, 200, true);
+
+    EXPECT_EQ(Form.windowTitle(), "High Scores");
+    EXPECT_TRUE(Form.NewEntryPending());
+    ASSERT_EQ(Form.NameBoxRow(), 2);
+    EXPECT_EQ(Form.lblNumbers[2]->text(), "3.");
+    EXPECT_EQ(Form.lblNames[2]->text(), "");
+    EXPECT_EQ(Form.lblMoves[2]->text(), "41");
+    EXPECT_EQ(Form.lblTimes[2]->text(), "0:01:40.0");
+    EXPECT_EQ(Form.lblMoves[1]->text(), "45");
+    for (const QLabel* Label : {Form.lblNumbers[2], Form.lblNames[2], Form.lblMoves[2], Form.lblTimes[2]})
+        EXPECT_EQ(TextColour(Label), Red);
+    for (const QLabel* Label : {Form.lblNumbers[1], Form.lblNames[1], Form.lblMoves[1], Form.lblTimes[1]})
+        EXPECT_EQ(TextColour(Label), WindowText());
+    EXPECT_FALSE(Form.cmdReplay->isHidden());
+    EXPECT_FALSE(Form.cmdNewGame->isHidden());
+
+    // The box covers the row, raised by half the background's border so the texts line up.
+    const QLineEdit* Box = Form.txtHighScore;
+    ASSERT_FALSE(Box->isHidden());
+    EXPECT_EQ(Box->text(), Prompt);
+    const int HalfBorder = (Form.picBackground->width() - Form.picBackground->contentsRect().width()) / 2;
+    EXPECT_GT(HalfBorder, 0);
+    EXPECT_EQ(Box->y(), Form.lblNames[2]->y() - HalfBorder);
+    EXPECT_LT(Box->x(), Form.lblNames[2]->x());
+    EXPECT_GT(Box->geometry().right(), Form.lblNames[2]->geometry().right());
+
+    ShowActive(Form);
+    EXPECT_TRUE(Box->hasFocus());
+    EXPECT_EQ(Box->selectedText(), Prompt) << "the first key replaces the prompt";
+}
+
+TEST_F(ScoresWindowTest, EmptyListShowsNoScoresYetUntilAGameArrives) {
+    frmScores Form(G, &Main);
+    Form.LoadLow();
+    EXPECT_EQ(Form.windowTitle(), "Low Scores");
+    EXPECT_FALSE(Form.lblNoScoresYet->isHidden());
+    EXPECT_EQ(Form.lblNoScoresYet->text(), "No Scores Yet");
+    Form.SendScore(20, 100, false);
+    EXPECT_TRUE(Form.lblNoScoresYet->isHidden());
+    EXPECT_EQ(Form.NameBoxRow(), 0);
+    EXPECT_EQ(Form.lblNumbers[0]->text(), "1.");
+    for (int I = 1; I < ScoreRowCount; ++I) {
+        EXPECT_EQ(Form.lblNumbers[I]->text(), "") << "row " << I;
+        EXPECT_EQ(Form.lblMoves[I]->text(), "") << "row " << I;
+    }
+}
+
+TEST_F(ScoresWindowTest, TypedAndPastedNamesStopAtTheNameColumn) {
+    frmScores Form(G, &Main);
+    Form.LoadHigh();
+    Form.SendScore(40, 100, true);
+    ShowActive(Form);
+    QLineEdit* Box = Form.txtHighScore;
+    const int Column = Form.lblNames[0]->width();
+
+    QTest::keyClicks(Box, QString(80, u'W'));
+    const QString Typed = Box->text();
+    EXPECT_EQ(Typed, QString(Typed.size(), u'W')) << "the first key replaced the prompt";
+    EXPECT_LT(Typed.size(), 80);
+    EXPECT_LE(Advance(Form, Typed), Column);
+    EXPECT_GT(Advance(Form, Typed + u'W'), Column) << "keys stop exactly where one more would not fit";
+
+    // A key over a selection is measured with the selection replaced.
+    Box->selectAll();
+    QTest::keyClicks(Box, "i");
+    EXPECT_EQ(Box->text(), "i");
+
+    const QString Long = QString(60, u'M') + "end";
+    QApplication::clipboard()->setText(Long);
+    Box->selectAll();
+    QTest::keyClick(Box, Qt::Key_V, Qt::ControlModifier);
+    const QString Pasted = Box->text();
+    ASSERT_FALSE(Pasted.isEmpty());
+    EXPECT_TRUE(Long.startsWith(Pasted)) << "a pasted name is cut back from its end";
+    EXPECT_LE(Advance(Form, Pasted), Column);
+    EXPECT_GT(Advance(Form, Long.left(Pasted.size() + 1)), Column);
+}
+
+class NameMissingTest : public ScoresWindowTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NameMissingTest, EnterKeepsTheEntryOpen) {
+    frmScores Form(G, &Main);
+    Form.LoadHigh();
+    Form.SendScore(40, 100, true);
+    ShowActive(Form);
+    QLineEdit* Box = Form.txtHighScore;
+    Box->setText(GetParam());
+    ExpectNameMissing();
+    QTest::keyClick(Box, Qt::Key_Return);
+    P.VerifyAllShown();
+    EXPECT_FALSE(Box->isHidden());
+    EXPECT_TRUE(Box->hasFocus());
+    EXPECT_EQ(Box->selectedText(), Box->text());
+    EXPECT_EQ(Form.lblNames[0]->text(), "");
+    EXPECT_TRUE(Form.isVisible());
+
+    QTest::keyClicks(Box, "Ann");
+    QTest::keyClick(Box, Qt::Key_Return);
+    EXPECT_TRUE(Box->isHidden());
+    EXPECT_EQ(Form.lblNames[0]->text(), "Ann");
+    EXPECT_TRUE(Form.NewEntryPending()) << "the row can still be edited";
+    EXPECT_TRUE(ScoreFileBytes().isEmpty()) << "the list is written when the window closes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, NameMissingTest, ::testing::Values("Enter Your Name", "", "   "));
+
+TEST_F(ScoresWindowTest, LeavingTheBoxWithoutANameKeepsTheFocusThere) {
+    frmScores Form(G, &Main);
+    Form.LoadHigh();
+    Form.SendScore(40, 100, true);
+    ShowActive(Form);
+    QLineEdit* Box = Form.txtHighScore;
+    ASSERT_TRUE(Box->hasFocus());
+
+    ExpectNameMissing();
+    QTest::keyClick(Box, Qt::Key_Tab);
+    P.VerifyAllShown();
+    EXPECT_TRUE(Box->hasFocus());
+
+    // A click on a button is not acted on: one message, and the window stays open.
+    ExpectNameMissing();
+    QTest::mouseClick(Form.cmdNewGame, Qt::LeftButton);
+    P.VerifyAllShown();
+    EXPECT_TRUE(Box->hasFocus());
+    EXPECT_TRUE(Form.isVisible());
+    EXPECT_EQ(Form.Requested(), frmScores::FollowUp::None);
+
+    QTest::keyClicks(Box, "Bo");
+    QTest::keyClick(Box, Qt::Key_Tab);
+    EXPECT_TRUE(Box->isHidden()) << "leaving the box commits the name";
+    EXPECT_EQ(Form.lblNames[0]->text(), "Bo");
+    EXPECT_TRUE(Form.cmdClose->hasFocus());
+}
+
+enum class CloseWay { CloseButton, CloseShortcut, EscKey, TitleBar, NewGameButton, ReplayButton };
+
+struct CloseCase {
+    const char* Label;
+    CloseWay Way;
+    frmScores::FollowUp FollowUp;
+};
+
+void PrintTo(const CloseCase& C, std::ostream* Out) { *Out << C.Label; }
+
+class CloseTest : public ScoresWindowTest, public ::testing::WithParamInterface<CloseCase> {
+protected:
+    void Close(frmScores& Form) {
+        switch (GetParam().Way) {
+        case CloseWay::CloseButton: QTest::mouseClick(Form.cmdClose, Qt::LeftButton); break;
+        case CloseWay::CloseShortcut:
+            QTest::keyClick(&Form, Qt::Key_C, Qt::AltModifier);
+            QTest::qWait(250); // the button is pressed with a short animation
+            break;
+        case CloseWay::EscKey: QTest::keyClick(Form.txtHighScore, Qt::Key_Escape); break;
+        case CloseWay::TitleBar: Form.close(); break;
+        case CloseWay::NewGameButton: QTest::mouseClick(Form.cmdNewGame, Qt::LeftButton); break;
+        case CloseWay::ReplayButton: QTest::mouseClick(Form.cmdReplay, Qt::LeftButton); break;
+        }
+    }
+};
+
+TEST_P(CloseTest, RefusedWithoutANameAndWritesTheTypedOne) {
+    const CloseCase& C = GetParam();
+    Globals.ScoreLocked = true;
+    frmScores Form(G, &Main);
+    Form.LoadHigh();
+    Form.SendScore(40, 100, true);
+    ShowActive(Form);
+
+    ExpectNameMissing();
+    Close(Form);
+    P.VerifyAllShown();
+    EXPECT_TRUE(Form.isVisible()) << "a close without a name is refused";
+    EXPECT_TRUE(Form.txtHighScore->hasFocus());
+    EXPECT_TRUE(ScoreFileBytes().isEmpty());
+
+    // A typed name that was never committed is committed by the close.
+    QTest::keyClicks(Form.txtHighScore, "Ann");
+    Close(Form);
+    EXPECT_FALSE(Form.isVisible());
+    const ScoreRows Written = ReadList(ScoreFile::HighSection);
+    EXPECT_EQ(Written[0].Name, "Ann");
+    EXPECT_EQ(Written[0].MovesText, "40");
+    EXPECT_EQ(Written[0].TimeValue, "100");
+    EXPECT_EQ(Form.Requested(), C.FollowUp);
+
+    // The follow-up runs only when the caller asks, after the window has closed.
+    EXPECT_EQ(W.InstantReplays, 0);
+    EXPECT_TRUE(Globals.ScoreLocked);
+    Form.RunFollowUp();
+    EXPECT_EQ(W.InstantReplays, C.FollowUp == frmScores::FollowUp::Replay ? 1 : 0);
+    EXPECT_EQ(Globals.ScoreLocked, C.FollowUp != frmScores::FollowUp::NewGame) << "New Game clears the lock";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, CloseTest,
+    ::testing::Values(CloseCase{"CloseButton", CloseWay::CloseButton, frmScores::FollowUp::None},
+                      CloseCase{"CloseShortcut", CloseWay::CloseShortcut, frmScores::FollowUp::None},
+                      CloseCase{"EscKey", CloseWay::EscKey, frmScores::FollowUp::None},
+                      CloseCase{"TitleBar", CloseWay::TitleBar, frmScores::FollowUp::None},
+                      CloseCase{"NewGameButton", CloseWay::NewGameButton, frmScores::FollowUp::NewGame},
+                      CloseCase{"ReplayButton", CloseWay::ReplayButton, frmScores::FollowUp::Replay}),
+    [](const ::testing::TestParamInfo<CloseCase>& Info) { return std::string(Info.param.Label); });
+
+TEST_F(ScoresWindowTest, ClickingTheNewRowEditsTheNameAgain) {
+    WriteList(ScoreFile::HighSection, {{50, 1}});
+    frmScores Form(G, &Main);
+    Form.LoadHigh();
+    Form.SendScore(45, 10, true);
+    ShowActive(Form);
+    QLineEdit* Box = Form.txtHighScore;
+    ASSERT_EQ(Form.NameBoxRow(), 1);
+    QTest::keyClicks(Box, "Ann");
+    QTest::keyClick(Box, Qt::Key_Return);
+    ASSERT_TRUE(Box->isHidden());
+
+    QTest::mouseClick(Form.lblTimes[1], Qt::LeftButton);
+    EXPECT_FALSE(Box->isHidden());
+    EXPECT_EQ(Box->text(), "Ann");
+    EXPECT_TRUE(Box->hasFocus());
+    QTest::keyClick(Box, Qt::Key_End);
+    QTest::keyClicks(Box, "ie");
+
+    QTest::mouseClick(Form.lblNames[0], Qt::LeftButton);
+    EXPECT_TRUE(Box->isHidden()) << "a click on another row commits the name";
+    EXPECT_EQ(Form.lblNames[1]->text(), "Annie");
+    EXPECT_EQ(Form.lblNames[0]->text(), "P1");
+
+    // An emptied name is refused by a click on the titles, and the box stays open.
+    QTest::mouseClick(Form.lblNumbers[1], Qt::LeftButton);
+    ASSERT_FALSE(Box->isHidden());
+    Box->clear();
+    ExpectNameMissing();
+    QTest::mouseClick(Form.lblNamesTitle, Qt::LeftButton);
+    P.VerifyAllShown();
+    EXPECT_FALSE(Box->isHidden());
+    EXPECT_EQ(Form.lblNames[1]->text(), "Annie");
+
+    Box->setText("Cy");
+    QTest::mouseClick(Form.picBackground, Qt::LeftButton, {}, QPoint(Form.picBackground->width() - 4, Form.picBackground->height() - 4));
+    EXPECT_TRUE(Box->isHidden());
+    EXPECT_EQ(Form.lblNames[1]->text(), "Cy");
+    Form.cmdClose_Click();
+    EXPECT_EQ(ReadList(ScoreFile::HighSection)[1].Name, "Cy");
+    EXPECT_EQ(ReadList(ScoreFile::HighSection)[0].Name, "P1");
+}
+
+TEST_F(ScoresWindowTest, GameThatDoesNotQualifyChangesNothing) {
+    WriteHandMadeList(ScoreFile::HighSection, 10, 40);
+    const QByteArray Before = ScoreFileBytes();
+    frmScores Form(G, &Main);
+    Form.LoadHigh();
+    Form.SendScore(35, 1, true);
+    EXPECT_FALSE(Form.NewEntryPending());
+    EXPECT_TRUE(Form.txtHighScore->isHidden());
+    EXPECT_FALSE(Form.cmdReplay->isHidden());
+    EXPECT_FALSE(Form.cmdNewGame->isHidden());
+    for (int I = 0; I < ScoreRowCount; ++I) EXPECT_EQ(TextColour(Form.lblMoves[I]), WindowText()) << "row " << I;
+    EXPECT_EQ(Form.lblMoves[9]->text(), "40");
+    ShowActive(Form);
+    QTest::mouseClick(Form.cmdClose, Qt::LeftButton);
+    EXPECT_FALSE(Form.isVisible());
+    EXPECT_EQ(ScoreFileBytes(), Before);
+}
+
+TEST_F(ScoresWindowTest, ListFromTheViewMenuWritesNothingAndPausesTheClock) {
+    WriteHandMadeList(ScoreFile::LowSection, 3, 30);
+    const QByteArray Before = ScoreFileBytes();
+    G.SetClock(true);
+    bool Shown = false;
+    OnNextModal<frmScores>([&](frmScores* Form) {
+        Shown = true;
+        EXPECT_FALSE(G.ClockRunning());
+        EXPECT_EQ(Form->windowTitle(), "Low Scores");
+        EXPECT_EQ(Form->lblNames[2]->text(), "P3");
+        EXPECT_EQ(Form->lblTimes[2]->text(), "0:00:15.0");
+        EXPECT_TRUE(Form->cmdReplay->isHidden());
+        EXPECT_TRUE(Form->cmdNewGame->isHidden());
+        for (QWidget* Clicked : std::initializer_list<QWidget*>{Form->lblNames[0], Form->lblMoves[5], Form->lblTimesTitle})
+            QTest::mouseClick(Clicked, Qt::LeftButton);
+        EXPECT_TRUE(Form->txtHighScore->isHidden());
+        EXPECT_EQ(Form->lblNames[0]->text(), "P1");
+        QTest::keyClick(Form, Qt::Key_Escape);
+    });
+    ShowScoresList(G, &Main, false);
+    EXPECT_TRUE(Shown);
+    EXPECT_TRUE(G.ClockRunning()) << "the clock runs again when it was running";
+    EXPECT_EQ(ScoreFileBytes(), Before);
+}
+
+TEST_F(ScoresWindowTest, CornerPictureSitsInTheBottomRightCorner) {
+    QImage Picture(40, 30, QImage::Format_RGB32);
+    Picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(Picture.save(Folder.filePath("Corner.png")));
+    Globals.ScoresImage = "Corner.png";
+    frmScores Form(G, &Main);
+    const QRect Inside = Form.picBackground->contentsRect();
+    EXPECT_EQ(Form.imgBackgroundCorner->geometry(),
+              QRect(Inside.right() - 39, Inside.bottom() - 29, 40, 30));
+
+    Globals.ScoresImage = "Missing.gif";
+    frmScores Without(G, &Main);
+    EXPECT_TRUE(Without.imgBackgroundCorner->pixmap().isNull());
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+// SolverFixture: a game core on a scripted platform and a recording window, set to a given
+// position the way the program's own moves would leave it, and ready for a search.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "GameFixture.h"
+#include "solver/SolverSearch.h"
+
+// "0 0 1 2 0 4" -> {{0,0},{1,2},{0,4}}
+inline std::vector<Square> ParseSquares(const std::string& Text) {
+    std::istringstream In(Text);
+    std::vector<Square> Squares;
+    int X = 0, Y = 0;
+    while (In >> X >> Y) Squares.push_back({static_cast<int16_t>(X), static_cast<int16_t>(Y)});
+    return Squares;
+}
+
+inline std::vector<Square> MovesPlayed() {
+    std::vector<Square> Moves;
+    for (int I = 0; I < Globals.TotalMoves; ++I)
+        Moves.push_back({Globals.MoveList[I].X, Globals.MoveList[I].Y});
+    return Moves;
+}
+
+// The Solve window's part in a core test: records every progress update (one per refresh and
+// one at success) with the count and the texts it would show.
+class ProgressRecorder : public SolverRefresh {
+public:
+    int Updates = 0;
+    std::vector<int64_t> TestedAtUpdate;
+    std::vector<SolveProgressTexts> Texts;
+    void UpdateProgress() override {
+        ++Updates;
+        TestedAtUpdate.push_back(Globals.TestedPositions);
+        Texts.push_back(CurrentSolveProgress());
+    }
+};
+
+class SolverFixture : public ::testing::Test {
+protected:
+    ScriptedPlatform P;
+    RecordingGameWindow W;
+    GameState G{P, W};
+
+    // The position after these moves, with a preset first square, and the search's start.
+    void SetUpPosition(const std::vector<Square>& Moves, int16_t SolveRefresh = 1000) {
+        Globals = GlobalsModule{};
+        Globals.ShowTime = true;
+        Globals.ShowScore = true;
+        Globals.SolveRefresh = SolveRefresh;
+        G.ResetForStartUp(); // leaves QuietMoves true
+        G.GameStartingPosition = 0;
+        for (auto [X, Y] : Moves) G.ValidMove(X, Y);
+        G.KnightPlaced = true;
+        Root = Moves;
+        std::copy(&G.Board[0][0], &G.Board[0][0] + 64, &RootBoard[0][0]);
+        ReadyToSearch();
+    }
+    void ReadyToSearch() {
+        Globals.TestedPositions = 0;
+        Globals.RefreshCounter = 0;
+        Globals.NoRefresh = true;
+        Globals.StopSolving = false;
+        G.QuietMoves = true;
+    }
+
+    // Stop is requested in the event processing of refresh number StopAt (counted by the
+    // event pump; the success's own event processing is not a refresh, but the search ends
+    // there anyway).
+    void StopDuringRefresh(int StopAt) {
+        P.OnDoEvents = [this, StopAt] {
+            if (P.DoEventsCount == StopAt) Globals.StopSolving = true;
+        };
+    }
+
+    // Runs the search from the root; a search that goes on past MaxEvents event processings
+    // (a stop request not heeded) is broken off and fails the test instead of running for hours.
+    bool RunSearch(SolverRefresh* Progress, int MaxEvents) {
+        struct Runaway {};
+        const std::function<void()> Inner = P.OnDoEvents;
+        P.OnDoEvents = [this, Inner, MaxEvents] {
+            if (Inner) Inner();
+            if (P.DoEventsCount > MaxEvents) throw Runaway{};
+        };
+        bool Result = false;
+        try {
+            Result = SolveTheGameNoRefresh(G, Progress);
+        } catch (const Runaway&) {
+            ADD_FAILURE() << "the search was still running after " << MaxEvents << " refreshes";
+        }
+        P.OnDoEvents = Inner;
+        return Result;
+    }
+
+    void ExpectBackAtRoot() {
+        EXPECT_EQ(MovesPlayed(), Root);
+        ASSERT_FALSE(Root.empty());
+        EXPECT_EQ(G.KnightX, Root.back().first);
+        EXPECT_EQ(G.KnightY, Root.back().second);
+        EXPECT_TRUE(std::equal(&G.Board[0][0], &G.Board[0][0] + 64, &RootBoard[0][0]))
+            << "the board differs from the position at the root call";
+    }
+
+    std::vector<Square> Root;
+    int16_t RootBoard[8][8] = {};
+};
