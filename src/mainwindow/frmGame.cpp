@@ -6,6 +6,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QThread>
 #include <QIcon>
 #include <QMenuBar>
 #include <QPixmap>
@@ -224,13 +226,10 @@ void frmGame::PlaceFromSettings() {
     R = PullOntoScreen(R, Plat.ScreenWidth(), Plat.ScreenHeight());
     // The stored size is the outer size; until the window manager has framed the window the
     // frame is unknown, so the inside is corrected once it is.
-    if (Stored.HasHeight || Stored.HasWidth) {
-        resize(R.Width / Tpp(), R.Height / Tpp());
-        PendingOuterSize = true;
-        StoredOuterWidth = R.Width;
-        StoredOuterHeight = R.Height;
-    }
+    if (Stored.HasHeight || Stored.HasWidth) resize(R.Width / Tpp(), R.Height / Tpp());
     MoveFormTwips(this, R.Left, R.Top, Plat);
+    PendingOuterSize = Stored.HasLeft || Stored.HasTop || Stored.HasHeight || Stored.HasWidth;
+    StoredOuter = R;
     if (Stored.HasState) {
         if (Stored.State == WindowStateMaximized)
             setWindowState(Qt::WindowMaximized);
@@ -239,13 +238,21 @@ void frmGame::PlaceFromSettings() {
     }
 }
 
-void frmGame::ApplyPendingOuterSize() {
-    if (!PendingOuterSize || !isVisible()) return;
-    const QSize Frame = frameGeometry().size() - geometry().size();
-    if (Frame.isEmpty()) return; // not framed (yet)
+void frmGame::SettleStoredPlacement() {
+    if (!PendingOuterSize) return;
     PendingOuterSize = false;
-    if (windowState() != Qt::WindowNoState) return;
-    resize(StoredOuterWidth / Tpp() - Frame.width(), StoredOuterHeight / Tpp() - Frame.height());
+    // The window manager frames the window some moments after it is shown; only then can the
+    // stored outer size and position be met exactly. Platforms without frames skip this.
+    if (QGuiApplication::platformName() != "xcb" || windowState() != Qt::WindowNoState) return;
+    QSize Frame;
+    for (int Try = 0; Try < 100; ++Try) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        Frame = frameGeometry().size() - geometry().size();
+        if (!Frame.isEmpty()) break;
+        QThread::msleep(10);
+    }
+    resize(StoredOuter.Width / Tpp() - Frame.width(), StoredOuter.Height / Tpp() - Frame.height());
+    MoveFormTwips(this, StoredOuter.Left, StoredOuter.Top, Plat);
 }
 
 void frmGame::Form_Load(const std::string& CommandLine) {
@@ -259,6 +266,7 @@ void frmGame::Form_Load(const std::string& CommandLine) {
     G.PlaceCursorOnKnight();
     G.DoCaption();
     show();
+    SettleStoredPlacement();
     Form_Resize();
     const std::optional<std::string> GameFile = CommandLineGameFile(CommandLine);
     if (GameFile) LoadGame(false, true, *GameFile);
@@ -285,13 +293,7 @@ void frmGame::Form_Resize() {
 
 void frmGame::resizeEvent(QResizeEvent* Event) {
     QMainWindow::resizeEvent(Event);
-    ApplyPendingOuterSize();
     if (isVisible()) Form_Resize();
-}
-
-void frmGame::moveEvent(QMoveEvent* Event) {
-    QMainWindow::moveEvent(Event);
-    ApplyPendingOuterSize();
 }
 
 void frmGame::changeEvent(QEvent* Event) {

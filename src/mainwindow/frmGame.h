@@ -12,6 +12,7 @@
 #include "mainwindow/BoardInput.h"
 #include "mainwindow/BoardModel.h"
 #include "settings/clsIniFile.h"
+#include "shared/WindowPlacement.h"
 
 class BoardWidget;
 class QAction;
@@ -78,7 +79,6 @@ protected:
     void closeEvent(QCloseEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void changeEvent(QEvent* Event) override;
-    void moveEvent(QMoveEvent* Event) override;
 
 private:
     Platform& Plat;
@@ -88,12 +88,12 @@ private:
     clsIniFile IniFile;
     BoardWidget* pctBoard = nullptr;
     bool Unloaded = false;
-    // A stored outer size waiting for the window manager's frame to be known.
+    // The stored placement (outer, twips), met once the window manager has framed the window.
     bool PendingOuterSize = false;
-    int StoredOuterWidth = 0, StoredOuterHeight = 0;
+    WindowRect StoredOuter;
 
     void BuildMenu();
     void PlaceFromSettings();
-    void ApplyPendingOuterSize();
+    void SettleStoredPlacement();
     int Tpp() const;
 };

@@ -9,7 +9,8 @@ namespace {
 
 // The directions 0..7 of autoplay, written out here so the test does not lean on the table
 // under test.
-const int Directions[8][2] = {{1, 2}, {2, 1}, {-1, 2}, {-2, 1}, {1, -2}, {2, -1}, {-1, -2}, {-2, -1}};
+const int Directions[8][2] = {{1, 2},  {2, 1},  {-1, 2},  {-2, 1},
+                              {1, -2}, {2, -1}, {-1, -2}, {-2, -1}};
 
 // A fixed stream of values in [0, 1), long enough for any game.
 std::deque<float> FixedValues(uint32_t Seed, int Count) {
@@ -56,7 +57,8 @@ protected:
         EXPECT_FALSE(G.QuietMoves);
         EXPECT_FALSE(G.ClockRunning());
         EXPECT_FALSE(W.ClockOn);
-        for (MenuItem Item : {MenuItem::mnuFileAutoplay, MenuItem::mnuFileSolve, MenuItem::mnuFileSave}) {
+        for (MenuItem Item :
+             {MenuItem::mnuFileAutoplay, MenuItem::mnuFileSolve, MenuItem::mnuFileSave}) {
             EXPECT_FALSE(G.MenuEnabled(Item)) << static_cast<int>(Item);
             EXPECT_FALSE(W.Enabled(Item)) << static_cast<int>(Item);
         }
@@ -76,7 +78,8 @@ protected:
 TEST_F(AutoplayFixture, PlaysTheDrawnDirectionsAndDrawsAgainWhenClosed) {
     // From A8: 7 and 4 leave the board, 1 reaches C7; 3 reaches A6; 2 leaves the board, 5
     // returns to C7, 0 reaches B4; 6 returns to A6, 4 reaches C6.
-    const std::vector<float> Prefix = {0.95f, 0.55f, 0.13f, 0.40f, 0.26f, 0.70f, 0.0f, 0.87f, 0.62f};
+    const std::vector<float> Prefix = {0.95f, 0.55f, 0.13f, 0.40f, 0.26f,
+                                       0.70f, 0.0f,  0.87f, 0.62f};
     std::deque<float> Values(Prefix.begin(), Prefix.end());
     for (float V : FixedValues(7, 5000)) Values.push_back(V);
     P.RandomValues = Values;
@@ -89,7 +92,8 @@ TEST_F(AutoplayFixture, PlaysTheDrawnDirectionsAndDrawsAgainWhenClosed) {
     EXPECT_EQ(std::vector<Square>(Moves.begin(), Moves.begin() + 5),
               (std::vector<Square>{{0, 0}, {2, 1}, {0, 2}, {1, 4}, {2, 2}}));
     EXPECT_EQ(Moves, AutoplayByRule({{0, 0}}, Values));
-    EXPECT_EQ(P.DoEventsCount, Globals.TotalMoves - 1) << "events once per move played, never between draws";
+    EXPECT_EQ(P.DoEventsCount, Globals.TotalMoves - 1)
+        << "events once per move played, never between draws";
     EXPECT_EQ(P.RandomizeCount, 1) << "the generator is reseeded at the start";
     ExpectFinishedAndLocked();
 }

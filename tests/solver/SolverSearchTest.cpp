@@ -21,8 +21,8 @@ struct GoldenCase {
     int16_t SolveRefresh;
     int StopAtRefresh; // 0: no stop request
     bool Solved;
-    int64_t Tested; // TestedPositions - 1, as the Solve window shows it
-    int Refreshes;  // -1: not checked
+    int64_t Tested;   // TestedPositions - 1, as the Solve window shows it
+    int Refreshes;    // -1: not checked
     const char* Tour; // the full tour when solved
     friend void PrintTo(const GoldenCase& C, std::ostream* Out) { *Out << C.Name; }
 };
@@ -145,7 +145,7 @@ namespace {
 struct RefreshCase {
     const char* Name;
     int16_t SolveRefresh;
-    int16_t ChangedTo; // a new SolveRefresh set during the first refresh, 0 none
+    int16_t ChangedTo;                // a new SolveRefresh set during the first refresh, 0 none
     std::vector<int64_t> RefreshedAt; // TestedPositions at each refresh
     friend void PrintTo(const RefreshCase& C, std::ostream* Out) { *Out << C.Name; }
 };

@@ -258,7 +258,9 @@ TEST_F(SolveWindowFixture, RefreshRateLabelAndSetting) {
         int Value;
         const char* Text;
     };
-    const Case Cases[] = {{1, "On Every Move"}, {2, "Every 2 Moves"}, {1000, "Every 1000 Moves"},
+    const Case Cases[] = {{1, "On Every Move"},
+                          {2, "Every 2 Moves"},
+                          {1000, "Every 1000 Moves"},
                           {32000, "Every 32000 Moves"}};
     OpenedAt(ParseSquares("0 0"));
     for (const Case& C : Cases) {
@@ -400,10 +402,9 @@ TEST_F(SolveCommandFixture, ClosingDuringASearchEndsTheCommandAtTheStartPosition
     EXPECT_FALSE(G.QuietMoves);
     EXPECT_FALSE(Globals.NoRefresh);
     EXPECT_TRUE(G.ClockRunning());
-    for (auto [Item, Enabled] : {std::pair{MenuItem::mnuFileSave, true},
-                                 std::pair{MenuItem::mnuFileSaveReplay, false},
-                                 std::pair{MenuItem::mnuFileAutoplay, true},
-                                 std::pair{MenuItem::mnuFileSolve, true}})
+    for (auto [Item, Enabled] :
+         {std::pair{MenuItem::mnuFileSave, true}, std::pair{MenuItem::mnuFileSaveReplay, false},
+          std::pair{MenuItem::mnuFileAutoplay, true}, std::pair{MenuItem::mnuFileSolve, true}})
         EXPECT_EQ(W.Enabled(Item), Enabled) << static_cast<int>(Item);
 }
 
@@ -422,9 +423,8 @@ TEST_F(SolveCommandFixture, KeepingTheSolutionLeavesAFinishedGameWithoutScore) {
     EXPECT_FALSE(G.ClockRunning());
     EXPECT_TRUE(Globals.ScoreLocked);
     EXPECT_TRUE(W.GameOvers.empty());
-    for (auto [Item, Enabled] : {std::pair{MenuItem::mnuFileSave, false},
-                                 std::pair{MenuItem::mnuFileSaveReplay, true},
-                                 std::pair{MenuItem::mnuFileAutoplay, false},
-                                 std::pair{MenuItem::mnuFileSolve, false}})
+    for (auto [Item, Enabled] :
+         {std::pair{MenuItem::mnuFileSave, false}, std::pair{MenuItem::mnuFileSaveReplay, true},
+          std::pair{MenuItem::mnuFileAutoplay, false}, std::pair{MenuItem::mnuFileSolve, false}})
         EXPECT_EQ(W.Enabled(Item), Enabled) << static_cast<int>(Item);
 }
