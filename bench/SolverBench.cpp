@@ -97,7 +97,8 @@ struct PlainSearch {
     bool Stop = false;
 
     PlainSearch() {
-        const int Jumps[8][2] = {{1, 2}, {2, 1}, {-1, 2}, {-2, 1}, {1, -2}, {2, -1}, {-1, -2}, {-2, -1}};
+        const int Jumps[8][2] = {{1, 2},  {2, 1},  {-1, 2},  {-2, 1},
+                                 {1, -2}, {2, -1}, {-1, -2}, {-2, -1}};
         for (int X = 0; X < 8; ++X)
             for (int Y = 0; Y < 8; ++Y)
                 for (const auto& J : Jumps) {

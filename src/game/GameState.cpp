@@ -22,16 +22,24 @@ void GameState::ValidMove(int16_t X, int16_t Y) {
     // The move list has room for 64 squares; row 64 always ends it.
     if (Globals.TotalMoves >= 64) return;
 
-    EnableMenu(MenuItem::mnuEditUndo, true);
-    EnableMenu(MenuItem::mnuViewHistory, true);
-    EnableMenu(MenuItem::mnuEditHistory, true);
-    if (Globals.TotalMoves >= 1) {
-        EnableMenu(MenuItem::mnuFileRestart, true);
-        EnableMenu(MenuItem::mnuViewReplay, true);
+    // The items every square makes available; most moves find them available already.
+    constexpr uint32_t Always = Bit(MenuItem::mnuEditUndo) | Bit(MenuItem::mnuViewHistory) |
+                                Bit(MenuItem::mnuEditHistory) | Bit(MenuItem::mnuFileSave) |
+                                Bit(MenuItem::mnuFileAutoplay) | Bit(MenuItem::mnuFileSolve);
+    constexpr uint32_t Later = Bit(MenuItem::mnuFileRestart) | Bit(MenuItem::mnuViewReplay);
+    const uint32_t Wanted = Globals.TotalMoves >= 1 ? Always | Later : Always;
+    if ((MenuBits & Wanted) != Wanted) {
+        EnableMenu(MenuItem::mnuEditUndo, true);
+        EnableMenu(MenuItem::mnuViewHistory, true);
+        EnableMenu(MenuItem::mnuEditHistory, true);
+        if (Globals.TotalMoves >= 1) {
+            EnableMenu(MenuItem::mnuFileRestart, true);
+            EnableMenu(MenuItem::mnuViewReplay, true);
+        }
+        EnableMenu(MenuItem::mnuFileSave, true);
+        EnableMenu(MenuItem::mnuFileAutoplay, true);
+        EnableMenu(MenuItem::mnuFileSolve, true);
     }
-    EnableMenu(MenuItem::mnuFileSave, true);
-    EnableMenu(MenuItem::mnuFileAutoplay, true);
-    EnableMenu(MenuItem::mnuFileSolve, true);
 
     Board[X][Y] = -1;
     KnightX = X;
@@ -46,11 +54,14 @@ void GameState::ValidMove(int16_t X, int16_t Y) {
 
     DoCaption();
 
-    if (!QuietMoves) SetClock(true);
+    // The program's own moves neither start the clock nor end the game.
+    if (QuietMoves) return;
+    SetClock(true);
+    if (CheckIfGameOver(X, Y)) EndOfGame();
+}
 
-    const bool Over = CheckIfGameOver(X, Y);
-    if (!Over || QuietMoves) return;
-
+// Kept out of line so that the strings it builds cost the moves that do not end the game nothing.
+[[gnu::noinline]] void GameState::EndOfGame() {
     SetFinishedGameMenus();
     SetClock(false);
 
@@ -236,27 +247,34 @@ void GameState::mnuEditUndo_Click() {
     CursorY = -1;
     const int16_t Moves = Globals.TotalMoves;
     if (Moves == 0) return;
-    if (Moves >= 2) {
-        EnableMenu(MenuItem::mnuFileSave, true);
-        EnableMenu(MenuItem::mnuFileAutoplay, true);
-        EnableMenu(MenuItem::mnuFileSolve, true);
-    } else {
-        // A first square the program placed cannot be taken back.
-        if (GameStartingPosition != 1) return;
-        KnightPlaced = false;
-        EnableMenu(MenuItem::mnuEditUndo, false);
-        EnableMenu(MenuItem::mnuViewHistory, false);
-        EnableMenu(MenuItem::mnuViewReplay, false);
-        EnableMenu(MenuItem::mnuFileSave, false);
-        EnableMenu(MenuItem::mnuFileAutoplay, true);
-        EnableMenu(MenuItem::mnuFileSolve, true);
+    constexpr uint32_t Open = Bit(MenuItem::mnuFileSave) | Bit(MenuItem::mnuFileAutoplay) |
+                              Bit(MenuItem::mnuFileSolve) | Bit(MenuItem::mnuEditRedo);
+    constexpr uint32_t Watched = Open | Bit(MenuItem::mnuFileSaveReplay);
+    // The solver's take-backs deep in a game find Save, Autoplay, Solve and Redo on and Save
+    // Replay off, so the menu steps below would change nothing.
+    if (Moves < 3 || (MenuBits & Watched) != Open) {
+        if (Moves >= 2) {
+            EnableMenu(MenuItem::mnuFileSave, true);
+            EnableMenu(MenuItem::mnuFileAutoplay, true);
+            EnableMenu(MenuItem::mnuFileSolve, true);
+        } else {
+            // A first square the program placed cannot be taken back.
+            if (GameStartingPosition != 1) return;
+            KnightPlaced = false;
+            EnableMenu(MenuItem::mnuEditUndo, false);
+            EnableMenu(MenuItem::mnuViewHistory, false);
+            EnableMenu(MenuItem::mnuViewReplay, false);
+            EnableMenu(MenuItem::mnuFileSave, false);
+            EnableMenu(MenuItem::mnuFileAutoplay, true);
+            EnableMenu(MenuItem::mnuFileSolve, true);
+        }
+        EnableMenu(MenuItem::mnuFileSaveReplay, false);
+        if (GameStartingPosition == 1 && Moves == 2) {
+            EnableMenu(MenuItem::mnuFileRestart, false);
+            EnableMenu(MenuItem::mnuViewReplay, false);
+        }
+        EnableMenu(MenuItem::mnuEditRedo, true);
     }
-    EnableMenu(MenuItem::mnuFileSaveReplay, false);
-    if (GameStartingPosition == 1 && Moves == 2) {
-        EnableMenu(MenuItem::mnuFileRestart, false);
-        EnableMenu(MenuItem::mnuViewReplay, false);
-    }
-    EnableMenu(MenuItem::mnuEditRedo, true);
 
     const int16_t Now = static_cast<int16_t>(Moves - 1);
     Globals.TotalMoves = Now;
@@ -312,15 +330,20 @@ std::string GameState::TimeString(int32_t HalfSeconds) {
     const int32_t Minutes = HalfSeconds / 120 - Hours * 60;
     const int32_t Seconds = HalfSeconds / 2 - (HalfSeconds / 120) * 60;
     const int32_t Tenths = (HalfSeconds % 2) * 5;
-    const auto TwoDigits = [](int32_t V) {
-        return V < 10 ? "0" + std::to_string(V) : std::to_string(V);
+    std::string Text = std::to_string(Hours);
+    const auto TwoDigits = [&Text](int32_t V) {
+        Text += ':';
+        Text += static_cast<char>('0' + V / 10);
+        Text += static_cast<char>('0' + V % 10);
     };
-    return std::to_string(Hours) + ":" + TwoDigits(Minutes) + ":" + TwoDigits(Seconds) + "." +
-           std::to_string(Tenths);
+    TwoDigits(Minutes);
+    TwoDigits(Seconds);
+    Text += '.';
+    Text += static_cast<char>('0' + Tenths);
+    return Text;
 }
 
-void GameState::DoCaption() {
-    if (Globals.NoRefresh) return;
+void GameState::RefreshCaption() {
     std::string Text = GameTexts::ProgramName;
     if (Globals.ShowScore) Text += ": " + std::to_string(Globals.TotalMoves);
     if (Globals.ShowTime) Text += " - " + TimeString(GameTime);

@@ -84,17 +84,17 @@ public:
     int16_t CursorX = -1, CursorY = -1;
 
     // ---- what the window mirrors ----
-    bool MenuEnabled(MenuItem Item) const { return Menu[static_cast<int>(Item)]; }
+    bool MenuEnabled(MenuItem Item) const { return (MenuBits & Bit(Item)) != 0; }
     bool ClockRunning() const { return tmrTimeEnabled; }
     const std::string& Caption() const { return CurrentCaption; }
 
     void EnableMenu(MenuItem Item, bool Enabled) {
-        bool& Slot = Menu[static_cast<int>(Item)];
-        if (Slot != Enabled) {
-            Slot = Enabled;
+        if (MenuEnabled(Item) != Enabled) {
+            MenuBits ^= Bit(Item);
             TheWindow->MenuEnabledChanged(Item, Enabled);
         }
     }
+    static constexpr uint32_t Bit(MenuItem Item) { return uint32_t{1} << static_cast<int>(Item); }
     // tmrTime.Enabled := Running
     void SetClock(bool Running) {
         if (tmrTimeEnabled != Running) {
@@ -131,7 +131,10 @@ public:
     void tmrTime_Timer();
     bool DoTiming();
     static std::string TimeString(int32_t HalfSeconds);
-    void DoCaption();
+    // Recomputes the caption; nothing while the solver runs between refreshes.
+    void DoCaption() {
+        if (!Globals.NoRefresh) RefreshCaption();
+    }
     void mnuViewScore_Click();
     void mnuViewTime_Click();
     // Sets both View check marks from ShowScore and ShowTime (after the settings are read).
@@ -159,7 +162,11 @@ public:
 private:
     Platform* ThePlatform;
     GameWindow* TheWindow;
-    bool Menu[MenuItemCount] = {true, true, true, true, true, true, true, true, true, true};
+    // Bit i: menu item i available. Every item is available in the window's design.
+    uint32_t MenuBits = (uint32_t{1} << MenuItemCount) - 1;
     bool tmrTimeEnabled = false;
     std::string CurrentCaption = GameTexts::ProgramName;
+
+    void RefreshCaption();
+    void EndOfGame();
 };

@@ -24,33 +24,39 @@ void BoardModel::RestoreColors(const GameState& G, int16_t X, int16_t Y) {
     PaintedX = X;
     PaintedY = Y;
     const int KnightIndex = SquareIndex(G.KnightX, G.KnightY);
+    // The settings are read once: the loop below writes the squares, which the compiler
+    // cannot tell apart from Globals.
+    const int32_t Dark = Globals.DarkColor, Light = Globals.LightColor, Visited = Globals.VisitedColor;
+    const int16_t Border = Globals.UseBorders ? 1 : 0;
+    const bool Images = Globals.UseImages;
+    const bool Stretch = Globals.ImagePositioning == 0;
+    const bool Centre = Globals.ImagePositioning == 1;
     for (int SqY = 0; SqY < 8; ++SqY) {
         for (int SqX = 0; SqX < 8; ++SqX) {
             const int Index = SqX * 8 + SqY;
             SquareControl& S = pctGrid[Index];
             if (G.Board[SqX][SqY] == 0) {
                 const bool DarkSquare = (SqX + SqY) % 2 == 0;
-                const int32_t Base = DarkSquare ? Globals.DarkColor : Globals.LightColor;
+                const int32_t Base = DarkSquare ? Dark : Light;
                 if (S.BackColor != Base) SetColor(Index, Base, DarkSquare ? PicDark : PicLight);
-            } else if (Index != KnightIndex && S.BackColor != Globals.VisitedColor) {
-                SetColor(Index, Globals.VisitedColor, PicVisited);
+            } else if (Index != KnightIndex && S.BackColor != Visited) {
+                SetColor(Index, Visited, PicVisited);
             }
-            const int16_t Border = Globals.UseBorders ? 1 : 0;
             if (S.BorderStyle != Border) {
                 S.BorderStyle = Border;
                 Dirty(Index);
             }
-            if (!Globals.UseImages) {
+            if (!Images) {
                 if (S.Visible) {
                     S.Visible = false;
                     Dirty(Index);
                 }
                 continue;
             }
-            if (Globals.ImagePositioning == 0 && !S.Stretch) {
+            if (Stretch && !S.Stretch) {
                 S.Stretch = true;
                 Dirty(Index);
-            } else if (Globals.ImagePositioning == 1 && S.Stretch) {
+            } else if (Centre && S.Stretch) {
                 S.Stretch = false;
                 SetImageSize(S);
                 Dirty(Index);

@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 QString FromStd(const std::string& Text) { return QString::fromStdString(Text); }
@@ -57,7 +59,8 @@ void frmSolve::BuildControls() {
     cmdClose = new QPushButton(QString::fromUtf8(SolveTexts::CloseButton), fraxpControls);
     auto* ControlsLayout = new QHBoxLayout(fraxpControls);
     ControlsLayout->setContentsMargins(0, 0, 0, 0);
-    for (QPushButton* Button : {cmdStartStop, cmdBacktrack, cmdClose}) ControlsLayout->addWidget(Button);
+    for (QPushButton* Button : {cmdStartStop, cmdBacktrack, cmdClose})
+        ControlsLayout->addWidget(Button);
 
     fraKnight = MakeFrame(SolveTexts::KnightFrame, fraxpKnight, this);
     lblMove = new QLabel(QString::fromUtf8(SolveTexts::MoveLabel), fraxpKnight);
@@ -70,8 +73,9 @@ void frmSolve::BuildControls() {
     KnightLayout->setContentsMargins(0, 0, 0, 0);
     KnightLayout->setColumnStretch(1, 1);
     int Row = 0;
-    for (auto [Name, Value] : {std::pair{lblMove, lblMoveValue}, std::pair{lblPosition, lblPositionValue},
-                               std::pair{lblTested, lblTestedValue}}) {
+    for (auto [Name, Value] :
+         {std::pair{lblMove, lblMoveValue}, std::pair{lblPosition, lblPositionValue},
+          std::pair{lblTested, lblTestedValue}}) {
         KnightLayout->addWidget(Name, Row, 0);
         KnightLayout->addWidget(Value, Row, 1);
         ++Row;

@@ -195,16 +195,29 @@ TEST_F(SolveWindowFixture, StartPressedRightAfterStopDoesNotNestASecondSearch) {
 }
 
 TEST_F(SolveWindowFixture, BacktrackTakesTheMovesBackToTheInitialPlace) {
-    OpenedAt(ParseSquares("0 0 1 2 3 3 4 5"));
-    auto Form = ShowWindow(2);
-    Form->cmdBacktrack->setEnabled(true);
+    struct Case {
+        int16_t InitialPlace;
+        const char* Left;
+        int TakeBacks; // event processings, one per take-back tried
+        const char* Position;
+    };
+    // Below the first square: the placed first square is never taken back, and Backtrack
+    // does not wait for it.
+    for (const Case& C : {Case{2, "0 0 1 2", 2, "B6"}, Case{0, "0 0", 4, "A8"}}) {
+        OpenedAt(ParseSquares("0 0 1 2 3 3 4 5"));
+        Refreshes = 0;
+        auto Form = ShowWindow(C.InitialPlace);
+        Form->cmdBacktrack->setEnabled(true);
 
-    QTest::mouseClick(Form->cmdBacktrack, Qt::LeftButton);
+        QTest::mouseClick(Form->cmdBacktrack, Qt::LeftButton);
 
-    EXPECT_EQ(MovesPlayed(), ParseSquares("0 0 1 2"));
-    EXPECT_EQ(Refreshes, 2) << "events are processed after every take-back";
-    ExpectState(*Form, "&Start", true, false, "backtracked");
-    ExpectLabels(*Form, "2", "B6", "0");
+        EXPECT_EQ(MovesPlayed(), ParseSquares(C.Left)) << C.InitialPlace;
+        EXPECT_EQ(Refreshes, C.TakeBacks) << "events are processed after every take-back";
+        ExpectState(*Form, "&Start", true, false, "backtracked");
+        EXPECT_EQ(Std(Form->lblMoveValue->text()), std::to_string(Globals.TotalMoves));
+        EXPECT_EQ(Std(Form->lblPositionValue->text()), C.Position);
+        EXPECT_EQ(Std(Form->lblTestedValue->text()), "0");
+    }
 }
 
 // ---------------------------------------------------------------- closing

@@ -1,0 +1,308 @@
+// SolveWindowBench: the search as the player runs it, from the Solve window's Start button on a
+// real, shown main window with the wood pictures, stopped by the Stop button once enough
+// positions have been tested; measured against the bare search on a silent window for the
+// same positions, with the share of the time the refreshes (board, progress labels, event
+// processing) take.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "game/GameState.h"
+#include "mainwindow/frmGame.h"
+#include "platform/FormPlacement.h"
+#include "platform/QtPlatform.h"
+#include "solver/SolverSearch.h"
+#include "solver/frmSolve.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration D) { return std::chrono::duration<double>(D).count(); }
+
+// Adds the time from construction to destruction to Total.
+class TimeInto {
+public:
+    explicit TimeInto(Clock::duration& Total) : Total(Total), Begin(Clock::now()) {}
+    ~TimeInto() { Total += Clock::now() - Begin; }
+    TimeInto(const TimeInto&) = delete;
+    TimeInto& operator=(const TimeInto&) = delete;
+
+private:
+    Clock::duration& Total;
+    Clock::time_point Begin;
+};
+
+// ---------------------------------------------------------------- the window run's seam
+
+// The real event pump and colours on a fixed 1920 x 1080 screen at 15 twips per pixel. No
+// question is expected during a run; any that comes is counted and answered No/OK so the run
+// never blocks. After each event batch of a running search, once the target number of
+// positions has been tested, the Stop button is clicked, as a player's click would arrive.
+class BenchPlatform : public QtPlatform {
+public:
+    frmSolve* Solve = nullptr;
+    int64_t StopAt = 0;
+    int Prompts = 0;
+    std::string FirstPrompt;
+    Clock::duration InEvents{};
+
+    MsgResult MsgBox(const std::string& Text, const std::string&, MsgButtons Buttons, MsgIcon,
+                     bool) override {
+        if (Prompts++ == 0) FirstPrompt = Text;
+        return Buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::OK;
+    }
+    std::string InputBox(const std::string& Prompt, const std::string&,
+                         const std::string&) override {
+        if (Prompts++ == 0) FirstPrompt = Prompt;
+        return {};
+    }
+    std::string ShowOpen(const FileDialogRequest&) override { return Prompt("open dialog"); }
+    std::string ShowSave(const FileDialogRequest&) override { return Prompt("save dialog"); }
+    bool ShowColor(int32_t&) override { return !Prompt("colour dialog").empty(); }
+    void ShowHelp(const std::string&, int, const std::string&) override { Prompt("help"); }
+    bool Print(const PrintJob&, std::string&) override { return !Prompt("print").empty(); }
+    int ScreenWidth() override { return 1920 * 15; }
+    int ScreenHeight() override { return 1080 * 15; }
+    int TwipsPerPixelX() override { return 15; }
+    int TwipsPerPixelY() override { return 15; }
+    int BitsPerPixel() override { return 24; }
+
+    void DoEvents() override {
+        TimeInto Timing(InEvents);
+        QtPlatform::DoEvents();
+        if (Solve && Solve->Searching() && Globals.TestedPositions >= StopAt &&
+            Solve->cmdStartStop->text() == QString::fromUtf8(SolveTexts::StopButton))
+            Solve->cmdStartStop->click();
+    }
+
+private:
+    std::string Prompt(const char* What) {
+        if (Prompts++ == 0) FirstPrompt = What;
+        return {};
+    }
+};
+
+// The main window with its board repaints timed.
+class TimedGame : public frmGame {
+public:
+    using frmGame::frmGame;
+    Clock::duration InRestore{};
+    void RestoreColors(int16_t X, int16_t Y) override {
+        TimeInto Timing(InRestore);
+        frmGame::RestoreColors(X, Y);
+    }
+};
+
+// The Solve window with its progress labels timed.
+class TimedSolve : public frmSolve {
+public:
+    using frmSolve::frmSolve;
+    Clock::duration InProgress{};
+    void UpdateProgress() override {
+        TimeInto Timing(InProgress);
+        frmSolve::UpdateProgress();
+    }
+};
+
+// The program's folder for the window runs: the game's pictures, no settings file (so every
+// setting has its default: the preset first square A8, Use Images on, the wood pictures).
+const std::string& BenchProgramFolder() {
+    static QTemporaryDir Folder;
+    static const std::string Path = [] {
+        const QDir Assets(QStringLiteral(CALVETRA_ASSETS_DIR));
+        for (const QString& Name : Assets.entryList({QStringLiteral("*.gif")}, QDir::Files))
+            QFile::copy(Assets.filePath(Name), QDir(Folder.path()).filePath(Name));
+        return Folder.path().toStdString();
+    }();
+    return Path;
+}
+
+// ---------------------------------------------------------------- the raw yardstick
+
+class SilentWindow : public GameWindow {
+public:
+    void MenuEnabledChanged(MenuItem, bool) override {}
+    void ViewChecksChanged(bool, bool) override {}
+    void ClockChanged(bool) override {}
+    void CaptionChanged(const std::string&) override {}
+    void RestoreColors(int16_t, int16_t) override {}
+    void ShowGameOver(const GameOverInfo&) override {}
+    void mnuViewReplay_Click() override {}
+};
+
+class SilentPlatform : public Platform {
+public:
+    MsgResult MsgBox(const std::string&, const std::string&, MsgButtons, MsgIcon, bool) override {
+        return MsgResult::OK;
+    }
+    std::string InputBox(const std::string&, const std::string&, const std::string&) override {
+        return {};
+    }
+    std::string ShowOpen(const FileDialogRequest&) override { return {}; }
+    std::string ShowSave(const FileDialogRequest&) override { return {}; }
+    bool ShowColor(int32_t&) override { return false; }
+    void ShowHelp(const std::string&, int, const std::string&) override {}
+    bool Print(const PrintJob&, std::string&) override { return false; }
+    void ClipboardClear() override {}
+    void ClipboardSetText(const std::string&) override {}
+    void Randomize() override {}
+    float Rnd() override { return 0.0f; }
+    int ScreenWidth() override { return 1920 * 15; }
+    int ScreenHeight() override { return 1080 * 15; }
+    int TwipsPerPixelX() override { return 15; }
+    int TwipsPerPixelY() override { return 15; }
+    int BitsPerPixel() override { return 24; }
+    int32_t SystemColor(int) override { return 0; }
+    void DoEvents() override {}
+};
+
+// The Stop button of the bare search, checked at every refresh.
+class StopAfter : public SolverRefresh {
+public:
+    explicit StopAfter(int64_t Limit) : Limit(Limit) {}
+    void UpdateProgress() override {
+        if (Globals.TestedPositions >= Limit) Globals.StopSolving = true;
+    }
+
+private:
+    int64_t Limit;
+};
+
+struct RawRun {
+    int64_t Tested = 0;
+    double Seconds = 0;
+};
+
+// The bare search from A8 at the same refresh interval, stopped at the same count.
+RawRun RunRaw(int16_t SolveRefresh, int64_t StopAt) {
+    Globals = GlobalsModule{};
+    Globals.SolveRefresh = SolveRefresh;
+    SilentPlatform P;
+    SilentWindow W;
+    GameState G(P, W);
+    G.ResetForStartUp();
+    G.GameStartingPosition = 0;
+    G.ValidMove(0, 0);
+    G.KnightPlaced = true;
+    G.QuietMoves = true;
+    Globals.TestedPositions = 0;
+    Globals.RefreshCounter = 0;
+    Globals.NoRefresh = true;
+    Globals.StopSolving = false;
+    StopAfter Stop(StopAt);
+    const Clock::time_point Begin = Clock::now();
+    benchmark::DoNotOptimize(SolveTheGameNoRefresh(G, &Stop));
+    RawRun Run;
+    Run.Seconds = Seconds(Clock::now() - Begin);
+    Run.Tested = Globals.TestedPositions;
+    return Run;
+}
+
+// ---------------------------------------------------------------- the window run
+
+// Args: the Solve Refresh value and the number of positions after which Stop is clicked.
+void BM_SolveWindow(benchmark::State& State) {
+    const auto SolveRefresh = static_cast<int16_t>(State.range(0));
+    const int64_t StopAt = State.range(1);
+
+    // The yardstick first: it needs Globals to itself.
+    const RawRun Raw = RunRaw(SolveRefresh, StopAt);
+
+    Globals = GlobalsModule{};
+    Globals.ProgramFolder = BenchProgramFolder();
+    BenchPlatform P;
+    TimedGame Game(P);
+    P.SetParentWidget(&Game);
+    Game.Form_Load("");
+    QCoreApplication::processEvents();
+    GameState& G = Game.Game();
+    if (Globals.TotalMoves != 1 || G.KnightX != 0 || G.KnightY != 0 || !Globals.UseImages) {
+        State.SkipWithError("the first game did not start at A8 with the pictures");
+        return;
+    }
+
+    // As the Solve command prepares the window (after its warning, which is answered Yes).
+    G.DoTiming();
+    G.SetClock(true);
+    G.QuietMoves = true;
+    const int16_t InitialPlace = Globals.TotalMoves;
+    TimedSolve Form(G, &Game);
+    Form.adjustSize();
+    DockFormBeside(&Form, &Game, P);
+    Form.StartAt(InitialPlace);
+    Form.show();
+    Form.hsclRefreshRateValue->setValue(SolveRefresh);
+    QCoreApplication::processEvents();
+    if (Globals.SolveRefresh != SolveRefresh) {
+        State.SkipWithError("the scroll bar did not set Solve Refresh");
+        return;
+    }
+
+    P.Solve = &Form;
+    P.StopAt = StopAt;
+    P.InEvents = {};
+    Game.InRestore = {};
+    Form.InProgress = {};
+    const Clock::time_point Begin = Clock::now();
+    for (auto _ : State) Form.cmdStartStop_Click();
+    const double Window = Seconds(Clock::now() - Begin);
+    const int64_t Tested = Globals.TestedPositions;
+
+    if (P.Prompts != 0) {
+        State.SkipWithError(("a prompt came during the run: " + P.FirstPrompt).c_str());
+        return;
+    }
+    if (!Globals.StopSolving || Globals.TotalMoves != InitialPlace ||
+        Form.cmdStartStop->text() != QString::fromUtf8(SolveTexts::StartButton)) {
+        State.SkipWithError("Stop did not end the search back at the first square");
+        return;
+    }
+    // Both stop at the first refresh past the target, so they must have walked the same tree.
+    if (Tested != Raw.Tested) {
+        State.SkipWithError("the window search and the bare search tested different counts");
+        return;
+    }
+
+    const double Refreshes = Seconds(P.InEvents + Game.InRestore + Form.InProgress);
+    State.SetItemsProcessed(Tested);
+    State.counters["raw_per_s"] = static_cast<double>(Raw.Tested) / Raw.Seconds;
+    State.counters["window_per_raw"] = (static_cast<double>(Tested) / Window) /
+                                       (static_cast<double>(Raw.Tested) / Raw.Seconds);
+    State.counters["refresh_share"] = Refreshes / Window;
+    State.counters["events_share"] = Seconds(P.InEvents) / Window;
+    State.counters["board_share"] = Seconds(Game.InRestore) / Window;
+    State.counters["labels_share"] = Seconds(Form.InProgress) / Window;
+    State.counters["refresh_us"] =
+        1e6 * Refreshes / static_cast<double>(Tested / (SolveRefresh + 1) + 1);
+}
+
+} // namespace
+
+BENCHMARK(BM_SolveWindow)
+    ->ArgNames({"refresh", "positions"})
+    ->Args({1000, 20'000'000})
+    ->Args({1, 200'000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(3);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication App(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
