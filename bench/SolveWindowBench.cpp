@@ -276,8 +276,8 @@ void BM_SolveWindow(benchmark::State& State) {
     const double Refreshes = Seconds(P.InEvents + Game.InRestore + Form.InProgress);
     State.SetItemsProcessed(Tested);
     State.counters["raw_per_s"] = static_cast<double>(Raw.Tested) / Raw.Seconds;
-    State.counters["window_per_raw"] = (static_cast<double>(Tested) / Window) /
-                                       (static_cast<double>(Raw.Tested) / Raw.Seconds);
+    State.counters["window_per_raw"] =
+        (static_cast<double>(Tested) / Window) / (static_cast<double>(Raw.Tested) / Raw.Seconds);
     State.counters["refresh_share"] = Refreshes / Window;
     State.counters["events_share"] = Seconds(P.InEvents) / Window;
     State.counters["board_share"] = Seconds(Game.InRestore) / Window;

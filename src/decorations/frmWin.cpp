@@ -38,7 +38,8 @@ int LightComponent(float R) { return 255 - static_cast<int>(R * LightRange); }
 
 } // namespace
 
-WinText NextSmallText(Platform& P, int InnerWidth, int InnerHeight, bool ManyColors, int32_t CurrentColour) {
+WinText NextSmallText(Platform& P, int InnerWidth, int InnerHeight, bool ManyColors,
+                      int32_t CurrentColour) {
     WinText Text;
     const float RX = P.Rnd();
     const float RY = P.Rnd();
@@ -139,13 +140,18 @@ frmWin::frmWin(GameState& G, QWidget* Main) : QDialog(Main), Game(G) {
 
 frmWin::~frmWin() = default;
 
-int frmWin::InnerWidthTwips() const { return picWin->contentsRect().width() * Game.Plat().TwipsPerPixelX(); }
-int frmWin::InnerHeightTwips() const { return picWin->contentsRect().height() * Game.Plat().TwipsPerPixelY(); }
+int frmWin::InnerWidthTwips() const {
+    return picWin->contentsRect().width() * Game.Plat().TwipsPerPixelX();
+}
+int frmWin::InnerHeightTwips() const {
+    return picWin->contentsRect().height() * Game.Plat().TwipsPerPixelY();
+}
 
 // ============================================================================ drawing
 
 void frmWin::DrawSmallText() {
-    Draw(NextSmallText(Game.Plat(), InnerWidthTwips(), InnerHeightTwips(), ManyColors, CurrentColour));
+    Draw(NextSmallText(Game.Plat(), InnerWidthTwips(), InnerHeightTwips(), ManyColors,
+                       CurrentColour));
 }
 
 void frmWin::DrawLargeText() { Draw(NextLargeText(ManyColors, CurrentColour)); }

@@ -42,7 +42,8 @@ inline constexpr int32_t WinLargeFewColours = 0xFF0000;  // blue
 
 // The next small text inside a picture of InnerWidth x InnerHeight twips: two random numbers
 // for its place, then one for a table colour or three for a light colour.
-WinText NextSmallText(Platform& P, int InnerWidth, int InnerHeight, bool ManyColors, int32_t CurrentColour);
+WinText NextSmallText(Platform& P, int InnerWidth, int InnerHeight, bool ManyColors,
+                      int32_t CurrentColour);
 // The large text, always at the same place.
 WinText NextLargeText(bool ManyColors, int32_t CurrentColour);
 

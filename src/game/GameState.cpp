@@ -66,7 +66,8 @@ void GameState::ValidMove(int16_t X, int16_t Y) {
     SetClock(false);
 
     GameOverInfo Info;
-    Info.ButtonCaption = Globals.ScoreLocked ? GameTexts::ViewReplayCaption : GameTexts::SubmitCaption;
+    Info.ButtonCaption =
+        Globals.ScoreLocked ? GameTexts::ViewReplayCaption : GameTexts::SubmitCaption;
     if (Globals.TotalMoves == 64)
         Info.Message = GameTexts::FullTourMessage;
     else if (Globals.TotalMoves > 32)
@@ -87,9 +88,7 @@ bool GameState::GameInProgress() const {
 
 void GameState::SetupFirstMove() {
     switch (Globals.StartingPosition) {
-    case 1:
-        KnightPlaced = false;
-        break;
+    case 1: KnightPlaced = false; break;
     case 0:
         Board[Globals.StartingX][Globals.StartingY] = -1;
         KnightX = Globals.StartingX;
@@ -97,9 +96,7 @@ void GameState::SetupFirstMove() {
         ValidMove(Globals.StartingX, Globals.StartingY);
         KnightPlaced = true;
         break;
-    default:
-        MakeRandomStartingMove();
-        break;
+    default: MakeRandomStartingMove(); break;
     }
 }
 
@@ -200,7 +197,8 @@ bool GameState::ResizeClock(bool Minimised) {
         SetClock(false);
         return false;
     }
-    const bool Started = GameStartingPosition == 1 ? Globals.TotalMoves >= 1 : Globals.TotalMoves != 1;
+    const bool Started =
+        GameStartingPosition == 1 ? Globals.TotalMoves >= 1 : Globals.TotalMoves != 1;
     if (!CheckIfGameOver(KnightX, KnightY) && Started) SetClock(true);
     return true;
 }

@@ -40,8 +40,8 @@ void BoardInput::pctGrid_MouseMove(int Index, int Button) {
     const int16_t SqX = SquareX(static_cast<int16_t>(Index));
     const int16_t SqY = SquareY(static_cast<int16_t>(Index));
     const int32_t Colour = M.pctGrid[Index].BackColor;
-    if (Button == ForcedHover ||
-        (Colour != Globals.HighlightColor && (Globals.HighlightingMethod == 1 || !G.KnightPlaced))) {
+    if (Button == ForcedHover || (Colour != Globals.HighlightColor &&
+                                  (Globals.HighlightingMethod == 1 || !G.KnightPlaced))) {
         M.RestoreColors(G, SqX, SqY);
         G.CursorX = SqX;
         G.CursorY = SqY;
@@ -68,18 +68,21 @@ void BoardInput::pctGrid_KeyDown(int KeyCode) {
     case KeyPad5:
         if (G.CursorX != -1) pctGrid_Click(SquareIndex(G.CursorX, G.CursorY));
         return;
-    default:
-        MoveCursor(KeyCode);
+    default: MoveCursor(KeyCode);
     }
 }
 
 void BoardInput::MoveCursor(int KeyCode) {
     enum Direction { None, Right, Left, Down, Up, End, Home, PageDown, PageUp } Dir = None;
     switch (KeyCode) {
-    case KeyRight: case KeyPad6: Dir = Right; break;
-    case KeyLeft: case KeyPad4: Dir = Left; break;
-    case KeyDown: case KeyPad2: Dir = Down; break;
-    case KeyUp: case KeyPad8: Dir = Up; break;
+    case KeyRight:
+    case KeyPad6: Dir = Right; break;
+    case KeyLeft:
+    case KeyPad4: Dir = Left; break;
+    case KeyDown:
+    case KeyPad2: Dir = Down; break;
+    case KeyUp:
+    case KeyPad8: Dir = Up; break;
     case KeyEnd: Dir = End; break;
     case KeyHome: Dir = Home; break;
     case KeyPageDown: Dir = PageDown; break;
@@ -91,17 +94,35 @@ void BoardInput::MoveCursor(int KeyCode) {
     int Y = HasCursor ? G.CursorY : G.KnightY;
     // Refused at the edge the key moves toward.
     switch (Dir) {
-    case Right: case End: if (X == 7) return; break;
-    case Left: case Home: if (X == 0) return; break;
-    case Down: case PageDown: if (Y == 7) return; break;
-    case Up: case PageUp: if (Y == 0) return; break;
+    case Right:
+    case End:
+        if (X == 7) return;
+        break;
+    case Left:
+    case Home:
+        if (X == 0) return;
+        break;
+    case Down:
+    case PageDown:
+        if (Y == 7) return;
+        break;
+    case Up:
+    case PageUp:
+        if (Y == 0) return;
+        break;
     case None: return;
     }
     // With no cursor and no knight on the board, start just before the top-left corner.
     if (!HasCursor && G.Board[G.KnightX][G.KnightY] == 0) {
         switch (Dir) {
-        case Right: X = -1; Y = 0; break;
-        case Down: X = 0; Y = -1; break;
+        case Right:
+            X = -1;
+            Y = 0;
+            break;
+        case Down:
+            X = 0;
+            Y = -1;
+            break;
         case End: Y = 0; break;
         case PageDown: X = 0; break;
         default: break;

@@ -26,7 +26,8 @@ void BoardModel::RestoreColors(const GameState& G, int16_t X, int16_t Y) {
     const int KnightIndex = SquareIndex(G.KnightX, G.KnightY);
     // The settings are read once: the loop below writes the squares, which the compiler
     // cannot tell apart from Globals.
-    const int32_t Dark = Globals.DarkColor, Light = Globals.LightColor, Visited = Globals.VisitedColor;
+    const int32_t Dark = Globals.DarkColor, Light = Globals.LightColor,
+                  Visited = Globals.VisitedColor;
     const int16_t Border = Globals.UseBorders ? 1 : 0;
     const bool Images = Globals.UseImages;
     const bool Stretch = Globals.ImagePositioning == 0;
@@ -93,7 +94,8 @@ void BoardModel::ReCenterImages() {
                 S.ImageTop = CY;
                 Dirty(Index);
             }
-        } else if (S.ImageLeft != 0 || S.ImageTop != 0 || S.ImageWidth != W0 || S.ImageHeight != H0) {
+        } else if (S.ImageLeft != 0 || S.ImageTop != 0 || S.ImageWidth != W0 ||
+                   S.ImageHeight != H0) {
             S.ImageLeft = 0;
             S.ImageTop = 0;
             S.ImageWidth = W0;

@@ -59,8 +59,12 @@ public:
     void ShowPictures(bool Visible);
     void SetPictureSize(int Holder, int Width, int Height);
 
-    int InnerWidth(const SquareControl& S) const { return S.Width - (S.BorderStyle ? 2 * BorderTwips : 0); }
-    int InnerHeight(const SquareControl& S) const { return S.Height - (S.BorderStyle ? 2 * BorderTwips : 0); }
+    int InnerWidth(const SquareControl& S) const {
+        return S.Width - (S.BorderStyle ? 2 * BorderTwips : 0);
+    }
+    int InnerHeight(const SquareControl& S) const {
+        return S.Height - (S.BorderStyle ? 2 * BorderTwips : 0);
+    }
     // The square index under a point of the window (twips), or -1.
     int SquareAt(int X, int Y) const;
     // Paint the square in the highlight colour or picture (hover and the keyboard cursor).

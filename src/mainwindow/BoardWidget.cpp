@@ -63,7 +63,8 @@ void BoardWidget::Sync() {
 const QPixmap& BoardWidget::ScaledPicture(int Holder, QSize Size) {
     const qreal Ratio = devicePixelRatioF();
     const QSize Device = Size * Ratio;
-    const quint64 Key = (quint64(Holder + 1) << 48) | (quint64(Device.width()) << 24) | quint64(Device.height());
+    const quint64 Key =
+        (quint64(Holder + 1) << 48) | (quint64(Device.width()) << 24) | quint64(Device.height());
     auto It = Scaled.find(Key);
     if (It == Scaled.end()) {
         const QPixmap& Source = Holder < 0 ? Background : Pictures[Holder];
@@ -93,7 +94,8 @@ void BoardWidget::paintEvent(QPaintEvent* Event) {
         if (S.Visible && S.Picture >= 0 && !Pictures[S.Picture].isNull()) {
             Painter.save();
             Painter.setClipRect(Inner);
-            const QPoint Origin = Inner.topLeft() + QPoint(qRound(S.ImageLeft / TX), qRound(S.ImageTop / TY));
+            const QPoint Origin =
+                Inner.topLeft() + QPoint(qRound(S.ImageLeft / TX), qRound(S.ImageTop / TY));
             if (S.Stretch) {
                 const QSize Size(qRound(S.ImageWidth / TX), qRound(S.ImageHeight / TY));
                 if (!Size.isEmpty()) Painter.drawPixmap(Origin, ScaledPicture(S.Picture, Size));
@@ -119,7 +121,8 @@ void BoardWidget::mouseMoveEvent(QMouseEvent* Event) {
 }
 
 void BoardWidget::mousePressEvent(QMouseEvent* Event) {
-    if (Event->button() == Qt::LeftButton) PressedSquare = SquareAtPixel(Event->position().toPoint());
+    if (Event->button() == Qt::LeftButton)
+        PressedSquare = SquareAtPixel(Event->position().toPoint());
 }
 
 void BoardWidget::mouseReleaseEvent(QMouseEvent* Event) {

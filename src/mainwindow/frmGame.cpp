@@ -7,10 +7,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
-#include <QThread>
 #include <QIcon>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QThread>
 
 #include "files/GameLoader.h"
 #include "files/GameSaver.h"
@@ -59,9 +59,13 @@ void frmGame::BuildMenu() {
         return A;
     };
     QMenu* File = menuBar()->addMenu("&File");
-    mnuFileNew = Add(File, "&New", [this] { G.mnuFileNew_Click(); }, QKeySequence(Qt::Key_F2));
-    mnuFileOpen = Add(File, "&Open...", [this] { LoadGame(false, false, ""); }, QKeySequence(Qt::CTRL | Qt::Key_O));
-    mnuFileSave = Add(File, "&Save...", [this] { ::mnuFileSave_Click(G); }, QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuFileNew = Add(
+        File, "&New", [this] { G.mnuFileNew_Click(); }, QKeySequence(Qt::Key_F2));
+    mnuFileOpen = Add(
+        File, "&Open...", [this] { LoadGame(false, false, ""); },
+        QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuFileSave = Add(
+        File, "&Save...", [this] { ::mnuFileSave_Click(G); }, QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFileRestart = Add(File, "&Restart", [this] { G.mnuFileRestart_Click(); });
     File->addSeparator();
     mnuFileSolve = Add(File, "So&lve...", [this] { ::mnuFileSolve_Click(G, this); });
@@ -74,8 +78,10 @@ void frmGame::BuildMenu() {
     mnuFileExit = Add(File, "E&xit\tAlt+F4", [this] { close(); });
 
     QMenu* Edit = menuBar()->addMenu("&Edit");
-    mnuEditUndo = Add(Edit, "&Undo", [this] { G.mnuEditUndo_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mnuEditRedo = Add(Edit, "&Redo", [this] { G.mnuEditRedo_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_Y));
+    mnuEditUndo = Add(
+        Edit, "&Undo", [this] { G.mnuEditUndo_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuEditRedo = Add(
+        Edit, "&Redo", [this] { G.mnuEditRedo_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_Y));
     mnuEditHistory = Add(Edit, "&Command History...", [] {});
     Edit->addSeparator();
     QMenu* Chessboard = Edit->addMenu("Chess&board");
@@ -85,7 +91,9 @@ void frmGame::BuildMenu() {
     mnuPrefs = Add(Edit, "&Preferences...", [] {});
 
     QMenu* View = menuBar()->addMenu("&View");
-    mnuViewReplay = Add(View, "&Instant Replay...", [this] { mnuViewReplay_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_R));
+    mnuViewReplay = Add(
+        View, "&Instant Replay...", [this] { mnuViewReplay_Click(); },
+        QKeySequence(Qt::CTRL | Qt::Key_R));
     mnuViewHistory = Add(View, "&Move History...", [] {});
     View->addSeparator();
     mnuViewScore = Add(View, "Show &Score", [this] { G.mnuViewScore_Click(); });
@@ -99,7 +107,8 @@ void frmGame::BuildMenu() {
     mnuViewLowScores = Add(View, "&Low Scores...", [this] { ShowScoresList(G, this, false); });
 
     QMenu* Help = menuBar()->addMenu("&Help");
-    mnuHelpContents = Add(Help, "&Contents", [this] { GetHelp(""); }, QKeySequence(Qt::Key_F1));
+    mnuHelpContents = Add(
+        Help, "&Contents", [this] { GetHelp(""); }, QKeySequence(Qt::Key_F1));
     mnuHelpHowToPlay = Add(Help, "&How to Play", [this] { GetHelp(HowToPlayTopic); });
     Help->addSeparator();
     mnuHelpAbout = Add(Help, "&About Calvetra...", [] {});
@@ -123,8 +132,8 @@ QAction* frmGame::Action(MenuItem Item) const {
 }
 
 void frmGame::GetHelp(const std::string& HelpTopic) {
-    Plat.ShowHelp(JoinPath(Globals.ProgramFolder, HelpFileName), HelpTopic.empty() ? HelpContents : HelpKey,
-                  HelpTopic);
+    Plat.ShowHelp(JoinPath(Globals.ProgramFolder, HelpFileName),
+                  HelpTopic.empty() ? HelpContents : HelpKey, HelpTopic);
 }
 
 // ============================================================================ GameWindow
@@ -143,7 +152,9 @@ void frmGame::ClockChanged(bool Running) {
         tmrTime.stop();
 }
 
-void frmGame::CaptionChanged(const std::string& Caption) { setWindowTitle(QString::fromStdString(Caption)); }
+void frmGame::CaptionChanged(const std::string& Caption) {
+    setWindowTitle(QString::fromStdString(Caption));
+}
 
 void frmGame::RestoreColors(int16_t X, int16_t Y) {
     Model.RestoreColors(G, X, Y);
@@ -201,9 +212,11 @@ void frmGame::LoadGameSetup() {
         return true;
     };
     QPixmap Background;
-    if (Load(Globals.ChessboardBackgroundImage, Background)) pctBoard->SetBackgroundPicture(Background);
-    const std::string* Names[PictureHolders] = {&Globals.LightImage, &Globals.DarkImage, &Globals.VisitedImage,
-                                                &Globals.KnightImage, &Globals.HighlightImage};
+    if (Load(Globals.ChessboardBackgroundImage, Background))
+        pctBoard->SetBackgroundPicture(Background);
+    const std::string* Names[PictureHolders] = {&Globals.LightImage, &Globals.DarkImage,
+                                                &Globals.VisitedImage, &Globals.KnightImage,
+                                                &Globals.HighlightImage};
     for (int Holder = 0; Holder < PictureHolders; ++Holder) {
         QPixmap Picture;
         if (!Load(*Names[Holder], Picture)) continue;
@@ -307,7 +320,8 @@ bool frmGame::Form_Unload() {
     if (Unloaded) return true;
     if (G.GameInProgress()) {
         const bool WasRunning = G.DoTiming();
-        if (Plat.MsgBox(ExitText, ExitTitle, MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes) {
+        if (Plat.MsgBox(ExitText, ExitTitle, MsgButtons::YesNo, MsgIcon::Question) !=
+            MsgResult::Yes) {
             G.SetClock(WasRunning);
             return false;
         }
@@ -316,10 +330,12 @@ bool frmGame::Form_Unload() {
     Placement.Minimised = isMinimized();
     Placement.State = isMaximized() ? WindowStateMaximized : WindowStateNormal;
     // The normal window's outer rectangle, also while maximised or minimised.
-    const QMargins Frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+    const QMargins Frame(geometry().left() - frameGeometry().left(),
+                         geometry().top() - frameGeometry().top(),
                          frameGeometry().right() - geometry().right(),
                          frameGeometry().bottom() - geometry().bottom());
-    const QRect Normal = (isMaximized() || isMinimized() ? normalGeometry() : geometry()).marginsAdded(Frame);
+    const QRect Normal =
+        (isMaximized() || isMinimized() ? normalGeometry() : geometry()).marginsAdded(Frame);
     Placement.Left = Normal.left() * Tpp();
     Placement.Top = Normal.top() * Tpp();
     Placement.Width = Normal.width() * Tpp();

@@ -22,7 +22,8 @@ class frmGame : public QMainWindow, public GameWindow {
 public:
     // The texts the main window shows.
     static constexpr const char* ExitTitle = "Exit?";
-    static constexpr const char* ExitText = "Your current game is not finished. Do you really want to exit?";
+    static constexpr const char* ExitText =
+        "Your current game is not finished. Do you really want to exit?";
     static constexpr const char* HelpFileName = "Calvetra.hlp";
     static constexpr const char* IconFileName = "Calvetra.png";
     static constexpr const char* HowToPlayTopic = "How to Play";

@@ -10,7 +10,9 @@ WindowRect FormRectTwips(const QWidget* Form, Platform& P) {
 }
 
 int InnerWidthTwips(const QWidget* Form, Platform& P) { return Form->width() * P.TwipsPerPixelX(); }
-int InnerHeightTwips(const QWidget* Form, Platform& P) { return Form->height() * P.TwipsPerPixelY(); }
+int InnerHeightTwips(const QWidget* Form, Platform& P) {
+    return Form->height() * P.TwipsPerPixelY();
+}
 
 void MoveFormTwips(QWidget* Form, int Left, int Top, Platform& P) {
     // QWidget::move places the frame's top-left corner for a top-level window.
@@ -31,9 +33,10 @@ void CenterFormOverGame(QWidget* Form, const QWidget* Main, Platform& P) {
 }
 
 DockSaved DockFormBeside(QWidget* Tool, QWidget* Main, Platform& P) {
-    const DockResult R = DockBeside(FormRectTwips(Main, P), FormState(Main), InnerWidthTwips(Main, P),
-                                    InnerHeightTwips(Main, P), FormRectTwips(Tool, P),
-                                    InnerHeightTwips(Tool, P), P.ScreenWidth(), P.ScreenHeight());
+    const DockResult R =
+        DockBeside(FormRectTwips(Main, P), FormState(Main), InnerWidthTwips(Main, P),
+                   InnerHeightTwips(Main, P), FormRectTwips(Tool, P), InnerHeightTwips(Tool, P),
+                   P.ScreenWidth(), P.ScreenHeight());
     const WindowRect Before = FormRectTwips(Main, P);
     if (FormState(Main) == 0 && (R.Main.Left != Before.Left || R.Main.Top != Before.Top))
         MoveFormTwips(Main, R.Main.Left, R.Main.Top, P);
@@ -44,5 +47,6 @@ DockSaved DockFormBeside(QWidget* Tool, QWidget* Main, Platform& P) {
 void RestoreDockedMain(QWidget* Main, const DockSaved& Saved, Platform& P) {
     if (!Saved.LeftSaved && !Saved.TopSaved) return;
     const WindowRect Now = FormRectTwips(Main, P);
-    MoveFormTwips(Main, Saved.LeftSaved ? Saved.Left : Now.Left, Saved.TopSaved ? Saved.Top : Now.Top, P);
+    MoveFormTwips(Main, Saved.LeftSaved ? Saved.Left : Now.Left,
+                  Saved.TopSaved ? Saved.Top : Now.Top, P);
 }

@@ -55,7 +55,8 @@ public:
     virtual std::string ShowSave(const FileDialogRequest& Request) = 0;
     // True with the chosen colour (red + 256 green + 65536 blue) in Colour; false when cancelled.
     virtual bool ShowColor(int32_t& Colour) = 0;
-    // Opens the help viewer at the contents (HelpContents) or at Keyword (HelpKey); returns at once.
+    // Opens the help viewer at the contents (HelpContents) or at Keyword (HelpKey); returns at
+    // once.
     virtual void ShowHelp(const std::string& HelpFile, int Command, const std::string& Keyword) = 0;
 
     // ---- printer and clipboard ----

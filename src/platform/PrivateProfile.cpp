@@ -107,7 +107,8 @@ std::string_view FirstCharacters(std::string_view Text, int N, int& Count) {
     Count = 0;
     while (Bytes < Text.size() && Count < N) {
         ++Bytes;
-        while (Bytes < Text.size() && (static_cast<unsigned char>(Text[Bytes]) & 0xC0) == 0x80) ++Bytes;
+        while (Bytes < Text.size() && (static_cast<unsigned char>(Text[Bytes]) & 0xC0) == 0x80)
+            ++Bytes;
         ++Count;
     }
     return Text.substr(0, Bytes);
@@ -188,7 +189,8 @@ bool WritePrivateProfileString(const std::string& Section, const std::string& Ke
             InsertAt = I + 1;
         }
         if (!Replaced)
-            P.Lines.insert(P.Lines.begin() + static_cast<long>(InsertAt), MakeLine(std::move(KeyLine)));
+            P.Lines.insert(P.Lines.begin() + static_cast<long>(InsertAt),
+                           MakeLine(std::move(KeyLine)));
     }
 
     std::string Text;

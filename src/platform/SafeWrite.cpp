@@ -81,7 +81,8 @@ bool SafeWriteFile(const std::string& Path, std::string_view Contents, ErrorInfo
         Fd = open(Temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (Fd < 0 && errno != EEXIST) {
             const int Errno = errno;
-            if (Errno == ENOENT || Errno == ENOTDIR) return Fail(Error, MakeError(ErrorKind::PathNotFound));
+            if (Errno == ENOENT || Errno == ENOTDIR)
+                return Fail(Error, MakeError(ErrorKind::PathNotFound));
             return FailErrno(Error, Errno);
         }
     }

@@ -10,7 +10,9 @@ std::string ScoreFilePathName(const std::string& ProgramFolder) {
     return JoinPath(ProgramFolder, ScoreFile::FileName);
 }
 
-std::string ScoreKey(const char* Word, int Rank) { return std::string(Word) + " " + std::to_string(Rank); }
+std::string ScoreKey(const char* Word, int Rank) {
+    return std::string(Word) + " " + std::to_string(Rank);
+}
 
 double RowMoves(const ScoreRow& Row) { return RoundHalfEven(ReadNumber(Row.MovesText)); }
 double RowTime(const ScoreRow& Row) { return RoundHalfEven(ReadNumber(Row.TimeValue)); }
@@ -21,8 +23,8 @@ std::string RankText(int Index) { return std::to_string(Index + 1) + "."; }
 
 } // namespace
 
-
-ScoreListRead ReadScoreList(clsIniFile& IniFile, const std::string& Path, const std::string& Section) {
+ScoreListRead ReadScoreList(clsIniFile& IniFile, const std::string& Path,
+                            const std::string& Section) {
     ScoreListRead Result;
     for (int I = 0; I < ScoreRowCount; ++I) {
         ScoreRow& Row = Result.Rows[I];
@@ -86,7 +88,9 @@ void WriteScoreList(clsIniFile& IniFile, const std::string& Path, const std::str
     for (int I = 0; I < ScoreRowCount; ++I) {
         const int Rank = I + 1;
         IniFile.WriteIniFileValue(Path, Section, ScoreKey(ScoreFile::NameWord, Rank), Rows[I].Name);
-        IniFile.WriteIniFileValue(Path, Section, ScoreKey(ScoreFile::MovesWord, Rank), Rows[I].MovesText);
-        IniFile.WriteIniFileValue(Path, Section, ScoreKey(ScoreFile::TimeWord, Rank), Rows[I].TimeValue);
+        IniFile.WriteIniFileValue(Path, Section, ScoreKey(ScoreFile::MovesWord, Rank),
+                                  Rows[I].MovesText);
+        IniFile.WriteIniFileValue(Path, Section, ScoreKey(ScoreFile::TimeWord, Rank),
+                                  Rows[I].TimeValue);
     }
 }

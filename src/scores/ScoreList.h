@@ -27,7 +27,7 @@ inline constexpr int NotInList = ScoreRowCount;
 // One row as the window shows it. Every item is text, as it is read from and written to the
 // file; empty texts make an empty row.
 struct ScoreRow {
-    std::string RankText;  // "1." .. "10.", or ""
+    std::string RankText; // "1." .. "10.", or ""
     std::string Name;
     std::string MovesText; // squares filled
     std::string TimeText;  // TimeString of the time
@@ -51,7 +51,8 @@ double RowMoves(const ScoreRow& Row);
 double RowTime(const ScoreRow& Row);
 
 // Reads the ten rows of Section. A missing file, section or key reads as an empty item.
-ScoreListRead ReadScoreList(clsIniFile& IniFile, const std::string& Path, const std::string& Section);
+ScoreListRead ReadScoreList(clsIniFile& IniFile, const std::string& Path,
+                            const std::string& Section);
 
 // Inserts a finished game of TotalFilled squares in TotalTime half-seconds into Rows when it
 // qualifies and returns its row; returns NotInList (and leaves Rows alone) when it does not.

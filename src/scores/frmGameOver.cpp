@@ -35,7 +35,8 @@ frmGameOver::frmGameOver(GameState& G, QWidget* Main) : QDialog(Main), Game(G), 
 
     // The buttons come first: the action button is first in the tab order and has the focus.
     cmdScoresReplay = new QPushButton(GameTexts::SubmitCaption, this);
-    cmdScoresReplay->setGeometry(Px(ScoresReplayLeft), Py(ButtonTop), Px(ButtonWidth), Py(ButtonHeight));
+    cmdScoresReplay->setGeometry(Px(ScoresReplayLeft), Py(ButtonTop), Px(ButtonWidth),
+                                 Py(ButtonHeight));
     cmdScoresReplay->setDefault(true);
     cmdUndo = new QPushButton(UndoCaption, this);
     cmdUndo->setGeometry(Px(UndoLeft), Py(ButtonTop), Px(ButtonWidth), Py(ButtonHeight));

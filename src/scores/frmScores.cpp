@@ -27,7 +27,8 @@ namespace {
 
 // Layout in twips; list positions are inside picBackground.
 constexpr int ClientWidth = 7515, ClientHeight = 5505;
-constexpr int BackgroundLeft = 240, BackgroundTop = 240, BackgroundWidth = 7020, BackgroundHeight = 4455;
+constexpr int BackgroundLeft = 240, BackgroundTop = 240, BackgroundWidth = 7020,
+              BackgroundHeight = 4455;
 constexpr int TitleTop = 120, TitleHeight = 300, TitleLineY = 480;
 constexpr int NamesTitleLeft = 120, NamesTitleWidth = 2895, NamesLineRight = 3000;
 constexpr int MovesTitleLeft = 3120, MovesTitleWidth = 1815, MovesLineRight = 4920;
@@ -78,29 +79,35 @@ protected:
         QPainter Painter(this);
         Painter.setPen(QColorOf(Plat.SystemColor(SystemWindowTextColour)));
         const int Y = Inner(TitleLineY, Plat.TwipsPerPixelY());
-        for (auto [Left, Right] : {std::pair{NamesTitleLeft, NamesLineRight},
-                                   std::pair{MovesTitleLeft, MovesLineRight},
-                                   std::pair{TimesTitleLeft, TimesLineRight}})
-            Painter.drawLine(Inner(Left, Plat.TwipsPerPixelX()), Y, Inner(Right, Plat.TwipsPerPixelX()), Y);
+        for (auto [Left, Right] :
+             {std::pair{NamesTitleLeft, NamesLineRight}, std::pair{MovesTitleLeft, MovesLineRight},
+              std::pair{TimesTitleLeft, TimesLineRight}})
+            Painter.drawLine(Inner(Left, Plat.TwipsPerPixelX()), Y,
+                             Inner(Right, Plat.TwipsPerPixelX()), Y);
     }
     void mouseReleaseEvent(QMouseEvent* Event) override {
-        if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint()) && OnClick)
+        if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint()) &&
+            OnClick)
             OnClick();
     }
 
 private:
-    int Inner(int Twips, int PerPixel) const { return frameWidth() + TwipsToPixels(Twips, PerPixel); }
+    int Inner(int Twips, int PerPixel) const {
+        return frameWidth() + TwipsToPixels(Twips, PerPixel);
+    }
     Platform& Plat;
 };
 
 // A label of the list that reports a click (press and release on it).
 class ScoresLabel : public QLabel {
 public:
-    ScoresLabel(QWidget* Parent, std::function<void()> Clicked) : QLabel(Parent), OnClick(std::move(Clicked)) {}
+    ScoresLabel(QWidget* Parent, std::function<void()> Clicked)
+        : QLabel(Parent), OnClick(std::move(Clicked)) {}
 
 protected:
     void mouseReleaseEvent(QMouseEvent* Event) override {
-        if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint()) && OnClick)
+        if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint()) &&
+            OnClick)
             OnClick();
     }
 
@@ -167,7 +174,8 @@ frmScores::frmScores(GameState& G, QWidget* Main) : QDialog(Main), Game(G), Main
     picBackground = Background;
     picBackground->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     picBackground->setLineWidth(BackgroundBorder);
-    picBackground->setGeometry(Px(BackgroundLeft), Py(BackgroundTop), Px(BackgroundWidth), Py(BackgroundHeight));
+    picBackground->setGeometry(Px(BackgroundLeft), Py(BackgroundTop), Px(BackgroundWidth),
+                               Py(BackgroundHeight));
     {
         QPalette Palette = picBackground->palette();
         Palette.setColor(QPalette::Window, QColorOf(P.SystemColor(SystemWindowColour)));
@@ -190,13 +198,14 @@ frmScores::frmScores(GameState& G, QWidget* Main) : QDialog(Main), Game(G), Main
     imgBackgroundCorner = new QLabel(picBackground);
     imgBackgroundCorner->setAttribute(Qt::WA_TransparentForMouseEvents);
     {
-        const QPixmap Picture(QString::fromStdString(JoinPath(Globals.ProgramFolder, Globals.ScoresImage)));
+        const QPixmap Picture(
+            QString::fromStdString(JoinPath(Globals.ProgramFolder, Globals.ScoresImage)));
         if (!Picture.isNull()) {
             imgBackgroundCorner->setPixmap(Picture);
             const QRect Inside = picBackground->contentsRect();
             imgBackgroundCorner->setGeometry(Inside.right() + 1 - Picture.width(),
-                                             Inside.bottom() + 1 - Picture.height(), Picture.width(),
-                                             Picture.height());
+                                             Inside.bottom() + 1 - Picture.height(),
+                                             Picture.width(), Picture.height());
         } else {
             imgBackgroundCorner->setGeometry(0, 0, 0, 0);
         }
@@ -219,7 +228,8 @@ frmScores::frmScores(GameState& G, QWidget* Main) : QDialog(Main), Game(G), Main
     for (int I = 0; I < ScoreRowCount; ++I) {
         const int Top = RowTop + I * RowHeight;
         auto MakeCell = [&](int Left, int Width, Qt::Alignment Align) {
-            QLabel* Label = new ScoresLabel(picBackground, [this, I] { FixText(static_cast<int16_t>(I)); });
+            QLabel* Label =
+                new ScoresLabel(picBackground, [this, I] { FixText(static_cast<int16_t>(I)); });
             Label->setFont(RowFont);
             Label->setAlignment(Align | Qt::AlignTop);
             SetTextColour(Label);
@@ -331,9 +341,11 @@ void frmScores::SendScore(int16_t TotalFilled, int32_t TotalTime, bool HighScore
     // The box's text lines up with the row's text: it sits higher by half the background's
     // border, since its own border takes the same room.
     Platform& P = Game.Plat();
-    const int BorderTwips = (picBackground->width() - picBackground->contentsRect().width()) * P.TwipsPerPixelX();
+    const int BorderTwips =
+        (picBackground->width() - picBackground->contentsRect().width()) * P.TwipsPerPixelX();
     const int TopTwips = RowTop + K * RowHeight - BorderTwips / 2;
-    txtHighScore->move(txtHighScore->x(), picBackground->frameWidth() + TwipsToPixels(TopTwips, P.TwipsPerPixelY()));
+    txtHighScore->move(txtHighScore->x(),
+                       picBackground->frameWidth() + TwipsToPixels(TopTwips, P.TwipsPerPixelY()));
     txtHighScore->show();
     NameRow = K;
 
@@ -364,7 +376,8 @@ bool frmScores::txtHighScore_KeyPress(const QString& Text) {
     if (txtHighScore->hasSelectedText()) {
         const int Start = txtHighScore->selectionStart();
         const QString Current = txtHighScore->text();
-        Result = Current.left(Start) + Text + Current.mid(Start + txtHighScore->selectedText().size());
+        Result =
+            Current.left(Start) + Text + Current.mid(Start + txtHighScore->selectedText().size());
     } else {
         Result = txtHighScore->text() + Text;
     }
@@ -438,7 +451,8 @@ void frmScores::txtHighScore_LostFocus(int Reason) {
 
 bool frmScores::eventFilter(QObject* Watched, QEvent* Event) {
     if (SwallowPress && Watched == SwallowPress &&
-        (Event->type() == QEvent::MouseButtonPress || Event->type() == QEvent::MouseButtonDblClick)) {
+        (Event->type() == QEvent::MouseButtonPress ||
+         Event->type() == QEvent::MouseButtonDblClick)) {
         SwallowPress = nullptr;
         return true;
     }
@@ -464,11 +478,12 @@ bool frmScores::Form_QueryUnload() {
     // A name still in the open box is committed before the list is written, however the window
     // is closed; an empty one refuses the close with the validation message.
     if (NameBoxShown() && !ValidateName()) return false;
-    if (EntryPending) WriteScoreList(ScoreIniFile, ScoreFilePathName,
-                                     windowTitle() == QLatin1String(ScoreFile::HighSection)
-                                         ? ScoreFile::HighSection
-                                         : ScoreFile::LowSection,
-                                     ShownRows);
+    if (EntryPending)
+        WriteScoreList(ScoreIniFile, ScoreFilePathName,
+                       windowTitle() == QLatin1String(ScoreFile::HighSection)
+                           ? ScoreFile::HighSection
+                           : ScoreFile::LowSection,
+                       ShownRows);
     return true;
 }
 
@@ -488,16 +503,20 @@ void frmScores::reject() { cmdClose_Click(); }
 void frmScores::RunFollowUp() {
     const FollowUp What = Chosen;
     Chosen = FollowUp::None;
-    if (What == FollowUp::NewGame) Game.mnuFileNew_Click();
-    else if (What == FollowUp::Replay) Game.Win().mnuViewReplay_Click();
+    if (What == FollowUp::NewGame)
+        Game.mnuFileNew_Click();
+    else if (What == FollowUp::Replay)
+        Game.Win().mnuViewReplay_Click();
 }
 
 void ShowScoresList(GameState& G, QWidget* Main, bool High) {
     const bool WasRunning = G.DoTiming();
     {
         frmScores Form(G, Main);
-        if (High) Form.LoadHigh();
-        else Form.LoadLow();
+        if (High)
+            Form.LoadHigh();
+        else
+            Form.LoadLow();
         Form.exec();
         Form.RunFollowUp();
     }

@@ -13,19 +13,23 @@ using S = SettingId;
 
 std::string Str(std::string_view View) { return std::string(View); }
 
-bool ReadText(clsIniFile& Ini, const std::string& IniPath, const SettingEntry& Entry, std::string& Text) {
+bool ReadText(clsIniFile& Ini, const std::string& IniPath, const SettingEntry& Entry,
+              std::string& Text) {
     return Ini.ReadIniFileValue(IniPath, Str(Entry.Section), Str(Entry.Key), Text);
 }
 
-void ReadTextSetting(const SettingEntry& Entry, bool Read, const std::string& Text, std::string& Variable) {
+void ReadTextSetting(const SettingEntry& Entry, bool Read, const std::string& Text,
+                     std::string& Variable) {
     if (Read) {
         Variable = Text;
         return;
     }
-    Variable = Entry.Rule == ReadRule::FolderOrProgram ? Globals.ProgramFolder : Str(Entry.DefaultText);
+    Variable =
+        Entry.Rule == ReadRule::FolderOrProgram ? Globals.ProgramFolder : Str(Entry.DefaultText);
 }
 
-void ReadBooleanSetting(const SettingEntry& Entry, bool Read, const std::string& Text, bool& Variable) {
+void ReadBooleanSetting(const SettingEntry& Entry, bool Read, const std::string& Text,
+                        bool& Variable) {
     if (!Read)
         Variable = Entry.DefaultNumber != 0;
     else if (Entry.Rule == ReadRule::ExactOne)
@@ -34,8 +38,7 @@ void ReadBooleanSetting(const SettingEntry& Entry, bool Read, const std::string&
         Variable = ReadNumber(Text) != 0.0;
 }
 
-template <typename Int>
-bool ToWhole(double Value, Int& Result) {
+template <typename Int> bool ToWhole(double Value, Int& Result) {
     if constexpr (std::is_same_v<Int, int16_t>)
         return ToInt16(Value, Result);
     else
@@ -43,7 +46,8 @@ bool ToWhole(double Value, Int& Result) {
 }
 
 template <typename Int>
-void ReadNumberSetting(const SettingEntry& Entry, bool Read, const std::string& Text, Int& Variable) {
+void ReadNumberSetting(const SettingEntry& Entry, bool Read, const std::string& Text,
+                       Int& Variable) {
     const Int Default = static_cast<Int>(Entry.DefaultNumber);
     if (!Read) {
         Variable = Default;
@@ -94,36 +98,77 @@ std::string FormNumber(WriteForm Form, long long Value) {
 }
 
 constexpr std::array ChessboardSaveOrder{
-    S::LightColor,   S::DarkColor,        S::VisitedColor,   S::KnightColor,
-    S::LightImage,   S::DarkImage,        S::VisitedImage,   S::KnightImage,
-    S::UseImages,    S::ImagePositioning, S::UseBorders,     S::HighlightColor,
-    S::HighlightImage, S::ChessboardBackgroundColor, S::ChessboardBackgroundImage, S::CornerDistance,
+    S::LightColor,
+    S::DarkColor,
+    S::VisitedColor,
+    S::KnightColor,
+    S::LightImage,
+    S::DarkImage,
+    S::VisitedImage,
+    S::KnightImage,
+    S::UseImages,
+    S::ImagePositioning,
+    S::UseBorders,
+    S::HighlightColor,
+    S::HighlightImage,
+    S::ChessboardBackgroundColor,
+    S::ChessboardBackgroundImage,
+    S::CornerDistance,
 };
 
 // Opening a chessboard file reads the frame width first, since the board is placed by it at once.
 constexpr std::array ChessboardOpenOrder{
-    S::CornerDistance, S::LightColor,   S::DarkColor,    S::VisitedColor,
-    S::KnightColor,    S::LightImage,   S::DarkImage,    S::VisitedImage,
-    S::KnightImage,    S::HighlightImage, S::ChessboardBackgroundColor, S::ChessboardBackgroundImage,
-    S::UseImages,      S::UseBorders,   S::ImagePositioning, S::HighlightColor,
+    S::CornerDistance,
+    S::LightColor,
+    S::DarkColor,
+    S::VisitedColor,
+    S::KnightColor,
+    S::LightImage,
+    S::DarkImage,
+    S::VisitedImage,
+    S::KnightImage,
+    S::HighlightImage,
+    S::ChessboardBackgroundColor,
+    S::ChessboardBackgroundImage,
+    S::UseImages,
+    S::UseBorders,
+    S::ImagePositioning,
+    S::HighlightColor,
 };
 static_assert(ChessboardSaveOrder.size() == ChessboardOpenOrder.size());
 
 constexpr std::array PreferencesWriteOrder{
-    S::StartingPosition, S::StartingX, S::StartingY,
-    S::LightColor, S::DarkColor, S::VisitedColor, S::KnightColor,
-    S::LightImage, S::DarkImage, S::VisitedImage, S::KnightImage,
-    S::UseImages, S::ImagePositioning, S::UseBorders,
-    S::HighlightColor, S::HighlightImage, S::HighlightingMethod,
-    S::CornerDistance, S::ChessboardBackgroundColor, S::ChessboardBackgroundImage,
-    S::ShowSolveWarnings, S::PreferencesPreviousDirectory,
+    S::StartingPosition,
+    S::StartingX,
+    S::StartingY,
+    S::LightColor,
+    S::DarkColor,
+    S::VisitedColor,
+    S::KnightColor,
+    S::LightImage,
+    S::DarkImage,
+    S::VisitedImage,
+    S::KnightImage,
+    S::UseImages,
+    S::ImagePositioning,
+    S::UseBorders,
+    S::HighlightColor,
+    S::HighlightImage,
+    S::HighlightingMethod,
+    S::CornerDistance,
+    S::ChessboardBackgroundColor,
+    S::ChessboardBackgroundImage,
+    S::ShowSolveWarnings,
+    S::PreferencesPreviousDirectory,
 };
 
 constexpr std::array PlacementReadOrder{S::Left, S::Top, S::Height, S::Width, S::State};
 
 } // namespace
 
-std::string IniFilePathIn(const std::string& ProgramFolder) { return JoinPath(ProgramFolder, Str(IniFileName)); }
+std::string IniFilePathIn(const std::string& ProgramFolder) {
+    return JoinPath(ProgramFolder, Str(IniFileName));
+}
 
 void ReadSettingInto(clsIniFile& Ini, const std::string& IniPath, SettingId Id) {
     const SettingEntry& Entry = Setting(Id);
@@ -158,7 +203,8 @@ void WriteChessboardAppearance(clsIniFile& Ini, const std::string& IniPath) {
     WriteSettings(Ini, IniPath, ChessboardSaveOrder);
 }
 
-void WriteExitSettings(clsIniFile& Ini, const std::string& IniPath, const WindowPlacementValues& Placement) {
+void WriteExitSettings(clsIniFile& Ini, const std::string& IniPath,
+                       const WindowPlacementValues& Placement) {
     auto WritePlacement = [&](SettingId Id, int Value) {
         WriteText(Ini, IniPath, Id, FormNumber(Setting(Id).Form, Value));
     };
@@ -208,7 +254,8 @@ ReplaySettings ReadReplaySettings(clsIniFile& Ini, const std::string& IniPath) {
     std::string Text;
     if (ReadText(Ini, IniPath, Speed, Text)) {
         const double Value = ReadNumber(Text);
-        Replay.SpeedText = (Value > Speed.Low && Value <= Speed.High) ? Text : Str(Speed.DefaultText);
+        Replay.SpeedText =
+            (Value > Speed.Low && Value <= Speed.High) ? Text : Str(Speed.DefaultText);
     } else {
         Replay.SpeedText = Str(Speed.DefaultText);
     }
@@ -218,9 +265,11 @@ ReplaySettings ReadReplaySettings(clsIniFile& Ini, const std::string& IniPath) {
     return Replay;
 }
 
-void WriteReplaySettings(clsIniFile& Ini, const std::string& IniPath, const ReplaySettings& Replay) {
+void WriteReplaySettings(clsIniFile& Ini, const std::string& IniPath,
+                         const ReplaySettings& Replay) {
     WriteText(Ini, IniPath, S::AdvanceSpeed, Replay.SpeedText);
-    WriteText(Ini, IniPath, S::Advancement, FormNumber(Setting(S::Advancement).Form, Replay.Manual ? 1 : 0));
+    WriteText(Ini, IniPath, S::Advancement,
+              FormNumber(Setting(S::Advancement).Form, Replay.Manual ? 1 : 0));
 }
 
 std::string SettingText(SettingId Id) {

@@ -45,7 +45,8 @@ struct WindowPlacementValues {
 
 // Section "Settings" at exit: the two directories, "State" (not when minimised), "Left",
 // "Top", "Height", "Width", "Show Time", "Show Score", "Solve Refresh". Results are ignored.
-void WriteExitSettings(clsIniFile& Ini, const std::string& IniPath, const WindowPlacementValues& Placement);
+void WriteExitSettings(clsIniFile& Ini, const std::string& IniPath,
+                       const WindowPlacementValues& Placement);
 
 // On OK of the preferences: "Position", "Chessboard", "Highlight", "Chessboard" again, then
 // "Show Solve Warnings" and "Preferences Previous Directory". Results are ignored.

@@ -57,8 +57,9 @@ inline constexpr size_t SettingCount = static_cast<size_t>(SettingId::Advancemen
 
 // Where a setting lives while the program runs. The window placement and the replay keys
 // have no Globals variable: their owners keep them (std::monostate).
-using SettingTarget = std::variant<std::monostate, std::string GlobalsModule::*, bool GlobalsModule::*,
-                                   int16_t GlobalsModule::*, int32_t GlobalsModule::*>;
+using SettingTarget =
+    std::variant<std::monostate, std::string GlobalsModule::*, bool GlobalsModule::*,
+                 int16_t GlobalsModule::*, int32_t GlobalsModule::*>;
 
 // How a successfully read text becomes a value.
 enum class ReadRule {
@@ -73,10 +74,10 @@ enum class ReadRule {
 
 // The text form a writer puts in the file.
 enum class WriteForm {
-    Text,          // verbatim
-    OneZero,       // "1" / "0"
-    Decimal,       // digits, a minus sign when negative, no blanks
-    BlankDecimal,  // one blank, then Decimal
+    Text,         // verbatim
+    OneZero,      // "1" / "0"
+    Decimal,      // digits, a minus sign when negative, no blanks
+    BlankDecimal, // one blank, then Decimal
 };
 
 struct SettingEntry {

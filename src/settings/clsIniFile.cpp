@@ -2,8 +2,8 @@
 #include "settings/clsIniFile.h"
 
 #include <exception>
-#include <system_error>
 #include <filesystem>
+#include <system_error>
 
 #include "platform/PrivateProfile.h"
 
@@ -22,8 +22,9 @@ bool NormalFileExists(const std::string& Path) {
 } // namespace
 
 bool clsIniFile::ReadIniFileValue(const std::string& strVvIniFilePathName,
-                                  const std::string& strVvSectionName, const std::string& strVvKeyName,
-                                  std::string& strRvValue, std::string* strRvErrorDescription) {
+                                  const std::string& strVvSectionName,
+                                  const std::string& strVvKeyName, std::string& strRvValue,
+                                  std::string* strRvErrorDescription) {
     bool Result = false;
     try {
         if (!NormalFileExists(strVvIniFilePathName)) {
@@ -48,11 +49,13 @@ bool clsIniFile::ReadIniFileValue(const std::string& strVvIniFilePathName,
 }
 
 bool clsIniFile::WriteIniFileValue(const std::string& strVvIniFilePathName,
-                                   const std::string& strVvSectionName, const std::string& strVvKeyName,
-                                   const std::string& strVvValue, std::string* strRvErrorDescription) {
+                                   const std::string& strVvSectionName,
+                                   const std::string& strVvKeyName, const std::string& strVvValue,
+                                   std::string* strRvErrorDescription) {
     bool Result = false;
     try {
-        if (!WritePrivateProfileString(strVvSectionName, strVvKeyName, strVvValue, strVvIniFilePathName)) {
+        if (!WritePrivateProfileString(strVvSectionName, strVvKeyName, strVvValue,
+                                       strVvIniFilePathName)) {
             Describe(strRvErrorDescription, "Cannot Write Ini File '" + strVvIniFilePathName +
                                                 "' Section '" + strVvSectionName + "' Key '" +
                                                 strVvKeyName + "' Value '" + strVvValue + "'");

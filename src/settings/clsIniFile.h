@@ -13,12 +13,13 @@ public:
 
     // True when a non-empty value was read into strRvValue. A missing file leaves strRvValue
     // as it was; a missing section or key, or an empty value, sets it to "".
-    bool ReadIniFileValue(const std::string& strVvIniFilePathName, const std::string& strVvSectionName,
-                          const std::string& strVvKeyName, std::string& strRvValue,
-                          std::string* strRvErrorDescription = nullptr);
+    bool ReadIniFileValue(const std::string& strVvIniFilePathName,
+                          const std::string& strVvSectionName, const std::string& strVvKeyName,
+                          std::string& strRvValue, std::string* strRvErrorDescription = nullptr);
 
     // True when the value was stored; the file, section and key are created as needed.
-    bool WriteIniFileValue(const std::string& strVvIniFilePathName, const std::string& strVvSectionName,
-                           const std::string& strVvKeyName, const std::string& strVvValue,
+    bool WriteIniFileValue(const std::string& strVvIniFilePathName,
+                           const std::string& strVvSectionName, const std::string& strVvKeyName,
+                           const std::string& strVvValue,
                            std::string* strRvErrorDescription = nullptr);
 };

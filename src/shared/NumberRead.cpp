@@ -11,8 +11,7 @@ namespace {
 bool IsBlank(char C) { return C == ' ' || C == '\t'; }
 bool IsDigit(char C) { return C >= '0' && C <= '9'; }
 
-template <typename Int>
-bool ToWhole(double Value, Int& Result) {
+template <typename Int> bool ToWhole(double Value, Int& Result) {
     if (std::isnan(Value)) return false;
     const double Rounded = RoundHalfEven(Value);
     if (Rounded < static_cast<double>(std::numeric_limits<Int>::min()) ||
@@ -59,8 +58,8 @@ double ReadNumber(std::string_view Text) {
     if (!AnyDigit) return 0.0;
 
     double Value = 0.0;
-    const auto [End, Error] =
-        std::from_chars(Digits.data(), Digits.data() + Digits.size(), Value, std::chars_format::fixed);
+    const auto [End, Error] = std::from_chars(Digits.data(), Digits.data() + Digits.size(), Value,
+                                              std::chars_format::fixed);
     (void)End;
     if (Error == std::errc::result_out_of_range) {
         // Either far too large or a fraction too small to represent; tell them apart by

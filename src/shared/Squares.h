@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 
-inline constexpr int16_t SquareIndex(int16_t X, int16_t Y) { return static_cast<int16_t>(X * 8 + Y); }
+inline constexpr int16_t SquareIndex(int16_t X, int16_t Y) {
+    return static_cast<int16_t>(X * 8 + Y);
+}
 inline constexpr int16_t SquareX(int16_t Index) { return static_cast<int16_t>(Index / 8); }
 inline constexpr int16_t SquareY(int16_t Index) { return static_cast<int16_t>(Index % 8); }
 inline constexpr bool OnBoard(int X, int Y) { return X >= 0 && X <= 7 && Y >= 0 && Y <= 7; }

@@ -16,7 +16,8 @@
 namespace {
 
 bool InTable(int32_t Colour) {
-    return std::find(std::begin(WinTableColours), std::end(WinTableColours), Colour) != std::end(WinTableColours);
+    return std::find(std::begin(WinTableColours), std::end(WinTableColours), Colour) !=
+           std::end(WinTableColours);
 }
 
 bool Light(int32_t Colour) {
@@ -56,12 +57,17 @@ TEST_P(SmallTextTest, PlaceAndColourComeFromTheRandomNumbers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SmallTextTest,
-    ::testing::Values(
-        SmallCase{"ManyAtTheTopLeft", true, {0, 0, 0, 0, 0}, -400, -200, 0xFFFFFF},
-        SmallCase{"ManyLightest", true, {0.5f, 0.25f, 0.999f, 0.5f, 0}, 300, -25, 60 + 256 * 157 + 65536 * 255},
-        SmallCase{"FewFirstColour", false, {0.999f, 0.999f, 0}, 998.6, 499.3, 0x00FF00},
-        SmallCase{"FewWhite", false, {0, 0, 3.0f / 7 + 0.001f}, -400, -200, 0xFFFFFF},
-        SmallCase{"FewLastColour", false, {0, 0, 0.999f}, -400, -200, 0x0000FF}),
+    ::testing::Values(SmallCase{"ManyAtTheTopLeft", true, {0, 0, 0, 0, 0}, -400, -200, 0xFFFFFF},
+                      SmallCase{"ManyLightest",
+                                true,
+                                {0.5f, 0.25f, 0.999f, 0.5f, 0},
+                                300,
+                                -25,
+                                60 + 256 * 157 + 65536 * 255},
+                      SmallCase{
+                          "FewFirstColour", false, {0.999f, 0.999f, 0}, 998.6, 499.3, 0x00FF00},
+                      SmallCase{"FewWhite", false, {0, 0, 3.0f / 7 + 0.001f}, -400, -200, 0xFFFFFF},
+                      SmallCase{"FewLastColour", false, {0, 0, 0.999f}, -400, -200, 0x0000FF}),
     [](const ::testing::TestParamInfo<SmallCase>& Info) { return std::string(Info.param.Label); });
 
 TEST(LargeText, SamePlaceYellowOrBlue) {
@@ -148,7 +154,9 @@ TEST_P(DepthTest, ColoursFollowTheDisplayDepth) {
     EXPECT_EQ(Passes, 50);
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, DepthTest, ::testing::Values(DepthCase{32, 5}, DepthCase{24, 5}, DepthCase{8, 3}, DepthCase{4, 3}),
+INSTANTIATE_TEST_SUITE_P(Displays, DepthTest,
+                         ::testing::Values(DepthCase{32, 5}, DepthCase{24, 5}, DepthCase{8, 3},
+                                           DepthCase{4, 3}),
                          [](const ::testing::TestParamInfo<DepthCase>& Info) {
                              return std::to_string(Info.param.Depth) + "Bits";
                          });
@@ -207,7 +215,8 @@ TEST_P(CloseWayTest, ClosingBeforeTheTimerLeavesNoLoop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, CloseWayTest,
-                         ::testing::Values(CloseWay::OKButton, CloseWay::EnterKey, CloseWay::EscKey, CloseWay::TitleBar));
+                         ::testing::Values(CloseWay::OKButton, CloseWay::EnterKey, CloseWay::EscKey,
+                                           CloseWay::TitleBar));
 
 TEST_F(WinWindowTest, ShownModallyTheLoopRunsUntilTheWindowCloses) {
     int Passes = 0;

@@ -18,8 +18,10 @@ struct MenuExpectation {
 void ExpectMenus(const GameState& G, const RecordingGameWindow& W,
                  std::initializer_list<MenuExpectation> List, const char* When) {
     for (const MenuExpectation& E : List) {
-        EXPECT_EQ(G.MenuEnabled(E.Item), E.Enabled) << When << ", item " << static_cast<int>(E.Item);
-        EXPECT_EQ(W.Enabled(E.Item), E.Enabled) << When << " (window), item " << static_cast<int>(E.Item);
+        EXPECT_EQ(G.MenuEnabled(E.Item), E.Enabled)
+            << When << ", item " << static_cast<int>(E.Item);
+        EXPECT_EQ(W.Enabled(E.Item), E.Enabled)
+            << When << " (window), item " << static_cast<int>(E.Item);
     }
 }
 
@@ -47,11 +49,16 @@ TEST_F(GameFixture, StartUpWithPresetSquare) {
     EXPECT_EQ(G.CursorX, 0);
     EXPECT_EQ(G.CursorY, 0);
     ExpectMenus(G, W,
-                {{MenuItem::mnuEditUndo, false}, {MenuItem::mnuEditRedo, false},
-                 {MenuItem::mnuEditHistory, false}, {MenuItem::mnuViewHistory, false},
-                 {MenuItem::mnuFileRestart, false}, {MenuItem::mnuViewReplay, false},
-                 {MenuItem::mnuFileSave, false}, {MenuItem::mnuFileSaveReplay, false},
-                 {MenuItem::mnuFileAutoplay, true}, {MenuItem::mnuFileSolve, true}},
+                {{MenuItem::mnuEditUndo, false},
+                 {MenuItem::mnuEditRedo, false},
+                 {MenuItem::mnuEditHistory, false},
+                 {MenuItem::mnuViewHistory, false},
+                 {MenuItem::mnuFileRestart, false},
+                 {MenuItem::mnuViewReplay, false},
+                 {MenuItem::mnuFileSave, false},
+                 {MenuItem::mnuFileSaveReplay, false},
+                 {MenuItem::mnuFileAutoplay, true},
+                 {MenuItem::mnuFileSolve, true}},
                 "start-up");
 }
 
@@ -60,8 +67,10 @@ TEST_F(GameFixture, FirstAndSecondSquaresEnableTheirCommands) {
     EXPECT_FALSE(G.KnightPlaced);
     EXPECT_EQ(G.CursorX, -1);
     ExpectMenus(G, W,
-                {{MenuItem::mnuEditUndo, false}, {MenuItem::mnuFileSave, false},
-                 {MenuItem::mnuFileRestart, false}, {MenuItem::mnuFileAutoplay, true},
+                {{MenuItem::mnuEditUndo, false},
+                 {MenuItem::mnuFileSave, false},
+                 {MenuItem::mnuFileRestart, false},
+                 {MenuItem::mnuFileAutoplay, true},
                  {MenuItem::mnuFileSolve, true}},
                 "chosen start, nothing placed");
     G.KnightX = 3;
@@ -69,10 +78,14 @@ TEST_F(GameFixture, FirstAndSecondSquaresEnableTheirCommands) {
     G.ValidMove(3, 3);
     G.KnightPlaced = true;
     ExpectMenus(G, W,
-                {{MenuItem::mnuEditUndo, true}, {MenuItem::mnuViewHistory, true},
-                 {MenuItem::mnuEditHistory, true}, {MenuItem::mnuFileSave, true},
-                 {MenuItem::mnuFileAutoplay, true}, {MenuItem::mnuFileSolve, true},
-                 {MenuItem::mnuFileRestart, false}, {MenuItem::mnuViewReplay, false}},
+                {{MenuItem::mnuEditUndo, true},
+                 {MenuItem::mnuViewHistory, true},
+                 {MenuItem::mnuEditHistory, true},
+                 {MenuItem::mnuFileSave, true},
+                 {MenuItem::mnuFileAutoplay, true},
+                 {MenuItem::mnuFileSolve, true},
+                 {MenuItem::mnuFileRestart, false},
+                 {MenuItem::mnuViewReplay, false}},
                 "first square");
     EXPECT_TRUE(G.ClockRunning()) << "every move the player makes starts the clock";
     G.ValidMove(4, 5);
@@ -113,16 +126,19 @@ TEST_P(GameOverMessages, ReachTheEndOfGameWindows) {
     EXPECT_EQ(W.GameOvers[0].GameTime, 77);
     EXPECT_FALSE(G.ClockRunning());
     ExpectMenus(G, W,
-                {{MenuItem::mnuFileSave, false}, {MenuItem::mnuFileSaveReplay, true},
-                 {MenuItem::mnuFileAutoplay, false}, {MenuItem::mnuFileSolve, false}},
+                {{MenuItem::mnuFileSave, false},
+                 {MenuItem::mnuFileSaveReplay, true},
+                 {MenuItem::mnuFileAutoplay, false},
+                 {MenuItem::mnuFileSolve, false}},
                 "game over");
     EXPECT_FALSE(G.GameInProgress());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, GameOverMessages,
-                         ::testing::Values(EndCase{32, "There are no more valid moves."},
-                                           EndCase{33, "Sorry, there are no more valid moves."},
-                                           EndCase{64, "Congratulations, you have mastered Calvetra."}));
+INSTANTIATE_TEST_SUITE_P(
+    Ends, GameOverMessages,
+    ::testing::Values(EndCase{32, "There are no more valid moves."},
+                      EndCase{33, "Sorry, there are no more valid moves."},
+                      EndCase{64, "Congratulations, you have mastered Calvetra."}));
 
 TEST_F(GameFixture, LockedGameOffersReplayAndQuietMovesShowNothing) {
     Globals.ScoreLocked = true;
@@ -182,11 +198,16 @@ TEST_F(GameFixture, NewGameAsksOnlyForAGameInProgress) {
     EXPECT_EQ(G.Board[1][2], 0);
     EXPECT_EQ(W.CaptionText, "Calvetra: 1 - 0:00:00.0");
     ExpectMenus(G, W,
-                {{MenuItem::mnuEditUndo, false}, {MenuItem::mnuEditRedo, false},
-                 {MenuItem::mnuEditHistory, false}, {MenuItem::mnuViewHistory, false},
-                 {MenuItem::mnuFileRestart, false}, {MenuItem::mnuViewReplay, false},
-                 {MenuItem::mnuFileSave, false}, {MenuItem::mnuFileSaveReplay, false},
-                 {MenuItem::mnuFileAutoplay, true}, {MenuItem::mnuFileSolve, true}},
+                {{MenuItem::mnuEditUndo, false},
+                 {MenuItem::mnuEditRedo, false},
+                 {MenuItem::mnuEditHistory, false},
+                 {MenuItem::mnuViewHistory, false},
+                 {MenuItem::mnuFileRestart, false},
+                 {MenuItem::mnuViewReplay, false},
+                 {MenuItem::mnuFileSave, false},
+                 {MenuItem::mnuFileSaveReplay, false},
+                 {MenuItem::mnuFileAutoplay, true},
+                 {MenuItem::mnuFileSolve, true}},
                 "new game");
 }
 
@@ -208,8 +229,10 @@ TEST_F(GameFixture, NewGameWithChosenStartLeavesNoKnightAndNoCursor) {
     EXPECT_EQ(G.CursorY, -1);
     EXPECT_EQ(G.GameStartingPosition, 1);
     ExpectMenus(G, W,
-                {{MenuItem::mnuEditUndo, false}, {MenuItem::mnuFileSave, false},
-                 {MenuItem::mnuFileRestart, false}, {MenuItem::mnuFileAutoplay, true},
+                {{MenuItem::mnuEditUndo, false},
+                 {MenuItem::mnuFileSave, false},
+                 {MenuItem::mnuFileRestart, false},
+                 {MenuItem::mnuFileAutoplay, true},
                  {MenuItem::mnuFileSolve, true}},
                 "chosen start");
 }
@@ -246,9 +269,12 @@ TEST_F(GameFixture, RestartRewindsToTheFirstSquare) {
     EXPECT_EQ(G.GameTime, 0);
     EXPECT_TRUE(G.ClockRunning()) << "the clock counts from 0 after a restart";
     ExpectMenus(G, W,
-                {{MenuItem::mnuEditUndo, false}, {MenuItem::mnuEditRedo, false},
-                 {MenuItem::mnuFileRestart, false}, {MenuItem::mnuViewReplay, false},
-                 {MenuItem::mnuFileSave, false}, {MenuItem::mnuFileAutoplay, true}},
+                {{MenuItem::mnuEditUndo, false},
+                 {MenuItem::mnuEditRedo, false},
+                 {MenuItem::mnuFileRestart, false},
+                 {MenuItem::mnuViewReplay, false},
+                 {MenuItem::mnuFileSave, false},
+                 {MenuItem::mnuFileAutoplay, true}},
                 "restart");
 }
 
@@ -274,10 +300,12 @@ TEST(TimeString, Formats) {
     const struct {
         int32_t HalfSeconds;
         const char* Text;
-    } Cases[] = {{0, "0:00:00.0"},     {1, "0:00:00.5"},     {123, "0:01:01.5"},
-                 {7199, "0:59:59.5"},  {7200, "1:00:00.0"},  {7201, "1:00:00.5"},
+    } Cases[] = {{0, "0:00:00.0"},      {1, "0:00:00.5"},
+                 {123, "0:01:01.5"},    {7199, "0:59:59.5"},
+                 {7200, "1:00:00.0"},   {7201, "1:00:00.5"},
                  {90592, "12:34:56.0"}, {INT32_MAX, "298261:37:03.5"}};
-    for (const auto& C : Cases) EXPECT_EQ(GameState::TimeString(C.HalfSeconds), C.Text) << C.HalfSeconds;
+    for (const auto& C : Cases)
+        EXPECT_EQ(GameState::TimeString(C.HalfSeconds), C.Text) << C.HalfSeconds;
 }
 
 TEST_F(GameFixture, CaptionCombinations) {
@@ -370,10 +398,14 @@ TEST_F(GameFixture, UndoFromTwoSquaresWithPresetStart) {
     EXPECT_EQ(Globals.MoveList[1].X, 1) << "the taken-back move stays as redo data";
     EXPECT_TRUE(G.ClockRunning()) << "undo restarts the clock";
     ExpectMenus(G, W,
-                {{MenuItem::mnuEditUndo, false}, {MenuItem::mnuViewHistory, false},
-                 {MenuItem::mnuFileRestart, false}, {MenuItem::mnuViewReplay, false},
-                 {MenuItem::mnuFileSave, false}, {MenuItem::mnuFileSaveReplay, false},
-                 {MenuItem::mnuEditHistory, true}, {MenuItem::mnuEditRedo, true}},
+                {{MenuItem::mnuEditUndo, false},
+                 {MenuItem::mnuViewHistory, false},
+                 {MenuItem::mnuFileRestart, false},
+                 {MenuItem::mnuViewReplay, false},
+                 {MenuItem::mnuFileSave, false},
+                 {MenuItem::mnuFileSaveReplay, false},
+                 {MenuItem::mnuEditHistory, true},
+                 {MenuItem::mnuEditRedo, true}},
                 "undo to the first square");
 }
 
@@ -396,9 +428,12 @@ TEST_F(GameFixture, UndoOfTheChosenFirstSquare) {
     for (auto& Column : G.Board)
         for (int16_t Square : Column) EXPECT_EQ(Square, 0);
     ExpectMenus(G, W,
-                {{MenuItem::mnuEditUndo, false}, {MenuItem::mnuViewHistory, false},
-                 {MenuItem::mnuViewReplay, false}, {MenuItem::mnuFileSave, false},
-                 {MenuItem::mnuFileAutoplay, true}, {MenuItem::mnuFileSolve, true},
+                {{MenuItem::mnuEditUndo, false},
+                 {MenuItem::mnuViewHistory, false},
+                 {MenuItem::mnuViewReplay, false},
+                 {MenuItem::mnuFileSave, false},
+                 {MenuItem::mnuFileAutoplay, true},
+                 {MenuItem::mnuFileSolve, true},
                  {MenuItem::mnuEditRedo, true}},
                 "chosen square taken back");
     G.mnuEditRedo_Click();
@@ -448,8 +483,10 @@ TEST_F(GameFixture, UndoInsideTheGameOverDialogReopensTheGame) {
     EXPECT_TRUE(G.GameInProgress());
     EXPECT_TRUE(G.ClockRunning());
     ExpectMenus(G, W,
-                {{MenuItem::mnuFileSave, true}, {MenuItem::mnuFileSaveReplay, false},
-                 {MenuItem::mnuFileAutoplay, true}, {MenuItem::mnuFileSolve, true}},
+                {{MenuItem::mnuFileSave, true},
+                 {MenuItem::mnuFileSaveReplay, false},
+                 {MenuItem::mnuFileAutoplay, true},
+                 {MenuItem::mnuFileSolve, true}},
                 "undo in the dialog");
 }
 

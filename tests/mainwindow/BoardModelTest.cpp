@@ -1,9 +1,9 @@
 // Tests of the board model and input: the colouring rule and its early exits, the layout,
 // the hover methods and the keyboard table, on a game core with a recording window that
 // forwards repaints to the model as the main window does.
+#include "mainwindow/BoardModel.h"
 #include "GameFixture.h"
 #include "mainwindow/BoardInput.h"
-#include "mainwindow/BoardModel.h"
 
 namespace {
 
@@ -188,9 +188,7 @@ TEST_F(BoardFixture, ChosenStartHighlightsEverySquareAndPlacesAnywhere) {
 }
 
 TEST_F(BoardFixture, ClicksThatDoNothing) {
-    const struct {
-        int X, Y;
-    } Ignored[] = {{0, 0}, {3, 3}, {7, 7}};
+    const struct { int X, Y; } Ignored[] = {{0, 0}, {3, 3}, {7, 7}};
     for (const auto& C : Ignored) {
         Input.pctGrid_Click(C.X * 8 + C.Y);
         EXPECT_EQ(Globals.TotalMoves, 1) << C.X << "," << C.Y;
@@ -259,7 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"down", 40, 3, 4, 0, 0, true, 3, 5}, KeyCase{"pad 2", 98, 3, 4, 0, 0, true, 3, 5},
         KeyCase{"up", 38, 3, 4, 0, 0, true, 3, 3}, KeyCase{"pad 8", 104, 3, 4, 0, 0, true, 3, 3},
         KeyCase{"end", 35, 3, 4, 0, 0, true, 7, 4}, KeyCase{"home", 36, 3, 4, 0, 0, true, 0, 4},
-        KeyCase{"page down", 34, 3, 4, 0, 0, true, 3, 7}, KeyCase{"page up", 33, 3, 4, 0, 0, true, 3, 0},
+        KeyCase{"page down", 34, 3, 4, 0, 0, true, 3, 7},
+        KeyCase{"page up", 33, 3, 4, 0, 0, true, 3, 0},
         KeyCase{"right at the edge", 39, 7, 4, 0, 0, true, -1, -1},
         KeyCase{"end at the edge", 35, 7, 4, 0, 0, true, -1, -1},
         KeyCase{"left at the edge", 37, 0, 4, 5, 5, true, -1, -1},

@@ -18,23 +18,22 @@ std::string WithLineEnds(const std::string& LfText, const std::string& LineEnd) 
 }
 
 // A hand-edited file: comments, stray lines, odd spacing, a repeated section, mixed case.
-const std::string SampleFile =
-    "; written by hand\n"
-    "stray line before any section\n"
-    "[Settings]\n"
-    "  Show Time = 1  \n"
-    "Previous Directory=/home/ann/games/\n"
-    "Empty=\n"
-    "Blanks Only=   \t\n"
-    "no equals sign here\n"
-    ";Commented=5\n"
-    "[ settings ]\n"
-    "Show Time=0\n"
-    "Only Here=second\n"
-    "[Chessboard]\n"
-    "Light Color=-2147483626\n"
-    "\tTabbed\t=\tinner  blanks kept\t\n"
-    "Eq=a=b\n";
+const std::string SampleFile = "; written by hand\n"
+                               "stray line before any section\n"
+                               "[Settings]\n"
+                               "  Show Time = 1  \n"
+                               "Previous Directory=/home/ann/games/\n"
+                               "Empty=\n"
+                               "Blanks Only=   \t\n"
+                               "no equals sign here\n"
+                               ";Commented=5\n"
+                               "[ settings ]\n"
+                               "Show Time=0\n"
+                               "Only Here=second\n"
+                               "[Chessboard]\n"
+                               "Light Color=-2147483626\n"
+                               "\tTabbed\t=\tinner  blanks kept\t\n"
+                               "Eq=a=b\n";
 
 struct ReadCase {
     const char* Section;
@@ -53,14 +52,14 @@ TEST_P(ProfileReadTest, FindsValuesRegardlessOfCaseAndBlanks) {
     WriteBytes(Path, WithLineEnds(SampleFile, GetParam()));
     const ReadCase Cases[] = {
         {"Settings", "Show Time", "1", 1},
-        {"SETTINGS", "show time", "1", 1},               // the first section of the name wins
+        {"SETTINGS", "show time", "1", 1}, // the first section of the name wins
         {"Settings", "Previous Directory", "/home/ann/games/", 16},
-        {"Settings", "Empty", "", 0},                     // empty value: nothing copied
+        {"Settings", "Empty", "", 0}, // empty value: nothing copied
         {"Settings", "Blanks Only", "", 0},
-        {"Settings", "Only Here", "dflt", 4},             // key of the repeated section not merged
+        {"Settings", "Only Here", "dflt", 4}, // key of the repeated section not merged
         {"Settings", "Commented", "dflt", 4},
         {"Settings", "no equals sign here", "dflt", 4},
-        {"Settings", "Light Color", "dflt", 4},           // key of another section
+        {"Settings", "Light Color", "dflt", 4}, // key of another section
         {"Chessboard", "Light Color", "-2147483626", 11},
         {"chessboard", "TABBED", "inner  blanks kept", 18},
         {"Chessboard", "Eq", "a=b", 3},
@@ -124,42 +123,39 @@ TEST_F(ProfileTest, TheFirstWriteCreatesTheFileInCrLfForm) {
     ASSERT_TRUE(WritePrivateProfileString("Settings", "Solve Refresh", " 1000", Path));
     ASSERT_TRUE(WritePrivateProfileString("Position", "Starting X", "3", Path));
     ASSERT_TRUE(WritePrivateProfileString("Settings", "Left", "-15", Path));
-    EXPECT_EQ(ReadBytes(Path),
-              "[Settings]\r\nShow Time=1\r\nSolve Refresh= 1000\r\nLeft=-15\r\n"
-              "[Position]\r\nStarting X=3\r\n");
+    EXPECT_EQ(ReadBytes(Path), "[Settings]\r\nShow Time=1\r\nSolve Refresh= 1000\r\nLeft=-15\r\n"
+                               "[Position]\r\nStarting X=3\r\n");
     EXPECT_EQ(Get("Settings", "Solve Refresh"), "1000");
 }
 
 TEST_F(ProfileTest, RewritingKeepsEveryOtherLineAndReplacesInPlace) {
-    WriteBytes(Path,
-               "; my settings\n"
-               "garbage ]] line\n"
-               "[Settings]\n"
-               "show time=1\n"
-               "# note\n"
-               "Top=10\n"
-               "\n"
-               "; about the next section\n"
-               "[Highlight]\n"
-               "Highlight Color=5\n");
+    WriteBytes(Path, "; my settings\n"
+                     "garbage ]] line\n"
+                     "[Settings]\n"
+                     "show time=1\n"
+                     "# note\n"
+                     "Top=10\n"
+                     "\n"
+                     "; about the next section\n"
+                     "[Highlight]\n"
+                     "Highlight Color=5\n");
     ASSERT_TRUE(WritePrivateProfileString("Settings", "Show Time", "0", Path));
     ASSERT_TRUE(WritePrivateProfileString("SETTINGS", "Width", "6600", Path));
     ASSERT_TRUE(WritePrivateProfileString("highlight", "Highlight Color", "  7", Path));
     ASSERT_TRUE(WritePrivateProfileString("Replay", "Advancement", "1", Path));
-    EXPECT_EQ(ReadBytes(Path),
-              "; my settings\r\n"
-              "garbage ]] line\r\n"
-              "[Settings]\r\n"
-              "Show Time=0\r\n"
-              "# note\r\n"
-              "Top=10\r\n"
-              "Width=6600\r\n"
-              "\r\n"
-              "; about the next section\r\n"
-              "[Highlight]\r\n"
-              "Highlight Color=  7\r\n"
-              "[Replay]\r\n"
-              "Advancement=1\r\n");
+    EXPECT_EQ(ReadBytes(Path), "; my settings\r\n"
+                               "garbage ]] line\r\n"
+                               "[Settings]\r\n"
+                               "Show Time=0\r\n"
+                               "# note\r\n"
+                               "Top=10\r\n"
+                               "Width=6600\r\n"
+                               "\r\n"
+                               "; about the next section\r\n"
+                               "[Highlight]\r\n"
+                               "Highlight Color=  7\r\n"
+                               "[Replay]\r\n"
+                               "Advancement=1\r\n");
 }
 
 TEST_F(ProfileTest, ANewKeyInAnEmptySectionFollowsItsHeader) {
@@ -198,7 +194,8 @@ TEST_F(ProfileTest, AWindows1252FileIsRewrittenAsUtf8) {
 TEST_F(ProfileTest, AFileThatCannotBeWrittenIsLeftAlone) {
     WriteBytes(Path, "[S]\r\nK=1\r\n");
     std::filesystem::create_directory(Folder.File("dir.ini"));
-    const std::string Targets[] = {Folder.File("missing/x.ini"), Path + "/x.ini", Folder.File("dir.ini")};
+    const std::string Targets[] = {Folder.File("missing/x.ini"), Path + "/x.ini",
+                                   Folder.File("dir.ini")};
     for (const std::string& Target : Targets) {
         ErrorInfo Error;
         EXPECT_FALSE(WritePrivateProfileString("S", "K", "2", Target, &Error)) << Target;
@@ -212,7 +209,8 @@ TEST_F(ProfileTest, AFileThatCannotBeWrittenIsLeftAlone) {
 TEST_F(ProfileTest, NamesThatWouldBreakTheirLineAreRefused) {
     WriteBytes(Path, "[S]\r\nK=1\r\n");
     const std::pair<std::string, std::string> Bad[] = {
-        {"", "K"}, {"S", ""}, {"   ", "K"}, {"S]x", "K"}, {"S\n", "K"}, {"S", "K=2"}, {"S", "[K"}, {"S", ";K"}, {"S", "K\r\nL"},
+        {"", "K"},    {"S", ""},   {"   ", "K"}, {"S]x", "K"},    {"S\n", "K"},
+        {"S", "K=2"}, {"S", "[K"}, {"S", ";K"},  {"S", "K\r\nL"},
     };
     for (const auto& [Section, Key] : Bad)
         EXPECT_FALSE(WritePrivateProfileString(Section, Key, "v", Path)) << Section << "/" << Key;

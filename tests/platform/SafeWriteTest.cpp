@@ -52,7 +52,7 @@ TEST(SafeWriteFile, FailsWithoutTouchingAnythingWhenTheTargetCannotBeWritten) {
         int Number;
     };
     const Case Cases[] = {
-        {Folder.File("missing/x.ini"), 76},  // folder missing
+        {Folder.File("missing/x.ini"), 76},   // folder missing
         {Folder.File("plain.txt/x.ini"), 76}, // a file where a folder should be
         {Folder.File("adir"), 75},            // the target is a folder
         {Folder.File("adir/"), 52},           // no file name at all

@@ -57,7 +57,8 @@ TEST_P(InsertScoreTest, FindsTheRowAndMovesTheOthersDown) {
         EXPECT_EQ(Rows, Before) << "a game that does not qualify leaves the list alone";
         return;
     }
-    for (int I = 0; I < K; ++I) EXPECT_EQ(Rows[I], Before[I]) << "row " << I << " above the new one";
+    for (int I = 0; I < K; ++I)
+        EXPECT_EQ(Rows[I], Before[I]) << "row " << I << " above the new one";
     EXPECT_EQ(Rows[K].MovesText, std::to_string(C.Filled));
     EXPECT_EQ(Rows[K].TimeValue, std::to_string(C.Time));
     EXPECT_EQ(Rows[K].TimeText, GameState::TimeString(C.Time));
@@ -77,7 +78,7 @@ const std::vector<Entry> HighFour{{50, 100}, {45, 300}, {45, 500}, {40, 100}};
 const std::vector<Entry> LowThree{{10, 100}, {12, 300}, {12, 500}};
 const std::vector<Entry> HighFull{{60, 1}, {58, 1}, {56, 1}, {54, 1}, {52, 1},
                                   {50, 1}, {48, 1}, {46, 1}, {44, 1}, {40, 9}};
-const std::vector<Entry> LowFull{{5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1},
+const std::vector<Entry> LowFull{{5, 1},  {6, 1},  {7, 1},  {8, 1},  {9, 1},
                                  {10, 1}, {11, 1}, {12, 1}, {13, 1}, {14, 1}};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -166,7 +167,9 @@ protected:
     }
 };
 
-TEST_F(ScoreFileTest, FileNameIsBesideTheProgram) { EXPECT_EQ(Path, (Folder / "Scores.dat").string()); }
+TEST_F(ScoreFileTest, FileNameIsBesideTheProgram) {
+    EXPECT_EQ(Path, (Folder / "Scores.dat").string());
+}
 
 TEST_F(ScoreFileTest, WritesThirtyKeysInRankOrderAndReadsThemBack) {
     ScoreRows High = ListOf({{40, 100}, {38, 301}});
@@ -175,7 +178,8 @@ TEST_F(ScoreFileTest, WritesThirtyKeysInRankOrderAndReadsThemBack) {
     WriteScoreList(Ini, Path, ScoreFile::HighSection, High);
     WriteScoreList(Ini, Path, ScoreFile::LowSection, Low);
 
-    for (auto [Section, Rows] : {std::pair{ScoreFile::HighSection, &High}, std::pair{ScoreFile::LowSection, &Low}}) {
+    for (auto [Section, Rows] :
+         {std::pair{ScoreFile::HighSection, &High}, std::pair{ScoreFile::LowSection, &Low}}) {
         std::vector<std::string> Expected;
         for (int Rank = 1; Rank <= 10; ++Rank) {
             const ScoreRow& Row = (*Rows)[Rank - 1];
@@ -185,7 +189,8 @@ TEST_F(ScoreFileTest, WritesThirtyKeysInRankOrderAndReadsThemBack) {
         }
         EXPECT_EQ(SectionLines(Section), Expected) << Section;
     }
-    EXPECT_EQ(SectionLines(ScoreFile::HighSection)[18], "Name 7=") << "an empty row writes empty values";
+    EXPECT_EQ(SectionLines(ScoreFile::HighSection)[18], "Name 7=")
+        << "an empty row writes empty values";
 
     const ScoreListRead Read = ReadScoreList(Ini, Path, ScoreFile::HighSection);
     EXPECT_FALSE(Read.NoScoresYet);
@@ -252,16 +257,39 @@ TEST_P(ReadScoreRowTest, ReadsTheFirstRow) {
 INSTANTIATE_TEST_SUITE_P(
     Values, ReadScoreRowTest,
     ::testing::Values(
-        ReadCase{"Complete", "Name 1=Ann\r\nMoves 1=40\r\nTime 1=7325\r\n", {"1.", "Ann", "40", "1:01:02.5", "7325"}, false},
-        ReadCase{"KeysInAnyCaseAndOrder", "time 1=3\r\nNAME 1=Ann\r\nmoves 1=40\r\n", {"1.", "Ann", "40", "0:00:01.5", "3"}, false},
-        ReadCase{"NoNameNoRank", "Moves 1=40\r\nTime 1=10\r\n", {"", "", "40", "0:00:05.0", "10"}, true},
+        ReadCase{"Complete",
+                 "Name 1=Ann\r\nMoves 1=40\r\nTime 1=7325\r\n",
+                 {"1.", "Ann", "40", "1:01:02.5", "7325"},
+                 false},
+        ReadCase{"KeysInAnyCaseAndOrder",
+                 "time 1=3\r\nNAME 1=Ann\r\nmoves 1=40\r\n",
+                 {"1.", "Ann", "40", "0:00:01.5", "3"},
+                 false},
+        ReadCase{
+            "NoNameNoRank", "Moves 1=40\r\nTime 1=10\r\n", {"", "", "40", "0:00:05.0", "10"}, true},
         ReadCase{"EmptyName", "Name 1=\r\nMoves 1=40\r\n", {"", "", "40", "", ""}, true},
-        ReadCase{"TimeRoundedHalfToEven", "Name 1=A\r\nTime 1=300.5\r\n", {"1.", "A", "", "0:02:30.0", "300"}, false},
-        ReadCase{"TimeRoundedUp", "Name 1=A\r\nTime 1= 301.5xyz\r\n", {"1.", "A", "", "0:02:31.0", "302"}, false},
-        ReadCase{"TimeWithoutNumberIsZero", "Name 1=A\r\nTime 1=abc\r\n", {"1.", "A", "", "0:00:00.0", "0"}, false},
-        ReadCase{"TimeBeyond32BitsIsDropped", "Name 1=A\r\nTime 1=99999999999\r\n", {"1.", "A", "", "", ""}, false},
-        ReadCase{"NegativeTimeIsDropped", "Name 1=A\r\nTime 1=-4\r\n", {"1.", "A", "", "", ""}, false},
-        ReadCase{"MovesKeptAsWritten", "Name 1=A\r\nMoves 1= 40x\r\n", {"1.", "A", "40x", "", ""}, false}),
+        ReadCase{"TimeRoundedHalfToEven",
+                 "Name 1=A\r\nTime 1=300.5\r\n",
+                 {"1.", "A", "", "0:02:30.0", "300"},
+                 false},
+        ReadCase{"TimeRoundedUp",
+                 "Name 1=A\r\nTime 1= 301.5xyz\r\n",
+                 {"1.", "A", "", "0:02:31.0", "302"},
+                 false},
+        ReadCase{"TimeWithoutNumberIsZero",
+                 "Name 1=A\r\nTime 1=abc\r\n",
+                 {"1.", "A", "", "0:00:00.0", "0"},
+                 false},
+        ReadCase{"TimeBeyond32BitsIsDropped",
+                 "Name 1=A\r\nTime 1=99999999999\r\n",
+                 {"1.", "A", "", "", ""},
+                 false},
+        ReadCase{
+            "NegativeTimeIsDropped", "Name 1=A\r\nTime 1=-4\r\n", {"1.", "A", "", "", ""}, false},
+        ReadCase{"MovesKeptAsWritten",
+                 "Name 1=A\r\nMoves 1= 40x\r\n",
+                 {"1.", "A", "40x", "", ""},
+                 false}),
     [](const ::testing::TestParamInfo<ReadCase>& Info) { return std::string(Info.param.Label); });
 
 TEST_F(ScoreFileTest, RanksComeFromTheNamesRead) {
@@ -270,7 +298,8 @@ TEST_F(ScoreFileTest, RanksComeFromTheNamesRead) {
     EXPECT_EQ(Read.Rows[0].RankText, "1.");
     EXPECT_EQ(Read.Rows[1].RankText, "");
     EXPECT_EQ(Read.Rows[2].RankText, "3.");
-    EXPECT_TRUE(ReadScoreList(Ini, Path, ScoreFile::HighSection).NoScoresYet) << "the other section";
+    EXPECT_TRUE(ReadScoreList(Ini, Path, ScoreFile::HighSection).NoScoresYet)
+        << "the other section";
 }
 
 } // namespace

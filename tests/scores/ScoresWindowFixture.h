@@ -53,15 +53,15 @@ protected:
     void TearDown() override {
         Watchdog.stop();
         for (QObject* Pending : Scripts.children()) {
-            ADD_FAILURE() << "a scripted window never appeared: " << Pending->objectName().toStdString();
+            ADD_FAILURE() << "a scripted window never appeared: "
+                          << Pending->objectName().toStdString();
             delete Pending;
         }
     }
 
     // Runs Action on the next modal window of type T once it is on screen (the command that
     // shows it is waiting in exec()).
-    template <class T>
-    void OnNextModal(std::function<void(T*)> Action) {
+    template <class T> void OnNextModal(std::function<void(T*)> Action) {
         auto* Poll = new QTimer(&Scripts);
         Poll->setObjectName(T::staticMetaObject.className());
         Poll->setInterval(2);
@@ -77,8 +77,7 @@ protected:
     }
 
     // True when a window of type T is on screen.
-    template <class T>
-    static bool Showing() {
+    template <class T> static bool Showing() {
         for (QWidget* Top : QApplication::topLevelWidgets())
             if (qobject_cast<T*>(Top) && Top->isVisible()) return true;
         return false;

@@ -44,11 +44,13 @@ protected:
     void OnScoresWindow(const char* Title, int Row, const char* Name) {
         OnNextModal<frmScores>([=, this](frmScores* Form) {
             Shown.push_back("scores");
-            EXPECT_FALSE(Showing<frmGameOver>()) << "the scores window opens after the dialog has closed";
+            EXPECT_FALSE(Showing<frmGameOver>())
+                << "the scores window opens after the dialog has closed";
             EXPECT_EQ(Form->windowTitle(), Title);
             EXPECT_TRUE(Form->NewEntryPending());
             EXPECT_EQ(Form->NameBoxRow(), Row);
-            EXPECT_EQ(Form->lblNames[Row]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+            EXPECT_EQ(Form->lblNames[Row]->palette().color(QPalette::WindowText),
+                      QColor(255, 0, 0));
             EXPECT_FALSE(Form->txtHighScore->isHidden());
             Form->txtHighScore->setFocus();
             Form->txtHighScore->selectAll();
@@ -67,8 +69,9 @@ protected:
 
 TEST_F(GameOverTest, FortySquaresGoToTheHighListAtRankOne) {
     G.GameTime = 123;
-    OnGameOverDialog("Sorry, there are no more valid moves.", "&Submit to Scores",
-                     [](frmGameOver* Dialog) { QTest::mouseClick(Dialog->cmdScoresReplay, Qt::LeftButton); });
+    OnGameOverDialog(
+        "Sorry, there are no more valid moves.", "&Submit to Scores",
+        [](frmGameOver* Dialog) { QTest::mouseClick(Dialog->cmdScoresReplay, Qt::LeftButton); });
     OnScoresWindow("High Scores", 0, "Ann");
     PlayDeadEnd(40);
     EXPECT_EQ(Shown, (std::vector<std::string>{"game over", "scores"}));
@@ -92,19 +95,21 @@ class ListChoiceTest : public GameOverTest, public ::testing::WithParamInterface
 
 TEST_P(ListChoiceTest, SquaresDecideTheList) {
     const ListCase& C = GetParam();
-    OnGameOverDialog(C.Message, "&Submit to Scores", [](frmGameOver* Dialog) { QTest::keyClick(Dialog, Qt::Key_Return); });
+    OnGameOverDialog(C.Message, "&Submit to Scores",
+                     [](frmGameOver* Dialog) { QTest::keyClick(Dialog, Qt::Key_Return); });
     OnScoresWindow(C.List, 0, "Bo");
     PlayDeadEnd(C.Squares);
     EXPECT_EQ(Shown.size(), 2u);
     EXPECT_EQ(ReadList(C.List)[0].MovesText, std::to_string(C.Squares));
 }
 
-INSTANTIATE_TEST_SUITE_P(Boundary, ListChoiceTest,
-                         ::testing::Values(ListCase{32, "There are no more valid moves.", "Low Scores"},
-                                           ListCase{33, "Sorry, there are no more valid moves.", "High Scores"}),
-                         [](const ::testing::TestParamInfo<ListCase>& Info) {
-                             return std::to_string(Info.param.Squares) + "Squares";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Boundary, ListChoiceTest,
+    ::testing::Values(ListCase{32, "There are no more valid moves.", "Low Scores"},
+                      ListCase{33, "Sorry, there are no more valid moves.", "High Scores"}),
+    [](const ::testing::TestParamInfo<ListCase>& Info) {
+        return std::to_string(Info.param.Squares) + "Squares";
+    });
 
 enum class DialogClose { Esc, Enter, TitleBar };
 
@@ -112,13 +117,14 @@ class DialogCloseTest : public GameOverTest, public ::testing::WithParamInterfac
 
 TEST_P(DialogCloseTest, ActsAsSubmit) {
     const DialogClose Way = GetParam();
-    OnGameOverDialog("Sorry, there are no more valid moves.", "&Submit to Scores", [Way](frmGameOver* Dialog) {
-        switch (Way) {
-        case DialogClose::Esc: QTest::keyClick(Dialog, Qt::Key_Escape); break;
-        case DialogClose::Enter: QTest::keyClick(Dialog, Qt::Key_Enter); break;
-        case DialogClose::TitleBar: Dialog->close(); break;
-        }
-    });
+    OnGameOverDialog("Sorry, there are no more valid moves.", "&Submit to Scores",
+                     [Way](frmGameOver* Dialog) {
+                         switch (Way) {
+                         case DialogClose::Esc: QTest::keyClick(Dialog, Qt::Key_Escape); break;
+                         case DialogClose::Enter: QTest::keyClick(Dialog, Qt::Key_Enter); break;
+                         case DialogClose::TitleBar: Dialog->close(); break;
+                         }
+                     });
     OnScoresWindow("High Scores", 0, "Cy");
     PlayDeadEnd(35);
     EXPECT_EQ(Shown, (std::vector<std::string>{"game over", "scores"}));
@@ -126,7 +132,8 @@ TEST_P(DialogCloseTest, ActsAsSubmit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, DialogCloseTest,
-                         ::testing::Values(DialogClose::Esc, DialogClose::Enter, DialogClose::TitleBar));
+                         ::testing::Values(DialogClose::Esc, DialogClose::Enter,
+                                           DialogClose::TitleBar));
 
 TEST_F(GameOverTest, SubmittedGameOffersOnlyTheReplayWhenItEndsAgain) {
     const std::vector<Square> Path = DeadEndPath(40);
@@ -152,8 +159,9 @@ TEST_F(GameOverTest, SubmittedGameOffersOnlyTheReplayWhenItEndsAgain) {
 
 TEST_F(GameOverTest, UndoInTheDialogPlaysOnAndTheGameCanStillBeSubmitted) {
     const std::vector<Square> Path = DeadEndPath(40);
-    OnGameOverDialog("Sorry, there are no more valid moves.", "&Submit to Scores",
-                     [](frmGameOver* Dialog) { QTest::mouseClick(Dialog->cmdUndo, Qt::LeftButton); });
+    OnGameOverDialog(
+        "Sorry, there are no more valid moves.", "&Submit to Scores",
+        [](frmGameOver* Dialog) { QTest::mouseClick(Dialog->cmdUndo, Qt::LeftButton); });
     PlayRest(Path);
     EXPECT_EQ(Shown, (std::vector<std::string>{"game over"}));
     EXPECT_EQ(Globals.TotalMoves, 39);

@@ -21,8 +21,8 @@ QColor TextColour(const QLabel* Label) { return Label->palette().color(QPalette:
 class ScoresWindowTest : public ScoresWindowFixture {
 protected:
     void ExpectNameMissing() {
-        P.ExpectMsgBox("Please enter your name.", "Aren't you forgetting something?", MsgButtons::OK,
-                       MsgIcon::Exclamation, MsgResult::OK);
+        P.ExpectMsgBox("Please enter your name.", "Aren't you forgetting something?",
+                       MsgButtons::OK, MsgIcon::Exclamation, MsgResult::OK);
     }
     QColor WindowText() {
         const int32_t Colour = P.SystemColor(8);
@@ -64,9 +64,11 @@ TEST_F(ScoresWindowTest, NewEntryTakesItsRowInRedUnderTheNameBox) {
     EXPECT_EQ(Form.lblMoves[2]->text(), "41");
     EXPECT_EQ(Form.lblTimes[2]->text(), "0:01:40.0");
     EXPECT_EQ(Form.lblMoves[1]->text(), "45");
-    for (const QLabel* Label : {Form.lblNumbers[2], Form.lblNames[2], Form.lblMoves[2], Form.lblTimes[2]})
+    for (const QLabel* Label :
+         {Form.lblNumbers[2], Form.lblNames[2], Form.lblMoves[2], Form.lblTimes[2]})
         EXPECT_EQ(TextColour(Label), Red);
-    for (const QLabel* Label : {Form.lblNumbers[1], Form.lblNames[1], Form.lblMoves[1], Form.lblTimes[1]})
+    for (const QLabel* Label :
+         {Form.lblNumbers[1], Form.lblNames[1], Form.lblMoves[1], Form.lblTimes[1]})
         EXPECT_EQ(TextColour(Label), WindowText());
     EXPECT_FALSE(Form.cmdReplay->isHidden());
     EXPECT_FALSE(Form.cmdNewGame->isHidden());
@@ -75,7 +77,8 @@ TEST_F(ScoresWindowTest, NewEntryTakesItsRowInRedUnderTheNameBox) {
     const QLineEdit* Box = Form.txtHighScore;
     ASSERT_FALSE(Box->isHidden());
     EXPECT_EQ(Box->text(), Prompt);
-    const int HalfBorder = (Form.picBackground->width() - Form.picBackground->contentsRect().width()) / 2;
+    const int HalfBorder =
+        (Form.picBackground->width() - Form.picBackground->contentsRect().width()) / 2;
     EXPECT_GT(HalfBorder, 0);
     EXPECT_EQ(Box->y(), Form.lblNames[2]->y() - HalfBorder);
     EXPECT_LT(Box->x(), Form.lblNames[2]->x());
@@ -115,7 +118,8 @@ TEST_F(ScoresWindowTest, TypedAndPastedNamesStopAtTheNameColumn) {
     EXPECT_EQ(Typed, QString(Typed.size(), u'W')) << "the first key replaced the prompt";
     EXPECT_LT(Typed.size(), 80);
     EXPECT_LE(Advance(Form, Typed), Column);
-    EXPECT_GT(Advance(Form, Typed + u'W'), Column) << "keys stop exactly where one more would not fit";
+    EXPECT_GT(Advance(Form, Typed + u'W'), Column)
+        << "keys stop exactly where one more would not fit";
 
     // A key over a selection is measured with the selection replaced.
     Box->selectAll();
@@ -133,7 +137,8 @@ TEST_F(ScoresWindowTest, TypedAndPastedNamesStopAtTheNameColumn) {
     EXPECT_GT(Advance(Form, Long.left(Pasted.size() + 1)), Column);
 }
 
-class NameMissingTest : public ScoresWindowTest, public ::testing::WithParamInterface<const char*> {};
+class NameMissingTest : public ScoresWindowTest,
+                        public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(NameMissingTest, EnterKeepsTheEntryOpen) {
     frmScores Form(G, &Main);
@@ -246,17 +251,19 @@ TEST_P(CloseTest, RefusedWithoutANameAndWritesTheTypedOne) {
     EXPECT_TRUE(Globals.ScoreLocked);
     Form.RunFollowUp();
     EXPECT_EQ(W.InstantReplays, C.FollowUp == frmScores::FollowUp::Replay ? 1 : 0);
-    EXPECT_EQ(Globals.ScoreLocked, C.FollowUp != frmScores::FollowUp::NewGame) << "New Game clears the lock";
+    EXPECT_EQ(Globals.ScoreLocked, C.FollowUp != frmScores::FollowUp::NewGame)
+        << "New Game clears the lock";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, CloseTest,
-    ::testing::Values(CloseCase{"CloseButton", CloseWay::CloseButton, frmScores::FollowUp::None},
-                      CloseCase{"CloseShortcut", CloseWay::CloseShortcut, frmScores::FollowUp::None},
-                      CloseCase{"EscKey", CloseWay::EscKey, frmScores::FollowUp::None},
-                      CloseCase{"TitleBar", CloseWay::TitleBar, frmScores::FollowUp::None},
-                      CloseCase{"NewGameButton", CloseWay::NewGameButton, frmScores::FollowUp::NewGame},
-                      CloseCase{"ReplayButton", CloseWay::ReplayButton, frmScores::FollowUp::Replay}),
+    ::testing::Values(
+        CloseCase{"CloseButton", CloseWay::CloseButton, frmScores::FollowUp::None},
+        CloseCase{"CloseShortcut", CloseWay::CloseShortcut, frmScores::FollowUp::None},
+        CloseCase{"EscKey", CloseWay::EscKey, frmScores::FollowUp::None},
+        CloseCase{"TitleBar", CloseWay::TitleBar, frmScores::FollowUp::None},
+        CloseCase{"NewGameButton", CloseWay::NewGameButton, frmScores::FollowUp::NewGame},
+        CloseCase{"ReplayButton", CloseWay::ReplayButton, frmScores::FollowUp::Replay}),
     [](const ::testing::TestParamInfo<CloseCase>& Info) { return std::string(Info.param.Label); });
 
 TEST_F(ScoresWindowTest, ClickingTheNewRowEditsTheNameAgain) {
@@ -294,7 +301,8 @@ TEST_F(ScoresWindowTest, ClickingTheNewRowEditsTheNameAgain) {
     EXPECT_EQ(Form.lblNames[1]->text(), "Annie");
 
     Box->setText("Cy");
-    QTest::mouseClick(Form.picBackground, Qt::LeftButton, {}, QPoint(Form.picBackground->width() - 4, Form.picBackground->height() - 4));
+    QTest::mouseClick(Form.picBackground, Qt::LeftButton, {},
+                      QPoint(Form.picBackground->width() - 4, Form.picBackground->height() - 4));
     EXPECT_TRUE(Box->isHidden());
     EXPECT_EQ(Form.lblNames[1]->text(), "Cy");
     Form.cmdClose_Click();
@@ -312,7 +320,8 @@ TEST_F(ScoresWindowTest, GameThatDoesNotQualifyChangesNothing) {
     EXPECT_TRUE(Form.txtHighScore->isHidden());
     EXPECT_FALSE(Form.cmdReplay->isHidden());
     EXPECT_FALSE(Form.cmdNewGame->isHidden());
-    for (int I = 0; I < ScoreRowCount; ++I) EXPECT_EQ(TextColour(Form.lblMoves[I]), WindowText()) << "row " << I;
+    for (int I = 0; I < ScoreRowCount; ++I)
+        EXPECT_EQ(TextColour(Form.lblMoves[I]), WindowText()) << "row " << I;
     EXPECT_EQ(Form.lblMoves[9]->text(), "40");
     ShowActive(Form);
     QTest::mouseClick(Form.cmdClose, Qt::LeftButton);
@@ -333,7 +342,8 @@ TEST_F(ScoresWindowTest, ListFromTheViewMenuWritesNothingAndPausesTheClock) {
         EXPECT_EQ(Form->lblTimes[2]->text(), "0:00:15.0");
         EXPECT_TRUE(Form->cmdReplay->isHidden());
         EXPECT_TRUE(Form->cmdNewGame->isHidden());
-        for (QWidget* Clicked : std::initializer_list<QWidget*>{Form->lblNames[0], Form->lblMoves[5], Form->lblTimesTitle})
+        for (QWidget* Clicked : std::initializer_list<QWidget*>{
+                 Form->lblNames[0], Form->lblMoves[5], Form->lblTimesTitle})
             QTest::mouseClick(Clicked, Qt::LeftButton);
         EXPECT_TRUE(Form->txtHighScore->isHidden());
         EXPECT_EQ(Form->lblNames[0]->text(), "P1");

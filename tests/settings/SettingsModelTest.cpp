@@ -67,7 +67,8 @@ struct KeyRule {
     const char* Key;
     std::function<void()> Preset;
     std::function<std::string()> Observe;
-    std::vector<std::pair<std::optional<std::string>, std::string>> Cases; // stored text -> observed
+    std::vector<std::pair<std::optional<std::string>, std::string>>
+        Cases; // stored text -> observed
 };
 
 std::string B(bool Value) { return Value ? "true" : "false"; }
@@ -75,72 +76,202 @@ std::string B(bool Value) { return Value ? "true" : "false"; }
 std::vector<KeyRule> KeyRules() {
     const auto Missing = std::nullopt;
     return {
-        {"Settings", "Previous Directory", [] { Globals.PreviousDirectory = "earlier"; },
+        {"Settings",
+         "Previous Directory",
+         [] { Globals.PreviousDirectory = "earlier"; },
          [] { return Globals.PreviousDirectory; },
-         {{Missing, Folder0}, {"", Folder0}, {"/home/ann/games/", "/home/ann/games/"}, {"  rel  ", "rel"}}},
-        {"Settings", "Preferences Previous Directory", [] { Globals.PreferencesPreviousDirectory = "earlier"; },
+         {{Missing, Folder0},
+          {"", Folder0},
+          {"/home/ann/games/", "/home/ann/games/"},
+          {"  rel  ", "rel"}}},
+        {"Settings",
+         "Preferences Previous Directory",
+         [] { Globals.PreferencesPreviousDirectory = "earlier"; },
          [] { return Globals.PreferencesPreviousDirectory; },
          {{Missing, Folder0}, {"", Folder0}, {"/pics/", "/pics/"}}},
-        {"Settings", "Scores Image", [] { Globals.ScoresImage = "earlier"; }, [] { return Globals.ScoresImage; },
+        {"Settings",
+         "Scores Image",
+         [] { Globals.ScoresImage = "earlier"; },
+         [] { return Globals.ScoresImage; },
          {{Missing, "Scores.gif"}, {"", "Scores.gif"}, {"Mine.gif", "Mine.gif"}}},
-        {"Settings", "About Image", [] { Globals.AboutImage = "earlier"; }, [] { return Globals.AboutImage; },
+        {"Settings",
+         "About Image",
+         [] { Globals.AboutImage = "earlier"; },
+         [] { return Globals.AboutImage; },
          {{Missing, "About.gif"}, {"/x/About me.png", "/x/About me.png"}}},
-        {"Settings", "Show Time", [] { Globals.ShowTime = false; }, [] { return B(Globals.ShowTime); },
-         {{Missing, "true"}, {"", "true"}, {"0", "false"}, {"1", "true"}, {"2", "true"}, {"-1", "true"},
-          {"abc", "false"}, {"0.0", "false"}, {"0.4", "true"}, {"00", "false"}}},
-        {"Settings", "Show Score", [] { Globals.ShowScore = false; }, [] { return B(Globals.ShowScore); },
+        {"Settings",
+         "Show Time",
+         [] { Globals.ShowTime = false; },
+         [] { return B(Globals.ShowTime); },
+         {{Missing, "true"},
+          {"", "true"},
+          {"0", "false"},
+          {"1", "true"},
+          {"2", "true"},
+          {"-1", "true"},
+          {"abc", "false"},
+          {"0.0", "false"},
+          {"0.4", "true"},
+          {"00", "false"}}},
+        {"Settings",
+         "Show Score",
+         [] { Globals.ShowScore = false; },
+         [] { return B(Globals.ShowScore); },
          {{Missing, "true"}, {"0", "false"}, {"7", "true"}}},
-        {"Settings", "Show Solve Warnings", [] { Globals.ShowSolveWarnings = false; },
-         [] { return B(Globals.ShowSolveWarnings); }, {{Missing, "true"}, {"0", "false"}, {"x", "false"}, {"3", "true"}}},
-        {"Settings", "Solve Refresh", [] { Globals.SolveRefresh = 77; }, [] { return std::to_string(Globals.SolveRefresh); },
-         {{Missing, "1000"}, {"", "1000"}, {"32000", "32000"}, {"32001", "1000"}, {"32000.4", "1000"},
-          {"0", "1000"}, {"-5", "1000"}, {"abc", "1000"}, {"99999", "1000"}, {" 1000", "1000"},
-          {"1", "1"}, {"2.5", "2"}, {"3.5", "4"}, {"0.6", "1"}, {"250x", "250"}}},
-        {"Chessboard", "Corner Distance", [] { Globals.CornerDistance = 333; },
+        {"Settings",
+         "Show Solve Warnings",
+         [] { Globals.ShowSolveWarnings = false; },
+         [] { return B(Globals.ShowSolveWarnings); },
+         {{Missing, "true"}, {"0", "false"}, {"x", "false"}, {"3", "true"}}},
+        {"Settings",
+         "Solve Refresh",
+         [] { Globals.SolveRefresh = 77; },
+         [] { return std::to_string(Globals.SolveRefresh); },
+         {{Missing, "1000"},
+          {"", "1000"},
+          {"32000", "32000"},
+          {"32001", "1000"},
+          {"32000.4", "1000"},
+          {"0", "1000"},
+          {"-5", "1000"},
+          {"abc", "1000"},
+          {"99999", "1000"},
+          {" 1000", "1000"},
+          {"1", "1"},
+          {"2.5", "2"},
+          {"3.5", "4"},
+          {"0.6", "1"},
+          {"250x", "250"}}},
+        {"Chessboard",
+         "Corner Distance",
+         [] { Globals.CornerDistance = 333; },
          [] { return std::to_string(Globals.CornerDistance); },
-         {{Missing, "240"}, {"1500", "1500"}, {"0", "0"}, {"1501", "240"}, {"-1", "240"}, {"1500.4", "1500"},
-          {"-0.4", "0"}, {"99999", "333"}, {"-40000", "333"}, {"abc", "0"}, {"120", "120"}}},
-        {"Position", "Starting Position", [] { Globals.StartingPosition = 9; },
+         {{Missing, "240"},
+          {"1500", "1500"},
+          {"0", "0"},
+          {"1501", "240"},
+          {"-1", "240"},
+          {"1500.4", "1500"},
+          {"-0.4", "0"},
+          {"99999", "333"},
+          {"-40000", "333"},
+          {"abc", "0"},
+          {"120", "120"}}},
+        {"Position",
+         "Starting Position",
+         [] { Globals.StartingPosition = 9; },
          [] { return std::to_string(Globals.StartingPosition); },
          {{Missing, "0"}, {"1", "1"}, {"2", "2"}, {"5", "5"}, {"40000", "9"}}},
-        {"Position", "Starting X", [] { Globals.StartingX = 6; }, [] { return std::to_string(Globals.StartingX); },
-         {{Missing, "0"}, {"7", "7"}, {"0", "0"}, {"8", "0"}, {"-1", "0"}, {"3.5", "4"}, {"7.5", "0"}, {"99999", "6"}}},
-        {"Position", "Starting Y", [] { Globals.StartingY = 6; }, [] { return std::to_string(Globals.StartingY); },
+        {"Position",
+         "Starting X",
+         [] { Globals.StartingX = 6; },
+         [] { return std::to_string(Globals.StartingX); },
+         {{Missing, "0"},
+          {"7", "7"},
+          {"0", "0"},
+          {"8", "0"},
+          {"-1", "0"},
+          {"3.5", "4"},
+          {"7.5", "0"},
+          {"99999", "6"}}},
+        {"Position",
+         "Starting Y",
+         [] { Globals.StartingY = 6; },
+         [] { return std::to_string(Globals.StartingY); },
          {{Missing, "0"}, {"5", "5"}, {"12", "0"}}},
-        {"Chessboard", "Light Color", [] { Globals.LightColor = 42; }, [] { return std::to_string(Globals.LightColor); },
-         {{Missing, "-2147483626"}, {"255", "255"}, {"-2147483640", "-2147483640"}, {"16777215", "16777215"},
-          {"2147483670", "42"}, {"abc", "0"}}},
-        {"Chessboard", "Dark Color", [] { Globals.DarkColor = 42; }, [] { return std::to_string(Globals.DarkColor); },
+        {"Chessboard",
+         "Light Color",
+         [] { Globals.LightColor = 42; },
+         [] { return std::to_string(Globals.LightColor); },
+         {{Missing, "-2147483626"},
+          {"255", "255"},
+          {"-2147483640", "-2147483640"},
+          {"16777215", "16777215"},
+          {"2147483670", "42"},
+          {"abc", "0"}}},
+        {"Chessboard",
+         "Dark Color",
+         [] { Globals.DarkColor = 42; },
+         [] { return std::to_string(Globals.DarkColor); },
          {{Missing, "-2147483632"}, {"65280", "65280"}}},
-        {"Chessboard", "Visited Color", [] { Globals.VisitedColor = 42; }, [] { return std::to_string(Globals.VisitedColor); },
+        {"Chessboard",
+         "Visited Color",
+         [] { Globals.VisitedColor = 42; },
+         [] { return std::to_string(Globals.VisitedColor); },
          {{Missing, "-2147483627"}, {"1", "1"}}},
-        {"Chessboard", "Knight Color", [] { Globals.KnightColor = 42; }, [] { return std::to_string(Globals.KnightColor); },
+        {"Chessboard",
+         "Knight Color",
+         [] { Globals.KnightColor = 42; },
+         [] { return std::to_string(Globals.KnightColor); },
          {{Missing, "-2147483635"}, {"2", "2"}}},
-        {"Chessboard", "Light Image", [] { Globals.LightImage = "earlier"; }, [] { return Globals.LightImage; },
+        {"Chessboard",
+         "Light Image",
+         [] { Globals.LightImage = "earlier"; },
+         [] { return Globals.LightImage; },
          {{Missing, "Wood Light.gif"}, {"", "Wood Light.gif"}, {"/p/Marble.gif", "/p/Marble.gif"}}},
-        {"Chessboard", "Dark Image", [] { Globals.DarkImage = "earlier"; }, [] { return Globals.DarkImage; },
+        {"Chessboard",
+         "Dark Image",
+         [] { Globals.DarkImage = "earlier"; },
+         [] { return Globals.DarkImage; },
          {{Missing, "Wood Dark.gif"}, {"d.gif", "d.gif"}}},
-        {"Chessboard", "Visited Image", [] { Globals.VisitedImage = "earlier"; }, [] { return Globals.VisitedImage; },
+        {"Chessboard",
+         "Visited Image",
+         [] { Globals.VisitedImage = "earlier"; },
+         [] { return Globals.VisitedImage; },
          {{Missing, "Wood Visited.gif"}, {"v.gif", "v.gif"}}},
-        {"Chessboard", "Knight Image", [] { Globals.KnightImage = "earlier"; }, [] { return Globals.KnightImage; },
+        {"Chessboard",
+         "Knight Image",
+         [] { Globals.KnightImage = "earlier"; },
+         [] { return Globals.KnightImage; },
          {{Missing, "Wood Knight.gif"}, {"k.gif", "k.gif"}}},
-        {"Highlight", "Highlight Image", [] { Globals.HighlightImage = "earlier"; }, [] { return Globals.HighlightImage; },
+        {"Highlight",
+         "Highlight Image",
+         [] { Globals.HighlightImage = "earlier"; },
+         [] { return Globals.HighlightImage; },
          {{Missing, "Wood Highlight.gif"}, {"h.gif", "h.gif"}}},
-        {"Chessboard", "Chessboard Background Color", [] { Globals.ChessboardBackgroundColor = 42; },
-         [] { return std::to_string(Globals.ChessboardBackgroundColor); }, {{Missing, "-2147483633"}, {"3", "3"}}},
-        {"Chessboard", "Chessboard Background Image", [] { Globals.ChessboardBackgroundImage = "earlier"; },
-         [] { return Globals.ChessboardBackgroundImage; }, {{Missing, "Wood Chessboard.gif"}, {"", "Wood Chessboard.gif"}, {"b.gif", "b.gif"}}},
-        {"Chessboard", "Use Images", [] { Globals.UseImages = false; }, [] { return B(Globals.UseImages); },
-         {{Missing, "true"}, {"", "true"}, {"1", "true"}, {" 1 ", "true"}, {"2", "false"}, {"0", "false"},
-          {"01", "false"}, {"1.0", "false"}, {"yes", "false"}}},
-        {"Chessboard", "Use Borders", [] { Globals.UseBorders = true; }, [] { return B(Globals.UseBorders); },
+        {"Chessboard",
+         "Chessboard Background Color",
+         [] { Globals.ChessboardBackgroundColor = 42; },
+         [] { return std::to_string(Globals.ChessboardBackgroundColor); },
+         {{Missing, "-2147483633"}, {"3", "3"}}},
+        {"Chessboard",
+         "Chessboard Background Image",
+         [] { Globals.ChessboardBackgroundImage = "earlier"; },
+         [] { return Globals.ChessboardBackgroundImage; },
+         {{Missing, "Wood Chessboard.gif"}, {"", "Wood Chessboard.gif"}, {"b.gif", "b.gif"}}},
+        {"Chessboard",
+         "Use Images",
+         [] { Globals.UseImages = false; },
+         [] { return B(Globals.UseImages); },
+         {{Missing, "true"},
+          {"", "true"},
+          {"1", "true"},
+          {" 1 ", "true"},
+          {"2", "false"},
+          {"0", "false"},
+          {"01", "false"},
+          {"1.0", "false"},
+          {"yes", "false"}}},
+        {"Chessboard",
+         "Use Borders",
+         [] { Globals.UseBorders = true; },
+         [] { return B(Globals.UseBorders); },
          {{Missing, "false"}, {"1", "true"}, {"2", "false"}, {"true", "false"}}},
-        {"Chessboard", "Image Positioning", [] { Globals.ImagePositioning = 9; },
-         [] { return std::to_string(Globals.ImagePositioning); }, {{Missing, "0"}, {"1", "1"}, {"4", "4"}, {"70000", "9"}}},
-        {"Highlight", "Highlight Color", [] { Globals.HighlightColor = 42; }, [] { return std::to_string(Globals.HighlightColor); },
+        {"Chessboard",
+         "Image Positioning",
+         [] { Globals.ImagePositioning = 9; },
+         [] { return std::to_string(Globals.ImagePositioning); },
+         {{Missing, "0"}, {"1", "1"}, {"4", "4"}, {"70000", "9"}}},
+        {"Highlight",
+         "Highlight Color",
+         [] { Globals.HighlightColor = 42; },
+         [] { return std::to_string(Globals.HighlightColor); },
          {{Missing, "-2147483624"}, {"8421504", "8421504"}}},
-        {"Highlight", "Highlighting Method", [] { Globals.HighlightingMethod = 9; },
-         [] { return std::to_string(Globals.HighlightingMethod); }, {{Missing, "2"}, {"0", "0"}, {"1", "1"}, {"2.5", "2"}}},
+        {"Highlight",
+         "Highlighting Method",
+         [] { Globals.HighlightingMethod = 9; },
+         [] { return std::to_string(Globals.HighlightingMethod); },
+         {{Missing, "2"}, {"0", "0"}, {"1", "1"}, {"2.5", "2"}}},
     };
 }
 
@@ -156,7 +287,8 @@ TEST_F(SettingsModelTest, EachKeyIsReadWithItsDefaultAndRange) {
             WriteBytes(Path, Text);
             ReadGameSetup(Ini, Path);
             EXPECT_EQ(Rule.Observe(), Expected)
-                << Rule.Key << " stored as " << (Stored ? "\"" + *Stored + "\"" : std::string("(missing)"));
+                << Rule.Key << " stored as "
+                << (Stored ? "\"" + *Stored + "\"" : std::string("(missing)"));
         }
     }
 }
@@ -197,36 +329,34 @@ TEST_F(SettingsModelTest, TheExitWriterWritesTheSettingsSectionInOrder) {
     Globals.ShowScore = false;
     Globals.SolveRefresh = 1000;
     WriteExitSettings(Ini, Path, WindowPlacementValues{false, 2, -15, 300, 7245, 6630});
-    EXPECT_EQ(ReadBytes(Path),
-              "[Settings]\r\n"
-              "Previous Directory=/home/ann/games/\r\n"
-              "Preferences Previous Directory=/opt/calvetra\r\n"
-              "State=2\r\n"
-              "Left=-15\r\n"
-              "Top=300\r\n"
-              "Height=7245\r\n"
-              "Width=6630\r\n"
-              "Show Time=1\r\n"
-              "Show Score=0\r\n"
-              "Solve Refresh= 1000\r\n");
+    EXPECT_EQ(ReadBytes(Path), "[Settings]\r\n"
+                               "Previous Directory=/home/ann/games/\r\n"
+                               "Preferences Previous Directory=/opt/calvetra\r\n"
+                               "State=2\r\n"
+                               "Left=-15\r\n"
+                               "Top=300\r\n"
+                               "Height=7245\r\n"
+                               "Width=6630\r\n"
+                               "Show Time=1\r\n"
+                               "Show Score=0\r\n"
+                               "Solve Refresh= 1000\r\n");
 
     // Closing while minimised leaves the stored state; the rest is replaced in place.
     Globals.ShowTime = false;
     Globals.ShowScore = true;
     Globals.SolveRefresh = 32000;
     WriteExitSettings(Ini, Path, WindowPlacementValues{true, 1, 0, 0, 100, 200});
-    EXPECT_EQ(ReadBytes(Path),
-              "[Settings]\r\n"
-              "Previous Directory=/home/ann/games/\r\n"
-              "Preferences Previous Directory=/opt/calvetra\r\n"
-              "State=2\r\n"
-              "Left=0\r\n"
-              "Top=0\r\n"
-              "Height=100\r\n"
-              "Width=200\r\n"
-              "Show Time=0\r\n"
-              "Show Score=1\r\n"
-              "Solve Refresh= 32000\r\n");
+    EXPECT_EQ(ReadBytes(Path), "[Settings]\r\n"
+                               "Previous Directory=/home/ann/games/\r\n"
+                               "Preferences Previous Directory=/opt/calvetra\r\n"
+                               "State=2\r\n"
+                               "Left=0\r\n"
+                               "Top=0\r\n"
+                               "Height=100\r\n"
+                               "Width=200\r\n"
+                               "Show Time=0\r\n"
+                               "Show Score=1\r\n"
+                               "Solve Refresh= 32000\r\n");
 }
 
 TEST_F(SettingsModelTest, AMinimisedFirstExitWritesNoState) {
@@ -244,68 +374,68 @@ TEST_F(SettingsModelTest, ThePreferencesWriterWritesFiveGroupsInOrder) {
     Globals.PreferencesPreviousDirectory = "/pics/";
     WritePreferencesSettings(Ini, Path);
     // The second "Chessboard" group joins the existing section, after its last key.
-    EXPECT_EQ(ReadBytes(Path),
-              "[Position]\r\n"
-              "Starting Position=0\r\n"
-              "Starting X=3\r\n"
-              "Starting Y=5\r\n"
-              "[Chessboard]\r\n"
-              "Light Color=255\r\n"
-              "Dark Color=65280\r\n"
-              "Visited Color=16711680\r\n"
-              "Knight Color=-2147483643\r\n"
-              "Light Image=/pics/Light.png\r\n"
-              "Dark Image=Dark.gif\r\n"
-              "Visited Image=V.gif\r\n"
-              "Knight Image=K.gif\r\n"
-              "Use Images=0\r\n"
-              "Image Positioning=1\r\n"
-              "Use Borders=1\r\n"
-              "Corner Distance=1500\r\n"
-              "Chessboard Background Color=1234567\r\n"
-              "Chessboard Background Image=Frame.gif\r\n"
-              "[Highlight]\r\n"
-              "Highlight Color=8421504\r\n"
-              "Highlight Image=H.gif\r\n"
-              "Highlighting Method=1\r\n"
-              "[Settings]\r\n"
-              "Show Solve Warnings=1\r\n"
-              "Preferences Previous Directory=/pics/\r\n");
+    EXPECT_EQ(ReadBytes(Path), "[Position]\r\n"
+                               "Starting Position=0\r\n"
+                               "Starting X=3\r\n"
+                               "Starting Y=5\r\n"
+                               "[Chessboard]\r\n"
+                               "Light Color=255\r\n"
+                               "Dark Color=65280\r\n"
+                               "Visited Color=16711680\r\n"
+                               "Knight Color=-2147483643\r\n"
+                               "Light Image=/pics/Light.png\r\n"
+                               "Dark Image=Dark.gif\r\n"
+                               "Visited Image=V.gif\r\n"
+                               "Knight Image=K.gif\r\n"
+                               "Use Images=0\r\n"
+                               "Image Positioning=1\r\n"
+                               "Use Borders=1\r\n"
+                               "Corner Distance=1500\r\n"
+                               "Chessboard Background Color=1234567\r\n"
+                               "Chessboard Background Image=Frame.gif\r\n"
+                               "[Highlight]\r\n"
+                               "Highlight Color=8421504\r\n"
+                               "Highlight Image=H.gif\r\n"
+                               "Highlighting Method=1\r\n"
+                               "[Settings]\r\n"
+                               "Show Solve Warnings=1\r\n"
+                               "Preferences Previous Directory=/pics/\r\n");
 }
 
 TEST_F(SettingsModelTest, TheChessboardWriterWritesTheSixteenAppearanceKeys) {
     SetNonDefaultAppearance();
     Globals.ShowTime = true; // not an appearance setting: must not be written
     WriteChessboardAppearance(Ini, Path);
-    EXPECT_EQ(ReadBytes(Path),
-              "[Chessboard]\r\n"
-              "Light Color=255\r\n"
-              "Dark Color=65280\r\n"
-              "Visited Color=16711680\r\n"
-              "Knight Color=-2147483643\r\n"
-              "Light Image=/pics/Light.png\r\n"
-              "Dark Image=Dark.gif\r\n"
-              "Visited Image=V.gif\r\n"
-              "Knight Image=K.gif\r\n"
-              "Use Images=0\r\n"
-              "Image Positioning=1\r\n"
-              "Use Borders=1\r\n"
-              "Chessboard Background Color=1234567\r\n"
-              "Chessboard Background Image=Frame.gif\r\n"
-              "Corner Distance=1500\r\n"
-              "[Highlight]\r\n"
-              "Highlight Color=8421504\r\n"
-              "Highlight Image=H.gif\r\n");
+    EXPECT_EQ(ReadBytes(Path), "[Chessboard]\r\n"
+                               "Light Color=255\r\n"
+                               "Dark Color=65280\r\n"
+                               "Visited Color=16711680\r\n"
+                               "Knight Color=-2147483643\r\n"
+                               "Light Image=/pics/Light.png\r\n"
+                               "Dark Image=Dark.gif\r\n"
+                               "Visited Image=V.gif\r\n"
+                               "Knight Image=K.gif\r\n"
+                               "Use Images=0\r\n"
+                               "Image Positioning=1\r\n"
+                               "Use Borders=1\r\n"
+                               "Chessboard Background Color=1234567\r\n"
+                               "Chessboard Background Image=Frame.gif\r\n"
+                               "Corner Distance=1500\r\n"
+                               "[Highlight]\r\n"
+                               "Highlight Color=8421504\r\n"
+                               "Highlight Image=H.gif\r\n");
 }
 
 TEST_F(SettingsModelTest, DefaultSystemColoursAreWrittenAsNegativeNumbers) {
     ReadGameSetup(Ini, Folder.File("none.ini"));
     WriteChessboardAppearance(Ini, Path);
     const std::string Text = ReadBytes(Path);
-    for (const char* Line : {"Light Color=-2147483626\r\n", "Dark Color=-2147483632\r\n", "Visited Color=-2147483627\r\n",
-                             "Knight Color=-2147483635\r\n", "Chessboard Background Color=-2147483633\r\n",
-                             "Highlight Color=-2147483624\r\n", "Use Images=1\r\n", "Use Borders=0\r\n",
-                             "Corner Distance=240\r\n", "Light Image=Wood Light.gif\r\n"})
+    for (const char* Line :
+         {"Light Color=-2147483626\r\n", "Dark Color=-2147483632\r\n",
+          "Visited Color=-2147483627\r\n", "Knight Color=-2147483635\r\n",
+          "Chessboard Background Color=-2147483633\r\n", "Highlight Color=-2147483624\r\n",
+          "Use Images=1\r\n", "Use Borders=0\r\n", "Corner Distance=240\r\n",
+          "Light Image=Wood Light.gif\r\n"})
         EXPECT_NE(Text.find(Line), std::string::npos) << Line;
 }
 
@@ -374,14 +504,16 @@ TEST_F(SettingsModelTest, WhatTheWritersStoreLoadsBackUnchanged) {
         Globals = Before;
         const std::string Want = SettingText(Entry.Id);
         Globals = Now;
-        if (Entry.Id == SettingId::ScoresImage || Entry.Id == SettingId::AboutImage) continue; // never written
+        if (Entry.Id == SettingId::ScoresImage || Entry.Id == SettingId::AboutImage)
+            continue; // never written
         EXPECT_EQ(SettingText(Entry.Id), Want) << Entry.Key;
     }
 }
 
 TEST_F(SettingsModelTest, StoredPlacementTakesTheNumberAtTheStartOfEachValue) {
     EXPECT_FALSE(ReadStoredPlacement(Ini, Path).HasLeft) << "no file";
-    WriteBytes(Path, "[Settings]\r\nLeft=120abc\r\nTop= -30\r\nHeight=4000.5\r\nWidth=99999999999\r\nState=\r\n");
+    WriteBytes(Path, "[Settings]\r\nLeft=120abc\r\nTop= "
+                     "-30\r\nHeight=4000.5\r\nWidth=99999999999\r\nState=\r\n");
     const StoredPlacement Stored = ReadStoredPlacement(Ini, Path);
     EXPECT_TRUE(Stored.HasLeft);
     EXPECT_EQ(Stored.Left, 120);
@@ -444,7 +576,8 @@ TEST_F(SettingsModelTest, WritesToAnUnwritableFileChangeNothing) {
 TEST(SettingsTable, EveryKeyIsStoredOnceInItsSection) {
     std::set<std::pair<std::string, std::string>> Seen;
     for (const SettingEntry& Entry : SettingsTable())
-        EXPECT_TRUE(Seen.insert({std::string(Entry.Section), std::string(Entry.Key)}).second) << Entry.Key;
+        EXPECT_TRUE(Seen.insert({std::string(Entry.Section), std::string(Entry.Key)}).second)
+            << Entry.Key;
 }
 
 TEST(IniFilePathIn, PutsTheSettingsFileInTheProgramFolder) {

@@ -34,7 +34,10 @@ TEST_F(clsIniFileTest, AFolderAtThePathCountsAsMissing) {
 TEST_F(clsIniFileTest, MissingSectionKeyOrEmptyValueAreOneFailure) {
     WriteBytes(Path, "[Settings]\r\nShow Time=1\r\nEmpty=\r\nBlank=   \r\n");
     const std::pair<const char*, const char*> Missing[] = {
-        {"Position", "Show Time"}, {"Settings", "Show Score"}, {"Settings", "Empty"}, {"Settings", "Blank"},
+        {"Position", "Show Time"},
+        {"Settings", "Show Score"},
+        {"Settings", "Empty"},
+        {"Settings", "Blank"},
     };
     for (const auto& [Section, Key] : Missing) {
         std::string Value = "as passed";
@@ -61,9 +64,13 @@ TEST_F(clsIniFileTest, ASuccessfulReadLeavesTheDescriptionAlone) {
 TEST_F(clsIniFileTest, TheFirstWriteCreatesTheFileAndValuesReadBack) {
     const std::string Long(300, 'L');
     const std::pair<const char*, std::string> Writes[] = {
-        {"Solve Refresh", " 1000"}, {"Long", Long}, {"Empty", ""}, {"Folder", "/home/ann/it's here/"},
+        {"Solve Refresh", " 1000"},
+        {"Long", Long},
+        {"Empty", ""},
+        {"Folder", "/home/ann/it's here/"},
     };
-    for (const auto& [Key, Value] : Writes) EXPECT_TRUE(Ini.WriteIniFileValue(Path, "Settings", Key, Value));
+    for (const auto& [Key, Value] : Writes)
+        EXPECT_TRUE(Ini.WriteIniFileValue(Path, "Settings", Key, Value));
 
     struct Expect {
         const char* Key;
@@ -85,7 +92,8 @@ TEST_F(clsIniFileTest, TheFirstWriteCreatesTheFileAndValuesReadBack) {
 
 TEST_F(clsIniFileTest, ARefusedWriteQuotesEverythingVerbatimAndChangesNothing) {
     WriteBytes(Folder.File("plain"), "not a folder");
-    const std::string Targets[] = {Folder.File("missing/Calvetra.ini"), Folder.File("plain/Calvetra.ini")};
+    const std::string Targets[] = {Folder.File("missing/Calvetra.ini"),
+                                   Folder.File("plain/Calvetra.ini")};
     for (const std::string& Target : Targets) {
         std::string Description;
         EXPECT_FALSE(Ini.WriteIniFileValue(Target, "Se'c", "K\"ey", "it's", &Description));

@@ -37,7 +37,8 @@ TEST(MakeError, EveryKindHasItsOwnNumberAndADescription) {
     for (int K = 0; K <= static_cast<int>(ErrorKind::PrinterError); ++K) {
         const ErrorInfo Info = MakeError(static_cast<ErrorKind>(K));
         EXPECT_FALSE(Info.Description.empty()) << K;
-        EXPECT_TRUE(Numbers.insert(Info.Number).second) << "number " << Info.Number << " used twice";
+        EXPECT_TRUE(Numbers.insert(Info.Number).second)
+            << "number " << Info.Number << " used twice";
     }
 }
 
@@ -57,7 +58,8 @@ TEST(ErrorKindFromErrno, MapsTheFileSystemFailures) {
 }
 
 TEST(FailureText, JoinsSentenceDescriptionAndNumber) {
-    EXPECT_EQ(FailureText("Your file could not be opened due to the following error:", MakeError(ErrorKind::FileNotFound)),
+    EXPECT_EQ(FailureText("Your file could not be opened due to the following error:",
+                          MakeError(ErrorKind::FileNotFound)),
               "Your file could not be opened due to the following error:\r\nFile not found (53).");
     EXPECT_EQ(FailureText("X:", ErrorInfo{482, "Printer error"}), "X:\r\nPrinter error (482).");
 }

@@ -7,7 +7,7 @@ namespace {
 
 TEST(StoredTextToUtf8, KeepsValidUtf8AsItIs) {
     for (const std::string& Text : {std::string(""), std::string("plain ascii"),
-                                   std::string("Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x90\xB4")})
+                                    std::string("Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x90\xB4")})
         EXPECT_EQ(StoredTextToUtf8(Text), Text);
 }
 
@@ -17,10 +17,11 @@ TEST(StoredTextToUtf8, DecodesOtherTextAsWindows1252) {
         std::string Utf8;
     };
     const Case Cases[] = {
-        {"Caf\xE9", "Caf\xC3\xA9"},                   // e acute
-        {"\x80 5", "\xE2\x82\xAC 5"},                 // euro sign from the 0x80..0x9F block
+        {"Caf\xE9", "Caf\xC3\xA9"},   // e acute
+        {"\x80 5", "\xE2\x82\xAC 5"}, // euro sign from the 0x80..0x9F block
         {"\x93quoted\x94", "\xE2\x80\x9Cquoted\xE2\x80\x9D"},
-        {"\x81\x8D\x8F\x90\x9D", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"}, // undefined: C1 controls
+        {"\x81\x8D\x8F\x90\x9D",
+         "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"}, // undefined: C1 controls
         {"\xFF", "\xC3\xBF"},
         // One bad byte makes the whole text Windows-1252, including bytes that looked like UTF-8.
         {"\xC3\xA9\xE9", "\xC3\x83\xC2\xA9\xC3\xA9"},

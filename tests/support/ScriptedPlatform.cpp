@@ -26,8 +26,8 @@ void ScriptedPlatform::VerifyAllShown() {
 }
 
 ScriptedPlatform& ScriptedPlatform::ExpectMsgBox(const std::string& Text, const std::string& Title,
-                                                 MsgButtons Buttons, MsgIcon Icon,
-                                                 MsgResult Answer, std::function<void()> During) {
+                                                 MsgButtons Buttons, MsgIcon Icon, MsgResult Answer,
+                                                 std::function<void()> During) {
     Expectation E;
     E.What = Kind::MsgBox;
     E.Text = Text;
