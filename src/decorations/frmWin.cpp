@@ -91,6 +91,7 @@ private:
 // ============================================================================ loading
 
 frmWin::frmWin(GameState& G, QWidget* Main) : QDialog(Main), Game(G) {
+    SetDialogFrame(this);
     Platform& P = G.Plat();
     const int TX = P.TwipsPerPixelX(), TY = P.TwipsPerPixelY();
     auto Px = [&](int Twips) { return TwipsToPixels(Twips, TX); };

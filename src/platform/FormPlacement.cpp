@@ -25,6 +25,11 @@ int FormState(const QWidget* Form) {
     return 0;
 }
 
+void SetDialogFrame(QWidget* Form) {
+    Form->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+}
+
 void CenterFormOverGame(QWidget* Form, const QWidget* Main, Platform& P) {
     const WindowRect Placed =
         CenterFormOverGame(FormRectTwips(Main, P), FormRectTwips(Form, P), InnerWidthTwips(Form, P),

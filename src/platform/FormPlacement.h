@@ -19,6 +19,9 @@ void MoveFormTwips(QWidget* Form, int Left, int Top, Platform& P);
 // Form state as the game counts it: 0 normal, 1 minimised, 2 maximised.
 int FormState(const QWidget* Form);
 
+// A dialog window with a title and a close box only (no minimise or maximise box).
+void SetDialogFrame(QWidget* Form);
+
 // Centres Form over Main and keeps it on the screen.
 void CenterFormOverGame(QWidget* Form, const QWidget* Main, Platform& P);
 

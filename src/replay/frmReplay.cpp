@@ -1,6 +1,8 @@
 // frmReplay: the Replay window's controls, its stepping through the redo data, and its settings.
 #include "replay/frmReplay.h"
 
+#include "platform/FormPlacement.h"
+
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -32,6 +34,7 @@ QString Tr(const char* Text) { return QString::fromUtf8(Text); }
 } // namespace
 
 frmReplay::frmReplay(GameState& Game, QWidget* Parent) : QDialog(Parent), G(Game) {
+    SetDialogFrame(this);
     BuildControls();
     connect(&tmrAdvance, &QTimer::timeout, this, &frmReplay::tmrAdvance_Timer);
 }

@@ -25,6 +25,7 @@ constexpr int ScoresReplayLeft = 480, UndoLeft = 2160;
 } // namespace
 
 frmGameOver::frmGameOver(GameState& G, QWidget* Main) : QDialog(Main), Game(G), MainWindow(Main) {
+    SetDialogFrame(this);
     Platform& P = G.Plat();
     const int TX = P.TwipsPerPixelX(), TY = P.TwipsPerPixelY();
     auto Px = [&](int Twips) { return TwipsToPixels(Twips, TX); };

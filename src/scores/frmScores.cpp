@@ -161,6 +161,7 @@ private:
 // ============================================================================ loading
 
 frmScores::frmScores(GameState& G, QWidget* Main) : QDialog(Main), Game(G), MainWindow(Main) {
+    SetDialogFrame(this);
     Platform& P = G.Plat();
     const int TX = P.TwipsPerPixelX(), TY = P.TwipsPerPixelY();
     auto Px = [&](int Twips) { return TwipsToPixels(Twips, TX); };

@@ -3,6 +3,8 @@
 // search has unwound.
 #include "solver/frmSolve.h"
 
+#include "platform/FormPlacement.h"
+
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -31,6 +33,7 @@ QGroupBox* MakeFrame(const char* Caption, QWidget*& Panel, QWidget* Parent) {
 } // namespace
 
 frmSolve::frmSolve(GameState& Game, QWidget* Parent) : QDialog(Parent), G(Game) {
+    SetDialogFrame(this);
     BuildControls();
     Form_Load();
 }
