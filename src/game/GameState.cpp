@@ -217,6 +217,15 @@ void GameState::SetOpenGameMenus() {
     EnableMenu(MenuItem::mnuFileSolve, true);
 }
 
+void GameState::SetMenusForPosition() {
+    if (CheckIfGameOver(KnightX, KnightY)) {
+        SetFinishedGameMenus();
+    } else {
+        SetClock(true);
+        SetOpenGameMenus();
+    }
+}
+
 void GameState::ResetGameMenus(bool IncludeRedo) {
     EnableMenu(MenuItem::mnuEditUndo, false);
     if (IncludeRedo) EnableMenu(MenuItem::mnuEditRedo, false);

@@ -153,6 +153,9 @@ public:
     void SetFinishedGameMenus();
     // The menus of a game that goes on (Save on, Save Replay off, Autoplay and Solve on).
     void SetOpenGameMenus();
+    // After the Solve or Replay window: the finished-game menus when the game is over,
+    // otherwise the clock running and the menus of a game that goes on.
+    void SetMenusForPosition();
     // Disables every per-game command and enables Autoplay and Solve (New Game, Restart, loads).
     void ResetGameMenus(bool IncludeRedo);
 

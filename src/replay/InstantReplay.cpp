@@ -24,10 +24,5 @@ void mnuViewReplay_Click(GameState& G, QWidget* Main) {
     G.QuietMoves = false;
 
     // The game stays where the replay left it; the moves beyond remain available to Redo.
-    if (G.CheckIfGameOver(G.KnightX, G.KnightY)) {
-        G.SetFinishedGameMenus();
-    } else {
-        G.SetClock(true);
-        G.SetOpenGameMenus();
-    }
+    G.SetMenusForPosition();
 }

@@ -33,10 +33,5 @@ void mnuFileSolve_Click(GameState& G, QWidget* Main) {
 
     G.ClearRedo();
     G.QuietMoves = false;
-    if (G.CheckIfGameOver(G.KnightX, G.KnightY)) {
-        G.SetFinishedGameMenus();
-    } else {
-        G.SetClock(true);
-        G.SetOpenGameMenus();
-    }
+    G.SetMenusForPosition();
 }
