@@ -68,6 +68,12 @@ public:
     virtual void ShowGameOver(const GameOverInfo& Info) = 0;
     // The Instant Replay command (View > Instant Replay...), which other windows call too.
     virtual void mnuViewReplay_Click() = 0;
+    // The main window's appearance operations, which the preferences and chessboard files use:
+    // reload and apply the settings, the board's hover handler (button -1 forces it), and the
+    // layout. A window without a board has nothing to do for them.
+    virtual void LoadGameSetup() {}
+    virtual void pctGrid_MouseMove(int Index, int Button) { (void)Index, (void)Button; }
+    virtual void Form_Resize() {}
 };
 
 class GameState {

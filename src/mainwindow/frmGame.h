@@ -42,13 +42,13 @@ public:
     BoardWidget* BoardView() { return pctBoard; }
 
     // ---- public operations ----
-    void LoadGameSetup();
-    void Form_Resize();
+    void LoadGameSetup() override;
+    void Form_Resize() override;
     void GetHelp(const std::string& HelpTopic);
     void LoadGame(bool Replaying, bool NoCdlog, const std::string& NoCdlogFilename);
     void ReCenterImages();
     void pctGrid_Click(int Index);
-    void pctGrid_MouseMove(int Index, int Button);
+    void pctGrid_MouseMove(int Index, int Button) override;
     void pctGrid_KeyDown(int KeyCode);
 
     // ---- GameWindow ----

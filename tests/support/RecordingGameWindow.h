@@ -20,6 +20,7 @@ public:
     std::vector<GameOverInfo> GameOvers;
     std::function<void(const GameOverInfo&)> OnGameOver;
     int InstantReplays = 0;
+    int SetupLoads = 0, ForcedHovers = 0, Layouts = 0;
     std::function<void()> OnInstantReplay;
 
     bool Enabled(MenuItem Item) const { return Menu[static_cast<int>(Item)]; }
@@ -47,6 +48,9 @@ public:
         GameOvers.push_back(Info);
         if (OnGameOver) OnGameOver(Info);
     }
+    void LoadGameSetup() override { ++SetupLoads; }
+    void pctGrid_MouseMove(int, int Button) override { ForcedHovers += Button == -1; }
+    void Form_Resize() override { ++Layouts; }
     void mnuViewReplay_Click() override {
         ++InstantReplays;
         if (OnInstantReplay) OnInstantReplay();
