@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QThread>
 
+#include "files/ChessboardFiles.h"
 #include "files/GameLoader.h"
 #include "files/GameSaver.h"
 #include "mainwindow/BoardWidget.h"
@@ -85,8 +86,16 @@ void frmGame::BuildMenu() {
     mnuEditHistory = Add(Edit, "&Command History...", [] {});
     Edit->addSeparator();
     QMenu* Chessboard = Edit->addMenu("Chess&board");
-    mnuEditChessboardOpen = Add(Chessboard, "&Open...", [] {});
-    mnuEditChessboardSave = Add(Chessboard, "&Save...", [] {});
+    mnuEditChessboardOpen = Add(Chessboard, "&Open...", [this] {
+        ::mnuEditChessboardOpen_Click(G, [this] {
+            // Like the exit: a maximised window is put back to its normal size first.
+            const WindowPlacementValues Placement = CurrentPlacement();
+            if (isMaximized()) showNormal();
+            return Placement;
+        });
+    });
+    mnuEditChessboardSave =
+        Add(Chessboard, "&Save...", [this] { ::mnuEditChessboardSave_Click(G); });
     Edit->addSeparator();
     mnuPrefs = Add(Edit, "&Preferences...", [] {});
 
@@ -316,16 +325,7 @@ void frmGame::changeEvent(QEvent* Event) {
 
 // ============================================================================ closing
 
-bool frmGame::Form_Unload() {
-    if (Unloaded) return true;
-    if (G.GameInProgress()) {
-        const bool WasRunning = G.DoTiming();
-        if (Plat.MsgBox(ExitText, ExitTitle, MsgButtons::YesNo, MsgIcon::Question) !=
-            MsgResult::Yes) {
-            G.SetClock(WasRunning);
-            return false;
-        }
-    }
+WindowPlacementValues frmGame::CurrentPlacement() const {
     WindowPlacementValues Placement;
     Placement.Minimised = isMinimized();
     Placement.State = isMaximized() ? WindowStateMaximized : WindowStateNormal;
@@ -340,7 +340,20 @@ bool frmGame::Form_Unload() {
     Placement.Top = Normal.top() * Tpp();
     Placement.Width = Normal.width() * Tpp();
     Placement.Height = Normal.height() * Tpp();
-    WriteExitSettings(IniFile, Globals.IniFilePathName, Placement);
+    return Placement;
+}
+
+bool frmGame::Form_Unload() {
+    if (Unloaded) return true;
+    if (G.GameInProgress()) {
+        const bool WasRunning = G.DoTiming();
+        if (Plat.MsgBox(ExitText, ExitTitle, MsgButtons::YesNo, MsgIcon::Question) !=
+            MsgResult::Yes) {
+            G.SetClock(WasRunning);
+            return false;
+        }
+    }
+    WriteExitSettings(IniFile, Globals.IniFilePathName, CurrentPlacement());
     Unloaded = true;
     return true;
 }

@@ -11,6 +11,7 @@
 #include "game/GameState.h"
 #include "mainwindow/BoardInput.h"
 #include "mainwindow/BoardModel.h"
+#include "settings/SettingsModel.h"
 #include "settings/clsIniFile.h"
 #include "shared/WindowPlacement.h"
 
@@ -75,6 +76,8 @@ public:
     // Whether closing may end the program (asks about an unfinished game); writes the
     // settings when it may. Also what the window's close event runs.
     bool Form_Unload();
+    // The normal window's outer placement in twips and its state, as the exit stores them.
+    WindowPlacementValues CurrentPlacement() const;
 
 protected:
     void closeEvent(QCloseEvent* Event) override;

@@ -1,0 +1,23 @@
+// ChessboardFiles: Edit > Chessboard > Save... and Open...: a board appearance (the 16
+// appearance settings) kept in an INI file of its own and taken back into the settings.
+#pragma once
+
+#include <functional>
+
+#include "game/GameState.h"
+#include "settings/SettingsModel.h"
+
+inline constexpr const char* ChessboardFileFilter =
+    "Calvetra Chessboards (*.chessboard;*.che)|*.chessboard;*.che|All Files (*.*)|*.*";
+
+namespace ChessboardTexts {
+inline constexpr const char* SaveFailureSentence =
+    "Your file was not saved due to the following error:";
+}
+
+void mnuEditChessboardSave_Click(GameState& G);
+
+// NormalPlacement puts the main window into its normal state and tells its placement, as the
+// exit does, so that the reload keeps it.
+void mnuEditChessboardOpen_Click(GameState& G,
+                                 const std::function<WindowPlacementValues()>& NormalPlacement);
