@@ -1,0 +1,144 @@
+// Window tests of the main window on the offscreen platform: the menu as the player sees it,
+// the help commands, the board's layout, and closing with its question and settings file.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "ScriptedPlatform.h"
+#include "TempFolder.h"
+#include "mainwindow/BoardWidget.h"
+#include "mainwindow/frmGame.h"
+#include "settings/SettingsModel.h"
+
+namespace {
+
+class MainWindowFixture : public ::testing::Test {
+protected:
+    TempFolder Dir;
+    ScriptedPlatform P;
+    std::unique_ptr<frmGame> Main;
+
+    void SetUp() override {
+        Globals = GlobalsModule{};
+        Globals.ProgramFolder = Dir.Path().string();
+        P.OnDoEvents = [] { QCoreApplication::processEvents(); };
+        Main = std::make_unique<frmGame>(P);
+        Main->Form_Load("");
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        Main.reset();
+        P.VerifyAllShown();
+    }
+    GameState& G() { return Main->Game(); }
+};
+
+TEST_F(MainWindowFixture, MenuCaptionsAndShortcuts) {
+    const struct {
+        QAction* frmGame::*Item;
+        const char* Caption;
+        const char* Shortcut;
+    } Items[] = {
+        {&frmGame::mnuFileNew, "&New", "F2"},
+        {&frmGame::mnuFileOpen, "&Open...", "Ctrl+O"},
+        {&frmGame::mnuFileSave, "&Save...", "Ctrl+S"},
+        {&frmGame::mnuFileRestart, "&Restart", ""},
+        {&frmGame::mnuFileSolve, "So&lve...", ""},
+        {&frmGame::mnuFileAutoplay, "&Autoplay", ""},
+        {&frmGame::mnuFileOpenReplay, "O&pen Replay...", ""},
+        {&frmGame::mnuFileSaveReplay, "Sa&ve Replay...", ""},
+        {&frmGame::mnuFileExit, "E&xit\tAlt+F4", ""},
+        {&frmGame::mnuEditUndo, "&Undo", "Ctrl+Z"},
+        {&frmGame::mnuEditRedo, "&Redo", "Ctrl+Y"},
+        {&frmGame::mnuEditHistory, "&Command History...", ""},
+        {&frmGame::mnuEditChessboardOpen, "&Open...", ""},
+        {&frmGame::mnuEditChessboardSave, "&Save...", ""},
+        {&frmGame::mnuPrefs, "&Preferences...", ""},
+        {&frmGame::mnuViewReplay, "&Instant Replay...", "Ctrl+R"},
+        {&frmGame::mnuViewHistory, "&Move History...", ""},
+        {&frmGame::mnuViewScore, "Show &Score", ""},
+        {&frmGame::mnuViewTime, "Show &Time", ""},
+        {&frmGame::mnuViewHighScores, "&High Scores...", ""},
+        {&frmGame::mnuViewLowScores, "&Low Scores...", ""},
+        {&frmGame::mnuHelpContents, "&Contents", "F1"},
+        {&frmGame::mnuHelpHowToPlay, "&How to Play", ""},
+        {&frmGame::mnuHelpAbout, "&About Calvetra...", ""},
+    };
+    for (const auto& I : Items) {
+        QAction* A = (*Main).*(I.Item);
+        EXPECT_EQ(A->text().toStdString(), I.Caption);
+        EXPECT_EQ(A->shortcut().toString().toStdString(), I.Shortcut) << I.Caption;
+    }
+    const QList<QAction*> Menus = Main->menuBar()->actions();
+    ASSERT_EQ(Menus.size(), 4);
+    EXPECT_EQ(Menus[0]->text(), "&File");
+    EXPECT_EQ(Menus[1]->text(), "&Edit");
+    EXPECT_EQ(Menus[2]->text(), "&View");
+    EXPECT_EQ(Menus[3]->text(), "&Help");
+    EXPECT_TRUE(Main->mnuViewScore->isChecked());
+    EXPECT_TRUE(Main->mnuViewTime->isChecked());
+}
+
+TEST_F(MainWindowFixture, StartUpCaptionAndMenus) {
+    EXPECT_EQ(Main->windowTitle(), "Calvetra: 1 - 0:00:00.0");
+    EXPECT_FALSE(Main->mnuEditUndo->isEnabled());
+    EXPECT_FALSE(Main->mnuFileSave->isEnabled());
+    EXPECT_TRUE(Main->mnuFileSolve->isEnabled());
+    EXPECT_FALSE(Main->tmrTime.isActive());
+}
+
+TEST_F(MainWindowFixture, HelpOpensTheContentsOrTheTopic) {
+    Main->mnuHelpContents->trigger();
+    Main->mnuHelpHowToPlay->trigger();
+    ASSERT_EQ(P.HelpCalls.size(), 2u);
+    EXPECT_EQ(P.HelpCalls[0].File, Dir.File("Calvetra.hlp"));
+    EXPECT_EQ(P.HelpCalls[0].Command, HelpContents);
+    EXPECT_EQ(P.HelpCalls[1].Command, HelpKey);
+    EXPECT_EQ(P.HelpCalls[1].Keyword, "How to Play");
+}
+
+TEST_F(MainWindowFixture, TheBoardFillsTheInsideWithAnEqualFrame) {
+    Main->resize(600, 700);
+    QCoreApplication::processEvents();
+    const BoardModel& M = Main->Board();
+    const int Inside = Main->BoardView()->height() * 15;
+    EXPECT_EQ(M.pctGrid[0].Height, (Inside - 480) / 8);
+    EXPECT_EQ(Main->BoardView()->width(), Main->BoardView()->height())
+        << "the inside is made square";
+}
+
+TEST_F(MainWindowFixture, KeysPlayAndTheClockStarts) {
+    Main->pctGrid_KeyDown(39); // right
+    Main->pctGrid_KeyDown(40); // down
+    Main->pctGrid_KeyDown(40);
+    Main->pctGrid_KeyDown(13); // B6 is a jump from A8
+    EXPECT_EQ(Main->windowTitle(), "Calvetra: 2 - 0:00:00.0");
+    EXPECT_TRUE(Main->tmrTime.isActive());
+    EXPECT_TRUE(Main->mnuEditUndo->isEnabled());
+}
+
+TEST_F(MainWindowFixture, ClosingAnUnfinishedGameAsksAndWritesTheSettings) {
+    Main->pctGrid_Click(1 * 8 + 2);
+    P.ExpectQuestion("Your current game is not finished. Do you really want to exit?", "Exit?",
+                     false);
+    EXPECT_FALSE(Main->Form_Unload());
+    EXPECT_TRUE(Main->tmrTime.isActive()) << "No restores the clock";
+    EXPECT_EQ(Dir.EntryCount(), 0u) << "nothing written";
+
+    P.ExpectQuestion("Your current game is not finished. Do you really want to exit?", "Exit?",
+                     true);
+    EXPECT_TRUE(Main->Form_Unload());
+    const std::string Ini = ReadBytes(Dir.File("Calvetra.ini"));
+    for (const char* Line :
+         {"Solve Refresh= 1000\r\n", "Show Time=1\r\n", "Show Score=1\r\n", "State=0\r\n"})
+        EXPECT_NE(Ini.find(Line), std::string::npos) << Line << " in " << Ini;
+}
+
+TEST_F(MainWindowFixture, ClosingAfterOnlyTheFirstSquareAsksNothing) {
+    EXPECT_TRUE(Main->Form_Unload());
+}
+
+} // namespace
