@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QThread>
 
+#include "decorations/frmAbout.h"
 #include "files/ChessboardFiles.h"
 #include "files/GameLoader.h"
 #include "files/GameSaver.h"
@@ -21,6 +22,7 @@
 #include "scores/frmGameOver.h"
 #include "scores/frmScores.h"
 #include "settings/SettingsModel.h"
+#include "settings/frmPreferences.h"
 #include "shared/ProgramFolder.h"
 #include "shared/WindowPlacement.h"
 #include "solver/Autoplay.h"
@@ -97,7 +99,7 @@ void frmGame::BuildMenu() {
     mnuEditChessboardSave =
         Add(Chessboard, "&Save...", [this] { ::mnuEditChessboardSave_Click(G); });
     Edit->addSeparator();
-    mnuPrefs = Add(Edit, "&Preferences...", [] {});
+    mnuPrefs = Add(Edit, "&Preferences...", [this] { mnuPrefs_Click(G, this); });
 
     QMenu* View = menuBar()->addMenu("&View");
     mnuViewReplay = Add(
@@ -120,7 +122,7 @@ void frmGame::BuildMenu() {
         Help, "&Contents", [this] { GetHelp(""); }, QKeySequence(Qt::Key_F1));
     mnuHelpHowToPlay = Add(Help, "&How to Play", [this] { GetHelp(HowToPlayTopic); });
     Help->addSeparator();
-    mnuHelpAbout = Add(Help, "&About Calvetra...", [] {});
+    mnuHelpAbout = Add(Help, "&About Calvetra...", [this] { mnuHelpAbout_Click(G, this); });
 }
 
 QAction* frmGame::Action(MenuItem Item) const {

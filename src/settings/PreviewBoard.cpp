@@ -1,0 +1,126 @@
+// PreviewBoard: the mini-board square and the swatch of the preferences dialog.
+#include "settings/PreviewBoard.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/KeyCodes.h"
+
+namespace {
+
+QColor Resolved(Platform& P, int32_t Colour) {
+    const int32_t RGB = ResolveColor(P, Colour);
+    return QColor(RGB & 0xFF, (RGB >> 8) & 0xFF, (RGB >> 16) & 0xFF);
+}
+
+int ShiftState(Qt::KeyboardModifiers Modifiers) {
+    return (Modifiers & Qt::ShiftModifier ? 1 : 0) | (Modifiers & Qt::ControlModifier ? 2 : 0) |
+           (Modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+} // namespace
+
+// ============================================================================ mini square
+
+MiniSquare::MiniSquare(int Index, Platform& P, QWidget* Parent)
+    : QWidget(Parent), SquareIndex(Index), Plat(P) {
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void MiniSquare::SetBackColor(int32_t NewColour) {
+    if (Colour == NewColour) return;
+    Colour = NewColour;
+    update();
+}
+
+void MiniSquare::paintEvent(QPaintEvent*) {
+    QPainter Painter(this);
+    Painter.fillRect(rect(), Resolved(Plat, Colour));
+    if (hasFocus()) {
+        QPen Pen(palette().color(QPalette::WindowText), 1, Qt::DotLine);
+        Painter.setPen(Pen);
+        Painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+}
+
+void MiniSquare::mousePressEvent(QMouseEvent* Event) {
+    Pressed = Event->button() == Qt::LeftButton;
+    QWidget::mousePressEvent(Event);
+}
+
+void MiniSquare::mouseReleaseEvent(QMouseEvent* Event) {
+    // A click is a left press and release over the same square.
+    const bool Click = Pressed && Event->button() == Qt::LeftButton &&
+                       rect().contains(Event->position().toPoint());
+    Pressed = false;
+    if (Click && OnClick) OnClick(SquareIndex);
+}
+
+void MiniSquare::keyReleaseEvent(QKeyEvent* Event) {
+    if (Event->isAutoRepeat()) return;
+    const int Code = WindowsKeyCode(Event->key(), Event->modifiers().toInt());
+    if (Code && OnKeyUp) OnKeyUp(Code, ShiftState(Event->modifiers()));
+}
+
+// ============================================================================ swatch
+
+SwatchBox::SwatchBox(Platform& P, QWidget* Parent) : QFrame(Parent), Plat(P) {
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    Image = new QLabel(this);
+    Image->setScaledContents(true);
+    Image->hide();
+}
+
+void SwatchBox::SetBackColor(int32_t NewColour) {
+    Colour = NewColour;
+    update();
+}
+
+void SwatchBox::paintEvent(QPaintEvent* Event) {
+    {
+        QPainter Painter(this);
+        Painter.fillRect(contentsRect(), Resolved(Plat, Colour));
+    }
+    QFrame::paintEvent(Event);
+}
+
+bool SwatchBox::LoadImage(const std::string& FileName) {
+    QPixmap Loaded;
+    if (FileName.empty() || !Loaded.load(QString::fromStdString(FileName))) return false;
+    ImagePicture = Loaded;
+    Image->setPixmap(ImagePicture);
+    if (!Stretch) Image->resize(ImagePicture.size());
+    return true;
+}
+
+void SwatchBox::ClearImage() {
+    ImagePicture = QPixmap();
+    Image->clear();
+}
+
+void SwatchBox::SetImageVisible(bool Visible) { Image->setVisible(Visible); }
+
+bool SwatchBox::ImageVisible() const { return !Image->isHidden(); }
+
+void SwatchBox::FillWithImage() {
+    Stretch = true;
+    Image->setScaledContents(true);
+    Image->setGeometry(contentsRect());
+}
+
+void SwatchBox::CentreImage() {
+    Stretch = false;
+    Image->setScaledContents(false);
+    const QSize Own = ImagePicture.size();
+    const QRect Inner = contentsRect();
+    Image->setGeometry(Inner.left() + Inner.width() / 2 - Own.width() / 2,
+                       Inner.top() + Inner.height() / 2 - Own.height() / 2, Own.width(),
+                       Own.height());
+}
+
+QRect SwatchBox::ImageRect() const {
+    return Image->geometry().translated(-contentsRect().topLeft());
+}

@@ -1,0 +1,85 @@
+// PreviewBoard: the preferences dialog's two kinds of preview widget: a square of the mini
+// board (pctGrid), and a swatch (a bordered colour box holding an image box) that shows a
+// chosen colour or picture the way the main board would.
+#pragma once
+
+#include <QFrame>
+#include <QPixmap>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/Platform.h"
+
+class QLabel;
+
+// One square of the mini board: a colour, a mark (its tag text), a click and a key release.
+class MiniSquare : public QWidget {
+    Q_OBJECT
+public:
+    MiniSquare(int Index, Platform& P, QWidget* Parent);
+
+    int Index() const { return SquareIndex; }
+    void SetBackColor(int32_t Colour);
+    int32_t BackColor() const { return Colour; }
+    // "Selected" on the marked square, "" elsewhere.
+    std::string Tag;
+
+    std::function<void(int Index)> OnClick;
+    // Virtual-key code and shift state (1 Shift, 2 Ctrl, 4 Alt).
+    std::function<void(int KeyCode, int Shift)> OnKeyUp;
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+    void keyReleaseEvent(QKeyEvent* Event) override;
+
+private:
+    int SquareIndex;
+    Platform& Plat;
+    int32_t Colour = 0;
+    bool Pressed = false;
+};
+
+// A swatch: a picture box with a border whose background shows a colour, holding an image
+// box for picture mode. Positions of the image box are relative to the inner area.
+class SwatchBox : public QFrame {
+    Q_OBJECT
+public:
+    SwatchBox(Platform& P, QWidget* Parent);
+
+    void SetBackColor(int32_t Colour);
+    int32_t BackColor() const { return Colour; }
+
+    // Loads a picture file into the image box; on failure the box keeps its picture.
+    bool LoadImage(const std::string& FileName);
+    // Empties the image box.
+    void ClearImage();
+    const QPixmap& Picture() const { return ImagePicture; }
+    void SetImageVisible(bool Visible);
+    bool ImageVisible() const;
+
+    // Inner (client) size in pixels.
+    QSize InnerSize() const { return contentsRect().size(); }
+    // The picture stretched over the whole inner area.
+    void FillWithImage();
+    // The picture at its own size, centred (cut off by the border when it is larger).
+    void CentreImage();
+    bool ImageStretched() const { return Stretch; }
+    // The image box's rectangle relative to the inner area, in pixels.
+    QRect ImageRect() const;
+
+    QLabel* Image = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+
+private:
+    Platform& Plat;
+    int32_t Colour = 0;
+    QPixmap ImagePicture;
+    bool Stretch = true;
+};

@@ -1,0 +1,615 @@
+// frmPreferences: the Preferences dialog, its appearance pickers and its mini board.
+#include "settings/frmPreferences.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/FormPlacement.h"
+#include "platform/Twips.h"
+#include "scores/ScoreList.h"
+#include "settings/PreviewBoard.h"
+#include "settings/SettingsModel.h"
+#include "settings/SettingsTable.h"
+#include "shared/Globals.h"
+#include "shared/NumberRead.h"
+#include "shared/ProgramFolder.h"
+
+namespace {
+
+// ---- layout in twips (frames relative to the dialog, the rest to the frame's inner panel) ----
+constexpr int ClientWidth = 8055, ClientHeight = 4785;
+constexpr int PanelLeft = 120, PanelTop = 240;
+struct Box {
+    int Left, Top, Width, Height;
+};
+constexpr Box PositionFrame{120, 120, 2535, 3855};
+constexpr Box ChessboardFrame{2760, 120, 2535, 3855};
+constexpr Box HighlightFrame{5400, 120, 2535, 2175};
+constexpr Box ProgramFrame{5400, 2400, 2535, 1575};
+constexpr int GridLeft = 120, GridTop = 120, GridSquare = 255;
+constexpr int OptionLeft = 120, OptionWidth = 2055, OptionHeight = 255;
+constexpr int PositionOptionTops[3] = {2400, 2760, 3120};
+constexpr int HighlightOptionTops[3] = {120, 480, 840};
+constexpr int SwatchLeft = 120, SwatchSize = 375;
+constexpr int ButtonLeft = 600, ButtonWidth = 1575, ButtonHeight = 375;
+constexpr int ChessboardRowTops[5] = {120, 675, 1245, 1800, 2355};
+constexpr int SeparatorTop = 2910, UseImagesTop = 3120;
+constexpr int HighlightRowTop = 1320;
+constexpr int ProgramButtonLeft = 120, ProgramButtonWidth = 2055, ProgramButtonHeight = 375;
+constexpr int DefaultConfigurationTop = 120, ClearScoresTop = 720;
+constexpr int OKLeft = 2715, CancelLeft = 4125, CloseTop = 4170;
+constexpr int CloseWidth = 1215, CloseHeight = 405;
+
+// ---- texts ----
+constexpr const char* PositionFrameCaption = " Starting Position: ";
+constexpr const char* ChessboardFrameCaption = " Chessboard: ";
+constexpr const char* HighlightFrameCaption = " Highlight: ";
+constexpr const char* ProgramFrameCaption = " Program: ";
+constexpr const char* PositionCaptions[3] = {"&Above Position", "&Chosen Positon",
+                                             "&Random Positon"};
+constexpr const char* HighlightCaptions[3] = {"&None", "Cursor &Position", "Valid &Moves Only"};
+constexpr const char* UseImagesCaption = "Use &Images";
+constexpr const char* DefaultConfigurationCaption = "Defa&ult Configuration";
+constexpr const char* ClearScoresCaption = "Clear &Score Lists";
+constexpr const char* OKCaption = "OK";
+constexpr const char* CancelCaption = "Cancel";
+constexpr const char* SystemColorsCaption = "System Colors";
+constexpr const char* ImageOptionsCaption = "Image Options";
+constexpr const char* FrameWidthEntryCaption = "Frame &Width...";
+constexpr const char* BordersCaption = "&Borders";
+constexpr const char* MenuCancelCaption = "&Cancel";
+constexpr const char* StretchCaption = "&Stretch Images";
+constexpr const char* CentreCaption = "C&enter Images";
+constexpr const char* FrameWidthPromptFirst = "Enter the frame width (in pixels).";
+constexpr const char* FrameWidthPromptRange = "Valid numbers are between 0 and";
+constexpr const char* FrameWidthPromptDefault = "The default value is";
+// clang-format off
+constexpr const char* SystemColorNames[25] = {
+    "Scroll Bar", "Desktop", "Active Window Title Bar", "Inactive Window Title Bar ",
+    "Menu Bar ", "Window Background", "Window Frame ", "Menu Text ", "Window Text ",
+    "Title Bar Text ", "Active Window Border ", "Inactive Window Border ",
+    "Application Background ", "Highlight ", "Highlight Text ", "3-D Face ", "3-D Shadow ",
+    "Disabled Text ", "Button Text ", "Inactive Window Title Bar Text ", "3-D Highlight ",
+    "3-D Dark Shadow ", "3-D Light Shadow", "ToolTip Text ", "ToolTip Background "};
+// clang-format on
+constexpr int SystemColorCount = 25;
+constexpr int LargestFrameWidth = 1500, DefaultFrameWidth = 240;
+constexpr int ShiftKeyCode = 187, KeypadPlusCode = 107, ContextMenuCode = 93;
+constexpr int RightMouseButton = 2;
+
+// The family of appearance buttons: what each works on.
+struct AppearanceEntry {
+    int32_t GlobalsModule::*Colour;
+    std::string GlobalsModule::*Picture;
+    const char* ColourCaption;
+    const char* PictureCaption;
+    bool RecolourPreview; // the mini board shows this colour
+};
+// clang-format off
+const AppearanceEntry Appearance[AppearanceButtons] = {
+    {&GlobalsModule::LightColor, &GlobalsModule::LightImage, "&Light Color...", "&Light Image...", true},
+    {&GlobalsModule::DarkColor, &GlobalsModule::DarkImage, "&Dark Color...", "&Dark Image...", true},
+    {&GlobalsModule::VisitedColor, &GlobalsModule::VisitedImage, "&Visited Color...", "&Visited Image...", false},
+    {&GlobalsModule::KnightColor, &GlobalsModule::KnightImage, "&Knight Color...", "&Knight Image...", true},
+    {&GlobalsModule::HighlightColor, &GlobalsModule::HighlightImage, "&Highlight Color...", "&Highlight Image...", false},
+    {&GlobalsModule::ChessboardBackgroundColor, &GlobalsModule::ChessboardBackgroundImage, "&Frame Color...", "&Frame Image...", true},
+};
+// clang-format on
+
+// The virtual-key code of a key release on an appearance button, for the three keys that
+// open its popup menu (0 for any other key).
+int PickerKeyCode(int QtKey, Qt::KeyboardModifiers Modifiers) {
+    const bool Keypad = Modifiers & Qt::KeypadModifier;
+    switch (QtKey) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: return Keypad ? KeypadPlusCode : ShiftKeyCode;
+    case Qt::Key_Menu: return ContextMenuCode;
+    default: return 0;
+    }
+}
+
+int ShiftState(Qt::KeyboardModifiers Modifiers) {
+    return (Modifiers & Qt::ShiftModifier ? 1 : 0) | (Modifiers & Qt::ControlModifier ? 2 : 0) |
+           (Modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+} // namespace
+
+frmPreferences::frmPreferences(GameState& G, QWidget* Main)
+    : QDialog(Main), Game(G), MainWindow(Main) {
+    SetDialogFrame(this);
+    setWindowTitle(CaptionText);
+    setFixedSize(TwipsX(ClientWidth), TwipsY(ClientHeight));
+    BuildControls();
+    BuildMenus();
+    PopupMenu = [this](QMenu* Menu, QPoint At) { Menu->exec(mapToGlobal(At)); };
+    Form_Load();
+}
+
+frmPreferences::~frmPreferences() = default;
+
+int frmPreferences::TwipsX(int Twips) const {
+    return TwipsToPixels(Twips, Game.Plat().TwipsPerPixelX());
+}
+int frmPreferences::TwipsY(int Twips) const {
+    return TwipsToPixels(Twips, Game.Plat().TwipsPerPixelY());
+}
+
+// ============================================================================ building
+
+void frmPreferences::BuildControls() {
+    auto Place = [this](QWidget* W, int Left, int Top, int Width, int Height) {
+        W->setGeometry(TwipsX(Left), TwipsY(Top), TwipsX(Width), TwipsY(Height));
+    };
+    // A frame with its caption and the inner panel that carries its controls.
+    auto MakeFrame = [&](const char* Caption, const Box& B, QWidget*& Panel) {
+        auto* Frame = new QGroupBox(Caption, this);
+        Place(Frame, B.Left, B.Top, B.Width, B.Height);
+        Panel = new QWidget(Frame);
+        Place(Panel, PanelLeft, PanelTop, B.Width - 2 * PanelLeft, B.Height - PanelTop - 120);
+        return Frame;
+    };
+    QWidget* fraxpProgram = nullptr;
+    fraPosition = MakeFrame(PositionFrameCaption, PositionFrame, fraxpPosition);
+    fraChessboard = MakeFrame(ChessboardFrameCaption, ChessboardFrame, fraxpChessboard);
+    fraHighlight = MakeFrame(HighlightFrameCaption, HighlightFrame, fraxpHighlight);
+    fraProgram = MakeFrame(ProgramFrameCaption, ProgramFrame, fraxpProgram);
+
+    Platform& P = Game.Plat();
+    // Square 0 is part of the design; the other 63 are created by Form_Load.
+    pctGrid[0] = new MiniSquare(0, P, fraxpPosition);
+    Place(pctGrid[0], GridLeft, GridTop, GridSquare, GridSquare);
+    pctGrid[0]->setFocusPolicy(Qt::StrongFocus);
+    for (int I = 0; I < 3; ++I) {
+        optPosition[I] = new QRadioButton(PositionCaptions[I], fraxpPosition);
+        Place(optPosition[I], OptionLeft, PositionOptionTops[I], OptionWidth, OptionHeight);
+        optHighlight[I] = new QRadioButton(HighlightCaptions[I], fraxpHighlight);
+        Place(optHighlight[I], OptionLeft, HighlightOptionTops[I], OptionWidth, OptionHeight);
+    }
+
+    for (int B = 0; B < AppearanceButtons; ++B) {
+        QWidget* Panel = B == ButtonHighlight ? fraxpHighlight : fraxpChessboard;
+        const int Row = B == ButtonFrame ? 4 : B;
+        const int Top = B == ButtonHighlight ? HighlightRowTop : ChessboardRowTops[Row];
+        picAppearance[B] = new SwatchBox(P, Panel);
+        Place(picAppearance[B], SwatchLeft, Top, SwatchSize, SwatchSize);
+        picAppearance[B]->FillWithImage();
+        cmdAppearance[B] = new QPushButton(Appearance[B].ColourCaption, Panel);
+        Place(cmdAppearance[B], ButtonLeft, Top, ButtonWidth, ButtonHeight);
+        cmdAppearance[B]->installEventFilter(this);
+        connect(cmdAppearance[B], &QPushButton::clicked, this,
+                [this, B] { cmdAppearance_Click(B); });
+    }
+    auto* Separator = new QFrame(fraxpChessboard);
+    Separator->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    Place(Separator, SwatchLeft, SeparatorTop, ButtonLeft + ButtonWidth - SwatchLeft, 30);
+    chkUseImages = new QCheckBox(UseImagesCaption, fraxpChessboard);
+    Place(chkUseImages, SwatchLeft, UseImagesTop, OptionWidth, OptionHeight);
+    connect(chkUseImages, &QCheckBox::clicked, this, [this] { chkUseImages_Click(); });
+
+    cmdDefaultConfiguration = new QPushButton(DefaultConfigurationCaption, fraxpProgram);
+    Place(cmdDefaultConfiguration, ProgramButtonLeft, DefaultConfigurationTop, ProgramButtonWidth,
+          ProgramButtonHeight);
+    cmdClearScores = new QPushButton(ClearScoresCaption, fraxpProgram);
+    Place(cmdClearScores, ProgramButtonLeft, ClearScoresTop, ProgramButtonWidth,
+          ProgramButtonHeight);
+    connect(cmdDefaultConfiguration, &QPushButton::clicked, this,
+            [this] { cmdDefaultConfiguration_Click(); });
+    connect(cmdClearScores, &QPushButton::clicked, this, [this] { cmdClearScores_Click(); });
+
+    cmdOK = new QPushButton(OKCaption, this);
+    Place(cmdOK, OKLeft, CloseTop, CloseWidth, CloseHeight);
+    cmdOK->setDefault(true);
+    cmdCancel = new QPushButton(CancelCaption, this);
+    Place(cmdCancel, CancelLeft, CloseTop, CloseWidth, CloseHeight);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+}
+
+void frmPreferences::BuildMenus() {
+    // Both menus end with the frame-width and borders commands; the frame-width pair shows
+    // only while the menu is open for the frame button.
+    auto AddTail = [this](QMenu* Menu, std::map<int, QAction*>& Entries, auto Handler) {
+        Entries[EntryFrameSeparator] = Menu->addSeparator();
+        Entries[EntryFrameWidth] = Menu->addAction(FrameWidthEntryCaption);
+        Entries[50] = Menu->addSeparator();
+        Entries[EntryBorders] = Menu->addAction(BordersCaption);
+        Entries[EntryBorders]->setCheckable(true);
+        Entries[100] = Menu->addSeparator();
+        Entries[101] = Menu->addAction(MenuCancelCaption);
+        Entries[EntryFrameSeparator]->setVisible(false);
+        Entries[EntryFrameWidth]->setVisible(false);
+        for (auto& [Index, Action] : Entries) {
+            const int I = Index;
+            connect(Action, &QAction::triggered, this, [this, Handler, I] { (this->*Handler)(I); });
+        }
+    };
+    mnuSystemColors = new QMenu(SystemColorsCaption, this);
+    for (int I = 0; I < SystemColorCount; ++I)
+        mnuSystemColorsEntry[I] = mnuSystemColors->addAction(SystemColorNames[I]);
+    AddTail(mnuSystemColors, mnuSystemColorsEntry, &frmPreferences::mnuSystemColorsEntry_Click);
+
+    mnuImageOptions = new QMenu(ImageOptionsCaption, this);
+    mnuImageOptionsEntry[EntryStretch] = mnuImageOptions->addAction(StretchCaption);
+    mnuImageOptionsEntry[EntryCentre] = mnuImageOptions->addAction(CentreCaption);
+    mnuImageOptionsEntry[EntryStretch]->setCheckable(true);
+    mnuImageOptionsEntry[EntryCentre]->setCheckable(true);
+    AddTail(mnuImageOptions, mnuImageOptionsEntry, &frmPreferences::mnuImageOptionsEntry_Click);
+}
+
+void frmPreferences::CreateMiniBoard() {
+    Platform& P = Game.Plat();
+    const QRect First = pctGrid[0]->geometry();
+    for (int Y = 0; Y < 8; ++Y) {
+        for (int X = 0; X < 8; ++X) {
+            if (X == 0 && Y == 0) continue;
+            const int Index = X * 8 + Y;
+            // Already there from an earlier load: the rest of the row stays as it is.
+            if (pctGrid[Index]) break;
+            auto* Square = new MiniSquare(Index, P, fraxpPosition);
+            Square->setGeometry(First.left() + X * First.width(), First.top() + Y * First.height(),
+                                First.width(), First.height());
+            Square->show();
+            pctGrid[Index] = Square;
+        }
+    }
+    for (MiniSquare* Square : pctGrid) {
+        Square->OnClick = [this](int Index) { pctGrid_Click(Index); };
+        Square->OnKeyUp = [this](int KeyCode, int Shift) { pctGrid_KeyUp(KeyCode, Shift); };
+    }
+}
+
+// ============================================================================ the dialog
+
+void frmPreferences::Form_Load() {
+    if (MainWindow) CenterFormOverGame(this, MainWindow, Game.Plat());
+    CreateMiniBoard();
+    for (int B = 0; B < AppearanceButtons; ++B)
+        if (B != ButtonHighlight) picAppearance[B]->SetBackColor(Globals.*Appearance[B].Colour);
+
+    chkUseImages->setChecked(Globals.UseImages);
+    SetButtonCaptions();
+    LoadAndShowImages(Globals.UseImages);
+
+    if (Globals.StartingPosition >= 0 && Globals.StartingPosition < 3)
+        optPosition[Globals.StartingPosition]->setChecked(true);
+
+    // A preset square off the board marks no square (and OK keeps the stored one).
+    const bool OnBoard = Globals.StartingX >= 0 && Globals.StartingX < 8 &&
+                         Globals.StartingY >= 0 && Globals.StartingY < 8;
+    SetupLittleChessboard(OnBoard ? Globals.StartingX * 8 + Globals.StartingY : -1);
+    SelectedX = Globals.StartingX;
+    SelectedY = Globals.StartingY;
+
+    picAppearance[ButtonHighlight]->SetBackColor(Globals.HighlightColor);
+    if (Globals.HighlightingMethod >= 0 && Globals.HighlightingMethod < 3)
+        optHighlight[Globals.HighlightingMethod]->setChecked(true);
+
+    SetPositioningChecks();
+    SetBordersChecks();
+}
+
+void frmPreferences::cmdOK_Click() {
+    for (int16_t I = 0; I < 3; ++I) {
+        if (optPosition[I]->isChecked()) {
+            Globals.StartingPosition = I;
+            break;
+        }
+    }
+    for (const MiniSquare* Square : pctGrid) {
+        if (Square->Tag == SelectedTag) {
+            Globals.StartingX = static_cast<int16_t>(Square->Index() / 8);
+            Globals.StartingY = static_cast<int16_t>(Square->Index() % 8);
+            break;
+        }
+    }
+    Globals.UseImages = chkUseImages->isChecked();
+    for (int16_t I = 0; I < 3; ++I) {
+        if (optHighlight[I]->isChecked()) {
+            Globals.HighlightingMethod = I;
+            break;
+        }
+    }
+    WritePreferencesSettings(IniFile, Globals.IniFilePathName);
+
+    GameWindow& Main = Game.Win();
+    Main.LoadGameSetup();
+    // A forced visit of every square brings the highlighting up to date before the repaint.
+    for (int Index = 63; Index >= 0; --Index) Main.pctGrid_MouseMove(Index, -1);
+    Main.RestoreColors(-1, -1);
+    Main.Form_Resize();
+    accept();
+}
+
+void frmPreferences::cmdCancel_Click() { reject(); }
+
+void frmPreferences::done(int Result) {
+    // Form_Unload: whatever closed the dialog, the file is the truth again.
+    if (!Unloaded) {
+        Unloaded = true;
+        Game.Win().LoadGameSetup();
+    }
+    QDialog::done(Result);
+}
+
+void frmPreferences::cmdDefaultConfiguration_Click() {
+    if (Game.Plat().MsgBox(DefaultConfigurationQuestion, QuestionTitle, MsgButtons::YesNo,
+                           MsgIcon::Question, true) != MsgResult::Yes)
+        return;
+    // With no file there is nothing to delete; the defaults load all the same.
+    std::remove(Globals.IniFilePathName.c_str());
+    Game.Win().LoadGameSetup();
+    Game.Win().Form_Resize();
+    Form_Load();
+}
+
+void frmPreferences::cmdClearScores_Click() {
+    if (Game.Plat().MsgBox(ClearScoresQuestion, QuestionTitle, MsgButtons::YesNo, MsgIcon::Question,
+                           true) != MsgResult::Yes)
+        return;
+    QDir::setCurrent(QString::fromStdString(Globals.ProgramFolder));
+    std::remove(ScoreFilePathName(Globals.ProgramFolder).c_str());
+}
+
+// ============================================================================ pickers
+
+void frmPreferences::SetButtonCaptions() {
+    const bool Pictures = chkUseImages->isChecked();
+    for (int B = 0; B < AppearanceButtons; ++B)
+        cmdAppearance[B]->setText(Pictures ? Appearance[B].PictureCaption
+                                           : Appearance[B].ColourCaption);
+}
+
+void frmPreferences::chkUseImages_Click() {
+    SetButtonCaptions();
+    LoadAndShowImages(chkUseImages->isChecked());
+}
+
+int32_t frmPreferences::GetColors(int32_t StartingColor) {
+    int32_t Colour = StartingColor;
+    if (!Game.Plat().ShowColor(Colour)) return -1;
+    return Colour;
+}
+
+std::string frmPreferences::GetImages() {
+    FileDialogRequest Request;
+    Request.InitialDir = Globals.PreferencesPreviousDirectory;
+    Request.FileName = "";
+    Request.Filter = ImageFilter;
+    Request.Flags = FileFlags::Open;
+    const std::string Chosen = Game.Plat().ShowOpen(Request);
+    if (!Chosen.empty()) Globals.PreferencesPreviousDirectory = FolderOf(Chosen);
+    return Chosen;
+}
+
+void frmPreferences::cmdAppearance_Click(int Button) {
+    if (Button < 0 || Button >= AppearanceButtons) return;
+    const AppearanceEntry& Entry = Appearance[Button];
+    SwatchBox* Swatch = picAppearance[Button];
+    if (!chkUseImages->isChecked()) {
+        const int32_t Chosen = GetColors(Globals.*Entry.Colour);
+        if (Chosen != -1) {
+            Globals.*Entry.Colour = Chosen;
+            Swatch->SetBackColor(Chosen);
+        }
+        if (Entry.RecolourPreview) ReColorChessboard();
+        return;
+    }
+    const std::string Chosen = GetImages();
+    if (Chosen.empty()) return;
+    Globals.*Entry.Picture = Chosen;
+    if (Swatch->LoadImage(Chosen))
+        PositionImages();
+    else
+        Globals.*Entry.Picture = "";
+}
+
+void frmPreferences::cmdAppearance_MouseUp(int Button, int MouseButton) {
+    if (MouseButton != RightMouseButton || Button < 0 || Button >= AppearanceButtons) return;
+    MenuTarget = static_cast<int16_t>(Button);
+    const bool Pictures = chkUseImages->isChecked();
+    QMenu* Menu = Pictures ? mnuImageOptions : mnuSystemColors;
+    auto& Entries = Pictures ? mnuImageOptionsEntry : mnuSystemColorsEntry;
+    const bool Frame = Button == ButtonFrame;
+    if (Frame) {
+        Entries[EntryFrameSeparator]->setVisible(true);
+        Entries[EntryFrameWidth]->setVisible(true);
+    }
+    // Just below the button, its left edges aligned.
+    const QPushButton* Target = cmdAppearance[Button];
+    const QPoint At = Target->mapTo(this, QPoint(0, Target->height()));
+    PopupMenu(Menu, At);
+    if (Frame) {
+        Entries[EntryFrameSeparator]->setVisible(false);
+        Entries[EntryFrameWidth]->setVisible(false);
+    }
+}
+
+void frmPreferences::cmdAppearance_KeyUp(int Button, int KeyCode, int Shift) {
+    const bool ShiftPlus = KeyCode == ShiftKeyCode && Shift == 1;
+    if (ShiftPlus || KeyCode == KeypadPlusCode || KeyCode == ContextMenuCode)
+        cmdAppearance_MouseUp(Button, RightMouseButton);
+}
+
+bool frmPreferences::eventFilter(QObject* Watched, QEvent* Event) {
+    for (int B = 0; B < AppearanceButtons; ++B) {
+        if (Watched != cmdAppearance[B]) continue;
+        if (Event->type() == QEvent::MouseButtonRelease) {
+            const auto* Mouse = static_cast<QMouseEvent*>(Event);
+            if (Mouse->button() == Qt::RightButton) {
+                cmdAppearance_MouseUp(B, RightMouseButton);
+                return true;
+            }
+        } else if (Event->type() == QEvent::KeyRelease) {
+            const auto* Key = static_cast<QKeyEvent*>(Event);
+            if (!Key->isAutoRepeat())
+                cmdAppearance_KeyUp(B, PickerKeyCode(Key->key(), Key->modifiers()),
+                                    ShiftState(Key->modifiers()));
+        }
+        break;
+    }
+    return QDialog::eventFilter(Watched, Event);
+}
+
+void frmPreferences::mnuSystemColorsEntry_Click(int Index) {
+    if (Index >= 0 && Index < SystemColorCount) {
+        if (MenuTarget < 0 || MenuTarget >= AppearanceButtons) return;
+        const int32_t Colour = SystemColorValue(Index);
+        Globals.*Appearance[MenuTarget].Colour = Colour;
+        picAppearance[MenuTarget]->SetBackColor(Colour);
+    } else if (Index == EntryFrameWidth || Index == EntryBorders) {
+        mnuImageOptionsEntry_Click(Index);
+    }
+}
+
+void frmPreferences::mnuImageOptionsEntry_Click(int Index) {
+    switch (Index) {
+    case EntryStretch:
+    case EntryCentre:
+        Globals.ImagePositioning = static_cast<int16_t>(Index);
+        SetPositioningChecks();
+        PositionImages();
+        break;
+    case EntryFrameWidth: FrameWidthInput(); break;
+    case EntryBorders:
+        Globals.UseBorders = !Globals.UseBorders;
+        SetBordersChecks();
+        break;
+    default: break;
+    }
+}
+
+void frmPreferences::SetPositioningChecks() {
+    const bool Centred = Globals.ImagePositioning == 1;
+    mnuImageOptionsEntry[EntryCentre]->setChecked(Centred);
+    mnuImageOptionsEntry[EntryStretch]->setChecked(!Centred);
+}
+
+void frmPreferences::SetBordersChecks() {
+    mnuSystemColorsEntry[EntryBorders]->setChecked(Globals.UseBorders);
+    mnuImageOptionsEntry[EntryBorders]->setChecked(Globals.UseBorders);
+}
+
+void frmPreferences::FrameWidthInput() {
+    // The width is asked in pixels and kept in twips.
+    int PerPixel = Game.Plat().TwipsPerPixelY();
+    if (PerPixel < 1) PerPixel = 1;
+    const std::string Prompt = std::string(FrameWidthPromptFirst) + "\r\n" + FrameWidthPromptRange +
+                               " " + std::to_string(LargestFrameWidth / PerPixel) + ".\r\n" +
+                               FrameWidthPromptDefault + " " +
+                               std::to_string(DefaultFrameWidth / PerPixel) + ".";
+    const std::string Proposed = std::to_string(Globals.CornerDistance / PerPixel);
+    for (;;) {
+        const std::string Answer = Game.Plat().InputBox(Prompt, FrameWidthTitle, Proposed);
+        if (Answer.empty()) return;
+        const double Twips = RoundHalfEven(ReadNumber(Answer) * PerPixel);
+        if (Twips >= 0 && Twips <= LargestFrameWidth) {
+            Globals.CornerDistance = static_cast<int16_t>(Twips);
+            return;
+        }
+    }
+}
+
+// ============================================================================ preview
+
+void frmPreferences::ReColorChessboard() {
+    for (int X = 0; X < 8; ++X) {
+        for (int Y = 0; Y < 8; ++Y) {
+            MiniSquare* Square = pctGrid[X * 8 + Y];
+            if (!Square) continue;
+            int32_t Colour = (X + Y) % 2 ? Globals.LightColor : Globals.DarkColor;
+            if (Square->Tag == SelectedTag) Colour = Globals.KnightColor;
+            Square->SetBackColor(Colour);
+        }
+    }
+}
+
+void frmPreferences::SetupLittleChessboard(int Index) {
+    for (MiniSquare* Square : pctGrid)
+        if (Square) Square->Tag.clear();
+    SelectedX = static_cast<int16_t>(Index / 8);
+    SelectedY = static_cast<int16_t>(Index % 8);
+    if (Index >= 0 && Index < 64 && pctGrid[Index]) pctGrid[Index]->Tag = SelectedTag;
+    ReColorChessboard();
+}
+
+void frmPreferences::pctGrid_Click(int Index) {
+    SetupLittleChessboard(Index);
+    optPosition[0]->setChecked(true);
+}
+
+void frmPreferences::pctGrid_KeyUp(int KeyCode, int) {
+    // With no square marked (a preset square off the board) the keys wait for a click.
+    if (SelectedX < 0 || SelectedX > 7 || SelectedY < 0 || SelectedY > 7) return;
+    int X = SelectedX, Y = SelectedY;
+    switch (KeyCode) {
+    case 39:
+    case 102: X += X < 7; break; // right, keypad 6
+    case 37:
+    case 100: X -= X >= 1; break; // left, keypad 4
+    case 40:
+    case 98: Y += Y < 7; break; // down, keypad 2
+    case 38:
+    case 104: Y -= Y >= 1; break; // up, keypad 8
+    case 35: X = 7; break;        // End
+    case 36: X = 0; break;        // Home
+    case 34: Y = 7; break;        // Page Down
+    case 33: Y = 0; break;        // Page Up
+    default: return;
+    }
+    if (X == SelectedX && Y == SelectedY) return;
+    pctGrid_Click(X * 8 + Y);
+}
+
+void frmPreferences::LoadAndShowImages(bool LoadAndShow) {
+    if (!LoadAndShow) {
+        for (SwatchBox* Swatch : picAppearance) {
+            Swatch->ClearImage();
+            Swatch->SetImageVisible(false);
+        }
+        return;
+    }
+    // Relative picture names are found in the program's folder.
+    QDir::setCurrent(QString::fromStdString(Globals.ProgramFolder));
+    for (int B = 0; B < AppearanceButtons; ++B)
+        picAppearance[B]->LoadImage(Globals.*Appearance[B].Picture);
+    for (SwatchBox* Swatch : picAppearance) Swatch->SetImageVisible(true);
+    PositionImages();
+}
+
+void frmPreferences::PositionImages() {
+    if (Globals.ImagePositioning == 0) {
+        for (SwatchBox* Swatch : picAppearance) Swatch->FillWithImage();
+    } else if (Globals.ImagePositioning == 1) {
+        // The frame picture lies behind the whole board on the main window, so it always fills.
+        for (int B = 0; B < AppearanceButtons; ++B) {
+            if (B == ButtonFrame)
+                picAppearance[B]->FillWithImage();
+            else
+                picAppearance[B]->CentreImage();
+        }
+    }
+}
+
+// ============================================================================ the command
+
+void mnuPrefs_Click(GameState& G, QWidget* Main) {
+    const bool WasRunning = G.DoTiming();
+    {
+        frmPreferences Form(G, Main);
+        Form.exec();
+    }
+    if (WasRunning) G.SetClock(true);
+}
