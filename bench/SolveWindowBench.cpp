@@ -116,12 +116,15 @@ public:
 
 // The program's folder for the window runs: the game's pictures, no settings file (so every
 // setting has its default: the preset first square A8, Use Images on, the wood pictures).
+// "" when the pictures could not be put there.
 const std::string& BenchProgramFolder() {
     static QTemporaryDir Folder;
-    static const std::string Path = [] {
+    static const std::string Path = []() -> std::string {
         const QDir Assets(QStringLiteral(CALVETRA_ASSETS_DIR));
-        for (const QString& Name : Assets.entryList({QStringLiteral("*.gif")}, QDir::Files))
-            QFile::copy(Assets.filePath(Name), QDir(Folder.path()).filePath(Name));
+        const QStringList Pictures = Assets.entryList({QStringLiteral("*.gif")}, QDir::Files);
+        if (!Folder.isValid() || !Pictures.contains(QStringLiteral("Wood Knight.gif"))) return {};
+        for (const QString& Name : Pictures)
+            if (!QFile::copy(Assets.filePath(Name), QDir(Folder.path()).filePath(Name))) return {};
         return Folder.path().toStdString();
     }();
     return Path;
@@ -179,12 +182,13 @@ private:
 };
 
 struct RawRun {
-    int64_t Tested = 0;
-    double Seconds = 0;
+    int64_t Tested = 0; // of one search
+    double PerSecond = 0;
 };
 
-// The bare search from A8 at the same refresh interval, stopped at the same count.
-RawRun RunRaw(int16_t SolveRefresh, int64_t StopAt) {
+// One bare search from A8 at the given refresh interval, stopped at the first refresh past
+// StopAt; the number of positions it tested.
+int64_t SearchRaw(int16_t SolveRefresh, int64_t StopAt) {
     Globals = GlobalsModule{};
     Globals.SolveRefresh = SolveRefresh;
     SilentPlatform P;
@@ -200,11 +204,24 @@ RawRun RunRaw(int16_t SolveRefresh, int64_t StopAt) {
     Globals.NoRefresh = true;
     Globals.StopSolving = false;
     StopAfter Stop(StopAt);
-    const Clock::time_point Begin = Clock::now();
     benchmark::DoNotOptimize(SolveTheGameNoRefresh(G, &Stop));
+    return Globals.TestedPositions;
+}
+
+// The bare search's speed over the same positions, repeated until a quarter of a second has
+// passed so that short runs give a steady figure.
+RawRun RunRaw(int16_t SolveRefresh, int64_t StopAt) {
     RawRun Run;
-    Run.Seconds = Seconds(Clock::now() - Begin);
-    Run.Tested = Globals.TestedPositions;
+    int64_t Total = 0;
+    const Clock::time_point Begin = Clock::now();
+    double Elapsed = 0;
+    do {
+        const int64_t Tested = SearchRaw(SolveRefresh, StopAt);
+        if (Run.Tested == 0) Run.Tested = Tested;
+        Total += Tested;
+        Elapsed = Seconds(Clock::now() - Begin);
+    } while (Elapsed < 0.25);
+    Run.PerSecond = static_cast<double>(Total) / Elapsed;
     return Run;
 }
 
@@ -220,6 +237,10 @@ void BM_SolveWindow(benchmark::State& State) {
 
     Globals = GlobalsModule{};
     Globals.ProgramFolder = BenchProgramFolder();
+    if (Globals.ProgramFolder.empty()) {
+        State.SkipWithError("the game's pictures could not be copied from " CALVETRA_ASSETS_DIR);
+        return;
+    }
     BenchPlatform P;
     TimedGame Game(P);
     P.SetParentWidget(&Game);
@@ -275,24 +296,30 @@ void BM_SolveWindow(benchmark::State& State) {
 
     const double Refreshes = Seconds(P.InEvents + Game.InRestore + Form.InProgress);
     State.SetItemsProcessed(Tested);
-    State.counters["raw_per_s"] = static_cast<double>(Raw.Tested) / Raw.Seconds;
-    State.counters["window_per_raw"] =
-        (static_cast<double>(Tested) / Window) / (static_cast<double>(Raw.Tested) / Raw.Seconds);
+    State.counters["raw_per_s"] = Raw.PerSecond;
+    State.counters["window_per_raw"] = (static_cast<double>(Tested) / Window) / Raw.PerSecond;
     State.counters["refresh_share"] = Refreshes / Window;
     State.counters["events_share"] = Seconds(P.InEvents) / Window;
     State.counters["board_share"] = Seconds(Game.InRestore) / Window;
     State.counters["labels_share"] = Seconds(Form.InProgress) / Window;
-    State.counters["refresh_us"] =
+    State.counters["us_per_refresh"] =
         1e6 * Refreshes / static_cast<double>(Tested / (SolveRefresh + 1) + 1);
 }
 
 } // namespace
 
+// Solve Refresh 1000 (the default) over some 20 million positions, and "On Every Move" over
+// 20 thousand: there every position pays a whole refresh, so fewer keep the run short.
 BENCHMARK(BM_SolveWindow)
     ->ArgNames({"refresh", "positions"})
     ->Args({1000, 20'000'000})
-    ->Args({1, 200'000})
-    ->Args({1000, 2'000'000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(1);
+BENCHMARK(BM_SolveWindow)
+    ->ArgNames({"refresh", "positions"})
+    ->Args({1, 20'000})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1)
