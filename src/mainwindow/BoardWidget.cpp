@@ -12,6 +12,25 @@ BoardWidget::BoardWidget(BoardModel& M, Platform& P, QWidget* Parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    DeferredPaint.setSingleShot(true);
+    connect(&DeferredPaint, &QTimer::timeout, this, [this] { FlushPending(); });
+}
+
+void BoardWidget::SetPaintInterval(int Milliseconds) {
+    PaintInterval = Milliseconds;
+    if (PaintInterval == 0) FlushPending();
+}
+
+void BoardWidget::FlushPending() {
+    DeferredPaint.stop();
+    if (PendingAll) {
+        update();
+    } else {
+        for (uint64_t Squares = PendingSquares; Squares; Squares &= Squares - 1)
+            update(SquareRect(Model.pctGrid[__builtin_ctzll(Squares)]));
+    }
+    PendingAll = false;
+    PendingSquares = 0;
 }
 
 void BoardWidget::SetPicture(int Holder, const QPixmap& Picture) {
@@ -45,19 +64,15 @@ QRect BoardWidget::SquareRect(const SquareControl& S) const {
 }
 
 void BoardWidget::Sync() {
-    if (Model.DirtyLayout) {
-        Model.DirtyLayout = false;
-        Model.DirtySquares = 0;
-        update();
-        return;
-    }
-    uint64_t Dirty = Model.DirtySquares;
+    PendingAll |= Model.DirtyLayout;
+    PendingSquares |= Model.DirtySquares;
+    Model.DirtyLayout = false;
     Model.DirtySquares = 0;
-    while (Dirty) {
-        const int Index = __builtin_ctzll(Dirty);
-        Dirty &= Dirty - 1;
-        update(SquareRect(Model.pctGrid[Index]));
-    }
+    if (!PendingAll && PendingSquares == 0) return;
+    if (PaintInterval == 0 || !SincePaint.isValid() || SincePaint.elapsed() >= PaintInterval)
+        FlushPending();
+    else if (!DeferredPaint.isActive())
+        DeferredPaint.start(static_cast<int>(PaintInterval - SincePaint.elapsed()));
 }
 
 const QPixmap& BoardWidget::ScaledPicture(int Holder, QSize Size) {
@@ -76,10 +91,12 @@ const QPixmap& BoardWidget::ScaledPicture(int Holder, QSize Size) {
 }
 
 void BoardWidget::paintEvent(QPaintEvent* Event) {
+    SincePaint.start();
     QPainter Painter(this);
     Painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRect Dirty = Event->rect();
-    Painter.fillRect(Dirty, Resolve(BackColor));
+    // Only the changed squares are painted, not everything in their bounding box.
+    const QRegion Dirty = Event->region();
+    for (const QRect& Part : Dirty) Painter.fillRect(Part, Resolve(BackColor));
     const double TX = Plat.TwipsPerPixelX(), TY = Plat.TwipsPerPixelY();
     if (Model.BackgroundVisible && !Background.isNull() && Model.BackgroundSize > 0) {
         const QSize Size(qRound(Model.BackgroundSize / TX), qRound(Model.BackgroundSize / TY));
@@ -87,7 +104,7 @@ void BoardWidget::paintEvent(QPaintEvent* Event) {
     }
     for (const SquareControl& S : Model.pctGrid) {
         const QRect Outer = SquareRect(S);
-        if (!Outer.intersects(Dirty) || Outer.isEmpty()) continue;
+        if (Outer.isEmpty() || !Dirty.intersects(Outer)) continue;
         const int Border = S.BorderStyle ? 1 : 0;
         const QRect Inner = Outer.adjusted(Border, Border, -Border, -Border);
         Painter.fillRect(Inner, Resolve(S.BackColor));

@@ -3,8 +3,10 @@
 // Pictures are scaled smoothly once per size and device pixel ratio and kept.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -24,6 +26,9 @@ public:
 
     // Schedules a repaint of whatever the model marked as changed.
     void Sync();
+    // Paints at most once per this many milliseconds (0: at once); what waits is painted by a
+    // timer, so nothing is lost.
+    void SetPaintInterval(int Milliseconds);
 
     // The board's events, wired by the main window.
     std::function<void(int Index)> OnClick;
@@ -45,6 +50,13 @@ private:
     int32_t BackColor = 0;
     QHash<quint64, QPixmap> Scaled; // (holder, width, height) → scaled copy
     int PressedSquare = -1;
+    int PaintInterval = 0;
+    QElapsedTimer SincePaint;
+    QTimer DeferredPaint;
+    // What waits for the next paint: squares by index, or everything.
+    uint64_t PendingSquares = 0;
+    bool PendingAll = false;
+    void FlushPending();
 
     QRect SquareRect(const SquareControl& S) const;
     int SquareAtPixel(QPoint Pixel) const;

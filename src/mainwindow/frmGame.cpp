@@ -16,6 +16,7 @@
 #include "files/ChessboardFiles.h"
 #include "files/GameLoader.h"
 #include "files/GameSaver.h"
+#include "history/frmHistory.h"
 #include "mainwindow/BoardWidget.h"
 #include "platform/FormPlacement.h"
 #include "replay/InstantReplay.h"
@@ -85,7 +86,7 @@ void frmGame::BuildMenu() {
         Edit, "&Undo", [this] { G.mnuEditUndo_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_Z));
     mnuEditRedo = Add(
         Edit, "&Redo", [this] { G.mnuEditRedo_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_Y));
-    mnuEditHistory = Add(Edit, "&Command History...", [] {});
+    mnuEditHistory = Add(Edit, "&Command History...", [this] { mnuEditHistory_Click(G, this); });
     Edit->addSeparator();
     QMenu* Chessboard = Edit->addMenu("Chess&board");
     mnuEditChessboardOpen = Add(Chessboard, "&Open...", [this] {
@@ -105,7 +106,7 @@ void frmGame::BuildMenu() {
     mnuViewReplay = Add(
         View, "&Instant Replay...", [this] { mnuViewReplay_Click(); },
         QKeySequence(Qt::CTRL | Qt::Key_R));
-    mnuViewHistory = Add(View, "&Move History...", [] {});
+    mnuViewHistory = Add(View, "&Move History...", [this] { mnuViewHistory_Click(G, this); });
     View->addSeparator();
     mnuViewScore = Add(View, "Show &Score", [this] { G.mnuViewScore_Click(); });
     mnuViewTime = Add(View, "Show &Time", [this] { G.mnuViewTime_Click(); });
@@ -180,6 +181,8 @@ void frmGame::ReCenterImages() {
 void frmGame::ShowGameOver(const GameOverInfo& Info) { ::ShowGameOver(G, Info, this); }
 
 void frmGame::mnuViewReplay_Click() { ::mnuViewReplay_Click(G, this); }
+
+void frmGame::SetBoardPaintInterval(int Milliseconds) { pctBoard->SetPaintInterval(Milliseconds); }
 
 void frmGame::LoadGame(bool Replaying, bool NoCdlog, const std::string& NoCdlogFilename) {
     ::LoadGame(G, Replaying, NoCdlog, NoCdlogFilename);

@@ -60,6 +60,7 @@ public:
     void RestoreColors(int16_t X, int16_t Y) override;
     void ShowGameOver(const GameOverInfo& Info) override;
     void mnuViewReplay_Click() override;
+    void SetBoardPaintInterval(int Milliseconds) override;
 
     // ---- menu items ----
     QAction *mnuFileNew, *mnuFileOpen, *mnuFileSave, *mnuFileRestart, *mnuFileSolve,

@@ -126,6 +126,11 @@ void frmSolve::hsclRefreshRateValue_Change() {
 }
 
 void frmSolve::UpdateProgress() {
+    // During a search the labels change far faster than anyone can read; they are set at
+    // most once per paint interval (and always once the search has returned).
+    if (SearchRunning && LabelsShown.isValid() && LabelsShown.elapsed() < SearchPaintInterval)
+        return;
+    LabelsShown.start();
     const SolveProgressTexts Texts = CurrentSolveProgress();
     lblMoveValue->setText(FromStd(Texts.Move));
     lblPositionValue->setText(FromStd(Texts.Position));
@@ -162,7 +167,10 @@ void frmSolve::Start() {
     Globals.RefreshCounter = 0;
 
     SearchRunning = true;
+    LabelsShown.invalidate();
+    G.Win().SetBoardPaintInterval(SearchPaintInterval);
     const bool Solved = SolveTheGameNoRefresh(G, this);
+    G.Win().SetBoardPaintInterval(0);
     SearchRunning = false;
 
     Globals.NoRefresh = false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QString>
 #include <cstdint>
 
@@ -50,6 +51,9 @@ public:
     static constexpr int RefreshMax = 32000;
     static constexpr int RefreshSmallChange = 100;
     static constexpr int RefreshLargeChange = 1000;
+    // While searching, the board and the progress labels are shown at most this often (ms):
+    // painting on every refresh would cost the search most of its speed.
+    static constexpr int SearchPaintInterval = 40;
 
     // Builds the window and runs its load step (Start ready, progress of the current game).
     explicit frmSolve(GameState& Game, QWidget* Parent = nullptr);
@@ -105,6 +109,7 @@ private:
     GameState& G;
     int16_t Initial = 0;
     bool SearchRunning = false;
+    QElapsedTimer LabelsShown;
     bool Backtracking = false;
     bool Unloading = false;
     // Closed while a search was on the stack: the window is hidden and leaves its modal loop

@@ -4,8 +4,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 #include "ScriptedPlatform.h"
 #include "TempFolder.h"
@@ -135,6 +137,44 @@ TEST_F(MainWindowFixture, ClosingAnUnfinishedGameAsksAndWritesTheSettings) {
     for (const char* Line :
          {"Solve Refresh= 1000\r\n", "Show Time=1\r\n", "Show Score=1\r\n", "State=0\r\n"})
         EXPECT_NE(Ini.find(Line), std::string::npos) << Line << " in " << Ini;
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int Paints = 0;
+    bool eventFilter(QObject*, QEvent* Event) override {
+        Paints += Event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST_F(MainWindowFixture, DuringASearchTheBoardIsPaintedAtMostOncePerIntervalAndNothingIsLost) {
+    PaintCounter Counter;
+    Main->BoardView()->installEventFilter(&Counter);
+    const auto Settle = [](int Milliseconds) {
+        QElapsedTimer T;
+        T.start();
+        while (T.elapsed() < Milliseconds) QCoreApplication::processEvents();
+    };
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Main.get()));
+    Settle(300); // whatever start-up left to paint
+    Counter.Paints = 0;
+    Main->SetBoardPaintInterval(200);
+    Main->pctGrid_MouseMove(5 * 8 + 5, -1); // highlight a square: painted at once
+    Settle(20);
+    const int First = Counter.Paints;
+    EXPECT_GE(First, 1);
+    Main->pctGrid_MouseMove(6 * 8 + 6, -1); // another change right after: waits
+    Settle(50);
+    EXPECT_EQ(Counter.Paints, First) << "painted again inside the interval";
+    Settle(300);
+    EXPECT_GT(Counter.Paints, First) << "the waiting change was never painted";
+    Main->SetBoardPaintInterval(0);
+    const int Before = Counter.Paints;
+    Main->pctGrid_MouseMove(4 * 8 + 4, -1);
+    Settle(20);
+    EXPECT_GT(Counter.Paints, Before) << "without an interval changes are painted at once";
 }
 
 TEST_F(MainWindowFixture, ClosingAfterOnlyTheFirstSquareAsksNothing) {

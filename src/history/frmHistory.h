@@ -1,0 +1,98 @@
+// frmHistory: the history window. In Move History it lists the moves made and offers the
+// Options menu (copy, save, print); in Command History it lists the moves around a
+// "No Change" line and takes back or redoes a selected run of them.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "game/GameState.h"
+
+class QListWidget;
+class QMenu;
+class QAction;
+class QPushButton;
+class QWidget;
+
+// The texts the history window shows.
+namespace HistoryTexts {
+inline constexpr const char* DesignCaption = "History";
+inline constexpr const char* MoveHistoryCaption = "Move History";
+inline constexpr const char* CommandHistoryCaption = "Command History";
+inline constexpr const char* OptionsButton = "&Options";
+inline constexpr const char* UndoRedoButton = "Undo/Redo";
+inline constexpr const char* UndoButton = "Un&do";
+inline constexpr const char* RedoButton = "Re&do";
+inline constexpr const char* CloseButton = "&Close";
+inline constexpr const char* CancelButton = "Cancel";
+inline constexpr const char* EditMenu = "Edit";
+inline constexpr const char* CopyItem = "Copy &Moves to Clipboard";
+inline constexpr const char* ExportItem = "&Save Moves to File...";
+inline constexpr const char* PrintItem = "&Print Moves on Default Printer";
+inline constexpr const char* CancelItem = "&Cancel";
+} // namespace HistoryTexts
+
+class frmHistory : public QDialog {
+    Q_OBJECT
+public:
+    // Main is the main window the form is centred over (none in some tests).
+    explicit frmHistory(GameState& Game, QWidget* Main = nullptr);
+    ~frmHistory() override;
+
+    // Fills the window for each command (everything but showing it).
+    void LoadMoveHistory();
+    void LoadCommandHistory();
+
+    // Move History when the left button reads "&Options"; Command History otherwise.
+    bool IsMoveHistory() const;
+    // The lines of the list, in order.
+    std::vector<std::string> ListLines() const;
+    // Whether an Undo/Redo run has played moves (the window is then unloaded).
+    bool MovesApplied() const { return Applied; }
+
+    // ---- event handlers ----
+    void cmdOptionsOrUndo_Click();
+    void cmdClose_Click();
+    void lstMoves_Click();
+    void lstMoves_KeyUp();
+    void mnuEditCopy_Click();
+    void mnuEditExport_Click();
+    void mnuEditPrint_Click();
+
+    // ---- controls ----
+    QListWidget* lstMoves = nullptr;
+    // The list's tag: the index of the "No Change" line in Command History, "" in Move History.
+    QString lstMovesTag;
+    QPushButton* cmdOptionsOrUndo = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QAction* mnuEditCopy = nullptr;
+    QAction* mnuEditExport = nullptr;
+    QAction* mnuEditPrint = nullptr;
+    QAction* mnuSeparator = nullptr;
+    QAction* mnuEditCancel = nullptr;
+
+public slots:
+    // Escape closes the window the way its right button does.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    void BuildControls();
+    void FillList(const std::vector<std::string>& Lines);
+    // Selects exactly the lines First to Last, silently.
+    void SelectOnly(int First, int Last);
+
+    GameState& G;
+    bool Selecting = false; // inside lstMoves_Click: its own selection changes are not clicks
+    bool Applied = false;
+};
+
+// View > Move History...: the moves so far, with the clock paused while the window is open.
+void mnuViewHistory_Click(GameState& G, QWidget* Main);
+// Edit > Command History...: takes back or redoes a run of moves chosen in the list.
+void mnuEditHistory_Click(GameState& G, QWidget* Main);
