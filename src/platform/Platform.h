@@ -35,8 +35,14 @@ inline constexpr int HelpKey = 257;
 
 struct PrintJob {
     std::string FontName;
-    double FontSize = 10;
+    double FontSize = 10; // points
     std::vector<std::string> Lines;
+    // The size of each line in points where it differs; a missing or 0 entry means FontSize.
+    std::vector<double> LineFontSizes;
+    double LineFontSize(size_t Line) const {
+        return Line < LineFontSizes.size() && LineFontSizes[Line] > 0 ? LineFontSizes[Line]
+                                                                      : FontSize;
+    }
 };
 
 class Platform {

@@ -251,19 +251,18 @@ bool QtPlatform::PrintOn(QPrinter& Printer, const PrintJob& Job, std::string& Er
         return false;
     }
     QFont Font(ToQt(Job.FontName));
-    Font.setPointSizeF(Job.FontSize > 0 ? Job.FontSize : 10);
-    Painter.setFont(Font);
-
     const QRectF Page = Printer.pageRect(QPrinter::DevicePixel);
-    const QFontMetricsF Metrics(Font, &Printer);
-    const qreal LineHeight = Metrics.lineSpacing();
     QTextOption Option;
     Option.setWrapMode(QTextOption::NoWrap);
     Option.setTabStopDistance(Printer.resolution() / 2.0); // half-inch tab stops
 
     qreal Y = 0;
     bool Paged = true;
-    for (const std::string& Line : Job.Lines) {
+    for (size_t Index = 0; Index < Job.Lines.size(); ++Index) {
+        const double Size = Job.LineFontSize(Index);
+        Font.setPointSizeF(Size > 0 ? Size : 10);
+        Painter.setFont(Font);
+        const qreal LineHeight = QFontMetricsF(Font, &Printer).lineSpacing();
         if (Y > 0 && Y + LineHeight > Page.height()) {
             if (!Printer.newPage()) {
                 Paged = false;
@@ -271,7 +270,7 @@ bool QtPlatform::PrintOn(QPrinter& Printer, const PrintJob& Job, std::string& Er
             }
             Y = 0;
         }
-        Painter.drawText(QRectF(0, Y, Page.width(), LineHeight), ToQt(Line), Option);
+        Painter.drawText(QRectF(0, Y, Page.width(), LineHeight), ToQt(Job.Lines[Index]), Option);
         Y += LineHeight;
     }
     const bool Ended = Painter.end();
