@@ -28,18 +28,7 @@ void GameState::ValidMove(int16_t X, int16_t Y) {
                                 Bit(MenuItem::mnuFileAutoplay) | Bit(MenuItem::mnuFileSolve);
     constexpr uint32_t Later = Bit(MenuItem::mnuFileRestart) | Bit(MenuItem::mnuViewReplay);
     const uint32_t Wanted = Globals.TotalMoves >= 1 ? Always | Later : Always;
-    if ((MenuBits & Wanted) != Wanted) {
-        EnableMenu(MenuItem::mnuEditUndo, true);
-        EnableMenu(MenuItem::mnuViewHistory, true);
-        EnableMenu(MenuItem::mnuEditHistory, true);
-        if (Globals.TotalMoves >= 1) {
-            EnableMenu(MenuItem::mnuFileRestart, true);
-            EnableMenu(MenuItem::mnuViewReplay, true);
-        }
-        EnableMenu(MenuItem::mnuFileSave, true);
-        EnableMenu(MenuItem::mnuFileAutoplay, true);
-        EnableMenu(MenuItem::mnuFileSolve, true);
-    }
+    if ((MenuBits & Wanted) != Wanted) EnableMoveMenus();
 
     Board[X][Y] = -1;
     KnightX = X;
@@ -58,6 +47,20 @@ void GameState::ValidMove(int16_t X, int16_t Y) {
     if (QuietMoves) return;
     SetClock(true);
     if (CheckIfGameOver(X, Y)) EndOfGame();
+}
+
+// Out of line: most moves find these items available already, and the call costs them nothing.
+[[gnu::noinline]] void GameState::EnableMoveMenus() {
+    EnableMenu(MenuItem::mnuEditUndo, true);
+    EnableMenu(MenuItem::mnuViewHistory, true);
+    EnableMenu(MenuItem::mnuEditHistory, true);
+    if (Globals.TotalMoves >= 1) {
+        EnableMenu(MenuItem::mnuFileRestart, true);
+        EnableMenu(MenuItem::mnuViewReplay, true);
+    }
+    EnableMenu(MenuItem::mnuFileSave, true);
+    EnableMenu(MenuItem::mnuFileAutoplay, true);
+    EnableMenu(MenuItem::mnuFileSolve, true);
 }
 
 // Kept out of line so that the strings it builds cost the moves that do not end the game nothing.
@@ -258,30 +261,8 @@ void GameState::mnuEditUndo_Click() {
                               Bit(MenuItem::mnuFileSolve) | Bit(MenuItem::mnuEditRedo);
     constexpr uint32_t Watched = Open | Bit(MenuItem::mnuFileSaveReplay);
     // The solver's take-backs deep in a game find Save, Autoplay, Solve and Redo on and Save
-    // Replay off, so the menu steps below would change nothing.
-    if (Moves < 3 || (MenuBits & Watched) != Open) {
-        if (Moves >= 2) {
-            EnableMenu(MenuItem::mnuFileSave, true);
-            EnableMenu(MenuItem::mnuFileAutoplay, true);
-            EnableMenu(MenuItem::mnuFileSolve, true);
-        } else {
-            // A first square the program placed cannot be taken back.
-            if (GameStartingPosition != 1) return;
-            KnightPlaced = false;
-            EnableMenu(MenuItem::mnuEditUndo, false);
-            EnableMenu(MenuItem::mnuViewHistory, false);
-            EnableMenu(MenuItem::mnuViewReplay, false);
-            EnableMenu(MenuItem::mnuFileSave, false);
-            EnableMenu(MenuItem::mnuFileAutoplay, true);
-            EnableMenu(MenuItem::mnuFileSolve, true);
-        }
-        EnableMenu(MenuItem::mnuFileSaveReplay, false);
-        if (GameStartingPosition == 1 && Moves == 2) {
-            EnableMenu(MenuItem::mnuFileRestart, false);
-            EnableMenu(MenuItem::mnuViewReplay, false);
-        }
-        EnableMenu(MenuItem::mnuEditRedo, true);
-    }
+    // Replay off, so the menu steps would change nothing.
+    if ((Moves < 3 || (MenuBits & Watched) != Open) && !UndoMenus(Moves)) return;
 
     const int16_t Now = static_cast<int16_t>(Moves - 1);
     Globals.TotalMoves = Now;
@@ -306,6 +287,31 @@ void GameState::mnuEditUndo_Click() {
         EnableMenu(MenuItem::mnuFileSaveReplay, false);
     }
     DoCaption();
+}
+
+// The menu steps of Undo; false when the square cannot be taken back (placed by the program).
+[[gnu::noinline]] bool GameState::UndoMenus(int16_t Moves) {
+    if (Moves >= 2) {
+        EnableMenu(MenuItem::mnuFileSave, true);
+        EnableMenu(MenuItem::mnuFileAutoplay, true);
+        EnableMenu(MenuItem::mnuFileSolve, true);
+    } else {
+        if (GameStartingPosition != 1) return false;
+        KnightPlaced = false;
+        EnableMenu(MenuItem::mnuEditUndo, false);
+        EnableMenu(MenuItem::mnuViewHistory, false);
+        EnableMenu(MenuItem::mnuViewReplay, false);
+        EnableMenu(MenuItem::mnuFileSave, false);
+        EnableMenu(MenuItem::mnuFileAutoplay, true);
+        EnableMenu(MenuItem::mnuFileSolve, true);
+    }
+    EnableMenu(MenuItem::mnuFileSaveReplay, false);
+    if (GameStartingPosition == 1 && Moves == 2) {
+        EnableMenu(MenuItem::mnuFileRestart, false);
+        EnableMenu(MenuItem::mnuViewReplay, false);
+    }
+    EnableMenu(MenuItem::mnuEditRedo, true);
+    return true;
 }
 
 void GameState::mnuEditRedo_Click() {

@@ -181,4 +181,6 @@ private:
 
     void RefreshCaption();
     void EndOfGame();
+    void EnableMoveMenus();
+    bool UndoMenus(int16_t Moves);
 };
