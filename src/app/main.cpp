@@ -4,11 +4,12 @@
 
 #include "mainwindow/frmGame.h"
 #include "platform/QtPlatform.h"
+#include "shared/CommonTexts.h"
 #include "shared/Globals.h"
 
 int main(int argc, char** argv) {
     QApplication App(argc, argv);
-    QApplication::setApplicationName("Calvetra");
+    QApplication::setApplicationName(CommonTexts::ProgramName);
     // The main window's close ends the program; the help window must not keep it alive.
     QApplication::setQuitOnLastWindowClosed(false);
     Globals.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();

@@ -3,6 +3,8 @@
 // initials all over it and the program's name on top, until the window closes.
 #pragma once
 
+#include "shared/CommonTexts.h"
+
 #include <QDialog>
 #include <QImage>
 
@@ -44,7 +46,7 @@ class frmAbout : public QDialog {
     Q_OBJECT
 public:
     static constexpr const char* CaptionText = "About Calvetra";
-    static constexpr const char* ProgramTitle = "Calvetra";
+    static constexpr const char* ProgramTitle = CommonTexts::ProgramName;
     static constexpr const char* CopyrightText = "A knight's-tour puzzle for the desktop";
     static constexpr const char* DisclaimerText =
         "This software and the accompanying files are provided \"as is\" and without "

@@ -2,6 +2,8 @@
 // appearance settings) kept in an INI file of its own and taken back into the settings.
 #pragma once
 
+#include "shared/CommonTexts.h"
+
 #include <functional>
 
 #include "game/GameState.h"
@@ -11,8 +13,7 @@ inline constexpr const char* ChessboardFileFilter =
     "Calvetra Chessboards (*.chessboard;*.che)|*.chessboard;*.che|All Files (*.*)|*.*";
 
 namespace ChessboardTexts {
-inline constexpr const char* SaveFailureSentence =
-    "Your file was not saved due to the following error:";
+inline constexpr const char* SaveFailureSentence = CommonTexts::SaveFailureSentence;
 }
 
 void mnuEditChessboardSave_Click(GameState& G);

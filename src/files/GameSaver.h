@@ -2,11 +2,12 @@
 // file chosen in the save dialog.
 #pragma once
 
+#include "shared/CommonTexts.h"
+
 #include "game/GameState.h"
 
 namespace SaverTexts {
-inline constexpr const char* SaveFailureSentence =
-    "Your file was not saved due to the following error:";
+inline constexpr const char* SaveFailureSentence = CommonTexts::SaveFailureSentence;
 } // namespace SaverTexts
 
 // Saves the game (time, score lock and the visited squares; never the redo tail). The clock

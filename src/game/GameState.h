@@ -6,6 +6,8 @@
 // same operations the player uses.
 #pragma once
 
+#include "shared/CommonTexts.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -40,7 +42,7 @@ struct GameOverInfo {
 
 // The texts the game core shows.
 namespace GameTexts {
-inline constexpr const char* ProgramName = "Calvetra";
+inline constexpr const char* ProgramName = CommonTexts::ProgramName;
 inline constexpr const char* ViewReplayCaption = "View &Replay";
 inline constexpr const char* SubmitCaption = "&Submit to Scores";
 inline constexpr const char* FullTourMessage = "Congratulations, you have mastered Calvetra.";

@@ -3,6 +3,8 @@
 // "No Change" line and takes back or redoes a selected run of them.
 #pragma once
 
+#include "shared/CommonTexts.h"
+
 #include <QDialog>
 #include <QString>
 #include <string>
@@ -25,7 +27,7 @@ inline constexpr const char* OptionsButton = "&Options";
 inline constexpr const char* UndoRedoButton = "Undo/Redo";
 inline constexpr const char* UndoButton = "Un&do";
 inline constexpr const char* RedoButton = "Re&do";
-inline constexpr const char* CloseButton = "&Close";
+inline constexpr const char* CloseButton = CommonTexts::CloseButton;
 inline constexpr const char* CancelButton = "Cancel";
 inline constexpr const char* EditMenu = "Edit";
 inline constexpr const char* CopyItem = "Copy &Moves to Clipboard";

@@ -4,6 +4,8 @@
 // QApplication and destroy it before.
 #pragma once
 
+#include "shared/CommonTexts.h"
+
 #include <QPointer>
 
 #include <cstdint>
@@ -26,7 +28,7 @@ public:
     static constexpr const char* NoDefaultPrinterText = "No default printer is installed";
     static constexpr const char* PrinterNotStartedText = "The printer could not be started";
     static constexpr const char* PrintJobFailedText = "The print job could not be completed";
-    static constexpr const char* PrintDocumentName = "Calvetra";
+    static constexpr const char* PrintDocumentName = CommonTexts::ProgramName;
 
     QtPlatform();
     ~QtPlatform() override;

@@ -2,6 +2,8 @@
 // data, automatically at a chosen speed or by hand with the seek bar.
 #pragma once
 
+#include "shared/CommonTexts.h"
+
 #include <QDialog>
 #include <QString>
 #include <QTimer>
@@ -22,16 +24,16 @@ class QWidget;
 // The texts the Replay window shows.
 namespace ReplayTexts {
 inline constexpr const char* Caption = "Replay";
-inline constexpr const char* KnightFrame = " Knight: ";
-inline constexpr const char* MoveLabel = "Move:";
-inline constexpr const char* PositionLabel = "Position:";
-inline constexpr const char* ControlsFrame = " Controls: ";
+inline constexpr const char* KnightFrame = CommonTexts::KnightFrame;
+inline constexpr const char* MoveLabel = CommonTexts::MoveLabel;
+inline constexpr const char* PositionLabel = CommonTexts::PositionLabel;
+inline constexpr const char* ControlsFrame = CommonTexts::ControlsFrame;
 inline constexpr const char* RestartButton = "&Restart";
 inline constexpr const char* FinishButton = "&Finish";
 inline constexpr const char* PauseButton = "P&ause";
 inline constexpr const char* StartButton = "St&art";
 inline constexpr const char* AdvanceButton = "&Advance";
-inline constexpr const char* CloseButton = "&Close";
+inline constexpr const char* CloseButton = CommonTexts::CloseButton;
 inline constexpr const char* AdvancementFrame = " Advancement: ";
 inline constexpr const char* AutomaticOption = "A&utomatic";
 inline constexpr const char* ManualOption = "&Manual";

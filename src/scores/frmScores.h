@@ -3,6 +3,8 @@
 // entry. The rows themselves are ScoreList's; this window only shows and edits them.
 #pragma once
 
+#include "shared/CommonTexts.h"
+
 #include <QDialog>
 
 #include <array>
@@ -28,7 +30,7 @@ public:
     static constexpr const char* EnterNameText = "Enter Your Name";
     static constexpr const char* NameMissingText = "Please enter your name.";
     static constexpr const char* NameMissingTitle = "Aren't you forgetting something?";
-    static constexpr const char* CloseCaption = "&Close";
+    static constexpr const char* CloseCaption = CommonTexts::CloseButton;
     static constexpr const char* ReplayCaption = "&View Replay";
     static constexpr const char* NewGameCaption = "&New Game";
 

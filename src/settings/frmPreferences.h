@@ -4,6 +4,8 @@
 // directly; OK stores them, and every close reloads the settings file.
 #pragma once
 
+#include "shared/CommonTexts.h"
+
 #include <QDialog>
 
 #include <array>
@@ -40,7 +42,7 @@ class frmPreferences : public QDialog {
     Q_OBJECT
 public:
     static constexpr const char* CaptionText = "Preferences";
-    static constexpr const char* QuestionTitle = "Calvetra";
+    static constexpr const char* QuestionTitle = CommonTexts::ProgramName;
     static constexpr const char* DefaultConfigurationQuestion =
         "Are you sure you want to restore the default configuration?";
     static constexpr const char* ClearScoresQuestion =

@@ -2,6 +2,8 @@
 // solver's moves back, sets how often the search shows its progress, and shows that progress.
 #pragma once
 
+#include "shared/CommonTexts.h"
+
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QString>
@@ -21,14 +23,14 @@ class QWidget;
 namespace SolveTexts {
 inline constexpr const char* Caption = "Solve";
 inline constexpr const char* RefreshFrame = " Refresh: ";
-inline constexpr const char* ControlsFrame = " Controls: ";
-inline constexpr const char* KnightFrame = " Knight: ";
+inline constexpr const char* ControlsFrame = CommonTexts::ControlsFrame;
+inline constexpr const char* KnightFrame = CommonTexts::KnightFrame;
 inline constexpr const char* StartButton = "&Start";
 inline constexpr const char* StopButton = "&Stop";
 inline constexpr const char* BacktrackButton = "&Backtrack";
-inline constexpr const char* CloseButton = "&Close";
-inline constexpr const char* MoveLabel = "Move:";
-inline constexpr const char* PositionLabel = "Position:";
+inline constexpr const char* CloseButton = CommonTexts::CloseButton;
+inline constexpr const char* MoveLabel = CommonTexts::MoveLabel;
+inline constexpr const char* PositionLabel = CommonTexts::PositionLabel;
 inline constexpr const char* TestedLabel = "Tested:";
 inline constexpr const char* EveryMove = "On Every Move";
 inline constexpr const char* EveryPrefix = "Every";
