@@ -56,3 +56,18 @@ public:
 private:
     int64_t Limit;
 };
+
+// A game at its preset first square A8, in the state Start leaves it before the root call.
+inline void ReadyAtA8(GameState& G, int16_t SolveRefresh) {
+    Globals = GlobalsModule{};
+    Globals.SolveRefresh = SolveRefresh;
+    G.ResetForStartUp();
+    G.GameStartingPosition = 0;
+    G.ValidMove(0, 0);
+    G.KnightPlaced = true;
+    G.QuietMoves = true;
+    Globals.TestedPositions = 0;
+    Globals.RefreshCounter = 0;
+    Globals.NoRefresh = true;
+    Globals.StopSolving = false;
+}

@@ -141,20 +141,10 @@ struct RawRun {
 // One bare search from A8 at the given refresh interval, stopped at the first refresh past
 // StopAt; the number of positions it tested.
 int64_t SearchRaw(int16_t SolveRefresh, int64_t StopAt) {
-    Globals = GlobalsModule{};
-    Globals.SolveRefresh = SolveRefresh;
     SilentPlatform P;
     SilentWindow W;
     GameState G(P, W);
-    G.ResetForStartUp();
-    G.GameStartingPosition = 0;
-    G.ValidMove(0, 0);
-    G.KnightPlaced = true;
-    G.QuietMoves = true;
-    Globals.TestedPositions = 0;
-    Globals.RefreshCounter = 0;
-    Globals.NoRefresh = true;
-    Globals.StopSolving = false;
+    ReadyAtA8(G, SolveRefresh);
     StopAfter Stop(StopAt);
     benchmark::DoNotOptimize(SolveTheGameNoRefresh(G, &Stop));
     return Globals.TestedPositions;

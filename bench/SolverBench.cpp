@@ -16,21 +16,6 @@ namespace {
 
 constexpr int64_t PositionsPerRun = 200'000'000;
 
-// A game at its preset first square A8, in the state Start leaves it before the root call.
-void ReadyAtA8(GameState& G, int16_t SolveRefresh) {
-    Globals = GlobalsModule{};
-    Globals.SolveRefresh = SolveRefresh;
-    G.ResetForStartUp();
-    G.GameStartingPosition = 0;
-    G.ValidMove(0, 0);
-    G.KnightPlaced = true;
-    G.QuietMoves = true;
-    Globals.TestedPositions = 0;
-    Globals.RefreshCounter = 0;
-    Globals.NoRefresh = true;
-    Globals.StopSolving = false;
-}
-
 // ---------------------------------------------------------------- the yardstick
 
 // The same search on a plain board: count at entry, success before stop, the stop test at
