@@ -144,7 +144,7 @@ keys "$WIN" alt+v m
 HISTORY=$(wait_window '^Move History$') || fail "no Move History window"
 # Enter presses the default button, Options; P chooses "&Print Moves on Default Printer".
 keys "$HISTORY" Return
-sleep 0.5
+sleep 1 # the pop-up menu opens
 keys "$HISTORY" p
 
 PDF=""
