@@ -3,7 +3,7 @@
 # spool and socket in the test's folder, no system service) with a cups-pdf printer as the
 # default. The game plays ten jumps, the Move History window prints by keyboard, and the PDF
 # that cups-pdf writes is checked: Ghostscript's bbox device finds the ink inside the page and
-# spanning the move columns, and pdftotext finds every line of the list.
+# spanning the move columns, and pdftotext finds every line of the list in its place.
 # The cups-pdf backend only runs as root, so the test is skipped for other users.
 # Set KEEP_PDF to a folder to keep a copy of the printed page.
 SKIP=77
@@ -82,17 +82,18 @@ Spool $CUPS/spool/cups-pdf
 Log $CUPS/log
 Grp root
 EOF
-# Scheduler, filters and backend end by themselves should this script be killed.
-if unshare -m true 2>/dev/null; then
+# The scheduler ends by itself should this script be killed.
+if unshare -m --propagation private mount --bind "$CUPS/cups-pdf.conf" /etc/cups/cups-pdf.conf 2>/dev/null; then
   DEVICE="cups-pdf:/"
-  unshare -m sh -c 'mount --bind "$1" /etc/cups/cups-pdf.conf && exec timeout 170 "$2" -f -c "$3" -s "$4"' \
+  unshare -m --propagation private sh -c 'mount --bind "$1" /etc/cups/cups-pdf.conf && exec timeout 170 "$2" -f -c "$3" -s "$4"' \
     sh "$CUPS/cups-pdf.conf" "$CUPSD" "$CUPS/etc/cupsd.conf" "$CUPS/etc/cups-files.conf" \
     >"$CUPS/log/cupsd.out" 2>&1 &
 else
   NAME="calvetra-e2e-$$"
   DEVICE="cups-pdf:/$NAME"
   PDF_CONF_IN_ETC="/etc/cups/cups-pdf-$NAME.conf"
-  cp "$CUPS/cups-pdf.conf" "$PDF_CONF_IN_ETC"
+  cp "$CUPS/cups-pdf.conf" "$PDF_CONF_IN_ETC" ||
+    { echo "e2e print FAILED: no mount namespace, and $PDF_CONF_IN_ETC cannot be written"; exit 1; }
   timeout 170 "$CUPSD" -f -c "$CUPS/etc/cupsd.conf" -s "$CUPS/etc/cups-files.conf" \
     >"$CUPS/log/cupsd.out" 2>&1 &
 fi
