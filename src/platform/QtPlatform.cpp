@@ -96,11 +96,8 @@ constexpr int FallbackScreenWidthPixels = 1024;
 constexpr int FallbackScreenHeightPixels = 768;
 constexpr int FallbackDepth = 24;
 
-// The printed page: points per inch, the size of a line whose job gives none, the tab stop of
-// a job that gives none, and the rounding slack when a piece ends exactly on a tab stop.
+// The printed page: points per inch, and the rounding slack when a piece ends on a tab stop.
 constexpr qreal PointsPerInch = 72;
-constexpr double FallbackFontSize = 10;
-constexpr qreal DefaultTabStop = 36;
 constexpr qreal TabStopSlack = 1e-6;
 
 constexpr int HelpWindowWidth = 680;
@@ -261,14 +258,16 @@ bool QtPlatform::PrintOn(QPrinter& Printer, const PrintJob& Job, std::string& Er
     // painter's origin lies; positions and font metrics become device pixels only here.
     const qreal DevicePerPoint = Printer.resolution() / PointsPerInch;
     const qreal PageHeight = Printer.pageRect(QPrinter::Point).height();
-    const qreal TabStop = Job.TabStop > 0 ? Job.TabStop : DefaultTabStop;
+    // A job without a tab stop or a size takes a plain job's.
+    const PrintJob Plain;
+    const qreal TabStop = Job.TabStop > 0 ? Job.TabStop : Plain.TabStop;
     QFont Font(ToQt(Job.FontName));
 
     qreal Y = 0; // top of the next line
     bool Paged = true;
     for (size_t Index = 0; Index < Job.Lines.size(); ++Index) {
         const double Size = Job.LineFontSize(Index);
-        Font.setPointSizeF(Size > 0 ? Size : FallbackFontSize);
+        Font.setPointSizeF(Size > 0 ? Size : Plain.FontSize);
         const QFontMetricsF Metrics(Font, &Printer);
         const qreal LineHeight = Metrics.lineSpacing() / DevicePerPoint;
         if (Y > 0 && Y + LineHeight > PageHeight) {
@@ -283,7 +282,7 @@ bool QtPlatform::PrintOn(QPrinter& Printer, const PrintJob& Job, std::string& Er
         qreal X = 0;
         const QStringList Pieces = ToQt(Job.Lines[Index]).split(QLatin1Char('\t'));
         for (qsizetype Piece = 0; Piece < Pieces.size(); ++Piece) {
-            // A tab moves on to the next tab stop, also from a piece that ends on one.
+            // A tab moves to the next tab stop; from a piece that ends on a stop, to the one after.
             if (Piece > 0) X = (std::floor(X / TabStop + TabStopSlack) + 1) * TabStop;
             const QString& Text = Pieces[Piece];
             if (Text.isEmpty()) continue;
