@@ -33,9 +33,13 @@ struct FileDialogRequest {
 inline constexpr int HelpContents = 11;
 inline constexpr int HelpKey = 257;
 
+// A printed page of text lines, laid out in points from the top-left corner of the printable
+// area. A tab advances to the next multiple of TabStop; a line that does not fit below the
+// last one starts a new page.
 struct PrintJob {
     std::string FontName;
     double FontSize = 10; // points
+    double TabStop = 36;  // points between tab stops (half an inch)
     std::vector<std::string> Lines;
     // The size of each line in points where it differs; a missing or 0 entry means FontSize.
     std::vector<double> LineFontSizes;

@@ -21,11 +21,11 @@
 #include <QScrollBar>
 #include <QStringDecoder>
 #include <QTextBrowser>
-#include <QTextOption>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include <chrono>
+#include <cmath>
 
 #include "platform/FilterList.h"
 #include "platform/Twips.h"
@@ -95,6 +95,10 @@ constexpr PaletteEntry SystemColorTable[] = {
 constexpr int FallbackScreenWidthPixels = 1024;
 constexpr int FallbackScreenHeightPixels = 768;
 constexpr int FallbackDepth = 24;
+
+// The printed page: points per inch, and the rounding slack when a piece ends on a tab stop.
+constexpr qreal PointsPerInch = 72;
+constexpr qreal TabStopSlack = 1e-6;
 
 constexpr int HelpWindowWidth = 680;
 constexpr int HelpWindowHeight = 600;
@@ -250,27 +254,41 @@ bool QtPlatform::PrintOn(QPrinter& Printer, const PrintJob& Job, std::string& Er
         ErrorDescription = PrinterNotStartedText;
         return false;
     }
+    // The page is laid out in points from the printable area's top-left corner, where the
+    // painter's origin lies; positions and font metrics become device pixels only here.
+    const qreal DevicePerPoint = Printer.resolution() / PointsPerInch;
+    const qreal PageHeight = Printer.pageRect(QPrinter::Point).height();
+    // A job without a tab stop or a size takes a plain job's.
+    const PrintJob Plain;
+    const qreal TabStop = Job.TabStop > 0 ? Job.TabStop : Plain.TabStop;
     QFont Font(ToQt(Job.FontName));
-    const QRectF Page = Printer.pageRect(QPrinter::DevicePixel);
-    QTextOption Option;
-    Option.setWrapMode(QTextOption::NoWrap);
-    Option.setTabStopDistance(Printer.resolution() / 2.0); // half-inch tab stops
 
-    qreal Y = 0;
+    qreal Y = 0; // top of the next line
     bool Paged = true;
     for (size_t Index = 0; Index < Job.Lines.size(); ++Index) {
         const double Size = Job.LineFontSize(Index);
-        Font.setPointSizeF(Size > 0 ? Size : 10);
-        Painter.setFont(Font);
-        const qreal LineHeight = QFontMetricsF(Font, &Printer).lineSpacing();
-        if (Y > 0 && Y + LineHeight > Page.height()) {
+        Font.setPointSizeF(Size > 0 ? Size : Plain.FontSize);
+        const QFontMetricsF Metrics(Font, &Printer);
+        const qreal LineHeight = Metrics.lineSpacing() / DevicePerPoint;
+        if (Y > 0 && Y + LineHeight > PageHeight) {
             if (!Printer.newPage()) {
                 Paged = false;
                 break;
             }
             Y = 0;
         }
-        Painter.drawText(QRectF(0, Y, Page.width(), LineHeight), ToQt(Job.Lines[Index]), Option);
+        Painter.setFont(Font);
+        const qreal Baseline = Y + Metrics.ascent() / DevicePerPoint;
+        qreal X = 0;
+        const QStringList Pieces = ToQt(Job.Lines[Index]).split(QLatin1Char('\t'));
+        for (qsizetype Piece = 0; Piece < Pieces.size(); ++Piece) {
+            // A tab moves to the next tab stop; from a piece that ends on a stop, to the one after.
+            if (Piece > 0) X = (std::floor(X / TabStop + TabStopSlack) + 1) * TabStop;
+            const QString& Text = Pieces[Piece];
+            if (Text.isEmpty()) continue;
+            Painter.drawText(QPointF(X * DevicePerPoint, Baseline * DevicePerPoint), Text);
+            X += Metrics.horizontalAdvance(Text) / DevicePerPoint;
+        }
         Y += LineHeight;
     }
     const bool Ended = Painter.end();

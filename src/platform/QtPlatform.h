@@ -41,8 +41,8 @@ public:
     // The help window's browser once help was first shown, else nullptr.
     QTextBrowser* HelpBrowser() const;
 
-    // Prints the job's lines on Printer, starting a new page when one is full. Print() uses it
-    // with the default printer.
+    // Prints the job's lines on Printer, laid out in points inside its printable area, starting
+    // a new page when one is full. Print() uses it with the default printer.
     static bool PrintOn(QPrinter& Printer, const PrintJob& Job, std::string& ErrorDescription);
 
     // "The help file <path> could not be found."

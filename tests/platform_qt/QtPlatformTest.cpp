@@ -237,8 +237,12 @@ TEST_F(QtPlatformTest, HelpOpensOneWindowAtTheContentsOrAtTheKeyword) {
 }
 
 TEST_F(QtPlatformTest, PrintingWithoutADefaultPrinterFailsWithADescription) {
+    // A print server that is not there has no printers, whatever this machine has. The
+    // variable takes effect when no earlier test in this process asked for printers.
+    QTemporaryDir Folder;
+    qputenv("CUPS_SERVER", Folder.filePath(QStringLiteral("no-such-server")).toLocal8Bit());
     if (!QPrinterInfo::defaultPrinter().isNull())
-        GTEST_SKIP() << "this machine has a default printer";
+        GTEST_SKIP() << "a default printer is still found";
     PrintJob Job;
     Job.FontName = "Arial";
     Job.Lines = {"\t\tCalvetra"};
