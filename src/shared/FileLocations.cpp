@@ -92,6 +92,7 @@ FileLocations CurrentFileLocations() {
 
 void CreateKeptFolderFor(const std::string& FilePath) {
     const FileLocations Kept = CurrentFileLocations();
+    if (Kept.Portable) return; // the program folder is there, or nothing should make it
     const std::string Folder = WithoutTrailingSeparator(FolderOf(FilePath));
     if (!SameFolder(Folder, Kept.SettingsFolder) && !SameFolder(Folder, Kept.ScoreFolder)) return;
     std::error_code Ignored;

@@ -51,7 +51,8 @@ FileLocations PortableLocations(const std::string& ProgramFolder);
 // decided, the portable locations of Globals.ProgramFolder.
 FileLocations CurrentFileLocations();
 
-// Before a write of FilePath: when the file belongs in the settings or score folder in effect
-// and that folder is missing, creates it and its missing parents (mode 0700). Other paths are
-// left alone, so a write to a folder that does not exist still fails as it should.
+// Before a write of FilePath: when the file belongs in the user's settings or score folder of
+// an installed copy and that folder is missing, creates it and its missing parents (mode
+// 0700). Other paths, and every path of a portable copy, are left alone, so a write to a
+// folder that does not exist still fails as it should.
 void CreateKeptFolderFor(const std::string& FilePath);

@@ -177,6 +177,18 @@ TEST_F(KeptFolderTest, OtherFoldersAreNeverCreated) {
     EXPECT_FALSE(fs::exists(Home.Path() / ".config"));
 }
 
+TEST(CreateKeptFolderFor, APortableCopyNeverMakesItsProgramFolder) {
+    TempFolder Parent;
+    const fs::path Gone = Parent.Path() / "program";
+    Globals = GlobalsModule{};
+    Globals.ProgramFolder = Gone.string();
+    CreateKeptFolderFor((Gone / "Calvetra.ini").string());
+    Globals.Files = PortableLocations(Gone.string());
+    CreateKeptFolderFor((Gone / "Scores.dat").string());
+    EXPECT_FALSE(fs::exists(Gone));
+    Globals = GlobalsModule{};
+}
+
 TEST(CurrentFileLocations, WithoutADecisionEverythingIsInTheProgramFolder) {
     Globals = GlobalsModule{};
     Globals.ProgramFolder = "/opt/calvetra";
