@@ -4,6 +4,7 @@
 #   make test    sanitised, warnings-as-errors build in build/test; format check; all tests
 #   make bench   Release build in build/bench; runs every benchmark program
 #   make fuzz    clang build in build/fuzz; runs every fuzz target (fuzz/run)
+#   make package Release build in build/package; a Debian package, listed and checked
 
 SHELL := /bin/bash
 JOBS := $(shell nproc)
@@ -17,7 +18,7 @@ SANITIZER_ENV := \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	QT_QPA_PLATFORM=offscreen
 
-.PHONY: run test bench fuzz format clean
+.PHONY: run test bench fuzz package format clean
 
 run:
 	scripts/install-deps run
@@ -50,6 +51,15 @@ fuzz:
 	scripts/install-deps fuzz
 	@test -x fuzz/run || { echo "make fuzz: fuzz/run is missing"; exit 1; }
 	fuzz/run
+
+package:
+	scripts/install-deps package
+	cmake -S . -B build/package $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release \
+		-DCALVETRA_TESTS=OFF -DCALVETRA_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr
+	cmake --build build/package -j $(JOBS)
+	rm -f build/package/calvetra_*.deb
+	cd build/package && cpack -G DEB
+	scripts/check-package build/package/calvetra_*.deb
 
 format:
 	scripts/check-format --fix

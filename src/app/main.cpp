@@ -5,6 +5,7 @@
 #include "mainwindow/frmGame.h"
 #include "platform/QtPlatform.h"
 #include "shared/CommonTexts.h"
+#include "shared/FileLocations.h"
 #include "shared/Globals.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     // The main window's close ends the program; the help window must not keep it alive.
     QApplication::setQuitOnLastWindowClosed(false);
     Globals.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
+    Globals.Files = DecideFileLocations(ObserveLocationFacts(Globals.ProgramFolder));
 
     QtPlatform Plat;
     frmGame Game(Plat);

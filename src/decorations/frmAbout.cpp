@@ -15,6 +15,7 @@
 
 #include "platform/FormPlacement.h"
 #include "platform/Twips.h"
+#include "shared/FileLocations.h"
 #include "shared/Globals.h"
 #include "shared/ProgramFolder.h"
 
@@ -202,8 +203,8 @@ frmAbout::frmAbout(GameState& G, QWidget* Main) : QDialog(Main), Game(G) {
 
     // Loading never fails visibly: each step that goes wrong is skipped.
     if (Main) CenterFormOverGame(this, Main, P);
-    if (!Globals.ProgramFolder.empty())
-        QDir::setCurrent(QString::fromStdString(Globals.ProgramFolder));
+    if (const std::string Data = CurrentFileLocations().DataFolder; !Data.empty())
+        QDir::setCurrent(QString::fromStdString(Data));
     LoadAboutPicture(Main);
     lblVersion->setText(
         QString::fromStdString(AboutVersionText(VersionMajor, VersionMinor, VersionRevision)));
@@ -220,7 +221,8 @@ void frmAbout::LoadAboutPicture(QWidget* Main) {
     Live = QImage(Inner, QImage::Format_ARGB32_Premultiplied);
     Live.fill(Qt::transparent);
 
-    QImage Picture(QString::fromStdString(JoinPath(Globals.ProgramFolder, Globals.AboutImage)));
+    QImage Picture(
+        QString::fromStdString(JoinPath(CurrentFileLocations().DataFolder, Globals.AboutImage)));
     if (Picture.isNull() && Main && !Main->windowIcon().isNull())
         Picture = Main->windowIcon()
                       .pixmap(FallbackPictureSize, FallbackPictureSize)

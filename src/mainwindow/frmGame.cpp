@@ -24,6 +24,7 @@
 #include "scores/frmScores.h"
 #include "settings/SettingsModel.h"
 #include "settings/frmPreferences.h"
+#include "shared/FileLocations.h"
 #include "shared/ProgramFolder.h"
 #include "shared/WindowPlacement.h"
 #include "solver/Autoplay.h"
@@ -32,7 +33,8 @@
 frmGame::frmGame(Platform& P, QWidget* Parent)
     : QMainWindow(Parent), Plat(P), G(P, *this), Model(P.TwipsPerPixelX()), Input(G, Model) {
     setWindowTitle(GameTexts::ProgramName);
-    setWindowIcon(QIcon(QString::fromStdString(JoinPath(Globals.ProgramFolder, IconFileName))));
+    setWindowIcon(
+        QIcon(QString::fromStdString(JoinPath(CurrentFileLocations().DataFolder, IconFileName))));
     pctBoard = new BoardWidget(Model, P, this);
     pctBoard->OnClick = [this](int Index) { pctGrid_Click(Index); };
     pctBoard->OnMouseMove = [this](int Index, int Button) { pctGrid_MouseMove(Index, Button); };
@@ -144,7 +146,7 @@ QAction* frmGame::Action(MenuItem Item) const {
 }
 
 void frmGame::GetHelp(const std::string& HelpTopic) {
-    Plat.ShowHelp(JoinPath(Globals.ProgramFolder, HelpFileName),
+    Plat.ShowHelp(JoinPath(CurrentFileLocations().DataFolder, HelpFileName),
                   HelpTopic.empty() ? HelpContents : HelpKey, HelpTopic);
 }
 
@@ -217,8 +219,8 @@ void frmGame::LoadGameSetup() {
         pctBoard->Sync();
         return;
     }
-    // Relative picture names are found in the program's folder.
-    QDir::setCurrent(QString::fromStdString(Globals.ProgramFolder));
+    // Relative picture names are found in the data folder.
+    QDir::setCurrent(QString::fromStdString(CurrentFileLocations().DataFolder));
     const auto Load = [](const std::string& Name, QPixmap& Into) {
         QPixmap Picture;
         if (!Picture.load(QString::fromStdString(Name))) return false;
@@ -284,7 +286,7 @@ void frmGame::SettleStoredPlacement() {
 
 void frmGame::Form_Load(const std::string& CommandLine) {
     G.ResetForStartUp();
-    Globals.IniFilePathName = IniFilePathIn(Globals.ProgramFolder);
+    Globals.IniFilePathName = IniFilePathIn(CurrentFileLocations().SettingsFolder);
     PlaceFromSettings();
     LoadGameSetup();
     G.StartFirstGame();

@@ -13,6 +13,7 @@
 #include "mainwindow/BoardModel.h"
 #include "settings/SettingsModel.h"
 #include "settings/clsIniFile.h"
+#include "shared/FileLocations.h"
 #include "shared/WindowPlacement.h"
 
 class BoardWidget;
@@ -25,7 +26,7 @@ public:
     static constexpr const char* ExitTitle = "Exit?";
     static constexpr const char* ExitText =
         "Your current game is not finished. Do you really want to exit?";
-    static constexpr const char* HelpFileName = "Calvetra.hlp";
+    static constexpr const char* HelpFileName = ::HelpFileName;
     static constexpr const char* IconFileName = "Calvetra.png";
     static constexpr const char* HowToPlayTopic = "How to Play";
     // The window's design: a 6510 x 6510 twip inside with square 0 at 240, 240.

@@ -41,7 +41,7 @@ struct ScoreListRead {
     bool NoScoresYet = false; // the first row has no name
 };
 
-// "<ProgramFolder>/Scores.dat".
+// "<Folder>/Scores.dat" (FileLocations' score folder).
 std::string ScoreFilePathName(const std::string& ProgramFolder);
 // "Name 3", "Moves 10", ...
 std::string ScoreKey(const char* Word, int Rank);

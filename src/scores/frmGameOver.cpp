@@ -10,6 +10,7 @@
 #include "platform/Twips.h"
 #include "scores/ScoreList.h"
 #include "scores/frmScores.h"
+#include "shared/FileLocations.h"
 #include "shared/Globals.h"
 #include "shared/ProgramFolder.h"
 
@@ -48,7 +49,8 @@ frmGameOver::frmGameOver(GameState& G, QWidget* Main) : QDialog(Main), Game(G), 
     imgIcon = new QLabel(this);
     imgIcon->setGeometry(Px(IconLeft), Py(IconTop), IconPixels, IconPixels);
     imgIcon->setScaledContents(true);
-    const QPixmap Icon(QString::fromStdString(JoinPath(Globals.ProgramFolder, IconFileName)));
+    const QPixmap Icon(
+        QString::fromStdString(JoinPath(CurrentFileLocations().DataFolder, IconFileName)));
     if (!Icon.isNull()) imgIcon->setPixmap(Icon);
 
     lblMessage = new QLabel(this);

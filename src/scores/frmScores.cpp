@@ -20,6 +20,7 @@
 #include "game/GameState.h"
 #include "platform/FormPlacement.h"
 #include "platform/Twips.h"
+#include "shared/FileLocations.h"
 #include "shared/Globals.h"
 #include "shared/ProgramFolder.h"
 
@@ -199,8 +200,8 @@ frmScores::frmScores(GameState& G, QWidget* Main) : QDialog(Main), Game(G), Main
     imgBackgroundCorner = new QLabel(picBackground);
     imgBackgroundCorner->setAttribute(Qt::WA_TransparentForMouseEvents);
     {
-        const QPixmap Picture(
-            QString::fromStdString(JoinPath(Globals.ProgramFolder, Globals.ScoresImage)));
+        const QPixmap Picture(QString::fromStdString(
+            JoinPath(CurrentFileLocations().DataFolder, Globals.ScoresImage)));
         if (!Picture.isNull()) {
             imgBackgroundCorner->setPixmap(Picture);
             const QRect Inside = picBackground->contentsRect();
@@ -278,7 +279,7 @@ frmScores::frmScores(GameState& G, QWidget* Main) : QDialog(Main), Game(G), Main
     setTabOrder(cmdClose, cmdReplay);
     setTabOrder(cmdReplay, cmdNewGame);
 
-    ScoreFilePathName = ::ScoreFilePathName(Globals.ProgramFolder);
+    ScoreFilePathName = ::ScoreFilePathName(CurrentFileLocations().ScoreFolder);
     EntryPending = false;
     cmdReplay->hide();
     cmdNewGame->hide();

@@ -4,6 +4,7 @@
 #include <array>
 #include <type_traits>
 
+#include "shared/FileLocations.h"
 #include "shared/NumberRead.h"
 #include "shared/ProgramFolder.h"
 
@@ -24,8 +25,8 @@ void ReadTextSetting(const SettingEntry& Entry, bool Read, const std::string& Te
         Variable = Text;
         return;
     }
-    Variable =
-        Entry.Rule == ReadRule::FolderOrProgram ? Globals.ProgramFolder : Str(Entry.DefaultText);
+    Variable = Entry.Rule == ReadRule::FolderOrProgram ? CurrentFileLocations().DefaultDirectory
+                                                       : Str(Entry.DefaultText);
 }
 
 void ReadBooleanSetting(const SettingEntry& Entry, bool Read, const std::string& Text,

@@ -10,9 +10,9 @@
 #include "settings/SettingsTable.h"
 #include "settings/clsIniFile.h"
 
-// The settings file's name in the program's folder.
+// The settings file's name in its folder (FileLocations' settings folder).
 inline constexpr std::string_view IniFileName = "Calvetra.ini";
-// ProgramFolder + "/Calvetra.ini".
+// Folder + "/Calvetra.ini".
 std::string IniFilePathIn(const std::string& ProgramFolder);
 
 // Reads one setting into its Globals variable: the default when the read fails, else the text
@@ -21,7 +21,7 @@ std::string IniFilePathIn(const std::string& ProgramFolder);
 void ReadSettingInto(clsIniFile& Ini, const std::string& IniPath, SettingId Id);
 
 // Every setting LoadGameSetup loads (all but the window placement and the replay keys), in
-// its order. The directories fall back to Globals.ProgramFolder.
+// its order. The directories fall back to the default directory of CurrentFileLocations().
 void ReadGameSetup(clsIniFile& Ini, const std::string& IniPath);
 
 // The 16 appearance settings of a chessboard file, in the order the save command writes them.

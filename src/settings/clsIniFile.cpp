@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/PrivateProfile.h"
+#include "shared/FileLocations.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ bool clsIniFile::WriteIniFileValue(const std::string& strVvIniFilePathName,
                                    std::string* strRvErrorDescription) {
     bool Result = false;
     try {
+        CreateKeptFolderFor(strVvIniFilePathName);
         if (!WritePrivateProfileString(strVvSectionName, strVvKeyName, strVvValue,
                                        strVvIniFilePathName)) {
             Describe(strRvErrorDescription, "Cannot Write Ini File '" + strVvIniFilePathName +

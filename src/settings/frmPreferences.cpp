@@ -22,6 +22,7 @@
 #include "settings/PreviewBoard.h"
 #include "settings/SettingsModel.h"
 #include "settings/SettingsTable.h"
+#include "shared/FileLocations.h"
 #include "shared/Globals.h"
 #include "shared/NumberRead.h"
 #include "shared/ProgramFolder.h"
@@ -359,8 +360,9 @@ void frmPreferences::cmdClearScores_Click() {
     if (Game.Plat().MsgBox(ClearScoresQuestion, QuestionTitle, MsgButtons::YesNo, MsgIcon::Question,
                            true) != MsgResult::Yes)
         return;
-    QDir::setCurrent(QString::fromStdString(Globals.ProgramFolder));
-    std::remove(ScoreFilePathName(Globals.ProgramFolder).c_str());
+    const FileLocations Kept = CurrentFileLocations();
+    QDir::setCurrent(QString::fromStdString(Kept.DataFolder));
+    std::remove(ScoreFilePathName(Kept.ScoreFolder).c_str());
 }
 
 // ============================================================================ pickers
@@ -581,8 +583,8 @@ void frmPreferences::LoadAndShowImages(bool LoadAndShow) {
         }
         return;
     }
-    // Relative picture names are found in the program's folder.
-    QDir::setCurrent(QString::fromStdString(Globals.ProgramFolder));
+    // Relative picture names are found in the data folder.
+    QDir::setCurrent(QString::fromStdString(CurrentFileLocations().DataFolder));
     for (int B = 0; B < AppearanceButtons; ++B)
         picAppearance[B]->LoadImage(Globals.*Appearance[B].Picture);
     for (SwatchBox* Swatch : picAppearance) Swatch->SetImageVisible(true);

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "shared/FileLocations.h"
 
 // One row of the move list: the square's column and row, both -1 for an empty row.
 struct MoveRow {
@@ -56,7 +59,10 @@ struct GlobalsModule {
 
     // ---- files ----
     std::string ProgramFolder;   // the executable's folder, without a trailing separator
-    std::string IniFilePathName; // ProgramFolder + "/Calvetra.ini"
+    std::string IniFilePathName; // the settings folder + "/Calvetra.ini"
+    // Where data, settings and scores are kept, decided at start-up; unset, everything is in
+    // ProgramFolder (see CurrentFileLocations).
+    std::optional<FileLocations> Files;
 };
 
 // The single instance. Tests reset it with `Globals = GlobalsModule{}`.

@@ -573,6 +573,25 @@ TEST_F(SettingsModelTest, WritesToAnUnwritableFileChangeNothing) {
     EXPECT_EQ(Folder.EntryCount(), 0u);
 }
 
+TEST_F(SettingsModelTest, AnInstalledCopyStartsInTheHomeFolderAndWritesToTheUserFolder) {
+    TempFolder Home;
+    Globals.Files =
+        DecideFileLocations({"/usr/bin", false, false, true, "", "", Home.Path().string()});
+    const std::string UserIni = IniFilePathIn(CurrentFileLocations().SettingsFolder);
+    ReadGameSetup(Ini, UserIni);
+    EXPECT_EQ(Globals.PreviousDirectory, Home.Path().string());
+    EXPECT_EQ(Globals.PreferencesPreviousDirectory, Home.Path().string());
+
+    // The first write creates ~/.config/calvetra; the file's form is the portable one.
+    WriteExitSettings(Ini, UserIni, WindowPlacementValues{false, 0, 1, 2, 3, 4});
+    EXPECT_EQ(UserIni, (Home.Path() / ".config" / "calvetra" / "Calvetra.ini").string());
+    const std::string Written = ReadBytes(UserIni);
+    EXPECT_EQ(Written.rfind("[Settings]\r\nPrevious Directory=" + Home.Path().string() + "\r\n", 0),
+              0u)
+        << Written;
+    EXPECT_NE(Written.find("Solve Refresh= 1000\r\n"), std::string::npos) << Written;
+}
+
 TEST(SettingsTable, EveryKeyIsStoredOnceInItsSection) {
     std::set<std::pair<std::string, std::string>> Seen;
     for (const SettingEntry& Entry : SettingsTable())
