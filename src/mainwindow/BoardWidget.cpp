@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "mainwindow/BoardAccessible.h"
+#include "mainwindow/BoardInput.h"
 #include "platform/KeyCodes.h"
 
 BoardWidget::BoardWidget(BoardModel& M, Platform& P, QWidget* Parent)
@@ -14,6 +16,19 @@ BoardWidget::BoardWidget(BoardModel& M, Platform& P, QWidget* Parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     DeferredPaint.setSingleShot(true);
     connect(&DeferredPaint, &QTimer::timeout, this, [this] { FlushPending(); });
+    RankWait.setSingleShot(true);
+    RankWait.setInterval(TypedRankWaitMs);
+    connect(&RankWait, &QTimer::timeout, this, [this] {
+        if (OnRankWaitOver) OnRankWaitOver();
+    });
+    InstallBoardAccessibility();
+}
+
+void BoardWidget::WaitForRank(bool Waiting) {
+    if (Waiting)
+        RankWait.start();
+    else
+        RankWait.stop();
 }
 
 void BoardWidget::SetPaintInterval(int Milliseconds) {
@@ -69,6 +84,8 @@ void BoardWidget::Sync() {
     Model.DirtyLayout = false;
     Model.DirtySquares = 0;
     if (!PendingAll && PendingSquares == 0) return;
+    // What the screen shows changed; a screen reader hears of it too.
+    if (BoardAccessibilityActive()) BoardAccessibilityChanged(this);
     if (PaintInterval == 0 || !SincePaint.isValid() || SincePaint.elapsed() >= PaintInterval)
         FlushPending();
     else if (!DeferredPaint.isActive())
@@ -157,4 +174,9 @@ void BoardWidget::keyPressEvent(QKeyEvent* Event) {
         return;
     }
     OnKeyDown(Code);
+}
+
+void BoardWidget::focusInEvent(QFocusEvent* Event) {
+    QWidget::focusInEvent(Event);
+    if (BoardAccessibilityActive()) BoardAccessibilityChanged(this, true);
 }

@@ -37,6 +37,12 @@ frmGame::frmGame(Platform& P, QWidget* Parent)
     pctBoard->OnClick = [this](int Index) { pctGrid_Click(Index); };
     pctBoard->OnMouseMove = [this](int Index, int Button) { pctGrid_MouseMove(Index, Button); };
     pctBoard->OnKeyDown = [this](int KeyCode) { pctGrid_KeyDown(KeyCode); };
+    pctBoard->OnPlaySquare = [this](int Index) {
+        Input.PlaySquare(Index);
+        pctBoard->Sync();
+    };
+    pctBoard->OnRankWaitOver = [this] { Input.ForgetTypedFile(); };
+    pctBoard->SetGame(&G);
     setCentralWidget(pctBoard);
     BuildMenu();
     tmrTime.setInterval(500);
@@ -202,6 +208,7 @@ void frmGame::pctGrid_MouseMove(int Index, int Button) {
 
 void frmGame::pctGrid_KeyDown(int KeyCode) {
     Input.pctGrid_KeyDown(KeyCode);
+    pctBoard->WaitForRank(Input.AwaitingRank());
     pctBoard->Sync();
 }
 
