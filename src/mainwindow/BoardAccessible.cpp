@@ -78,7 +78,14 @@ private:
 // The board widget as a table.
 class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit BoardTable(BoardWidget* Board) : QAccessibleWidget(Board, QAccessible::Table) {}
+    // A client reads the squares as they are now; from here on it is told what changes.
+    explicit BoardTable(BoardWidget* Board) : QAccessibleWidget(Board, QAccessible::Table) {
+        if (const GameState* G = Game()) {
+            SquareStates(*G, Last);
+            LastFocus = FocusSquare();
+            Told = true;
+        }
+    }
     ~BoardTable() override {
         for (QAccessible::Id Id : CellIds)
             if (Id) QAccessible::deleteAccessibleInterface(Id);

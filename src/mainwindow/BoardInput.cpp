@@ -80,7 +80,8 @@ void BoardInput::pctGrid_KeyDown(int KeyCode) {
     TypedFile = -1;
     if (KeyCode >= Rank1 && KeyCode <= Rank8) {
         const int Rank = KeyCode - Rank1 + 1;
-        if (File >= 0) PlaySquare(SquareIndex(static_cast<int16_t>(File), static_cast<int16_t>(8 - Rank)));
+        if (File >= 0)
+            PlaySquare(SquareIndex(static_cast<int16_t>(File), static_cast<int16_t>(8 - Rank)));
         return;
     }
     switch (KeyCode) {
