@@ -259,6 +259,11 @@ bool BoardAccessibilityActive() { return Recorder || QAccessible::isActive(); }
 
 void BoardAccessibilityChanged(BoardWidget* Board, bool FocusIn) {
     if (!BoardAccessibilityActive()) return;
+    // While the program plays its own moves (the solver, autoplay, loading) nothing is told: a
+    // client hearing of every refresh would slow the search many times over. What changed is
+    // told at the first change after it, and the tree always reads the position as it is.
+    const GameState* G = Board->GameShown();
+    if (!G || G->QuietMoves) return;
     if (auto* Table = dynamic_cast<BoardTable*>(QAccessible::queryAccessibleInterface(Board)))
         Table->Changed(FocusIn);
 }

@@ -21,7 +21,9 @@ bool BoardAccessibilityActive();
 // Tells the client what changed since the last call: the description of every square whose
 // state changed, and, while the board has the keyboard focus, the focus when the focus square
 // moved or changed its state (so "B6, knight" is spoken after a move). FocusIn sends the focus
-// in any case (the board just got the keyboard focus). Only while BoardAccessibilityActive().
+// in any case (the board just got the keyboard focus). Only while BoardAccessibilityActive(),
+// and not while the program plays its own moves (QuietMoves): what changed then is told by the
+// first call after it.
 void BoardAccessibilityChanged(BoardWidget* Board, bool FocusIn = false);
 
 // The child index of a square (children go row by row from A8 to H1) and back.

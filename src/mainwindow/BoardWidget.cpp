@@ -83,9 +83,9 @@ void BoardWidget::Sync() {
     PendingSquares |= Model.DirtySquares;
     Model.DirtyLayout = false;
     Model.DirtySquares = 0;
-    if (!PendingAll && PendingSquares == 0) return;
-    // What the screen shows changed; a screen reader hears of it too.
+    // A screen reader hears of what changed (the cursor may move with nothing to repaint).
     if (BoardAccessibilityActive()) BoardAccessibilityChanged(this);
+    if (!PendingAll && PendingSquares == 0) return;
     if (PaintInterval == 0 || !SincePaint.isValid() || SincePaint.elapsed() >= PaintInterval)
         FlushPending();
     else if (!DeferredPaint.isActive())

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -202,6 +203,31 @@ TEST_F(BoardAccessibleTest, NoFocusEventWhileTheBoardHasNoKeyboardFocus) {
     Main->pctGrid_Click(1 * 8 + 2);
     EXPECT_TRUE(FocusEvents().empty());
     EXPECT_FALSE(Events.empty()) << "the descriptions still change";
+}
+
+TEST_F(BoardAccessibleTest, WhileTheProgramPlaysNothingIsToldUntilItStops) {
+    FocusTheBoard();
+    Listen();
+    GameState& G = Main->Game();
+    G.QuietMoves = true; // as autoplay and the solver play
+    G.ValidMove(1, 2);   // B6
+    G.ValidMove(3, 3);   // D5
+    Main->RestoreColors(-1, -1);
+    EXPECT_TRUE(Events.empty()) << "told during the program's own moves";
+    EXPECT_EQ(Says("D5"), "knight") << "but the tree reads the position as it is";
+    G.QuietMoves = false;
+    Main->RestoreColors(-1, -1);
+    std::vector<std::string> Changed;
+    for (const Told& T : Events)
+        if (T.Type == QAccessible::DescriptionChanged) Changed.push_back(T.Name);
+    std::sort(Changed.begin(), Changed.end());
+    // C7 was an open jump from A8 and is one from D5: unchanged, so not told.
+    EXPECT_EQ(Changed,
+              (std::vector<std::string>{"A8", "B4", "B6", "C3", "D5", "E3", "E7", "F4", "F6"}))
+        << "every square whose state changed since the last telling";
+    ASSERT_EQ(FocusEvents().size(), 1u);
+    EXPECT_EQ(FocusEvents()[0].Name, "D5");
+    EXPECT_EQ(FocusEvents()[0].Description, "knight");
 }
 
 TEST_F(BoardAccessibleTest, PressOnACellPlaysItAsEnterWould) {
