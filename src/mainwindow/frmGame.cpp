@@ -51,7 +51,9 @@ frmGame::frmGame(Platform& P, QWidget* Parent)
     resize(Side, Side + menuBar()->sizeHint().height());
 }
 
-frmGame::~frmGame() = default;
+// The board widget outlives the game core (it goes with the window's children); its accessible
+// table must not read a game that is gone.
+frmGame::~frmGame() { pctBoard->SetGame(nullptr); }
 
 int frmGame::Tpp() const { return Plat.TwipsPerPixelX(); }
 
