@@ -21,6 +21,7 @@ BoardWidget::BoardWidget(BoardModel& M, Platform& P, QWidget* Parent)
     connect(&RankWait, &QTimer::timeout, this, [this] {
         if (OnRankWaitOver) OnRankWaitOver();
     });
+    // Before anything asks for the widget's accessible interface (Qt keeps the first one).
     InstallBoardAccessibility();
 }
 
