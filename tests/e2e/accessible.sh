@@ -10,8 +10,9 @@ done
 "$PYTHON" -c 'import pyatspi' 2>/dev/null || fail "pyatspi is missing (scripts/install-deps test installs it)"
 
 # A private session bus, and the accessibility bus launched on it.
-BUS_PID=""; LAUNCHER_PID=""
+BUS_PID=""; LAUNCHER_PID=""; LISTENER_PID=""
 a11y_cleanup() {
+  [ -n "$LISTENER_PID" ] && kill "$LISTENER_PID" 2>/dev/null || true
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
   APP_PID=""
   [ -n "$LAUNCHER_PID" ] && kill "$LAUNCHER_PID" 2>/dev/null || true
@@ -38,9 +39,20 @@ board() { "$PYTHON" "$(dirname "$0")/atspi-board.py" "$@" || fail "the board ove
 # The preset first square: the knight on A8, its two jumps open.
 board A8=knight B6="open jump" C7="open jump" H1=unvisited --focus A8
 
+# A listener as a screen reader has one, to hear what is spoken after the move.
+"$PYTHON" "$(dirname "$0")/atspi-board.py" --listen "$WORK/heard.txt" >"$WORK/listener.log" 2>&1 &
+LISTENER_PID=$!
+for _ in $(seq 50); do grep -q listening "$WORK/heard.txt" 2>/dev/null && break; sleep 0.1; done
+sleep 0.5 # the registry passes the new listener on to the program
+
 # "b6" typed on the board plays B6, where the focus follows the knight.
 keys "$WIN" b 6
 board B6=knight A8="visited, move 1" D5="open jump" C7=unvisited --focus B6
+for _ in $(seq 30); do grep -qx "focus B6, knight" "$WORK/heard.txt" && break; sleep 0.1; done
+grep -qx "focus B6, knight" "$WORK/heard.txt" ||
+  fail "a screen reader did not hear \"B6, knight\": $(cat "$WORK/heard.txt" "$WORK/listener.log")"
+kill "$LISTENER_PID" 2>/dev/null || true
+LISTENER_PID=""
 caption_moves() { # waits until the caption counts this many squares
   for _ in $(seq 30); do
     case "$(xdotool getwindowname "$WIN")" in "Calvetra: $1 - "*) return 0 ;; esac

@@ -4,6 +4,10 @@
 #   atspi-board.py [--focus SQUARE] [SQUARE=DESCRIPTION ...]
 # Retries for a few seconds (the program answers the bus from its event loop); exits 1 with
 # what it read when the board never matches.
+#   atspi-board.py --listen FILE
+# Listens as a screen reader does until it is stopped, and writes one line for every cell
+# that gains the focus: "focus NAME, DESCRIPTION" (what a screen reader speaks).
+import signal
 import sys
 import time
 
@@ -34,7 +38,29 @@ def read(board):
     return names, said, focused, roles
 
 
+def listen(path):
+    out = open(path, "w", buffering=1)
+
+    def heard(event):
+        try:
+            if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_TABLE_CELL:
+                out.write(f"focus {event.source.name}, {event.source.description}\n")
+        except Exception:  # the cell went away while it was read
+            pass
+
+    def stop(*_):
+        out.close()
+        sys.exit(0)
+
+    signal.signal(signal.SIGTERM, stop)
+    pyatspi.Registry.registerEventListener(heard, "object:state-changed:focused")
+    out.write("listening\n")
+    pyatspi.Registry.start()
+
+
 def main(argv):
+    if argv[:1] == ["--listen"]:
+        return listen(argv[1])
     focus = None
     wanted = {}
     args = list(argv)
