@@ -43,9 +43,15 @@ export DBUS_SESSION_BUS_ADDRESS=$BUS_ON
 
 run() { # label, then environment assignments
   local Label=$1; shift
+  # The window's rate, and the same as a share of the bare search's rate measured just before
+  # in the same process (window_per_raw), which cancels the machine's drift.
   env "$@" "$BIN/bench_solvewindow" --benchmark_format=csv 2>/dev/null |
-    awk -F, -v L="$Label" 'NR > 1 && $1 ~ /BM_SolveWindow/ && $1 !~ /_(mean|median|stddev|cv)"?$/ {
-      gsub(/"/, "", $1); printf "%-10s %-55s %14.0f positions/s\n", L, $1, $7 }'
+    awk -F, -v L="$Label" '
+      NR == 1 { for (I = 1; I <= NF; I++) { gsub(/"/, "", $I); Column[$I] = I }; next }
+      $1 ~ /BM_SolveWindow/ && $1 !~ /_(mean|median|stddev|cv)"?$/ {
+        Name = $1; gsub(/"/, "", Name); sub(/\/iterations.*/, "", Name)
+        printf "%-4s %-45s %12.0f positions/s  window_per_raw %.4f\n", L, Name,
+          $Column["items_per_second"], $Column["window_per_raw"] }'
 }
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/atspi.log" 2>&1 &
