@@ -172,13 +172,12 @@ public:
         if (!G) return;
         int16_t Now[64];
         SquareStates(*G, Now);
-        if (Told) {
-            for (int Square = 0; Square < 64; ++Square) {
-                if (Now[Square] == Last[Square]) continue;
-                QAccessibleEvent Event(Board(), QAccessible::DescriptionChanged);
-                Event.setChild(BoardChildOfSquare(Square));
-                Send(&Event);
-            }
+        // Made before the game was shown, the table told nothing yet: every square is news.
+        for (int Square = 0; Square < 64; ++Square) {
+            if (Told && Now[Square] == Last[Square]) continue;
+            QAccessibleEvent Event(Board(), QAccessible::DescriptionChanged);
+            Event.setChild(BoardChildOfSquare(Square));
+            Send(&Event);
         }
         const int Focus = FocusSquare();
         const bool FocusMoved =
