@@ -27,7 +27,8 @@ export DBUS_SESSION_BUS_ADDRESS
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/atspi.log" 2>&1 &
 LAUNCHER_PID=$!
 unset AT_SPI_BUS_ADDRESS
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+# Qt speaks on the bus even though no screen reader asked for it.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 start_game
 WIN=$(wait_window '^Calvetra') || fail "no main window"
@@ -35,6 +36,13 @@ wait_title "$WIN" "Calvetra: 1 - 0:00:00.0"
 xdotool windowactivate --sync "$WIN" >/dev/null 2>&1 || true
 
 board() { "$PYTHON" "$(dirname "$0")/atspi-board.py" "$@" || fail "the board over AT-SPI: see above"; }
+caption_moves() { # waits until the caption counts this many squares
+  for _ in $(seq 30); do
+    case "$(xdotool getwindowname "$WIN")" in "Calvetra: $1 - "*) return 0 ;; esac
+    sleep 0.1
+  done
+  fail "the caption is \"$(xdotool getwindowname "$WIN")\", not $1 squares"
+}
 
 # The preset first square: the knight on A8, its two jumps open.
 board A8=knight B6="open jump" C7="open jump" H1=unvisited --focus A8
@@ -53,13 +61,6 @@ grep -qx "focus B6, knight" "$WORK/heard.txt" ||
   fail "a screen reader did not hear \"B6, knight\": $(cat "$WORK/heard.txt" "$WORK/listener.log")"
 kill "$LISTENER_PID" 2>/dev/null || true
 LISTENER_PID=""
-caption_moves() { # waits until the caption counts this many squares
-  for _ in $(seq 30); do
-    case "$(xdotool getwindowname "$WIN")" in "Calvetra: $1 - "*) return 0 ;; esac
-    sleep 0.1
-  done
-  fail "the caption is \"$(xdotool getwindowname "$WIN")\", not $1 squares"
-}
 caption_moves 2
 
 # A square that is no jump is refused: nothing changes.
