@@ -4,6 +4,7 @@
 
 #include "game/KnightJumps.h"
 #include "platform/KeyCodes.h"
+#include "shared/Squares.h"
 
 namespace {
 using namespace VirtualKey;
@@ -14,8 +15,17 @@ constexpr int KeyPad2 = Numpad2, KeyPad4 = Numpad4, KeyPad5 = Numpad5, KeyPad6 =
               KeyPad8 = Numpad8;
 } // namespace
 
+bool BoardInput::IsPlayable(int Index) const {
+    if (G.QuietMoves) return false;
+    if (!G.KnightPlaced) return true; // any square may be the first
+    const int16_t X = SquareX(static_cast<int16_t>(Index));
+    const int16_t Y = SquareY(static_cast<int16_t>(Index));
+    return G.Board[X][Y] == 0 && IsKnightJump(G.KnightX, G.KnightY, X, Y);
+}
+
 void BoardInput::pctGrid_Click(int Index) {
-    if (G.QuietMoves) return;
+    // An ignored click gives no message or sound.
+    if (!IsPlayable(Index)) return;
     const int16_t X = SquareX(static_cast<int16_t>(Index));
     const int16_t Y = SquareY(static_cast<int16_t>(Index));
     if (!G.KnightPlaced) {
@@ -27,11 +37,15 @@ void BoardInput::pctGrid_Click(int Index) {
         G.RepaintBoard();
         return;
     }
-    if (G.Board[X][Y] != 0) return;
-    if (IsKnightJump(G.KnightX, G.KnightY, X, Y)) {
-        G.ClearRedo();
-        G.ValidMove(X, Y);
-    }
+    G.ClearRedo();
+    G.ValidMove(X, Y);
+}
+
+bool BoardInput::PlaySquare(int Index) {
+    if (Index < 0 || Index > 63 || !IsPlayable(Index)) return false;
+    pctGrid_MouseMove(Index, ForcedHover);
+    pctGrid_Click(Index);
+    return true;
 }
 
 void BoardInput::pctGrid_MouseMove(int Index, int Button) {
@@ -58,6 +72,18 @@ void BoardInput::pctGrid_MouseMove(int Index, int Button) {
 }
 
 void BoardInput::pctGrid_KeyDown(int KeyCode) {
+    if (KeyCode >= FileA && KeyCode <= FileH) {
+        TypedFile = KeyCode - FileA; // a second letter replaces the first
+        return;
+    }
+    const int File = TypedFile;
+    TypedFile = -1;
+    if (KeyCode >= Rank1 && KeyCode <= Rank8) {
+        const int Rank = KeyCode - Rank1 + 1;
+        if (File >= 0)
+            PlaySquare(SquareIndex(static_cast<int16_t>(File), static_cast<int16_t>(8 - Rank)));
+        return;
+    }
     switch (KeyCode) {
     case KeyBack:
         if (G.MenuEnabled(MenuItem::mnuEditUndo)) G.mnuEditUndo_Click();
@@ -140,4 +166,38 @@ void BoardInput::MoveCursor(int KeyCode) {
     case None: return;
     }
     pctGrid_MouseMove(X * 8 + Y, ForcedHover);
+}
+
+// ============================================================================ square states
+
+void SquareStates(const GameState& G, int16_t (&States)[64]) {
+    for (int16_t& State : States) State = StateUnvisited;
+    const int Moves = Globals.TotalMoves < MoveListRows ? Globals.TotalMoves : MoveListRows;
+    for (int Row = 0; Row < Moves; ++Row) {
+        const MoveRow& R = Globals.MoveList[Row];
+        if (OnBoard(R.X, R.Y) && G.Board[R.X][R.Y] != 0)
+            States[SquareIndex(R.X, R.Y)] = static_cast<int16_t>(Row + 1);
+    }
+    if (!G.KnightPlaced || !OnBoard(G.KnightX, G.KnightY)) return;
+    for (const Jump& J : GameOverJumps) {
+        const int X = G.KnightX + J.DX, Y = G.KnightY + J.DY;
+        if (OnBoard(X, Y) && G.Board[X][Y] == 0)
+            States[SquareIndex(static_cast<int16_t>(X), static_cast<int16_t>(Y))] = StateOpenJump;
+    }
+    if (G.Board[G.KnightX][G.KnightY] != 0) States[SquareIndex(G.KnightX, G.KnightY)] = StateKnight;
+}
+
+int16_t SquareState(const GameState& G, int Index) {
+    int16_t States[64];
+    SquareStates(G, States);
+    return States[Index & 63];
+}
+
+std::string SquareStateText(int16_t State) {
+    switch (State) {
+    case StateKnight: return SquareTexts::Knight;
+    case StateOpenJump: return SquareTexts::OpenJump;
+    case StateUnvisited: return SquareTexts::Unvisited;
+    default: return SquareTexts::Visited + std::to_string(State);
+    }
 }

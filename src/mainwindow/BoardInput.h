@@ -1,6 +1,10 @@
-// BoardInput: the board's clicks, hovers and keys over the board model and the game.
+// BoardInput: the board's clicks, hovers and keys over the board model and the game, and the
+// words a screen reader says for each square.
 // Key codes are the Windows virtual-key codes (platform/KeyCodes maps Qt's keys to them).
 #pragma once
+
+#include <cstdint>
+#include <string>
 
 #include "game/GameState.h"
 #include "mainwindow/BoardModel.h"
@@ -8,16 +12,50 @@
 // The button value that never comes from a real mouse: highlight the square unconditionally.
 inline constexpr int ForcedHover = -1;
 
+// How long a typed file letter waits for its rank digit; the window's timer forgets it then.
+inline constexpr int TypedRankWaitMs = 1500;
+
 class BoardInput {
 public:
     BoardInput(GameState& Game, BoardModel& Model) : G(Game), M(Model) {}
 
     void pctGrid_Click(int Index);
     void pctGrid_MouseMove(int Index, int Button);
+    // The key table, and squares typed by name: a file letter A to H, then a rank digit 1 to
+    // 8, plays that square as Enter on it would. Any other key drops a waiting letter.
     void pctGrid_KeyDown(int KeyCode);
+
+    // Whether a typed letter waits for its digit, and forgetting it (the wait ran out).
+    bool AwaitingRank() const { return TypedFile >= 0; }
+    void ForgetTypedFile() { TypedFile = -1; }
+    // Whether a click on the square would play it now (the first square, or an open jump).
+    bool IsPlayable(int Index) const;
+    // Moves the cursor onto the square and plays it, as Enter on it would; a square that is
+    // not playable changes nothing. Whether it was played.
+    bool PlaySquare(int Index);
 
 private:
     GameState& G;
     BoardModel& M;
+    int TypedFile = -1; // the column of a typed letter that waits for its digit
     void MoveCursor(int KeyCode);
 };
+
+// ---------------------------------------------------------------- what a square says
+
+namespace SquareTexts {
+inline constexpr const char* Knight = "knight";
+inline constexpr const char* Visited = "visited, move "; // followed by the move's number
+inline constexpr const char* OpenJump = "open jump";
+inline constexpr const char* Unvisited = "unvisited";
+} // namespace SquareTexts
+
+// A square's state in one number: the move that visited it (1..64), or one of these.
+enum SquareStateCode : int16_t { StateUnvisited = 0, StateOpenJump = -1, StateKnight = -2 };
+
+// The states of all 64 squares by square index, in one pass over the move list.
+void SquareStates(const GameState& G, int16_t (&States)[64]);
+// The state of one square.
+int16_t SquareState(const GameState& G, int Index);
+// The words for a state: "knight", "visited, move N", "open jump" or "unvisited".
+std::string SquareStateText(int16_t State);

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "mainwindow/BoardAccessible.h"
+#include "mainwindow/BoardInput.h"
 #include "platform/KeyCodes.h"
 
 BoardWidget::BoardWidget(BoardModel& M, Platform& P, QWidget* Parent)
@@ -14,6 +16,20 @@ BoardWidget::BoardWidget(BoardModel& M, Platform& P, QWidget* Parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     DeferredPaint.setSingleShot(true);
     connect(&DeferredPaint, &QTimer::timeout, this, [this] { FlushPending(); });
+    RankWait.setSingleShot(true);
+    RankWait.setInterval(TypedRankWaitMs);
+    connect(&RankWait, &QTimer::timeout, this, [this] {
+        if (OnRankWaitOver) OnRankWaitOver();
+    });
+    // Before anything asks for the widget's accessible interface (Qt keeps the first one).
+    InstallBoardAccessibility();
+}
+
+void BoardWidget::WaitForRank(bool Waiting) {
+    if (Waiting)
+        RankWait.start();
+    else
+        RankWait.stop();
 }
 
 void BoardWidget::SetPaintInterval(int Milliseconds) {
@@ -68,6 +84,8 @@ void BoardWidget::Sync() {
     PendingSquares |= Model.DirtySquares;
     Model.DirtyLayout = false;
     Model.DirtySquares = 0;
+    // A screen reader hears of what changed (the cursor may move with nothing to repaint).
+    if (BoardAccessibilityActive()) BoardAccessibilityChanged(this);
     if (!PendingAll && PendingSquares == 0) return;
     if (PaintInterval == 0 || !SincePaint.isValid() || SincePaint.elapsed() >= PaintInterval)
         FlushPending();
@@ -157,4 +175,9 @@ void BoardWidget::keyPressEvent(QKeyEvent* Event) {
         return;
     }
     OnKeyDown(Code);
+}
+
+void BoardWidget::focusInEvent(QFocusEvent* Event) {
+    QWidget::focusInEvent(Event);
+    if (BoardAccessibilityActive()) BoardAccessibilityChanged(this, true);
 }

@@ -1,6 +1,7 @@
 // BoardWidget: paints the board model (frame colour, background picture, the 64 squares with
 // their colours, pictures and borders) and turns mouse and keys into the board's events.
-// Pictures are scaled smoothly once per size and device pixel ratio and kept.
+// Pictures are scaled smoothly once per size and device pixel ratio and kept. A screen reader
+// sees it as a table of squares (BoardAccessible).
 #pragma once
 
 #include <QElapsedTimer>
@@ -34,6 +35,19 @@ public:
     std::function<void(int Index)> OnClick;
     std::function<void(int Index, int Button)> OnMouseMove;
     std::function<void(int KeyCode)> OnKeyDown;
+    // A screen reader's Press on a square: play it as Enter on it would.
+    std::function<void(int Index)> OnPlaySquare;
+    // A typed file letter that waits for its rank digit: while Waiting, OnRankWaitOver is
+    // called once the wait (TypedRankWaitMs) has run out; a new call starts the wait afresh.
+    void WaitForRank(bool Waiting);
+    std::function<void()> OnRankWaitOver;
+
+    // The game whose squares the accessible table describes.
+    void SetGame(const GameState* Game) { Shown = Game; }
+    const GameState* GameShown() const { return Shown; }
+    // A square's area in the widget's pixels, and the square under a pixel (-1 for none).
+    QRect SquareArea(int Index) const { return SquareRect(Model.pctGrid[Index & 63]); }
+    int SquareAtPixel(QPoint Pixel) const;
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -41,6 +55,7 @@ protected:
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
+    void focusInEvent(QFocusEvent* Event) override;
 
 private:
     BoardModel& Model;
@@ -58,8 +73,10 @@ private:
     bool PendingAll = false;
     void FlushPending();
 
+    const GameState* Shown = nullptr;
+    QTimer RankWait;
+
     QRect SquareRect(const SquareControl& S) const;
-    int SquareAtPixel(QPoint Pixel) const;
     const QPixmap& ScaledPicture(int Holder, QSize Size);
     QColor Resolve(int32_t Colour) const;
 };

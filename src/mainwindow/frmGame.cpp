@@ -39,6 +39,12 @@ frmGame::frmGame(Platform& P, QWidget* Parent)
     pctBoard->OnClick = [this](int Index) { pctGrid_Click(Index); };
     pctBoard->OnMouseMove = [this](int Index, int Button) { pctGrid_MouseMove(Index, Button); };
     pctBoard->OnKeyDown = [this](int KeyCode) { pctGrid_KeyDown(KeyCode); };
+    pctBoard->OnPlaySquare = [this](int Index) {
+        Input.PlaySquare(Index);
+        pctBoard->Sync();
+    };
+    pctBoard->OnRankWaitOver = [this] { Input.ForgetTypedFile(); };
+    pctBoard->SetGame(&G);
     setCentralWidget(pctBoard);
     BuildMenu();
     tmrTime.setInterval(500);
@@ -47,7 +53,9 @@ frmGame::frmGame(Platform& P, QWidget* Parent)
     resize(Side, Side + menuBar()->sizeHint().height());
 }
 
-frmGame::~frmGame() = default;
+// The board widget outlives the game core (it goes with the window's children); its accessible
+// table must not read a game that is gone.
+frmGame::~frmGame() { pctBoard->SetGame(nullptr); }
 
 int frmGame::Tpp() const { return Plat.TwipsPerPixelX(); }
 
@@ -204,6 +212,7 @@ void frmGame::pctGrid_MouseMove(int Index, int Button) {
 
 void frmGame::pctGrid_KeyDown(int KeyCode) {
     Input.pctGrid_KeyDown(KeyCode);
+    pctBoard->WaitForRank(Input.AwaitingRank());
     pctBoard->Sync();
 }
 

@@ -5,6 +5,14 @@
 
 int WindowsKeyCode(int QtKey, int QtModifiers) {
     const bool Keypad = (QtModifiers & Qt::KeypadModifier) != 0;
+    const bool Typing =
+        (QtModifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+    if (Typing && !Keypad) {
+        if (QtKey >= Qt::Key_A && QtKey <= Qt::Key_H)
+            return VirtualKey::FileA + (QtKey - Qt::Key_A);
+        if (QtKey >= Qt::Key_1 && QtKey <= Qt::Key_8)
+            return VirtualKey::Rank1 + (QtKey - Qt::Key_1);
+    }
     switch (QtKey) {
     case Qt::Key_Backspace: return VirtualKey::Back;
     case Qt::Key_Clear: return VirtualKey::Clear;

@@ -21,9 +21,14 @@ inline constexpr int Numpad4 = 100;
 inline constexpr int Numpad5 = 101;
 inline constexpr int Numpad6 = 102;
 inline constexpr int Numpad8 = 104;
+// The keys that type a square's name: the letters and digits are their own codes.
+inline constexpr int FileA = 'A', FileH = 'H';
+inline constexpr int Rank1 = '1', Rank8 = '8';
 } // namespace VirtualKey
 
 // The virtual-key code of a Qt key with its keyboard modifiers, or 0 for a key the board does
 // not use. Digits count as keypad keys only with the keypad modifier; the keypad's arrow and
-// page keys (NumLock off) map like the main ones, and its 5 then arrives as Clear.
+// page keys (NumLock off) map like the main ones, and its 5 then arrives as Clear. The letters
+// A to H and the main keyboard's digits 1 to 8 (either case, Shift allowed) are their own
+// codes; with Ctrl, Alt or Meta held they are no board keys, so shortcuts stay shortcuts.
 int WindowsKeyCode(int QtKey, int QtModifiers);

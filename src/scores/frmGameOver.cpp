@@ -125,6 +125,9 @@ void ShowGameOver(GameState& G, const GameOverInfo& Info, QWidget* Main) {
     frmGameOver Dialog(G, Main);
     Dialog.cmdScoresReplay->setText(QString::fromStdString(Info.ButtonCaption));
     Dialog.lblMessage->setText(QString::fromStdString(Info.Message));
+    // A screen reader announces the end of the game with the dialog: its name is the caption,
+    // its description the message.
+    Dialog.setAccessibleDescription(Dialog.lblMessage->text());
     Dialog.SendScores(Info.TotalFilled, Info.GameTime);
     Dialog.exec();
     Dialog.RunFollowUp();

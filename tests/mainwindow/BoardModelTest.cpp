@@ -5,6 +5,9 @@
 #include "GameFixture.h"
 #include "mainwindow/BoardInput.h"
 
+#include <cctype>
+#include <string>
+
 namespace {
 
 constexpr int32_t Light = 11, Dark = 22, Visited = 33, Knight = 44, High = 55;
@@ -272,7 +275,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"no knight: up refused", 38, -1, -1, 0, 0, false, -1, -1},
         KeyCase{"no knight: end on row 0", 35, -1, -1, 0, 0, false, 7, 0},
         KeyCase{"no knight: page down in column 0", 34, -1, -1, 0, 0, false, 0, 7},
-        KeyCase{"another key", 65, 3, 4, 0, 0, true, -1, -1}));
+        KeyCase{"a file letter waits for its digit", 'E', 3, 4, 0, 0, true, -1, -1},
+        KeyCase{"a rank digit without a letter", '5', 3, 4, 0, 0, true, -1, -1},
+        KeyCase{"another key", 90, 3, 4, 0, 0, true, -1, -1}));
 
 TEST_F(BoardFixture, EnterAppliesTheCursorAndBackspaceUndoes) {
     Key(40); // cursor from A8 to A7 (0, 1): not a jump
@@ -288,4 +293,106 @@ TEST_F(BoardFixture, EnterAppliesTheCursorAndBackspaceUndoes) {
     EXPECT_EQ(Globals.TotalMoves, 1);
     Key(8); // Undo is unavailable now
     EXPECT_EQ(Globals.TotalMoves, 1);
+}
+
+// ---------------------------------------------------------------- squares typed by name
+
+struct TypedCase {
+    const char* Name;
+    int16_t StartingPosition; // 0 preset A8, 1 chosen by the player
+    const char* Keys;         // letters and digits are their own codes; '>' is Right
+    bool ForgetBetween;       // the wait for the digit runs out after the first key
+    int16_t Moves;            // TotalMoves afterwards
+    int16_t KnightX, KnightY; // afterwards (when a knight is placed)
+};
+
+class TypedSquares : public BoardFixture, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedSquares, PlayLikeEnterOnTheSquare) {
+    const TypedCase& C = GetParam();
+    Start(C.StartingPosition, 2);
+    const int16_t CursorX = G.CursorX, CursorY = G.CursorY;
+    M.DirtySquares = 0;
+    for (const char* K = C.Keys; *K; ++K) {
+        Key(*K == '>' ? 39 : *K);
+        if (C.ForgetBetween && K == C.Keys) Input.ForgetTypedFile();
+    }
+    EXPECT_EQ(Globals.TotalMoves, C.Moves) << C.Name;
+    EXPECT_FALSE(Input.AwaitingRank()) << C.Name;
+    const bool Played = C.Moves != (C.StartingPosition == 1 ? 0 : 1);
+    if (Played) {
+        EXPECT_EQ(G.KnightX, C.KnightX) << C.Name;
+        EXPECT_EQ(G.KnightY, C.KnightY) << C.Name;
+        EXPECT_EQ(G.CursorX, C.KnightX) << C.Name << ": the cursor stands on the knight";
+        EXPECT_EQ(G.CursorY, C.KnightY) << C.Name;
+    } else if (std::string(C.Keys).find('>') == std::string::npos) {
+        EXPECT_EQ(G.CursorX, CursorX) << C.Name << ": a refused square moves nothing";
+        EXPECT_EQ(G.CursorY, CursorY) << C.Name;
+        EXPECT_EQ(M.DirtySquares, 0u) << C.Name << ": nothing is repainted";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, TypedSquares,
+    ::testing::Values(TypedCase{"a jump from A8", 0, "B6", false, 2, 1, 2},
+                      TypedCase{"the other jump from A8", 0, "C7", false, 2, 2, 1},
+                      TypedCase{"no jump", 0, "C6", false, 1, 0, 0},
+                      TypedCase{"the knight's own square", 0, "A8", false, 1, 0, 0},
+                      TypedCase{"a visited square", 0, "B6A8", false, 2, 1, 2},
+                      TypedCase{"two moves", 0, "B6D5", false, 3, 3, 3},
+                      TypedCase{"any first square to choose", 1, "E4", false, 1, 4, 4},
+                      TypedCase{"a second letter replaces the first", 0, "CB6", false, 2, 1, 2},
+                      TypedCase{"a letter whose wait ran out", 0, "B6", true, 1, 0, 0},
+                      TypedCase{"another key between letter and digit", 0, "B>6", false, 1, 0, 0},
+                      TypedCase{"a digit alone", 0, "6", false, 1, 0, 0}),
+    [](const ::testing::TestParamInfo<TypedCase>& Info) {
+        std::string Name = Info.param.Name;
+        for (char& Ch : Name)
+            if (!isalnum(static_cast<unsigned char>(Ch))) Ch = '_';
+        return Name;
+    });
+
+TEST_F(BoardFixture, TypedSquaresAreRefusedWhileTheProgramPlays) {
+    G.QuietMoves = true;
+    Key('B');
+    Key('6');
+    EXPECT_EQ(Globals.TotalMoves, 1);
+    EXPECT_FALSE(Input.PlaySquare(1 * 8 + 2));
+    G.QuietMoves = false;
+    EXPECT_TRUE(Input.PlaySquare(1 * 8 + 2));
+    EXPECT_EQ(Globals.TotalMoves, 2);
+}
+
+// ---------------------------------------------------------------- what a square says
+
+TEST_F(BoardFixture, SquareStatesFollowMovesUndoAndRedo) {
+    const auto Says = [this](int X, int Y) { return SquareStateText(SquareState(G, X * 8 + Y)); };
+    EXPECT_EQ(Says(0, 0), "knight");
+    EXPECT_EQ(Says(1, 2), "open jump");
+    EXPECT_EQ(Says(2, 1), "open jump");
+    EXPECT_EQ(Says(7, 7), "unvisited");
+    Input.PlaySquare(1 * 8 + 2); // B6
+    Input.PlaySquare(3 * 8 + 3); // D5
+    EXPECT_EQ(Says(0, 0), "visited, move 1");
+    EXPECT_EQ(Says(1, 2), "visited, move 2");
+    EXPECT_EQ(Says(3, 3), "knight");
+    EXPECT_EQ(Says(2, 1), "open jump") << "C7 is a jump from D5 too";
+    EXPECT_EQ(Says(1, 1), "unvisited") << "B7 is no jump from D5";
+    G.mnuEditUndo_Click();
+    EXPECT_EQ(Says(3, 3), "open jump") << "taken back";
+    EXPECT_EQ(Says(1, 2), "knight");
+    G.mnuEditRedo_Click();
+    EXPECT_EQ(Says(3, 3), "knight");
+    EXPECT_EQ(Says(1, 2), "visited, move 2");
+
+    int16_t All[64];
+    SquareStates(G, All);
+    for (int Index = 0; Index < 64; ++Index)
+        EXPECT_EQ(All[Index], SquareState(G, Index)) << "square " << Index;
+}
+
+TEST_F(BoardFixture, BeforeTheFirstSquareEverySquareIsUnvisited) {
+    Start(1, 2);
+    for (int Index = 0; Index < 64; ++Index)
+        EXPECT_EQ(SquareStateText(SquareState(G, Index)), "unvisited") << "square " << Index;
 }

@@ -40,13 +40,23 @@ TEST(WindowsKeyCode, MapsTheBoardKeys) {
         {Qt::Key_PageUp, Pad, 33},
         // Modifiers the board ignores do not change the code.
         {Qt::Key_Right, Qt::ShiftModifier, 39},
-        // Digits of the main keyboard, other keypad digits and other keys are not board keys.
-        {Qt::Key_6, 0, 0},
-        {Qt::Key_5, 0, 0},
-        {Qt::Key_2, Qt::ShiftModifier, 0},
+        // A square's name: the letters A to H and the main keyboard's digits 1 to 8, in either
+        // case (Shift) but not with Ctrl or Alt, which belong to shortcuts.
+        {Qt::Key_A, 0, 'A'},
+        {Qt::Key_H, Qt::ShiftModifier, 'H'},
+        {Qt::Key_1, 0, '1'},
+        {Qt::Key_8, Qt::ShiftModifier, '8'},
+        {Qt::Key_6, 0, '6'},
+        {Qt::Key_B, Qt::ControlModifier, 0},
+        {Qt::Key_C, Qt::AltModifier, 0},
+        {Qt::Key_3, Qt::ControlModifier, 0},
+        {Qt::Key_I, 0, 0},
+        {Qt::Key_Z, 0, 0},
+        {Qt::Key_0, 0, 0},
+        {Qt::Key_9, 0, 0},
+        // Other keypad digits and other keys are not board keys.
         {Qt::Key_7, Pad, 0},
         {Qt::Key_0, Pad, 0},
-        {Qt::Key_A, 0, 0},
         {Qt::Key_Escape, 0, 0},
         {Qt::Key_Tab, 0, 0},
         {Qt::Key_F2, 0, 0},

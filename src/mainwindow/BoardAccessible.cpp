@@ -1,0 +1,270 @@
+// BoardAccessible: the board's table interface, its 64 cells, and the events that keep a
+// screen reader up to date.
+#include "mainwindow/BoardAccessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+#include "mainwindow/BoardInput.h"
+#include "mainwindow/BoardWidget.h"
+#include "shared/Squares.h"
+
+namespace {
+
+BoardAccessibleRecorder Recorder = nullptr;
+
+void Send(QAccessibleEvent* Event) {
+    if (Recorder)
+        Recorder(Event);
+    else
+        QAccessible::updateAccessibility(Event);
+}
+
+class BoardTable;
+
+// One square of the board.
+class SquareCell : public QAccessibleInterface,
+                   public QAccessibleTableCellInterface,
+                   public QAccessibleActionInterface {
+public:
+    SquareCell(BoardTable* Table, int Child) : Table(Table), Child(Child) {}
+
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text T) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType Type) override {
+        if (Type == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        if (Type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+
+    // ---- the cell in its table ----
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return Child % 8; }
+    int rowIndex() const override { return Child / 8; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override;
+
+    // ---- Press plays the square ----
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& Name) override;
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    BoardTable* Table;
+    int Child;
+    int Square() const { return BoardSquareOfChild(Child); }
+};
+
+// The board widget as a table.
+class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    // A client reads the squares as they are now; from here on it is told what changes.
+    explicit BoardTable(BoardWidget* Board) : QAccessibleWidget(Board, QAccessible::Table) {
+        if (const GameState* G = Game()) {
+            SquareStates(*G, Last);
+            LastFocus = FocusSquare();
+            Told = true;
+        }
+    }
+    ~BoardTable() override {
+        for (QAccessible::Id Id : CellIds)
+            if (Id) QAccessible::deleteAccessibleInterface(Id);
+    }
+
+    BoardWidget* Board() const { return static_cast<BoardWidget*>(widget()); }
+    const GameState* Game() const { return isValid() ? Board()->GameShown() : nullptr; }
+
+    // The square with the focus: the keyboard cursor, or the knight without one; -1 for none.
+    int FocusSquare() const {
+        const GameState* G = Game();
+        if (!G) return -1;
+        if (OnBoard(G->CursorX, G->CursorY)) return SquareIndex(G->CursorX, G->CursorY);
+        if (G->KnightPlaced && OnBoard(G->KnightX, G->KnightY))
+            return SquareIndex(G->KnightX, G->KnightY);
+        return -1;
+    }
+
+    QString text(QAccessible::Text T) const override {
+        if (T == QAccessible::Name && Board()->accessibleName().isEmpty())
+            return QString::fromUtf8(BoardAccessibleName);
+        return QAccessibleWidget::text(T);
+    }
+    int childCount() const override { return 64; }
+    QAccessibleInterface* child(int Child) const override {
+        if (Child < 0 || Child >= 64) return nullptr;
+        QAccessible::Id& Id = CellIds[static_cast<size_t>(Child)];
+        if (!Id)
+            Id = QAccessible::registerAccessibleInterface(
+                new SquareCell(const_cast<BoardTable*>(this), Child));
+        return QAccessible::accessibleInterface(Id);
+    }
+    int indexOfChild(const QAccessibleInterface* Cell) const override {
+        for (int Child = 0; Child < 64; ++Child)
+            if (CellIds[static_cast<size_t>(Child)] &&
+                QAccessible::accessibleInterface(CellIds[static_cast<size_t>(Child)]) == Cell)
+                return Child;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int X, int Y) const override {
+        const int Square = Board()->SquareAtPixel(Board()->mapFromGlobal(QPoint(X, Y)));
+        return Square >= 0 ? child(BoardChildOfSquare(Square)) : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        const int Square = FocusSquare();
+        return Square >= 0 ? child(BoardChildOfSquare(Square)) : nullptr;
+    }
+    void* interface_cast(QAccessible::InterfaceType Type) override {
+        if (Type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(Type);
+    }
+
+    // ---- the table ----
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int Row, int Column) const override {
+        if (Row < 0 || Row >= 8 || Column < 0 || Column >= 8) return nullptr;
+        return child(Row * 8 + Column);
+    }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QString columnDescription(int Column) const override {
+        return QString(QChar(static_cast<char16_t>(u'A' + Column)));
+    }
+    QString rowDescription(int Row) const override { return QString::number(8 - Row); }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return 8; }
+    int rowCount() const override { return 8; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+    // What the client was last told, and telling it what changed since.
+    void Changed(bool FocusIn) {
+        const GameState* G = Game();
+        if (!G) return;
+        int16_t Now[64];
+        SquareStates(*G, Now);
+        // Made before the game was shown, the table told nothing yet: every square is news.
+        for (int Square = 0; Square < 64; ++Square) {
+            if (Told && Now[Square] == Last[Square]) continue;
+            QAccessibleEvent Event(Board(), QAccessible::DescriptionChanged);
+            Event.setChild(BoardChildOfSquare(Square));
+            Send(&Event);
+        }
+        const int Focus = FocusSquare();
+        const bool FocusMoved =
+            !Told || Focus != LastFocus || (Focus >= 0 && Now[Focus] != Last[Focus]);
+        if (Focus >= 0 && Board()->hasFocus() && (FocusIn || FocusMoved)) {
+            QAccessibleEvent Event(Board(), QAccessible::Focus);
+            Event.setChild(BoardChildOfSquare(Focus));
+            Send(&Event);
+        }
+        std::copy(std::begin(Now), std::end(Now), std::begin(Last));
+        LastFocus = Focus;
+        Told = true;
+    }
+
+private:
+    mutable std::array<QAccessible::Id, 64> CellIds{};
+    int16_t Last[64] = {};
+    int LastFocus = -1;
+    bool Told = false;
+};
+
+bool SquareCell::isValid() const { return Table->isValid(); }
+QWindow* SquareCell::window() const { return Table->window(); }
+QAccessibleInterface* SquareCell::parent() const { return Table; }
+QAccessibleInterface* SquareCell::table() const { return Table; }
+
+QString SquareCell::text(QAccessible::Text T) const {
+    const int16_t X = SquareX(static_cast<int16_t>(Square()));
+    const int16_t Y = SquareY(static_cast<int16_t>(Square()));
+    switch (T) {
+    case QAccessible::Name: return QString::fromStdString(SquareName(X, Y));
+    case QAccessible::Description: {
+        const GameState* G = Table->Game();
+        return G ? QString::fromStdString(SquareStateText(SquareState(*G, Square()))) : QString();
+    }
+    default: return {};
+    }
+}
+
+QRect SquareCell::rect() const {
+    if (!isValid()) return {};
+    const BoardWidget* Board = Table->Board();
+    const QRect Area = Board->SquareArea(Square());
+    return QRect(Board->mapToGlobal(Area.topLeft()), Area.size());
+}
+
+QAccessible::State SquareCell::state() const {
+    QAccessible::State S;
+    S.focusable = true;
+    if (isValid() && Table->Board()->hasFocus() && Table->FocusSquare() == Square())
+        S.focused = true;
+    return S;
+}
+
+void SquareCell::doAction(const QString& Name) {
+    if (Name != pressAction() || !isValid()) return;
+    BoardWidget* Board = Table->Board();
+    if (Board->OnPlaySquare) Board->OnPlaySquare(Square());
+}
+
+QAccessibleInterface* BoardFactory(const QString& ClassName, QObject* Object) {
+    if (ClassName != QLatin1String("BoardWidget")) return nullptr;
+    if (auto* Board = qobject_cast<BoardWidget*>(Object)) return new BoardTable(Board);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallBoardAccessibility() {
+    static const bool Installed = [] {
+        QAccessible::installFactory(BoardFactory);
+        return true;
+    }();
+    (void)Installed;
+}
+
+bool BoardAccessibilityActive() { return Recorder || QAccessible::isActive(); }
+
+void BoardAccessibilityChanged(BoardWidget* Board, bool FocusIn) {
+    if (!BoardAccessibilityActive()) return;
+    // While the program plays its own moves (the solver, autoplay, loading) nothing is told: a
+    // client hearing of every refresh would slow the search many times over. What changed is
+    // told at the first change after it, and the tree always reads the position as it is.
+    const GameState* G = Board->GameShown();
+    if (!G || G->QuietMoves) return;
+    if (auto* Table = dynamic_cast<BoardTable*>(QAccessible::queryAccessibleInterface(Board)))
+        Table->Changed(FocusIn);
+}
+
+void SetBoardAccessibleRecorder(BoardAccessibleRecorder NewRecorder) { Recorder = NewRecorder; }

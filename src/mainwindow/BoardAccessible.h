@@ -1,0 +1,36 @@
+// BoardAccessible: the board as assistive technology (a screen reader over AT-SPI) sees it: a
+// table of 8 rows (ranks 8 to 1) by 8 columns (files A to H) whose 64 cells are named by their
+// square ("A8") and described by its state ("knight", "visited, move 3", "open jump",
+// "unvisited"). The cell of the keyboard cursor (or, without one, of the knight) has the focus,
+// and a cell's Press action plays it as Enter would. Nothing is computed while no client
+// listens, so the solver's refreshes cost nothing more.
+#pragma once
+
+class BoardWidget;
+class QAccessibleEvent;
+
+// The board table's own name.
+inline constexpr const char* BoardAccessibleName = "Chessboard";
+
+// Installs the factory that gives each board widget its interface; later calls do nothing.
+void InstallBoardAccessibility();
+
+// Whether an assistive client listens (or a test records).
+bool BoardAccessibilityActive();
+
+// Tells the client what changed since the last call: the description of every square whose
+// state changed, and, while the board has the keyboard focus, the focus when the focus square
+// moved or changed its state (so "B6, knight" is spoken after a move). FocusIn sends the focus
+// in any case (the board just got the keyboard focus). Only while BoardAccessibilityActive(),
+// and not while the program plays its own moves (QuietMoves): what changed then is told by the
+// first call after it.
+void BoardAccessibilityChanged(BoardWidget* Board, bool FocusIn = false);
+
+// The child index of a square (children go row by row from A8 to H1) and back.
+inline constexpr int BoardChildOfSquare(int Index) { return (Index % 8) * 8 + Index / 8; }
+inline constexpr int BoardSquareOfChild(int Child) { return (Child % 8) * 8 + Child / 8; }
+
+// The test hook: while a recorder is set, the board counts as listened to and its events go to
+// the recorder instead of the accessibility bridge. nullptr ends it.
+using BoardAccessibleRecorder = void (*)(QAccessibleEvent* Event);
+void SetBoardAccessibleRecorder(BoardAccessibleRecorder Recorder);

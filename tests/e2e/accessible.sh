@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Starts the real game with an accessibility bus, reads the board over AT-SPI as a screen
+# reader does, types a square by name and reads the board again.
+source "$(dirname "$0")/e2e-lib.sh"
+
+PYTHON=/usr/bin/python3 # Debian's python: the one that has pyatspi
+for tool in dbus-daemon /usr/libexec/at-spi-bus-launcher "$PYTHON"; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps test installs it)"
+done
+"$PYTHON" -c 'import pyatspi' 2>/dev/null || fail "pyatspi is missing (scripts/install-deps test installs it)"
+
+# A private session bus, and the accessibility bus launched on it.
+BUS_PID=""; LAUNCHER_PID=""; LISTENER_PID=""
+a11y_cleanup() {
+  [ -n "$LISTENER_PID" ] && kill "$LISTENER_PID" 2>/dev/null || true
+  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  APP_PID=""
+  [ -n "$LAUNCHER_PID" ] && kill "$LAUNCHER_PID" 2>/dev/null || true
+  # The launcher's own bus and registry follow their session bus when it goes.
+  [ -n "$BUS_PID" ] && kill "$BUS_PID" 2>/dev/null || true
+  cleanup
+}
+trap a11y_cleanup EXIT
+{ read -r DBUS_SESSION_BUS_ADDRESS; read -r BUS_PID; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+[ -n "$DBUS_SESSION_BUS_ADDRESS" ] || fail "no session bus"
+export DBUS_SESSION_BUS_ADDRESS
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/atspi.log" 2>&1 &
+LAUNCHER_PID=$!
+unset AT_SPI_BUS_ADDRESS
+# Qt speaks on the bus even though no screen reader asked for it.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+start_game
+WIN=$(wait_window '^Calvetra') || fail "no main window"
+wait_title "$WIN" "Calvetra: 1 - 0:00:00.0"
+xdotool windowactivate --sync "$WIN" >/dev/null 2>&1 || true
+
+board() { "$PYTHON" "$(dirname "$0")/atspi-board.py" "$@" || fail "the board over AT-SPI: see above"; }
+caption_moves() { # waits until the caption counts this many squares
+  for _ in $(seq 30); do
+    case "$(xdotool getwindowname "$WIN")" in "Calvetra: $1 - "*) return 0 ;; esac
+    sleep 0.1
+  done
+  fail "the caption is \"$(xdotool getwindowname "$WIN")\", not $1 squares"
+}
+
+# The preset first square: the knight on A8, its two jumps open.
+board A8=knight B6="open jump" C7="open jump" H1=unvisited --focus A8
+
+# A listener as a screen reader has one, to hear what is spoken after the move.
+"$PYTHON" "$(dirname "$0")/atspi-board.py" --listen "$WORK/heard.txt" >"$WORK/listener.log" 2>&1 &
+LISTENER_PID=$!
+for _ in $(seq 50); do grep -q listening "$WORK/heard.txt" 2>/dev/null && break; sleep 0.1; done
+sleep 0.5 # the registry passes the new listener on to the program
+
+# "b6" typed on the board plays B6, where the focus follows the knight.
+keys "$WIN" b 6
+board B6=knight A8="visited, move 1" D5="open jump" C7=unvisited --focus B6
+for _ in $(seq 30); do grep -qx "focus B6, knight" "$WORK/heard.txt" && break; sleep 0.1; done
+grep -qx "focus B6, knight" "$WORK/heard.txt" ||
+  fail "a screen reader did not hear \"B6, knight\": $(cat "$WORK/heard.txt" "$WORK/listener.log")"
+kill "$LISTENER_PID" 2>/dev/null || true
+LISTENER_PID=""
+caption_moves 2
+
+# A square that is no jump is refused: nothing changes.
+keys "$WIN" c 6
+board B6=knight C6=unvisited --focus B6
+caption_moves 2
+echo "e2e accessible passed"

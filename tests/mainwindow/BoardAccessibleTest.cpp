@@ -1,0 +1,297 @@
+// The board as a screen reader reads it, through Qt's accessibility interfaces: a table of 64
+// named squares described by their state, the focus on the keyboard cursor's square, the events
+// after a move, and squares typed by name on the real widget.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "ScriptedPlatform.h"
+#include "TempFolder.h"
+#include "mainwindow/BoardAccessible.h"
+#include "mainwindow/BoardWidget.h"
+#include "mainwindow/frmGame.h"
+
+namespace {
+
+// What a screen reader would have been told: the event with its square's words at the time.
+struct Told {
+    QAccessible::Event Type;
+    std::string Name, Description;
+};
+std::vector<Told> Events;
+
+void Record(QAccessibleEvent* Event) {
+    QAccessibleInterface* Cell = Event->accessibleInterface();
+    Events.push_back({Event->type(), Cell ? Cell->text(QAccessible::Name).toStdString() : "",
+                      Cell ? Cell->text(QAccessible::Description).toStdString() : ""});
+}
+
+class BoardAccessibleTest : public ::testing::Test {
+protected:
+    TempFolder Dir;
+    ScriptedPlatform P;
+    std::unique_ptr<frmGame> Main;
+
+    void SetUp() override {
+        Globals = GlobalsModule{};
+        Globals.ProgramFolder = Dir.Path().string();
+        P.OnDoEvents = [] { QCoreApplication::processEvents(); };
+        Main = std::make_unique<frmGame>(P);
+        Main->Form_Load("");
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        SetBoardAccessibleRecorder(nullptr);
+        Events.clear();
+        Main.reset();
+        P.VerifyAllShown();
+    }
+
+    BoardWidget* Board() { return Main->BoardView(); }
+    QAccessibleInterface* Table() { return QAccessible::queryAccessibleInterface(Board()); }
+    // The cell of a square by its name, through the table's rows and columns.
+    QAccessibleInterface* Cell(const char* Name) {
+        const int Column = Name[0] - 'A', Row = '8' - Name[1];
+        return Table()->tableInterface()->cellAt(Row, Column);
+    }
+    std::string Says(const char* Name) {
+        return Cell(Name)->text(QAccessible::Description).toStdString();
+    }
+    std::string Focused() {
+        QAccessibleInterface* Focus = Table()->focusChild();
+        return Focus ? Focus->text(QAccessible::Name).toStdString() : "";
+    }
+    void FocusTheBoard() {
+        Main->activateWindow();
+        Board()->setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Main.get()));
+        ASSERT_TRUE(Board()->hasFocus());
+    }
+    // Records from here on: the board counts as listened to.
+    void Listen() {
+        SetBoardAccessibleRecorder(&Record);
+        Events.clear();
+    }
+    std::vector<Told> FocusEvents() const {
+        std::vector<Told> Focus;
+        for (const Told& T : Events)
+            if (T.Type == QAccessible::Focus) Focus.push_back(T);
+        return Focus;
+    }
+};
+
+TEST_F(BoardAccessibleTest, TheBoardIsATableOf64NamedSquaresRowByRow) {
+    QAccessibleInterface* T = Table();
+    ASSERT_NE(T, nullptr);
+    EXPECT_EQ(T->role(), QAccessible::Table);
+    EXPECT_EQ(T->text(QAccessible::Name).toStdString(), "Chessboard");
+    ASSERT_EQ(T->childCount(), 64);
+    ASSERT_NE(T->tableInterface(), nullptr);
+    EXPECT_EQ(T->tableInterface()->rowCount(), 8);
+    EXPECT_EQ(T->tableInterface()->columnCount(), 8);
+    for (int Child = 0; Child < 64; ++Child) {
+        QAccessibleInterface* C = T->child(Child);
+        ASSERT_NE(C, nullptr);
+        const std::string Name{char('A' + Child % 8), char('8' - Child / 8)};
+        EXPECT_EQ(C->text(QAccessible::Name).toStdString(), Name) << "child " << Child;
+        EXPECT_EQ(C->role(), QAccessible::Cell) << Name;
+        EXPECT_EQ(C->parent(), T) << Name;
+        EXPECT_EQ(T->indexOfChild(C), Child) << Name;
+        EXPECT_EQ(T->child(Child), C) << Name << ": the same cell each time";
+        ASSERT_NE(C->tableCellInterface(), nullptr);
+        EXPECT_EQ(C->tableCellInterface()->rowIndex(), Child / 8) << Name;
+        EXPECT_EQ(C->tableCellInterface()->columnIndex(), Child % 8) << Name;
+    }
+    EXPECT_EQ(T->child(64), nullptr);
+    EXPECT_EQ(T->child(-1), nullptr);
+}
+
+TEST_F(BoardAccessibleTest, ChildAtAnswersForTheMouse) {
+    Main->resize(600, 640);
+    QCoreApplication::processEvents();
+    for (const char* Name : {"A8", "B6", "H1", "E4"}) {
+        const QRect Area = Cell(Name)->rect();
+        ASSERT_FALSE(Area.isEmpty()) << Name;
+        QAccessibleInterface* Hit = Table()->childAt(Area.center().x(), Area.center().y());
+        ASSERT_NE(Hit, nullptr) << Name;
+        EXPECT_EQ(Hit->text(QAccessible::Name).toStdString(), Name);
+    }
+    // The frame around the board is no square.
+    const QPoint Corner = Board()->mapToGlobal(QPoint(2, 2));
+    EXPECT_EQ(Table()->childAt(Corner.x(), Corner.y()), nullptr);
+}
+
+TEST_F(BoardAccessibleTest, DescriptionsFollowMovesUndoAndRedo) {
+    EXPECT_EQ(Says("A8"), "knight");
+    EXPECT_EQ(Says("B6"), "open jump");
+    EXPECT_EQ(Says("C7"), "open jump");
+    EXPECT_EQ(Says("H1"), "unvisited");
+    Main->pctGrid_Click(1 * 8 + 2); // B6
+    EXPECT_EQ(Says("A8"), "visited, move 1");
+    EXPECT_EQ(Says("B6"), "knight");
+    EXPECT_EQ(Says("D5"), "open jump");
+    EXPECT_EQ(Says("C7"), "unvisited") << "no jump from B6";
+    Main->mnuEditUndo->trigger();
+    EXPECT_EQ(Says("A8"), "knight");
+    EXPECT_EQ(Says("B6"), "open jump");
+    EXPECT_EQ(Says("D5"), "unvisited");
+    Main->mnuEditRedo->trigger();
+    EXPECT_EQ(Says("B6"), "knight");
+    EXPECT_EQ(Says("A8"), "visited, move 1");
+}
+
+TEST_F(BoardAccessibleTest, TheFocusCellIsTheKeyboardCursorOrElseTheKnight) {
+    FocusTheBoard();
+    EXPECT_EQ(Focused(), "A8");
+    EXPECT_TRUE(Cell("A8")->state().focused);
+    Main->pctGrid_KeyDown(39); // right
+    EXPECT_EQ(Focused(), "B8");
+    EXPECT_TRUE(Cell("B8")->state().focused);
+    EXPECT_FALSE(Cell("A8")->state().focused);
+    Main->pctGrid_KeyDown(40); // down
+    Main->pctGrid_KeyDown(40);
+    EXPECT_EQ(Focused(), "B6");
+    Main->pctGrid_KeyDown(13);
+    EXPECT_EQ(Focused(), "B6");
+    Main->mnuEditUndo->trigger(); // clears the cursor
+    EXPECT_EQ(Main->Game().CursorX, -1);
+    EXPECT_EQ(Focused(), "A8") << "without a cursor the knight's square";
+}
+
+TEST_F(BoardAccessibleTest, AMoveTellsTheNewSquareWithItsState) {
+    FocusTheBoard();
+    Listen();
+    QTest::keyClicks(Board(), "b6");
+    const std::vector<Told> Focus = FocusEvents();
+    ASSERT_FALSE(Focus.empty()) << "no focus event after the move";
+    EXPECT_EQ(Focus.back().Name, "B6");
+    EXPECT_EQ(Focus.back().Description, "knight") << "spoken as \"B6, knight\"";
+    bool A8Changed = false;
+    for (const Told& T : Events)
+        A8Changed |= T.Type == QAccessible::DescriptionChanged && T.Name == "A8" &&
+                     T.Description == "visited, move 1";
+    EXPECT_TRUE(A8Changed) << "A8's new state is announced";
+
+    // The cursor moving tells its square; Undo puts the focus back on the knight.
+    Events.clear();
+    QTest::keyClick(Board(), Qt::Key_Right);
+    ASSERT_EQ(FocusEvents().size(), 1u);
+    EXPECT_EQ(FocusEvents()[0].Name, "C6");
+    EXPECT_EQ(FocusEvents()[0].Description, "unvisited");
+    Events.clear();
+    QTest::keyClick(Board(), Qt::Key_Backspace);
+    ASSERT_FALSE(FocusEvents().empty());
+    EXPECT_EQ(FocusEvents().back().Name, "A8");
+    EXPECT_EQ(FocusEvents().back().Description, "knight");
+
+    // A repaint that changes nothing tells nothing.
+    Events.clear();
+    Main->RestoreColors(-1, -1);
+    EXPECT_TRUE(Events.empty());
+}
+
+TEST_F(BoardAccessibleTest, NoFocusEventWhileTheBoardHasNoKeyboardFocus) {
+    Listen();
+    Board()->clearFocus();
+    Main->pctGrid_Click(1 * 8 + 2);
+    EXPECT_TRUE(FocusEvents().empty());
+    EXPECT_FALSE(Events.empty()) << "the descriptions still change";
+}
+
+TEST_F(BoardAccessibleTest, WhileTheProgramPlaysNothingIsToldUntilItStops) {
+    FocusTheBoard();
+    Listen();
+    GameState& G = Main->Game();
+    G.QuietMoves = true; // as autoplay and the solver play
+    G.ValidMove(1, 2);   // B6
+    G.ValidMove(3, 3);   // D5
+    Main->RestoreColors(-1, -1);
+    EXPECT_TRUE(Events.empty()) << "told during the program's own moves";
+    EXPECT_EQ(Says("D5"), "knight") << "but the tree reads the position as it is";
+    G.QuietMoves = false;
+    Main->RestoreColors(-1, -1);
+    std::vector<std::string> Changed;
+    for (const Told& T : Events)
+        if (T.Type == QAccessible::DescriptionChanged) Changed.push_back(T.Name);
+    std::sort(Changed.begin(), Changed.end());
+    // C7 was an open jump from A8 and is one from D5: unchanged, so not told.
+    EXPECT_EQ(Changed,
+              (std::vector<std::string>{"A8", "B4", "B6", "C3", "D5", "E3", "E7", "F4", "F6"}))
+        << "every square whose state changed since the last telling";
+    ASSERT_EQ(FocusEvents().size(), 1u);
+    EXPECT_EQ(FocusEvents()[0].Name, "D5");
+    EXPECT_EQ(FocusEvents()[0].Description, "knight");
+}
+
+TEST_F(BoardAccessibleTest, PressOnACellPlaysItAsEnterWould) {
+    QAccessibleActionInterface* Action = Cell("C7")->actionInterface();
+    ASSERT_NE(Action, nullptr);
+    EXPECT_TRUE(Action->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    Cell("D6")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(Globals.TotalMoves, 1) << "no jump: refused";
+    Action->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(Globals.TotalMoves, 2);
+    EXPECT_EQ(Says("C7"), "knight");
+}
+
+// Squares typed on the real widget, as key events.
+struct TypedCase {
+    const char* Name;
+    const char* Keys;
+    int16_t Moves;      // TotalMoves afterwards
+    const char* Knight; // the knight's square afterwards
+};
+
+class TypedOnTheWidget : public BoardAccessibleTest,
+                         public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedOnTheWidget, PlayTheSquare) {
+    const TypedCase& C = GetParam();
+    FocusTheBoard();
+    QTest::keyClicks(Board(), C.Keys);
+    EXPECT_EQ(Globals.TotalMoves, C.Moves) << C.Name;
+    EXPECT_EQ(Says(C.Knight), "knight") << C.Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, TypedOnTheWidget,
+                         ::testing::Values(TypedCase{"lower case", "b6", 2, "B6"},
+                                           TypedCase{"upper case", "B6", 2, "B6"},
+                                           TypedCase{"two moves", "c7e8", 3, "E8"},
+                                           TypedCase{"no jump", "b7", 1, "A8"},
+                                           TypedCase{"no such file", "i6", 1, "A8"},
+                                           TypedCase{"no such rank", "b9", 1, "A8"}),
+                         [](const ::testing::TestParamInfo<TypedCase>& Info) {
+                             std::string Name = Info.param.Name;
+                             for (char& Ch : Name)
+                                 if (!isalnum(static_cast<unsigned char>(Ch))) Ch = '_';
+                             return Name;
+                         });
+
+TEST_F(BoardAccessibleTest, ALetterWaitsForItsDigitOnlySoLong) {
+    FocusTheBoard();
+    QTest::keyClick(Board(), Qt::Key_B);
+    QTest::qWait(TypedRankWaitMs + 300);
+    QTest::keyClick(Board(), Qt::Key_6);
+    EXPECT_EQ(Globals.TotalMoves, 1) << "the letter was forgotten";
+    QTest::keyClicks(Board(), "b6");
+    EXPECT_EQ(Globals.TotalMoves, 2);
+}
+
+TEST_F(BoardAccessibleTest, TheFirstSquareToChooseMayBeTypedAnywhere) {
+    Globals.StartingPosition = 1;
+    Main->Game().mnuFileNew_Click();
+    FocusTheBoard();
+    EXPECT_EQ(Says("E4"), "unvisited");
+    QTest::keyClicks(Board(), "E4");
+    EXPECT_EQ(Globals.TotalMoves, 1);
+    EXPECT_EQ(Says("E4"), "knight");
+}
+
+} // namespace
