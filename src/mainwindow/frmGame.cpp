@@ -3,6 +3,7 @@
 #include "mainwindow/frmGame.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -302,7 +303,9 @@ void frmGame::Form_Load(const std::string& CommandLine) {
 // ============================================================================ layout
 
 void frmGame::Form_Resize() {
-    if (!G.ResizeClock(isMinimized())) return;
+    // A modal window over the main window (Preferences, a file dialog, a question) paused the
+    // clock and puts it back when it closes; a layout meanwhile must not start it.
+    if (!G.ResizeClock(isMinimized(), QApplication::activeModalWidget() != nullptr)) return;
     const WindowRect Outer = FormRectTwips(this, Plat);
     if (Outer.Height < MinimumWindowHeight) {
         const int FrameHeight = frameGeometry().height() - height();

@@ -7,13 +7,16 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "ScriptedPlatform.h"
 #include "TempFolder.h"
 #include "mainwindow/BoardWidget.h"
 #include "mainwindow/frmGame.h"
 #include "settings/SettingsModel.h"
+#include "settings/frmPreferences.h"
 
 namespace {
 
@@ -175,6 +178,31 @@ TEST_F(MainWindowFixture, DuringASearchTheBoardIsPaintedAtMostOncePerIntervalAnd
     Main->pctGrid_MouseMove(4 * 8 + 4, -1);
     Settle(20);
     EXPECT_GT(Counter.Paints, Before) << "without an interval changes are painted at once";
+}
+
+TEST_F(MainWindowFixture, WhilePreferencesIsOpenNothingStartsTheClock) {
+    Main->pctGrid_Click(1 * 8 + 2); // a game in progress
+    for (const bool Running : {true, false}) {
+        SCOPED_TRACE(Running);
+        G().SetClock(Running);
+        bool RanWhileOpen = true;
+        QTimer::singleShot(0, [&] {
+            auto* Dialog = qobject_cast<frmPreferences*>(QApplication::activeModalWidget());
+            ASSERT_NE(Dialog, nullptr);
+            P.ExpectQuestion(frmPreferences::DefaultConfigurationQuestion,
+                             frmPreferences::QuestionTitle, true);
+            QTest::mouseClick(Dialog->cmdDefaultConfiguration, Qt::LeftButton);
+            // The window restored or resized by the window manager meanwhile.
+            Main->resize(Main->width() + 40, Main->height() + 40);
+            QCoreApplication::processEvents();
+            RanWhileOpen = Main->tmrTime.isActive() || G().ClockRunning();
+            Dialog->cmdCancel_Click();
+        });
+        Main->mnuPrefs->trigger();
+        EXPECT_FALSE(RanWhileOpen);
+        EXPECT_EQ(G().ClockRunning(), Running) << "as before the dialog";
+        EXPECT_EQ(Main->tmrTime.isActive(), Running);
+    }
 }
 
 TEST_F(MainWindowFixture, ClosingAfterOnlyTheFirstSquareAsksNothing) {
