@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -96,6 +97,26 @@ constexpr int FallbackScreenWidthPixels = 1024;
 constexpr int FallbackScreenHeightPixels = 768;
 constexpr int FallbackDepth = 24;
 
+// Icons and kinds for the file dialogs from a file's name and kind alone. Qt's own provider
+// asks the MIME database, which reads a file's first bytes when its name says nothing; a read
+// of /proc/kmsg, a FIFO or a dead mount never returns and hangs the dialog and the program.
+class NameOnlyIconProvider : public QFileIconProvider {
+public:
+    NameOnlyIconProvider() { setOptions(DontUseCustomDirectoryIcons); }
+    QIcon icon(IconType Type) const override { return QFileIconProvider::icon(Type); }
+    QIcon icon(const QFileInfo& Info) const override {
+        if (Info.isRoot()) return icon(Drive);
+        return icon(Info.isDir() ? Folder : File);
+    }
+    QString type(const QFileInfo& Info) const override {
+        if (Info.isRoot()) return QFileDialog::tr("Drive");
+        if (Info.isDir()) return QFileDialog::tr("Folder");
+        if (Info.isSymLink() && !Info.exists()) return QFileDialog::tr("Shortcut");
+        const QString Suffix = Info.suffix();
+        return Suffix.isEmpty() ? QFileDialog::tr("File") : QFileDialog::tr("%1 File").arg(Suffix);
+    }
+};
+
 constexpr int HelpWindowWidth = 680;
 constexpr int HelpWindowHeight = 600;
 
@@ -158,6 +179,11 @@ std::string QtPlatform::RunFileDialog(const FileDialogRequest& Request, bool Sav
     QFileDialog Dialog(DialogParent(),
                        QString::fromLatin1(Save ? SaveDialogTitle : OpenDialogTitle),
                        ToQt(Request.InitialDir), ToQt(QtFilterFromList(Request.Filter)));
+    // Qt's own dialog with a provider that never opens the files it lists; a desktop's dialog
+    // would guess types from contents beyond our reach.
+    if (!FileIcons) FileIcons = std::make_unique<NameOnlyIconProvider>();
+    Dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontUseCustomDirectoryIcons);
+    Dialog.setIconProvider(FileIcons.get());
     Dialog.setAcceptMode(Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     const bool MustExist = (Request.Flags & FileFlags::FileMustExist) != 0;
     Dialog.setFileMode(MustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

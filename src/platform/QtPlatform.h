@@ -9,11 +9,13 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 
 #include "platform/Platform.h"
 
+class QAbstractFileIconProvider;
 class QPrinter;
 class QTextBrowser;
 class QWidget;
@@ -78,6 +80,8 @@ private:
     QPointer<QWidget> Parent;
     QPointer<QWidget> HelpWindow;
     QPointer<QTextBrowser> Browser;
+    // The file dialogs' icons and kinds, from names only (they never open a listed file).
+    std::unique_ptr<QAbstractFileIconProvider> FileIcons;
     std::mt19937 Generator;
     unsigned ReseedCount = 0;
 };

@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -21,6 +24,12 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
+
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/QtPlatform.h"
 
@@ -167,6 +176,68 @@ TEST_F(QtPlatformTest, SaveDialogConfirmsOverwritingOnlyWithThePromptFlagAndAdds
         EXPECT_EQ(P.ShowSave(Request),
                   QDir::cleanPath(Folder.filePath(QStringLiteral("my game"))).toStdString());
     }
+}
+
+// The names of the files in a watched folder that were opened, read from an inotify watch.
+std::set<std::string> OpenedFiles(int Watch) {
+    std::set<std::string> Names;
+    alignas(inotify_event) char Buffer[4096];
+    for (;;) {
+        const ssize_t Got = read(Watch, Buffer, sizeof Buffer);
+        if (Got <= 0) return Names;
+        for (ssize_t At = 0; At < Got;) {
+            const auto* Event = reinterpret_cast<const inotify_event*>(Buffer + At);
+            if (Event->len > 0 && !(Event->mask & IN_ISDIR)) Names.insert(Event->name);
+            At += static_cast<ssize_t>(sizeof(inotify_event) + Event->len);
+        }
+    }
+}
+
+// Guessing a file's type from its contents can block for good on a file that never ends a read
+// (/proc/kmsg, a FIFO, a dead mount). The dialogs list and complete a folder by name and kind
+// only: neither the folder shown nor a folder typed into the name box has a file opened.
+TEST_F(QtPlatformTest, FileDialogsNeverOpenTheFilesTheyList) {
+    QTemporaryDir Folder, Typed;
+    ASSERT_TRUE(Folder.isValid() && Typed.isValid());
+    for (const QTemporaryDir* Dir : {&Folder, &Typed})
+        for (const char* Name : {"probe", "notes.unknownkind", "game.knight"}) {
+            QFile F(Dir->filePath(QString::fromLatin1(Name)));
+            ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+            F.write("%PDF-1.4 some bytes\n");
+        }
+    ASSERT_EQ(mkfifo(Typed.filePath(QStringLiteral("pipe")).toLocal8Bit().constData(), 0600), 0);
+    const int Watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(Watch, 0);
+    for (const QTemporaryDir* Dir : {&Folder, &Typed})
+        ASSERT_GE(
+            inotify_add_watch(Watch, Dir->path().toLocal8Bit().constData(), IN_OPEN | IN_ACCESS),
+            0);
+    for (const bool Save : {false, true}) {
+        SCOPED_TRACE(Save);
+        FileDialogRequest Request;
+        Request.InitialDir = Folder.path().toStdString();
+        Request.Filter = "All Files (*.*)|*.*";
+        Request.Flags = Save ? FileFlags::Save : FileFlags::Open;
+        bool Listed = false;
+        WhenOpen<QFileDialog>([&](QFileDialog* Dialog) {
+            auto* Model = Dialog->findChild<QFileSystemModel*>();
+            auto* Name = Dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(Model, nullptr);
+            ASSERT_NE(Name, nullptr);
+            QObject::connect(Model, &QFileSystemModel::directoryLoaded,
+                             [&](const QString& Path) { Listed |= Path == Typed.path(); });
+            QTest::keyClicks(Name, Typed.path() + QLatin1Char('/'));
+            QElapsedTimer Wait;
+            Wait.start();
+            while (Wait.elapsed() < 2000 && !Listed) QTest::qWait(20);
+            QTest::qWait(300); // what the listing asks for afterwards (icons, kinds)
+            Dialog->reject();
+        });
+        EXPECT_EQ(Save ? P.ShowSave(Request) : P.ShowOpen(Request), "");
+        EXPECT_TRUE(Listed) << "the typed folder was never listed";
+        EXPECT_EQ(OpenedFiles(Watch), std::set<std::string>{});
+    }
+    close(Watch);
 }
 
 TEST_F(QtPlatformTest, ColourDialogStartsFromTheColourAndGivesBackTheChoice) {
