@@ -44,6 +44,8 @@ frmGame::frmGame(Platform& P, QWidget* Parent)
     connect(&tmrTime, &QTimer::timeout, this, [this] { G.tmrTime_Timer(); });
     const int Side = DesignInside / Tpp();
     resize(Side, Side + menuBar()->sizeHint().height());
+    pctBoard->setFocus(Qt::OtherFocusReason);
+    qApp->installEventFilter(this);
 }
 
 frmGame::~frmGame() = default;
@@ -329,6 +331,30 @@ void frmGame::resizeEvent(QResizeEvent* Event) {
 void frmGame::changeEvent(QEvent* Event) {
     QMainWindow::changeEvent(Event);
     if (Event->type() == QEvent::WindowStateChange && isVisible()) Form_Resize();
+}
+
+// ============================================================================ focus
+
+bool frmGame::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::Hide && Watched != this && Watched->isWidgetType()) {
+        const auto* Window = static_cast<QWidget*>(Watched);
+        const Qt::WindowType Type = Window->windowType();
+        // Dialogs, message boxes and the help window; not menus, tool tips or child widgets.
+        if (Window->isWindow() && (Type == Qt::Dialog || Type == Qt::Window) && !RefocusPending) {
+            RefocusPending = true;
+            QTimer::singleShot(0, this, [this] { RefocusBoard(); });
+        }
+    }
+    return QMainWindow::eventFilter(Watched, Event);
+}
+
+void frmGame::RefocusBoard() {
+    RefocusPending = false;
+    // A window that closes over another modal one (the scores over the game-over dialog)
+    // hands the keys to that window, not to the board.
+    if (QApplication::activeModalWidget() || !isVisible() || isMinimized() || Unloaded) return;
+    activateWindow();
+    pctBoard->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 // ============================================================================ closing

@@ -84,6 +84,8 @@ protected:
     void closeEvent(QCloseEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void changeEvent(QEvent* Event) override;
+    // Watches the program's other windows: when one closes, the board gets the keys back.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     Platform& Plat;
@@ -100,5 +102,8 @@ private:
     void BuildMenu();
     void PlaceFromSettings();
     void SettleStoredPlacement();
+    // Once no modal window is left open, activates the main window and focuses the board.
+    void RefocusBoard();
+    bool RefocusPending = false;
     int Tpp() const;
 };

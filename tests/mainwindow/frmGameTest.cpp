@@ -7,9 +7,12 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 #include "ScriptedPlatform.h"
 #include "TempFolder.h"
@@ -202,6 +205,39 @@ TEST_F(MainWindowFixture, WhilePreferencesIsOpenNothingStartsTheClock) {
         EXPECT_FALSE(RanWhileOpen);
         EXPECT_EQ(G().ClockRunning(), Running) << "as before the dialog";
         EXPECT_EQ(Main->tmrTime.isActive(), Running);
+    }
+}
+
+TEST_F(MainWindowFixture, TheBoardHasTheKeysAgainWhenAWindowOrAMessageBoxCloses) {
+    Main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Main.get()));
+    const auto Settled = [] {
+        for (int I = 0; I < 5; ++I) QCoreApplication::processEvents();
+    };
+    const std::function<void()> Opens[] = {
+        [&] {
+            QTimer::singleShot(0, [] {
+                auto* Dialog = qobject_cast<frmPreferences*>(QApplication::activeModalWidget());
+                ASSERT_NE(Dialog, nullptr);
+                Dialog->cmdCancel->setFocus();
+                Dialog->cmdCancel_Click();
+            });
+            Main->mnuPrefs->trigger();
+        },
+        [&] {
+            QMessageBox Box(QMessageBox::Question, "Title", "Text", QMessageBox::Yes, Main.get());
+            QTimer::singleShot(0, &Box, [&Box] { Box.accept(); });
+            Box.exec();
+        },
+    };
+    for (const auto& Open : Opens) {
+        Main->menuBar()->setFocus(); // the keys were somewhere else before
+        Settled();
+        ASSERT_NE(QApplication::focusWidget(), Main->BoardView());
+        Open();
+        Settled();
+        EXPECT_EQ(QApplication::focusWidget(), Main->BoardView());
+        EXPECT_TRUE(Main->isActiveWindow());
     }
 }
 
