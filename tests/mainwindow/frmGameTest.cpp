@@ -118,6 +118,15 @@ TEST_F(MainWindowFixture, TheBoardFillsTheInsideWithAnEqualFrame) {
         << "the inside is made square";
 }
 
+TEST_F(MainWindowFixture, AWindowMadeTooLowSpringsBackHighEnoughAndIsLaidOut) {
+    Main->resize(500, 120);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Main->frameGeometry().height(), 187) << "2800 twips rounded up to whole pixels";
+    const int Inside = Main->BoardView()->height() * 15;
+    EXPECT_EQ(Main->Board().pctGrid[0].Height, (Inside - 480) / 8) << "the board is laid out";
+    EXPECT_EQ(Main->BoardView()->width(), Main->BoardView()->height()) << "and made square";
+}
+
 TEST_F(MainWindowFixture, KeysPlayAndTheClockStarts) {
     Main->pctGrid_KeyDown(39); // right
     Main->pctGrid_KeyDown(40); // down
