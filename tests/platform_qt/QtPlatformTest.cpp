@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -305,6 +306,97 @@ TEST_F(QtPlatformTest, HelpOpensOneWindowAtTheContentsOrAtTheKeyword) {
     EXPECT_EQ(Browser->toPlainText().toStdString(), QtPlatform::MissingHelpText(Missing));
     EXPECT_EQ(QtPlatform::MissingHelpText("/x/Calvetra.hlp"),
               "The help file /x/Calvetra.hlp could not be found.");
+}
+
+TEST(HelpWindowPosition, BesideTheMainWindowOrOverItAndAlwaysOnTheScreen) {
+    const QRect Screen(0, 0, 1280, 1000);
+    const QSize Help(400, 500);
+    const struct {
+        QRect Main;
+        QPoint Expected;
+        const char* Why;
+    } Cases[] = {
+        {QRect(100, 50, 434, 453), QPoint(534, 50), "room on the right"},
+        {QRect(800, 50, 434, 453), QPoint(400, 50), "room on the left only"},
+        {QRect(300, 50, 700, 453), QPoint(450, 26), "no room beside: over its middle"},
+        {QRect(100, 700, 434, 453), QPoint(534, 500), "pulled up onto the screen"},
+        {QRect(-50, -40, 1400, 300), QPoint(450, 0), "never off the top-left"},
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(QtPlatform::HelpWindowPosition(C.Main, Help, Screen), C.Expected) << C.Why;
+}
+
+TEST_F(QtPlatformTest, HelpGoesBackAndForwardFindsTextAndKeepsItsPlace) {
+    QTemporaryDir Folder;
+    ASSERT_TRUE(Folder.isValid());
+    const QString HelpFile = Folder.filePath(QStringLiteral("Calvetra.hlp"));
+    {
+        QFile F(HelpFile);
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+        QByteArray Html = "<html><body><h1>Contents</h1><p>Rules of the knight.</p>";
+        for (int I = 0; I < 200; ++I) Html += "<p>Filler paragraph.</p>";
+        Html += "<a name=\"How to Play\"></a><h2>How to Play</h2><p>Jump like a knight.</p>";
+        for (int I = 0; I < 200; ++I) Html += "<p>More filler.</p>";
+        Html += "</body></html>";
+        F.write(Html);
+    }
+    Main.move(60, 40);
+    P.ShowHelp(HelpFile.toStdString(), HelpContents, "");
+    QTextBrowser* Browser = P.HelpBrowser();
+    ASSERT_NE(Browser, nullptr);
+    QWidget* Window = Browser->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
+    const QRect Screen = Window->screen()->availableGeometry();
+    EXPECT_EQ(Window->frameGeometry().topLeft(),
+              QtPlatform::HelpWindowPosition(Main.frameGeometry(), Window->frameSize(), Screen))
+        << "opened beside or over the main window";
+    EXPECT_TRUE(Screen.contains(Window->frameGeometry().topLeft()));
+
+    auto* Back = Window->findChild<QPushButton*>(QStringLiteral("cmdBack"));
+    auto* Forward = Window->findChild<QPushButton*>(QStringLiteral("cmdForward"));
+    auto* Find = Window->findChild<QLineEdit*>(QStringLiteral("txtFind"));
+    ASSERT_TRUE(Back && Forward && Find);
+    EXPECT_EQ(Back->text(), QString::fromLatin1(QtPlatform::HelpBackCaption));
+    EXPECT_EQ(Forward->text(), QString::fromLatin1(QtPlatform::HelpForwardCaption));
+    EXPECT_FALSE(Back->isEnabled());
+
+    P.ShowHelp(HelpFile.toStdString(), HelpKey, "How to Play");
+    const int AtTopic = Browser->verticalScrollBar()->value();
+    ASSERT_GT(AtTopic, 0);
+    EXPECT_TRUE(Back->isEnabled());
+    QTest::mouseClick(Back, Qt::LeftButton);
+    EXPECT_EQ(Browser->verticalScrollBar()->value(), 0) << "Back returns to the contents";
+    EXPECT_TRUE(Forward->isEnabled());
+    QTest::keyClick(Browser, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(Browser->verticalScrollBar()->value(), AtTopic) << "Alt+Right goes forward";
+    QTest::keyClick(Browser, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(Browser->verticalScrollBar()->value(), 0) << "Alt+Left goes back";
+    QTest::mouseClick(Forward, Qt::LeftButton);
+    EXPECT_EQ(Browser->verticalScrollBar()->value(), AtTopic);
+
+    // Ctrl+F goes to the Find box; Enter finds the next place, then from the top again.
+    Window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window));
+    Browser->setFocus();
+    QTest::keyClick(Browser, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(Find->hasFocus());
+    QTest::keyClicks(Find, QStringLiteral("knight"));
+    QTest::keyClick(Find, Qt::Key_Return);
+    EXPECT_EQ(Browser->textCursor().selectedText(), QStringLiteral("knight"));
+    const int First = Browser->textCursor().position();
+    QTest::keyClick(Find, Qt::Key_Return);
+    const int Second = Browser->textCursor().position();
+    EXPECT_NE(Second, First);
+    QTest::keyClick(Find, Qt::Key_Return);
+    EXPECT_EQ(Browser->textCursor().position(), First) << "after the last, from the top";
+
+    // Moved and resized by the player, closed and opened again: where it was left.
+    Window->setGeometry(Window->geometry().adjusted(-30, 20, -30, 60));
+    const QRect Left = Window->geometry();
+    Window->close();
+    P.ShowHelp(HelpFile.toStdString(), HelpContents, "");
+    EXPECT_TRUE(Window->isVisible());
+    EXPECT_EQ(Window->geometry(), Left);
 }
 
 TEST_F(QtPlatformTest, PrintingWithoutADefaultPrinterFailsWithADescription) {
