@@ -62,6 +62,13 @@ restore "$WIN"
 RESTORED=$(settled_geometry "$WIN")
 [ "$RESTORED" = "$NORMAL" ] || fail "restored to $RESTORED, the normal window was $NORMAL"
 
+# ---- minimise and restore
+xdotool windowminimize --sync "$WIN"
+sleep 0.5
+wmctrl -i -a "$WIN"
+RESTORED=$(settled_geometry "$WIN")
+[ "$RESTORED" = "$NORMAL" ] || fail "restored from minimised to $RESTORED, the normal window was $NORMAL"
+
 # ---- closing normal, then closing maximised, store the same placement
 keys "$WIN" alt+F4
 wait_exit
