@@ -35,6 +35,9 @@
 #include <algorithm>
 #include <chrono>
 
+#include <sys/stat.h>
+#include <sys/statfs.h>
+
 #include "platform/FilterList.h"
 #include "platform/Twips.h"
 
@@ -104,6 +107,10 @@ constexpr int FallbackScreenWidthPixels = 1024;
 constexpr int FallbackScreenHeightPixels = 768;
 constexpr int FallbackDepth = 24;
 
+// statfs() f_type of the kernel's own file systems.
+constexpr long ProcFileSystem = 0x9fa0;
+constexpr long SysFileSystem = 0x62656572;
+
 // Icons and kinds for the file dialogs from a file's name and kind alone. Qt's own provider
 // asks the MIME database, which reads a file's first bytes when its name says nothing; a read
 // of /proc/kmsg, a FIFO or a dead mount never returns and hangs the dialog and the program.
@@ -121,6 +128,25 @@ public:
         if (Info.isSymLink() && !Info.exists()) return QFileDialog::tr("Shortcut");
         const QString Suffix = Info.suffix();
         return Suffix.isEmpty() ? QFileDialog::tr("File") : QFileDialog::tr("%1 File").arg(Suffix);
+    }
+};
+
+// A file dialog that takes only what the program can read or write like a file. A FIFO, a
+// device or a file of the kernel's (/proc, /sys) can block a read for good or never end
+// (/dev/zero, /proc/kmsg), and writing over a device would replace it: such a choice is
+// refused with a beep and the dialog stays open, as for a name that does not exist.
+class FileOnlyDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override {
+        const QStringList Chosen = selectedFiles();
+        if (!Chosen.isEmpty() && !QtPlatform::UsableAsFile(Chosen.first().toStdString())) {
+            QApplication::beep();
+            return;
+        }
+        QFileDialog::accept();
     }
 };
 
@@ -200,9 +226,9 @@ std::string QtPlatform::InputBox(const std::string& Prompt, const std::string& T
 // ---- common dialogs ----
 
 std::string QtPlatform::RunFileDialog(const FileDialogRequest& Request, bool Save) {
-    QFileDialog Dialog(DialogParent(),
-                       QString::fromLatin1(Save ? SaveDialogTitle : OpenDialogTitle),
-                       ToQt(Request.InitialDir), ToQt(QtFilterFromList(Request.Filter)));
+    FileOnlyDialog Dialog(DialogParent(),
+                          QString::fromLatin1(Save ? SaveDialogTitle : OpenDialogTitle),
+                          ToQt(Request.InitialDir), ToQt(QtFilterFromList(Request.Filter)));
     // Qt's own dialog with a provider that never opens the files it lists; a desktop's dialog
     // would guess types from contents beyond our reach.
     if (!FileIcons) FileIcons = std::make_unique<NameOnlyIconProvider>();
@@ -219,6 +245,16 @@ std::string QtPlatform::RunFileDialog(const FileDialogRequest& Request, bool Sav
     const QStringList Chosen = Dialog.selectedFiles();
     if (Chosen.isEmpty()) return "";
     return QDir::cleanPath(Chosen.first()).toStdString();
+}
+
+bool QtPlatform::UsableAsFile(const std::string& Path) {
+    struct stat Entry {};
+    if (::stat(Path.c_str(), &Entry) != 0) return true; // a new name: the caller decides
+    if (S_ISDIR(Entry.st_mode)) return true;            // the dialog opens the folder
+    if (!S_ISREG(Entry.st_mode)) return false;
+    struct statfs Volume {};
+    if (::statfs(Path.c_str(), &Volume) != 0) return true;
+    return Volume.f_type != ProcFileSystem && Volume.f_type != SysFileSystem;
 }
 
 std::string QtPlatform::ShowOpen(const FileDialogRequest& Request) {

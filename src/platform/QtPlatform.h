@@ -57,6 +57,10 @@ public:
     // "The help file <path> could not be found."
     static std::string MissingHelpText(const std::string& HelpFile);
 
+    // Whether the file dialogs may hand Path to the program: a regular file outside /proc and
+    // /sys, a folder, or a name that does not exist yet. Not a FIFO, socket or device.
+    static bool UsableAsFile(const std::string& Path);
+
     // Where the help window opens first (its outer top-left corner): beside the main window
     // on the right, else on the left, else over its middle; always on the screen.
     static QPoint HelpWindowPosition(const QRect& MainFrame, const QSize& HelpFrame,

@@ -241,6 +241,53 @@ TEST_F(QtPlatformTest, FileDialogsNeverOpenTheFilesTheyList) {
     close(Watch);
 }
 
+// What a dialog hands the program must read and write like a file: a FIFO blocks the read
+// for good, a device never ends or is replaced by a save, and so do the kernel's files.
+TEST_F(QtPlatformTest, FileDialogsRefuseWhatIsNoFile) {
+    QTemporaryDir Folder;
+    ASSERT_TRUE(Folder.isValid());
+    const QString Game = Folder.filePath(QStringLiteral("game.knight"));
+    const QString Pipe = Folder.filePath(QStringLiteral("pipe"));
+    {
+        QFile F(Game);
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+    }
+    ASSERT_EQ(mkfifo(Pipe.toLocal8Bit().constData(), 0600), 0);
+    const struct {
+        QString Path;
+        bool Usable;
+    } Cases[] = {
+        {Game, true},
+        {Folder.filePath(QStringLiteral("new name.knight")), true},
+        {Folder.path(), true},
+        {Pipe, false},
+        {QStringLiteral("/dev/null"), false},
+        {QStringLiteral("/dev/zero"), false},
+        {QStringLiteral("/proc/self/status"), false},
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(QtPlatform::UsableAsFile(C.Path.toStdString()), C.Usable) << C.Path.toStdString();
+
+    for (const bool Save : {false, true}) {
+        SCOPED_TRACE(Save);
+        FileDialogRequest Request;
+        Request.InitialDir = Folder.path().toStdString();
+        Request.Filter = "All Files (*.*)|*.*";
+        Request.Flags = Save ? FileFlags::Save & ~FileFlags::OverwritePrompt : FileFlags::Open;
+        bool StayedOpen = false;
+        WhenOpen<QFileDialog>([&](QFileDialog* Dialog) {
+            Dialog->selectFile(Pipe);
+            static_cast<QDialog*>(Dialog)->accept();
+            StayedOpen = Dialog->isVisible() && QApplication::activeModalWidget() == Dialog;
+            Dialog->selectFile(Game);
+            static_cast<QDialog*>(Dialog)->accept();
+        });
+        const std::string Chosen = Save ? P.ShowSave(Request) : P.ShowOpen(Request);
+        EXPECT_TRUE(StayedOpen) << "the FIFO was taken";
+        EXPECT_EQ(Chosen, QDir::cleanPath(Game).toStdString());
+    }
+}
+
 TEST_F(QtPlatformTest, ColourDialogStartsFromTheColourAndGivesBackTheChoice) {
     int32_t Colour = 0x99 + 256 * 0x66 + 65536 * 0x33;
     WhenOpen<QColorDialog>([](QColorDialog* Dialog) {
