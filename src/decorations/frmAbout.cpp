@@ -328,5 +328,5 @@ void mnuHelpAbout_Click(GameState& G, QWidget* Main) {
         frmAbout Form(G, Main);
         Form.exec();
     }
-    if (WasRunning) G.SetClock(true);
+    G.SetClock(WasRunning);
 }

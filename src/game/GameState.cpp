@@ -195,14 +195,14 @@ void GameState::PlaceCursorOnKnight() {
     }
 }
 
-bool GameState::ResizeClock(bool Minimised) {
+bool GameState::ResizeClock(bool Minimised, bool ClockHeld) {
     if (Minimised || QuietMoves) {
         SetClock(false);
         return false;
     }
     const bool Started =
         GameStartingPosition == 1 ? Globals.TotalMoves >= 1 : Globals.TotalMoves != 1;
-    if (!CheckIfGameOver(KnightX, KnightY) && Started) SetClock(true);
+    if (!ClockHeld && !CheckIfGameOver(KnightX, KnightY) && Started) SetClock(true);
     return true;
 }
 

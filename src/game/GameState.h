@@ -128,8 +128,10 @@ public:
     void ResetForStartUp();
     // Start-up steps after the settings are loaded: the first square, the clock at 0, the menus.
     void StartFirstGame();
-    // Clock rule of the window's resize: false when the layout must be skipped.
-    bool ResizeClock(bool Minimised);
+    // Clock rule of the window's resize: false when the layout must be skipped. While a modal
+    // window that paused the clock is open (ClockHeld) the resize never starts it: that window
+    // puts the clock back as it was when it closes.
+    bool ResizeClock(bool Minimised, bool ClockHeld = false);
     // The cursor on the knight's square unless the player chooses the first square.
     void PlaceCursorOnKnight();
 

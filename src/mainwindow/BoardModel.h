@@ -32,6 +32,12 @@ struct SquareControl {
 };
 
 inline constexpr int MinimumWindowHeight = 2800; // twips
+// The lowest outer height in whole pixels that is not below MinimumWindowHeight: rounded up,
+// so that a window put back to it is high enough (187 pixels at 15 twips per pixel).
+inline int MinimumWindowHeightPixels(int TwipsPerPixel) {
+    if (TwipsPerPixel < 1) TwipsPerPixel = 1;
+    return (MinimumWindowHeight + TwipsPerPixel - 1) / TwipsPerPixel;
+}
 
 class BoardModel {
 public:

@@ -3,6 +3,7 @@
 #include "mainwindow/frmGame.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -51,6 +52,15 @@ frmGame::frmGame(Platform& P, QWidget* Parent)
     connect(&tmrTime, &QTimer::timeout, this, [this] { G.tmrTime_Timer(); });
     const int Side = DesignInside / Tpp();
     resize(Side, Side + menuBar()->sizeHint().height());
+    pctBoard->setFocus(Qt::OtherFocusReason);
+    qApp->installEventFilter(this);
+    StateSettle.setSingleShot(true);
+    StateSettle.setInterval(StateSettleMilliseconds);
+    connect(&StateSettle, &QTimer::timeout, this, [this] {
+        // Started maximised: the first restore brings the stored normal placement.
+        if (windowState() == Qt::WindowNoState) SettleStoredPlacement();
+        Form_Resize();
+    });
 }
 
 // The board widget outlives the game core (it goes with the window's children); its accessible
@@ -278,10 +288,15 @@ void frmGame::PlaceFromSettings() {
 
 void frmGame::SettleStoredPlacement() {
     if (!PendingOuterSize) return;
-    PendingOuterSize = false;
     // The window manager frames the window some moments after it is shown; only then can the
-    // stored outer size and position be met exactly. Platforms without frames skip this.
-    if (QGuiApplication::platformName() != "xcb" || windowState() != Qt::WindowNoState) return;
+    // stored outer size and position be met exactly. Platforms without frames skip this; a
+    // window shown maximised or minimised meets it when it is first restored.
+    if (QGuiApplication::platformName() != "xcb") {
+        PendingOuterSize = false;
+        return;
+    }
+    if (windowState() != Qt::WindowNoState) return;
+    PendingOuterSize = false;
     QSize Frame;
     for (int Try = 0; Try < 100; ++Try) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -313,30 +328,78 @@ void frmGame::Form_Load(const std::string& CommandLine) {
 // ============================================================================ layout
 
 void frmGame::Form_Resize() {
-    if (!G.ResizeClock(isMinimized())) return;
+    // A modal window over the main window (Preferences, a file dialog, a question) paused the
+    // clock and puts it back when it closes; a layout meanwhile must not start it.
+    if (!G.ResizeClock(isMinimized(), QApplication::activeModalWidget() != nullptr)) return;
+    // While a state change settles the size is the window manager's to set, not ours.
+    const bool MayResize = !StateSettle.isActive() && !isMaximized() && !isFullScreen();
     const WindowRect Outer = FormRectTwips(this, Plat);
-    if (Outer.Height < MinimumWindowHeight) {
+    if (MayResize && Outer.Height < MinimumWindowHeight) {
         const int FrameHeight = frameGeometry().height() - height();
-        resize(width(), MinimumWindowHeight / Tpp() - FrameHeight);
+        resize(width(), MinimumWindowHeightPixels(Tpp()) - FrameHeight);
         return;
     }
     const int InnerHeight = pctBoard->height() * Tpp();
     Model.LayoutBoard(InnerHeight);
     pctBoard->Sync();
-    if (!isMaximized() && !isFullScreen()) {
+    if (MayResize) {
         const int Width = width() - pctBoard->width() + pctBoard->height();
         if (Width != width()) resize(Width, height());
     }
 }
 
+void frmGame::RememberNormalPlacement() {
+    if (windowState() != Qt::WindowNoState || StateSettle.isActive() || !isVisible()) return;
+    NormalInside = geometry();
+    const QRect Outer = frameGeometry();
+    NormalFrame =
+        QMargins(NormalInside.left() - Outer.left(), NormalInside.top() - Outer.top(),
+                 Outer.right() - NormalInside.right(), Outer.bottom() - NormalInside.bottom());
+    NormalSeen = true;
+}
+
 void frmGame::resizeEvent(QResizeEvent* Event) {
     QMainWindow::resizeEvent(Event);
-    if (isVisible()) Form_Resize();
+    if (!isVisible()) return;
+    if (StateSettle.isActive()) StateSettle.start(); // not settled yet
+    RememberNormalPlacement();
+    Form_Resize();
+}
+
+void frmGame::moveEvent(QMoveEvent* Event) {
+    QMainWindow::moveEvent(Event);
+    RememberNormalPlacement();
 }
 
 void frmGame::changeEvent(QEvent* Event) {
     QMainWindow::changeEvent(Event);
-    if (Event->type() == QEvent::WindowStateChange && isVisible()) Form_Resize();
+    if (Event->type() != QEvent::WindowStateChange || !isVisible()) return;
+    StateSettle.start();
+    Form_Resize();
+}
+
+// ============================================================================ focus
+
+bool frmGame::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::Hide && Watched != this && Watched->isWidgetType()) {
+        const auto* Window = static_cast<QWidget*>(Watched);
+        const Qt::WindowType Type = Window->windowType();
+        // Dialogs, message boxes and the help window; not menus, tool tips or child widgets.
+        if (Window->isWindow() && (Type == Qt::Dialog || Type == Qt::Window) && !RefocusPending) {
+            RefocusPending = true;
+            QTimer::singleShot(0, this, [this] { RefocusBoard(); });
+        }
+    }
+    return QMainWindow::eventFilter(Watched, Event);
+}
+
+void frmGame::RefocusBoard() {
+    RefocusPending = false;
+    // A window that closes over another modal one (the scores over the game-over dialog)
+    // hands the keys to that window, not to the board.
+    if (QApplication::activeModalWidget() || !isVisible() || isMinimized() || Unloaded) return;
+    activateWindow();
+    pctBoard->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 // ============================================================================ closing
@@ -345,17 +408,27 @@ WindowPlacementValues frmGame::CurrentPlacement() const {
     WindowPlacementValues Placement;
     Placement.Minimised = isMinimized();
     Placement.State = isMaximized() ? WindowStateMaximized : WindowStateNormal;
-    // The normal window's outer rectangle, also while maximised or minimised.
-    const QMargins Frame(geometry().left() - frameGeometry().left(),
-                         geometry().top() - frameGeometry().top(),
-                         frameGeometry().right() - geometry().right(),
-                         frameGeometry().bottom() - geometry().bottom());
-    const QRect Normal =
-        (isMaximized() || isMinimized() ? normalGeometry() : geometry()).marginsAdded(Frame);
-    Placement.Left = Normal.left() * Tpp();
-    Placement.Top = Normal.top() * Tpp();
-    Placement.Width = Normal.width() * Tpp();
-    Placement.Height = Normal.height() * Tpp();
+    if (PendingOuterSize) {
+        // Never shown in the normal state: the stored placement still stands.
+        Placement.Left = StoredOuter.Left;
+        Placement.Top = StoredOuter.Top;
+        Placement.Width = StoredOuter.Width;
+        Placement.Height = StoredOuter.Height;
+        return Placement;
+    }
+    // The normal window's outer rectangle, also while maximised or minimised or while a state
+    // change settles: the frame of a maximised window has no side borders.
+    const bool Normal = windowState() == Qt::WindowNoState && !StateSettle.isActive();
+    const QMargins CurrentFrame(geometry().left() - frameGeometry().left(),
+                                geometry().top() - frameGeometry().top(),
+                                frameGeometry().right() - geometry().right(),
+                                frameGeometry().bottom() - geometry().bottom());
+    const QRect Inside = Normal ? geometry() : NormalSeen ? NormalInside : normalGeometry();
+    const QRect Outer = Inside.marginsAdded(Normal || !NormalSeen ? CurrentFrame : NormalFrame);
+    Placement.Left = Outer.left() * Tpp();
+    Placement.Top = Outer.top() * Tpp();
+    Placement.Width = Outer.width() * Tpp();
+    Placement.Height = Outer.height() * Tpp();
     return Placement;
 }
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
+#include <QRect>
 #include <QTimer>
 
 #include <string>
@@ -31,6 +33,8 @@ public:
     static constexpr const char* HowToPlayTopic = "How to Play";
     // The window's design: a 6510 x 6510 twip inside with square 0 at 240, 240.
     static constexpr int DesignInside = 6510;
+    // A state change has settled once no resize came for this long.
+    static constexpr int StateSettleMilliseconds = 250;
 
     explicit frmGame(Platform& P, QWidget* Parent = nullptr);
     ~frmGame() override;
@@ -84,7 +88,10 @@ public:
 protected:
     void closeEvent(QCloseEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
+    void moveEvent(QMoveEvent* Event) override;
     void changeEvent(QEvent* Event) override;
+    // Watches the program's other windows: when one closes, the board gets the keys back.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     Platform& Plat;
@@ -97,9 +104,21 @@ private:
     // The stored placement (outer, twips), met once the window manager has framed the window.
     bool PendingOuterSize = false;
     WindowRect StoredOuter;
+    // After a change of the window state (maximise, restore, minimise) the window manager
+    // sets the new size some moments later. Until no resize has come for a while the board
+    // follows the size the window has, but the window itself is not resized.
+    QTimer StateSettle;
+    // The normal window's rectangle (inside) and frame, as last seen in the normal state.
+    QRect NormalInside;
+    QMargins NormalFrame;
+    bool NormalSeen = false;
+    void RememberNormalPlacement();
 
     void BuildMenu();
     void PlaceFromSettings();
     void SettleStoredPlacement();
+    // Once no modal window is left open, activates the main window and focuses the board.
+    void RefocusBoard();
+    bool RefocusPending = false;
     int Tpp() const;
 };

@@ -8,24 +8,35 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QInputDialog>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPalette>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStringDecoder>
+#include <QShortcut>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+
+#include <sys/stat.h>
+#include <sys/statfs.h>
 
 #include "platform/FilterList.h"
 #include "platform/Twips.h"
@@ -100,6 +111,49 @@ constexpr int FallbackDepth = 24;
 constexpr qreal PointsPerInch = 72;
 constexpr qreal TabStopSlack = 1e-6;
 
+// statfs() f_type of the kernel's own file systems.
+constexpr long ProcFileSystem = 0x9fa0;
+constexpr long SysFileSystem = 0x62656572;
+
+// Icons and kinds for the file dialogs from a file's name and kind alone. Qt's own provider
+// asks the MIME database, which reads a file's first bytes when its name says nothing; a read
+// of /proc/kmsg, a FIFO or a dead mount never returns and hangs the dialog and the program.
+class NameOnlyIconProvider : public QFileIconProvider {
+public:
+    NameOnlyIconProvider() { setOptions(DontUseCustomDirectoryIcons); }
+    QIcon icon(IconType Type) const override { return QFileIconProvider::icon(Type); }
+    QIcon icon(const QFileInfo& Info) const override {
+        if (Info.isRoot()) return icon(Drive);
+        return icon(Info.isDir() ? Folder : File);
+    }
+    QString type(const QFileInfo& Info) const override {
+        if (Info.isRoot()) return QFileDialog::tr("Drive");
+        if (Info.isDir()) return QFileDialog::tr("Folder");
+        if (Info.isSymLink() && !Info.exists()) return QFileDialog::tr("Shortcut");
+        const QString Suffix = Info.suffix();
+        return Suffix.isEmpty() ? QFileDialog::tr("File") : QFileDialog::tr("%1 File").arg(Suffix);
+    }
+};
+
+// A file dialog that takes only what the program can read or write like a file. A FIFO, a
+// device or a file of the kernel's (/proc, /sys) can block a read for good or never end
+// (/dev/zero, /proc/kmsg), and writing over a device would replace it: such a choice is
+// refused with a beep and the dialog stays open, as for a name that does not exist.
+class FileOnlyDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override {
+        const QStringList Chosen = selectedFiles();
+        if (!Chosen.isEmpty() && !QtPlatform::UsableAsFile(Chosen.first().toStdString())) {
+            QApplication::beep();
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
 constexpr int HelpWindowWidth = 680;
 constexpr int HelpWindowHeight = 600;
 
@@ -120,6 +174,23 @@ QWidget* QtPlatform::DialogParent() const {
 }
 
 QTextBrowser* QtPlatform::HelpBrowser() const { return Browser.data(); }
+
+QPoint QtPlatform::HelpWindowPosition(const QRect& MainFrame, const QSize& HelpFrame,
+                                      const QRect& Screen) {
+    QPoint At(MainFrame.right() + 1, MainFrame.top());
+    if (At.x() + HelpFrame.width() - 1 > Screen.right()) {
+        At.setX(MainFrame.left() - HelpFrame.width());
+        if (At.x() < Screen.left())
+            At = QPoint(MainFrame.left() + MainFrame.width() / 2 - HelpFrame.width() / 2,
+                        MainFrame.top() + MainFrame.height() / 2 - HelpFrame.height() / 2);
+    }
+    // On the screen, its top-left corner first.
+    At.setX(std::min(At.x(), Screen.right() + 1 - HelpFrame.width()));
+    At.setY(std::min(At.y(), Screen.bottom() + 1 - HelpFrame.height()));
+    At.setX(std::max(At.x(), Screen.left()));
+    At.setY(std::max(At.y(), Screen.top()));
+    return At;
+}
 
 std::string QtPlatform::MissingHelpText(const std::string& HelpFile) {
     return "The help file " + HelpFile + " could not be found.";
@@ -159,9 +230,14 @@ std::string QtPlatform::InputBox(const std::string& Prompt, const std::string& T
 // ---- common dialogs ----
 
 std::string QtPlatform::RunFileDialog(const FileDialogRequest& Request, bool Save) {
-    QFileDialog Dialog(DialogParent(),
-                       QString::fromLatin1(Save ? SaveDialogTitle : OpenDialogTitle),
-                       ToQt(Request.InitialDir), ToQt(QtFilterFromList(Request.Filter)));
+    FileOnlyDialog Dialog(DialogParent(),
+                          QString::fromLatin1(Save ? SaveDialogTitle : OpenDialogTitle),
+                          ToQt(Request.InitialDir), ToQt(QtFilterFromList(Request.Filter)));
+    // Qt's own dialog with a provider that never opens the files it lists; a desktop's dialog
+    // would guess types from contents beyond our reach.
+    if (!FileIcons) FileIcons = std::make_unique<NameOnlyIconProvider>();
+    Dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontUseCustomDirectoryIcons);
+    Dialog.setIconProvider(FileIcons.get());
     Dialog.setAcceptMode(Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     const bool MustExist = (Request.Flags & FileFlags::FileMustExist) != 0;
     Dialog.setFileMode(MustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -173,6 +249,16 @@ std::string QtPlatform::RunFileDialog(const FileDialogRequest& Request, bool Sav
     const QStringList Chosen = Dialog.selectedFiles();
     if (Chosen.isEmpty()) return "";
     return QDir::cleanPath(Chosen.first()).toStdString();
+}
+
+bool QtPlatform::UsableAsFile(const std::string& Path) {
+    struct stat Entry {};
+    if (::stat(Path.c_str(), &Entry) != 0) return true; // a new name: the caller decides
+    if (S_ISDIR(Entry.st_mode)) return true;            // the dialog opens the folder
+    if (!S_ISREG(Entry.st_mode)) return false;
+    struct statfs Volume {};
+    if (::statfs(Path.c_str(), &Volume) != 0) return true;
+    return Volume.f_type != ProcFileSystem && Volume.f_type != SysFileSystem;
 }
 
 std::string QtPlatform::ShowOpen(const FileDialogRequest& Request) {
@@ -203,36 +289,99 @@ void QtPlatform::EnsureHelpWindow() {
     Window->resize(HelpWindowWidth, HelpWindowHeight);
     auto* Layout = new QVBoxLayout(Window);
     Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->setSpacing(0);
+
+    auto* Bar = new QHBoxLayout;
+    Bar->setContentsMargins(6, 6, 6, 6);
+    auto* cmdBack = new QPushButton(QString::fromLatin1(HelpBackCaption), Window);
+    auto* cmdForward = new QPushButton(QString::fromLatin1(HelpForwardCaption), Window);
+    cmdBack->setObjectName(QStringLiteral("cmdBack"));
+    cmdForward->setObjectName(QStringLiteral("cmdForward"));
+    cmdBack->setToolTip(QKeySequence(QKeySequence::Back).toString(QKeySequence::NativeText));
+    cmdForward->setToolTip(QKeySequence(QKeySequence::Forward).toString(QKeySequence::NativeText));
+    cmdBack->setEnabled(false);
+    cmdForward->setEnabled(false);
+    auto* lblFind = new QLabel(QString::fromLatin1(HelpFindCaption), Window);
+    auto* txtFind = new QLineEdit(Window);
+    txtFind->setObjectName(QStringLiteral("txtFind"));
+    txtFind->setClearButtonEnabled(true);
+    lblFind->setBuddy(txtFind);
+    Bar->addWidget(cmdBack);
+    Bar->addWidget(cmdForward);
+    Bar->addStretch(1);
+    Bar->addWidget(lblFind);
+    Bar->addWidget(txtFind, 1);
+    Layout->addLayout(Bar);
+
     auto* View = new QTextBrowser(Window);
     View->setOpenExternalLinks(true);
-    Layout->addWidget(View);
+    Layout->addWidget(View, 1);
     HelpWindow = Window;
     Browser = View;
+    HelpFind = txtFind;
+
+    QObject::connect(cmdBack, &QPushButton::clicked, View, &QTextBrowser::backward);
+    QObject::connect(cmdForward, &QPushButton::clicked, View, &QTextBrowser::forward);
+    QObject::connect(View, &QTextBrowser::backwardAvailable, cmdBack, &QPushButton::setEnabled);
+    QObject::connect(View, &QTextBrowser::forwardAvailable, cmdForward, &QPushButton::setEnabled);
+    // Alt+Left and Alt+Right anywhere in the window, as in a web browser.
+    const auto Shortcut = [Window](QKeySequence Keys, auto Slot) {
+        auto* S = new QShortcut(Keys, Window);
+        S->setContext(Qt::WindowShortcut);
+        QObject::connect(S, &QShortcut::activated, Slot);
+    };
+    Shortcut(QKeySequence(Qt::ALT | Qt::Key_Left), [View] { View->backward(); });
+    Shortcut(QKeySequence(Qt::ALT | Qt::Key_Right), [View] { View->forward(); });
+    Shortcut(QKeySequence::Find, [txtFind] {
+        txtFind->setFocus(Qt::ShortcutFocusReason);
+        txtFind->selectAll();
+    });
+    QObject::connect(txtFind, &QLineEdit::returnPressed, Window, [this] { FindInHelp(); });
+
+    // First shown beside the main window; from then on where the player left it.
+    if (Parent) {
+        const QScreen* Screen = Parent->screen();
+        const QRect Available = Screen ? Screen->availableGeometry() : QRect();
+        if (Available.isValid())
+            Window->move(
+                HelpWindowPosition(Parent->frameGeometry(), Window->frameSize(), Available));
+    }
+}
+
+void QtPlatform::FindInHelp() {
+    if (!Browser || !HelpFind) return;
+    const QString Text = HelpFind->text();
+    if (Text.isEmpty()) return;
+    if (Browser->find(Text)) return;
+    // From the top again.
+    QTextCursor Start = Browser->textCursor();
+    Start.movePosition(QTextCursor::Start);
+    Browser->setTextCursor(Start);
+    Browser->find(Text);
 }
 
 void QtPlatform::ShowHelp(const std::string& HelpFile, int Command, const std::string& Keyword) {
     EnsureHelpWindow();
-    QFile File(ToQt(HelpFile));
-    if (File.open(QIODevice::ReadOnly)) {
-        const QByteArray Data = File.readAll();
-        QStringDecoder Decoder = QStringDecoder::decoderForHtml(Data);
-        const QString Html =
-            Decoder.isValid() ? QString(Decoder.decode(Data)) : QString::fromUtf8(Data);
-        // Pictures and links in the help file are found beside it.
-        const QString Folder = QFileInfo(File).absolutePath();
-        Browser->setSearchPaths({Folder});
-        Browser->document()->setBaseUrl(QUrl::fromLocalFile(Folder + QLatin1Char('/')));
-        Browser->setHtml(Html);
+    const QFileInfo File(ToQt(HelpFile));
+    if (File.isFile() && File.isReadable()) {
+        // Shown as a page of its own, so that Back and Forward step through the pages and
+        // topics seen; pictures and links are found beside it.
+        QUrl Page = QUrl::fromLocalFile(File.absoluteFilePath());
+        if (Command == HelpKey && !Keyword.empty()) Page.setFragment(ToQt(Keyword));
+        // Contents: the top of the file. A keyword that is no anchor also leaves it there.
+        Browser->verticalScrollBar()->setValue(0);
+        if (HelpShowsMissingText) Browser->reload(); // the same page is shown afresh
+        HelpShowsMissingText = false;
+        Browser->setSource(Page, QTextDocument::HtmlResource);
     } else {
+        Browser->clearHistory();
         Browser->setPlainText(ToQt(MissingHelpText(HelpFile)));
+        HelpShowsMissingText = true;
     }
 
     HelpWindow->show();
     HelpWindow->raise();
     HelpWindow->activateWindow();
-    // Contents: the top of the file. A keyword that is no anchor also leaves it there.
-    Browser->verticalScrollBar()->setValue(0);
-    if (Command == HelpKey && !Keyword.empty()) Browser->scrollToAnchor(ToQt(Keyword));
 }
 
 // ---- printer and clipboard ----

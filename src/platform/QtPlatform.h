@@ -9,12 +9,18 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 
 #include "platform/Platform.h"
 
+class QAbstractFileIconProvider;
+class QLineEdit;
+class QPoint;
 class QPrinter;
+class QRect;
+class QSize;
 class QTextBrowser;
 class QWidget;
 
@@ -22,6 +28,9 @@ class QtPlatform : public Platform {
 public:
     // The texts this seam shows itself.
     static constexpr const char* HelpWindowTitle = "Calvetra Help";
+    static constexpr const char* HelpBackCaption = "Back";
+    static constexpr const char* HelpForwardCaption = "Forward";
+    static constexpr const char* HelpFindCaption = "Find:";
     static constexpr const char* OpenDialogTitle = "Open";
     static constexpr const char* SaveDialogTitle = "Save As";
     static constexpr const char* ColorDialogTitle = "Color";
@@ -47,6 +56,15 @@ public:
 
     // "The help file <path> could not be found."
     static std::string MissingHelpText(const std::string& HelpFile);
+
+    // Whether the file dialogs may hand Path to the program: a regular file outside /proc and
+    // /sys, a folder, or a name that does not exist yet. Not a FIFO, socket or device.
+    static bool UsableAsFile(const std::string& Path);
+
+    // Where the help window opens first (its outer top-left corner): beside the main window
+    // on the right, else on the left, else over its middle; always on the screen.
+    static QPoint HelpWindowPosition(const QRect& MainFrame, const QSize& HelpFrame,
+                                     const QRect& Screen);
 
     MsgResult MsgBox(const std::string& Text, const std::string& Title, MsgButtons Buttons,
                      MsgIcon Icon, bool DefaultNo = false) override;
@@ -78,6 +96,12 @@ private:
     QPointer<QWidget> Parent;
     QPointer<QWidget> HelpWindow;
     QPointer<QTextBrowser> Browser;
+    QPointer<QLineEdit> HelpFind;
+    bool HelpShowsMissingText = false;
+    // Finds the next place of the Find box's text, from the top again after the last.
+    void FindInHelp();
+    // The file dialogs' icons and kinds, from names only (they never open a listed file).
+    std::unique_ptr<QAbstractFileIconProvider> FileIcons;
     std::mt19937 Generator;
     unsigned ReseedCount = 0;
 };

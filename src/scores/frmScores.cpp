@@ -520,7 +520,8 @@ void ShowScoresList(GameState& G, QWidget* Main, bool High) {
         else
             Form.LoadLow();
         Form.exec();
+        // The clock is as before the window; a New Game or Replay chosen in it then sets it.
+        G.SetClock(WasRunning);
         Form.RunFollowUp();
     }
-    if (WasRunning) G.SetClock(true);
 }

@@ -1,6 +1,7 @@
 // PreviewBoard: the mini-board square and the swatch of the preferences dialog.
 #include "settings/PreviewBoard.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -38,11 +39,34 @@ void MiniSquare::SetBackColor(int32_t NewColour) {
 void MiniSquare::paintEvent(QPaintEvent*) {
     QPainter Painter(this);
     Painter.fillRect(rect(), Resolved(Plat, Colour));
-    if (hasFocus()) {
+    // One marker: while the board has the focus, the focus box follows the marked square that
+    // the keys move, not the square that was clicked.
+    if (!Tag.empty() && BoardHasFocus()) {
         QPen Pen(palette().color(QPalette::WindowText), 1, Qt::DotLine);
         Painter.setPen(Pen);
         Painter.drawRect(rect().adjusted(1, 1, -2, -2));
     }
+}
+
+bool MiniSquare::BoardHasFocus() const {
+    const auto* Focused = qobject_cast<const MiniSquare*>(QApplication::focusWidget());
+    return Focused && Focused->parentWidget() == parentWidget();
+}
+
+void MiniSquare::UpdateBoard() {
+    if (!parentWidget()) return;
+    for (MiniSquare* Square : parentWidget()->findChildren<MiniSquare*>(Qt::FindDirectChildrenOnly))
+        Square->update();
+}
+
+void MiniSquare::focusInEvent(QFocusEvent* Event) {
+    QWidget::focusInEvent(Event);
+    UpdateBoard();
+}
+
+void MiniSquare::focusOutEvent(QFocusEvent* Event) {
+    QWidget::focusOutEvent(Event);
+    UpdateBoard();
 }
 
 void MiniSquare::mousePressEvent(QMouseEvent* Event) {
@@ -69,7 +93,9 @@ void MiniSquare::keyReleaseEvent(QKeyEvent* Event) {
 SwatchBox::SwatchBox(Platform& P, QWidget* Parent) : QFrame(Parent), Plat(P) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
-    Image = new QLabel(this);
+    Inside = new QWidget(this);
+    Inside->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Image = new QLabel(Inside);
     Image->setScaledContents(true);
     Image->hide();
 }
@@ -77,6 +103,12 @@ SwatchBox::SwatchBox(Platform& P, QWidget* Parent) : QFrame(Parent), Plat(P) {
 void SwatchBox::SetBackColor(int32_t NewColour) {
     Colour = NewColour;
     update();
+}
+
+void SwatchBox::resizeEvent(QResizeEvent* Event) {
+    QFrame::resizeEvent(Event);
+    Inside->setGeometry(contentsRect());
+    if (Stretch) Image->setGeometry(Inside->rect());
 }
 
 void SwatchBox::paintEvent(QPaintEvent* Event) {
@@ -108,19 +140,18 @@ bool SwatchBox::ImageVisible() const { return !Image->isHidden(); }
 void SwatchBox::FillWithImage() {
     Stretch = true;
     Image->setScaledContents(true);
-    Image->setGeometry(contentsRect());
+    Inside->setGeometry(contentsRect());
+    Image->setGeometry(Inside->rect());
 }
 
 void SwatchBox::CentreImage() {
     Stretch = false;
     Image->setScaledContents(false);
     const QSize Own = ImagePicture.size();
-    const QRect Inner = contentsRect();
-    Image->setGeometry(Inner.left() + Inner.width() / 2 - Own.width() / 2,
-                       Inner.top() + Inner.height() / 2 - Own.height() / 2, Own.width(),
-                       Own.height());
+    Inside->setGeometry(contentsRect());
+    const QSize Inner = Inside->size();
+    Image->setGeometry(Inner.width() / 2 - Own.width() / 2, Inner.height() / 2 - Own.height() / 2,
+                       Own.width(), Own.height());
 }
 
-QRect SwatchBox::ImageRect() const {
-    return Image->geometry().translated(-contentsRect().topLeft());
-}
+QRect SwatchBox::ImageRect() const { return Image->geometry(); }

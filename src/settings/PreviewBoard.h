@@ -36,8 +36,14 @@ protected:
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void keyReleaseEvent(QKeyEvent* Event) override;
+    void focusInEvent(QFocusEvent* Event) override;
+    void focusOutEvent(QFocusEvent* Event) override;
 
 private:
+    // Whether a square of this board has the keyboard focus.
+    bool BoardHasFocus() const;
+    void UpdateBoard();
+
     int SquareIndex;
     Platform& Plat;
     int32_t Colour = 0;
@@ -76,9 +82,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
 
 private:
     Platform& Plat;
+    // The inner area: the image box lives in it, so a larger picture is cut off at the inside
+    // of the border instead of painting over it.
+    QWidget* Inside = nullptr;
     int32_t Colour = 0;
     QPixmap ImagePicture;
     bool Stretch = true;

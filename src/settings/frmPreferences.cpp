@@ -613,5 +613,5 @@ void mnuPrefs_Click(GameState& G, QWidget* Main) {
         frmPreferences Form(G, Main);
         Form.exec();
     }
-    if (WasRunning) G.SetClock(true);
+    G.SetClock(WasRunning);
 }

@@ -49,8 +49,9 @@ public:
         "Are you sure you want to clear the score lists?";
     static constexpr const char* SelectedTag = "Selected";
     static constexpr const char* ImageFilter =
-        "All Readable Images|*.bmp; *.dib; *.rle; *.jpg; *.jpeg; *.gif; *.ico; *.cur|"
+        "All Readable Images|*.bmp; *.dib; *.rle; *.jpg; *.jpeg; *.gif; *.png; *.ico; *.cur|"
         "Web Images (*.jpg;*.jpeg;*.gif)|*.jpg; *.jpeg; *.gif|"
+        "PNG Images (*.png)|*.png|"
         "Icons (*.ico;*.cur)|*.ico; *.cur|"
         "Windows Images (*.bmp;*.dib;*.rle)|*.bmp; *.dib; *.rle|"
         "All Files (*.*)|*.*";

@@ -371,6 +371,8 @@ TEST_F(GameFixture, ResizeClockRule) {
     G.DoTiming();
     EXPECT_FALSE(G.ResizeClock(true));
     EXPECT_FALSE(G.ClockRunning());
+    EXPECT_TRUE(G.ResizeClock(false, true));
+    EXPECT_FALSE(G.ClockRunning()) << "held by a modal window: the layout runs, the clock not";
     EXPECT_TRUE(G.ResizeClock(false));
     EXPECT_TRUE(G.ClockRunning()) << "restoring resumes a game in progress";
     G.QuietMoves = true;

@@ -70,6 +70,18 @@ protected:
 
 } // namespace
 
+TEST(MinimumWindowHeightPixels, RoundsUpSoTheWindowIsNeverBelowTheMinimum) {
+    const struct {
+        int TwipsPerPixel, Pixels;
+    } Cases[] = {{15, 187}, {12, 234}, {10, 280}, {14, 200}, {1, 2800}, {0, 2800}};
+    for (const auto& C : Cases) {
+        EXPECT_EQ(MinimumWindowHeightPixels(C.TwipsPerPixel), C.Pixels) << C.TwipsPerPixel;
+        const int Tpp = C.TwipsPerPixel < 1 ? 1 : C.TwipsPerPixel;
+        EXPECT_GE(C.Pixels * Tpp, MinimumWindowHeight);
+        EXPECT_LT((C.Pixels - 1) * Tpp, MinimumWindowHeight);
+    }
+}
+
 TEST_F(BoardFixture, ColouringRule) {
     Input.pctGrid_Click(1 * 8 + 2); // B6, a jump from A8
     EXPECT_EQ(Colour(0, 0), Visited);

@@ -7,13 +7,19 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 #include "ScriptedPlatform.h"
 #include "TempFolder.h"
 #include "mainwindow/BoardWidget.h"
 #include "mainwindow/frmGame.h"
 #include "settings/SettingsModel.h"
+#include "settings/frmPreferences.h"
 
 namespace {
 
@@ -112,6 +118,15 @@ TEST_F(MainWindowFixture, TheBoardFillsTheInsideWithAnEqualFrame) {
         << "the inside is made square";
 }
 
+TEST_F(MainWindowFixture, AWindowMadeTooLowSpringsBackHighEnoughAndIsLaidOut) {
+    Main->resize(500, 120);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Main->frameGeometry().height(), 187) << "2800 twips rounded up to whole pixels";
+    const int Inside = Main->BoardView()->height() * 15;
+    EXPECT_EQ(Main->Board().pctGrid[0].Height, (Inside - 480) / 8) << "the board is laid out";
+    EXPECT_EQ(Main->BoardView()->width(), Main->BoardView()->height()) << "and made square";
+}
+
 TEST_F(MainWindowFixture, KeysPlayAndTheClockStarts) {
     Main->pctGrid_KeyDown(39); // right
     Main->pctGrid_KeyDown(40); // down
@@ -175,6 +190,64 @@ TEST_F(MainWindowFixture, DuringASearchTheBoardIsPaintedAtMostOncePerIntervalAnd
     Main->pctGrid_MouseMove(4 * 8 + 4, -1);
     Settle(20);
     EXPECT_GT(Counter.Paints, Before) << "without an interval changes are painted at once";
+}
+
+TEST_F(MainWindowFixture, WhilePreferencesIsOpenNothingStartsTheClock) {
+    Main->pctGrid_Click(1 * 8 + 2); // a game in progress
+    for (const bool Running : {true, false}) {
+        SCOPED_TRACE(Running);
+        G().SetClock(Running);
+        bool RanWhileOpen = true;
+        QTimer::singleShot(0, [&] {
+            auto* Dialog = qobject_cast<frmPreferences*>(QApplication::activeModalWidget());
+            ASSERT_NE(Dialog, nullptr);
+            P.ExpectQuestion(frmPreferences::DefaultConfigurationQuestion,
+                             frmPreferences::QuestionTitle, true);
+            QTest::mouseClick(Dialog->cmdDefaultConfiguration, Qt::LeftButton);
+            // The window restored or resized by the window manager meanwhile.
+            Main->resize(Main->width() + 40, Main->height() + 40);
+            QCoreApplication::processEvents();
+            RanWhileOpen = Main->tmrTime.isActive() || G().ClockRunning();
+            Dialog->cmdCancel_Click();
+        });
+        Main->mnuPrefs->trigger();
+        EXPECT_FALSE(RanWhileOpen);
+        EXPECT_EQ(G().ClockRunning(), Running) << "as before the dialog";
+        EXPECT_EQ(Main->tmrTime.isActive(), Running);
+    }
+}
+
+TEST_F(MainWindowFixture, TheBoardHasTheKeysAgainWhenAWindowOrAMessageBoxCloses) {
+    Main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Main.get()));
+    const auto Settled = [] {
+        for (int I = 0; I < 5; ++I) QCoreApplication::processEvents();
+    };
+    const std::function<void()> Opens[] = {
+        [&] {
+            QTimer::singleShot(0, [] {
+                auto* Dialog = qobject_cast<frmPreferences*>(QApplication::activeModalWidget());
+                ASSERT_NE(Dialog, nullptr);
+                Dialog->cmdCancel->setFocus();
+                Dialog->cmdCancel_Click();
+            });
+            Main->mnuPrefs->trigger();
+        },
+        [&] {
+            QMessageBox Box(QMessageBox::Question, "Title", "Text", QMessageBox::Yes, Main.get());
+            QTimer::singleShot(0, &Box, [&Box] { Box.accept(); });
+            Box.exec();
+        },
+    };
+    for (const auto& Open : Opens) {
+        Main->menuBar()->setFocus(); // the keys were somewhere else before
+        Settled();
+        ASSERT_NE(QApplication::focusWidget(), Main->BoardView());
+        Open();
+        Settled();
+        EXPECT_EQ(QApplication::focusWidget(), Main->BoardView());
+        EXPECT_TRUE(Main->isActiveWindow());
+    }
 }
 
 TEST_F(MainWindowFixture, ClosingAfterOnlyTheFirstSquareAsksNothing) {

@@ -3,12 +3,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -21,6 +25,12 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
+
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/QtPlatform.h"
 
@@ -169,6 +179,115 @@ TEST_F(QtPlatformTest, SaveDialogConfirmsOverwritingOnlyWithThePromptFlagAndAdds
     }
 }
 
+// The names of the files in a watched folder that were opened, read from an inotify watch.
+std::set<std::string> OpenedFiles(int Watch) {
+    std::set<std::string> Names;
+    alignas(inotify_event) char Buffer[4096];
+    for (;;) {
+        const ssize_t Got = read(Watch, Buffer, sizeof Buffer);
+        if (Got <= 0) return Names;
+        for (ssize_t At = 0; At < Got;) {
+            const auto* Event = reinterpret_cast<const inotify_event*>(Buffer + At);
+            if (Event->len > 0 && !(Event->mask & IN_ISDIR)) Names.insert(Event->name);
+            At += static_cast<ssize_t>(sizeof(inotify_event) + Event->len);
+        }
+    }
+}
+
+// Guessing a file's type from its contents can block for good on a file that never ends a read
+// (/proc/kmsg, a FIFO, a dead mount). The dialogs list and complete a folder by name and kind
+// only: neither the folder shown nor a folder typed into the name box has a file opened.
+TEST_F(QtPlatformTest, FileDialogsNeverOpenTheFilesTheyList) {
+    QTemporaryDir Folder, Typed;
+    ASSERT_TRUE(Folder.isValid() && Typed.isValid());
+    for (const QTemporaryDir* Dir : {&Folder, &Typed})
+        for (const char* Name : {"probe", "notes.unknownkind", "game.knight"}) {
+            QFile F(Dir->filePath(QString::fromLatin1(Name)));
+            ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+            F.write("%PDF-1.4 some bytes\n");
+        }
+    ASSERT_EQ(mkfifo(Typed.filePath(QStringLiteral("pipe")).toLocal8Bit().constData(), 0600), 0);
+    const int Watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(Watch, 0);
+    for (const QTemporaryDir* Dir : {&Folder, &Typed})
+        ASSERT_GE(
+            inotify_add_watch(Watch, Dir->path().toLocal8Bit().constData(), IN_OPEN | IN_ACCESS),
+            0);
+    for (const bool Save : {false, true}) {
+        SCOPED_TRACE(Save);
+        FileDialogRequest Request;
+        Request.InitialDir = Folder.path().toStdString();
+        Request.Filter = "All Files (*.*)|*.*";
+        Request.Flags = Save ? FileFlags::Save : FileFlags::Open;
+        bool Listed = false;
+        WhenOpen<QFileDialog>([&](QFileDialog* Dialog) {
+            auto* Model = Dialog->findChild<QFileSystemModel*>();
+            auto* Name = Dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(Model, nullptr);
+            ASSERT_NE(Name, nullptr);
+            QObject::connect(Model, &QFileSystemModel::directoryLoaded,
+                             [&](const QString& Path) { Listed |= Path == Typed.path(); });
+            QTest::keyClicks(Name, Typed.path() + QLatin1Char('/'));
+            QElapsedTimer Wait;
+            Wait.start();
+            while (Wait.elapsed() < 2000 && !Listed) QTest::qWait(20);
+            QTest::qWait(300); // what the listing asks for afterwards (icons, kinds)
+            Dialog->reject();
+        });
+        EXPECT_EQ(Save ? P.ShowSave(Request) : P.ShowOpen(Request), "");
+        EXPECT_TRUE(Listed) << "the typed folder was never listed";
+        EXPECT_EQ(OpenedFiles(Watch), std::set<std::string>{});
+    }
+    close(Watch);
+}
+
+// What a dialog hands the program must read and write like a file: a FIFO blocks the read
+// for good, a device never ends or is replaced by a save, and so do the kernel's files.
+TEST_F(QtPlatformTest, FileDialogsRefuseWhatIsNoFile) {
+    QTemporaryDir Folder;
+    ASSERT_TRUE(Folder.isValid());
+    const QString Game = Folder.filePath(QStringLiteral("game.knight"));
+    const QString Pipe = Folder.filePath(QStringLiteral("pipe"));
+    {
+        QFile F(Game);
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+    }
+    ASSERT_EQ(mkfifo(Pipe.toLocal8Bit().constData(), 0600), 0);
+    const struct {
+        QString Path;
+        bool Usable;
+    } Cases[] = {
+        {Game, true},
+        {Folder.filePath(QStringLiteral("new name.knight")), true},
+        {Folder.path(), true},
+        {Pipe, false},
+        {QStringLiteral("/dev/null"), false},
+        {QStringLiteral("/dev/zero"), false},
+        {QStringLiteral("/proc/self/status"), false},
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(QtPlatform::UsableAsFile(C.Path.toStdString()), C.Usable) << C.Path.toStdString();
+
+    for (const bool Save : {false, true}) {
+        SCOPED_TRACE(Save);
+        FileDialogRequest Request;
+        Request.InitialDir = Folder.path().toStdString();
+        Request.Filter = "All Files (*.*)|*.*";
+        Request.Flags = Save ? FileFlags::Save & ~FileFlags::OverwritePrompt : FileFlags::Open;
+        bool StayedOpen = false;
+        WhenOpen<QFileDialog>([&](QFileDialog* Dialog) {
+            Dialog->selectFile(Pipe);
+            static_cast<QDialog*>(Dialog)->accept();
+            StayedOpen = Dialog->isVisible() && QApplication::activeModalWidget() == Dialog;
+            Dialog->selectFile(Game);
+            static_cast<QDialog*>(Dialog)->accept();
+        });
+        const std::string Chosen = Save ? P.ShowSave(Request) : P.ShowOpen(Request);
+        EXPECT_TRUE(StayedOpen) << "the FIFO was taken";
+        EXPECT_EQ(Chosen, QDir::cleanPath(Game).toStdString());
+    }
+}
+
 TEST_F(QtPlatformTest, ColourDialogStartsFromTheColourAndGivesBackTheChoice) {
     int32_t Colour = 0x99 + 256 * 0x66 + 65536 * 0x33;
     WhenOpen<QColorDialog>([](QColorDialog* Dialog) {
@@ -234,6 +353,97 @@ TEST_F(QtPlatformTest, HelpOpensOneWindowAtTheContentsOrAtTheKeyword) {
     EXPECT_EQ(Browser->toPlainText().toStdString(), QtPlatform::MissingHelpText(Missing));
     EXPECT_EQ(QtPlatform::MissingHelpText("/x/Calvetra.hlp"),
               "The help file /x/Calvetra.hlp could not be found.");
+}
+
+TEST(HelpWindowPosition, BesideTheMainWindowOrOverItAndAlwaysOnTheScreen) {
+    const QRect Screen(0, 0, 1280, 1000);
+    const QSize Help(400, 500);
+    const struct {
+        QRect Main;
+        QPoint Expected;
+        const char* Why;
+    } Cases[] = {
+        {QRect(100, 50, 434, 453), QPoint(534, 50), "room on the right"},
+        {QRect(800, 50, 434, 453), QPoint(400, 50), "room on the left only"},
+        {QRect(300, 50, 700, 453), QPoint(450, 26), "no room beside: over its middle"},
+        {QRect(100, 700, 434, 453), QPoint(534, 500), "pulled up onto the screen"},
+        {QRect(-50, -40, 1400, 300), QPoint(450, 0), "never off the top-left"},
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(QtPlatform::HelpWindowPosition(C.Main, Help, Screen), C.Expected) << C.Why;
+}
+
+TEST_F(QtPlatformTest, HelpGoesBackAndForwardFindsTextAndKeepsItsPlace) {
+    QTemporaryDir Folder;
+    ASSERT_TRUE(Folder.isValid());
+    const QString HelpFile = Folder.filePath(QStringLiteral("Calvetra.hlp"));
+    {
+        QFile F(HelpFile);
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+        QByteArray Html = "<html><body><h1>Contents</h1><p>Rules of the knight.</p>";
+        for (int I = 0; I < 200; ++I) Html += "<p>Filler paragraph.</p>";
+        Html += "<a name=\"How to Play\"></a><h2>How to Play</h2><p>Jump like a knight.</p>";
+        for (int I = 0; I < 200; ++I) Html += "<p>More filler.</p>";
+        Html += "</body></html>";
+        F.write(Html);
+    }
+    Main.move(60, 40);
+    P.ShowHelp(HelpFile.toStdString(), HelpContents, "");
+    QTextBrowser* Browser = P.HelpBrowser();
+    ASSERT_NE(Browser, nullptr);
+    QWidget* Window = Browser->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
+    const QRect Screen = Window->screen()->availableGeometry();
+    EXPECT_EQ(Window->frameGeometry().topLeft(),
+              QtPlatform::HelpWindowPosition(Main.frameGeometry(), Window->frameSize(), Screen))
+        << "opened beside or over the main window";
+    EXPECT_TRUE(Screen.contains(Window->frameGeometry().topLeft()));
+
+    auto* Back = Window->findChild<QPushButton*>(QStringLiteral("cmdBack"));
+    auto* Forward = Window->findChild<QPushButton*>(QStringLiteral("cmdForward"));
+    auto* Find = Window->findChild<QLineEdit*>(QStringLiteral("txtFind"));
+    ASSERT_TRUE(Back && Forward && Find);
+    EXPECT_EQ(Back->text(), QString::fromLatin1(QtPlatform::HelpBackCaption));
+    EXPECT_EQ(Forward->text(), QString::fromLatin1(QtPlatform::HelpForwardCaption));
+    EXPECT_FALSE(Back->isEnabled());
+
+    P.ShowHelp(HelpFile.toStdString(), HelpKey, "How to Play");
+    const int AtTopic = Browser->verticalScrollBar()->value();
+    ASSERT_GT(AtTopic, 0);
+    EXPECT_TRUE(Back->isEnabled());
+    QTest::mouseClick(Back, Qt::LeftButton);
+    EXPECT_EQ(Browser->verticalScrollBar()->value(), 0) << "Back returns to the contents";
+    EXPECT_TRUE(Forward->isEnabled());
+    QTest::keyClick(Browser, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(Browser->verticalScrollBar()->value(), AtTopic) << "Alt+Right goes forward";
+    QTest::keyClick(Browser, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(Browser->verticalScrollBar()->value(), 0) << "Alt+Left goes back";
+    QTest::mouseClick(Forward, Qt::LeftButton);
+    EXPECT_EQ(Browser->verticalScrollBar()->value(), AtTopic);
+
+    // Ctrl+F goes to the Find box; Enter finds the next place, then from the top again.
+    Window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window));
+    Browser->setFocus();
+    QTest::keyClick(Browser, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(Find->hasFocus());
+    QTest::keyClicks(Find, QStringLiteral("knight"));
+    QTest::keyClick(Find, Qt::Key_Return);
+    EXPECT_EQ(Browser->textCursor().selectedText(), QStringLiteral("knight"));
+    const int First = Browser->textCursor().position();
+    QTest::keyClick(Find, Qt::Key_Return);
+    const int Second = Browser->textCursor().position();
+    EXPECT_NE(Second, First);
+    QTest::keyClick(Find, Qt::Key_Return);
+    EXPECT_EQ(Browser->textCursor().position(), First) << "after the last, from the top";
+
+    // Moved and resized by the player, closed and opened again: where it was left.
+    Window->setGeometry(Window->geometry().adjusted(-30, 20, -30, 60));
+    const QRect Left = Window->geometry();
+    Window->close();
+    P.ShowHelp(HelpFile.toStdString(), HelpContents, "");
+    EXPECT_TRUE(Window->isVisible());
+    EXPECT_EQ(Window->geometry(), Left);
 }
 
 TEST_F(QtPlatformTest, PrintingWithoutADefaultPrinterFailsWithADescription) {

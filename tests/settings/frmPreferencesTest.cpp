@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -136,12 +137,12 @@ protected:
             if (S->Tag == "Selected") Result.push_back(S->Index());
         return Result;
     }
-    // A picture file of the given size in the test folder.
+    // A picture file of the given size in the test folder, in the format its name ends in.
     std::string Picture(const std::string& Name, int Width, int Height) {
         QImage Image(Width, Height, QImage::Format_RGB32);
         Image.fill(Qt::red);
         const std::string Path = Folder.File(Name);
-        EXPECT_TRUE(Image.save(QString::fromStdString(Path), "BMP"));
+        EXPECT_TRUE(Image.save(QString::fromStdString(Path)));
         return Path;
     }
     void UsePictures(bool On) {
@@ -532,6 +533,14 @@ TEST_F(PreferencesTest, CentredPicturesKeepTheirSizeExceptTheFramePicture) {
     EXPECT_FALSE(Swatch(ButtonDark)->ImageStretched());
     EXPECT_EQ(Swatch(ButtonFrame)->ImageRect(), QRect(QPoint(0, 0), Inner));
     EXPECT_TRUE(Swatch(ButtonFrame)->ImageStretched());
+    // The picture is cut off at the inside of the swatch: its 1-pixel frame stays whole.
+    const QImage Shown = Swatch(ButtonLight)->grab().toImage();
+    const QColor FrameColour = Swatch(ButtonLight)->palette().color(QPalette::WindowText);
+    const int W = Shown.width(), H = Shown.height();
+    for (const QPoint At : {QPoint(0, H / 2), QPoint(W - 1, H / 2), QPoint(W / 2, 0),
+                            QPoint(W / 2, H - 1), QPoint(0, 0)})
+        EXPECT_EQ(Shown.pixelColor(At), FrameColour) << At.x() << "," << At.y();
+    EXPECT_EQ(Shown.pixelColor(W / 2, H / 2), QColor(Qt::red));
 
     Form->mnuImageOptionsEntry_Click(frmPreferences::EntryStretch);
     EXPECT_EQ(Globals.ImagePositioning, 0);
@@ -543,7 +552,7 @@ TEST_F(PreferencesTest, CentredPicturesKeepTheirSizeExceptTheFramePicture) {
 // ============================================================================ picture files
 
 TEST_F(PreferencesTest, PictureButtonsOpenTheImageDialogAndStoreTheFile) {
-    const std::string Chosen = Picture("chosen.bmp", 12, 9);
+    const std::string Chosen = Picture("chosen.png", 12, 9);
     const std::string Broken = Folder.File("broken.gif");
     WriteBytes(Broken, "not a picture");
     Open("[Settings]\r\nPreferences Previous Directory=/start/here/\r\n");
@@ -557,9 +566,10 @@ TEST_F(PreferencesTest, PictureButtonsOpenTheImageDialogAndStoreTheFile) {
     EXPECT_EQ(Asked.FileName, "");
     EXPECT_EQ(Asked.Flags, 6148u);
     EXPECT_EQ(Asked.Filter,
-              "All Readable Images|*.bmp; *.dib; *.rle; *.jpg; *.jpeg; *.gif; *.ico; *.cur|Web "
-              "Images (*.jpg;*.jpeg;*.gif)|*.jpg; *.jpeg; *.gif|Icons (*.ico;*.cur)|*.ico; "
-              "*.cur|Windows Images (*.bmp;*.dib;*.rle)|*.bmp; *.dib; *.rle|All Files (*.*)|*.*");
+              "All Readable Images|*.bmp; *.dib; *.rle; *.jpg; *.jpeg; *.gif; *.png; *.ico; "
+              "*.cur|Web Images (*.jpg;*.jpeg;*.gif)|*.jpg; *.jpeg; *.gif|PNG Images "
+              "(*.png)|*.png|Icons (*.ico;*.cur)|*.ico; *.cur|Windows Images "
+              "(*.bmp;*.dib;*.rle)|*.bmp; *.dib; *.rle|All Files (*.*)|*.*");
     EXPECT_EQ(Globals.KnightImage, Chosen);
     EXPECT_EQ(Swatch(ButtonKnight)->Picture().size(), QSize(12, 9));
     EXPECT_EQ(Globals.PreferencesPreviousDirectory, Folder.Path().string() + "/");
@@ -666,6 +676,32 @@ TEST_F(PreferencesTest, KeysMoveTheSelectionWithinTheBoard) {
     QTest::keyRelease(Square(5, 5), Qt::Key_Right);
     QTest::keyRelease(Square(5, 5), Qt::Key_2, Qt::KeypadModifier);
     EXPECT_EQ(Marked(), std::vector<int>{3 * 8 + 3});
+}
+
+// The colours a mini-board square shows: one for a plain square, more with a focus box.
+std::set<QRgb> ColoursShown(QWidget* Square) {
+    const QImage Image = Square->grab().toImage();
+    std::set<QRgb> Colours;
+    for (int Y = 0; Y < Image.height(); ++Y)
+        for (int X = 0; X < Image.width(); ++X) Colours.insert(Image.pixel(X, Y));
+    return Colours;
+}
+
+TEST_F(PreferencesTest, TheMiniBoardShowsOneMarkerWhenTheKeysMoveIt) {
+    Open();
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    QTest::mouseClick(Square(2, 2), Qt::LeftButton);
+    ASSERT_TRUE(Square(2, 2)->hasFocus());
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Right);
+    ASSERT_EQ(Marked(), std::vector<int>{3 * 8 + 2});
+    ASSERT_TRUE(Square(2, 2)->hasFocus()) << "the clicked square keeps the focus";
+    EXPECT_EQ(ColoursShown(Square(2, 2)).size(), 1u)
+        << "no focus box is left on the clicked square";
+    EXPECT_GT(ColoursShown(Square(3, 2)).size(), 1u)
+        << "the marked square shows where the keys are";
+    Form->cmdOK->setFocus();
+    EXPECT_EQ(ColoursShown(Square(3, 2)).size(), 1u) << "without the focus, only its colour";
 }
 
 TEST_F(PreferencesTest, APresetSquareOffTheBoardMarksNothingAndOkKeepsIt) {
