@@ -4,6 +4,7 @@
 #include "solver/frmSolve.h"
 
 #include "platform/FormPlacement.h"
+#include "platform/WindowFit.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -91,6 +92,14 @@ void frmSolve::BuildControls() {
     Layout->addWidget(fraControls);
     Layout->addWidget(fraKnight);
     Layout->setSizeConstraint(QLayout::SetFixedSize);
+    KeepTitleWhole(this);
+
+    // The bar is spoken by its frame's caption, each progress value by the caption beside it.
+    hsclRefreshRateValue->setAccessibleName(SpokenCaption(fraRefresh->title()));
+    for (auto [Name, Value] :
+         {std::pair{lblMove, lblMoveValue}, std::pair{lblPosition, lblPositionValue},
+          std::pair{lblTested, lblTestedValue}})
+        Value->setAccessibleDescription(SpokenCaption(Name->text()));
 
     connect(cmdStartStop, &QPushButton::clicked, this, [this] { cmdStartStop_Click(); });
     connect(cmdBacktrack, &QPushButton::clicked, this, [this] { cmdBacktrack_Click(); });

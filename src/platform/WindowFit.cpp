@@ -1,0 +1,143 @@
+// WindowFit: title widths, unbroken message lines and spoken captions.
+#include "platform/WindowFit.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QScreen>
+#include <QSpacerItem>
+
+#include <algorithm>
+
+namespace {
+
+// Room for the window manager's icon, its three buttons and the gaps between them, in heights
+// of the title-bar font (a title bar's buttons are about as high as its text).
+constexpr int DecorationHeights = 6;
+// A message box keeps this far from the screen's edges.
+constexpr int ScreenMargin = 40;
+
+// What a screen reader calls the box's icon.
+const char* IconName(QMessageBox::Icon Icon) {
+    switch (Icon) {
+    case QMessageBox::Question: return "Question";
+    case QMessageBox::Warning: return "Warning";
+    case QMessageBox::Information: return "Information";
+    case QMessageBox::Critical: return "Error";
+    case QMessageBox::NoIcon: break;
+    }
+    return "";
+}
+
+// A spacer in the window's layout as wide as the title needs; it follows the title and font.
+class TitleKeeper : public QObject {
+public:
+    TitleKeeper(QWidget* Form, QSpacerItem* Spacer) : QObject(Form), Window(Form), Item(Spacer) {
+        Form->installEventFilter(this);
+        Update();
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Watched == Window) {
+            switch (Event->type()) {
+            case QEvent::WindowTitleChange:
+            case QEvent::FontChange:
+            case QEvent::ApplicationFontChange:
+            case QEvent::StyleChange:
+            case QEvent::ScreenChangeInternal: Update(); break;
+            default: break;
+            }
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    void Update() {
+        const int Width = TitleWidthNeeded(Window);
+        if (Item->sizeHint().width() == Width) return;
+        Item->changeSize(Width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+        if (QLayout* Layout = Window->layout()) {
+            Layout->invalidate();
+            Layout->activate();
+        }
+    }
+    QWidget* Window;
+    QSpacerItem* Item;
+};
+
+} // namespace
+
+int TitleWidthNeeded(const QWidget* Form) {
+    QFont Font = QApplication::font("QMdiSubWindowTitleBar");
+    Font.setBold(true);
+    const QFontMetrics Metrics(Font);
+    return Metrics.horizontalAdvance(Form->windowTitle()) + DecorationHeights * Metrics.height();
+}
+
+QGridLayout* DesignGrid(QWidget* Form, QSize Client) {
+    auto* Grid = new QGridLayout(Form);
+    const QMargins Margins = Grid->contentsMargins();
+    Grid->addItem(new QSpacerItem(std::max(0, Client.width() - Margins.left() - Margins.right()),
+                                  std::max(0, Client.height() - Margins.top() - Margins.bottom()),
+                                  QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  0, 0);
+    Grid->setSizeConstraint(QLayout::SetFixedSize);
+    return Grid;
+}
+
+void SizeToLayout(QWidget* Form) {
+    if (QLayout* Layout = Form->layout()) Layout->activate();
+    Form->adjustSize();
+}
+
+void KeepTitleWhole(QWidget* Form) {
+    QLayout* Layout = Form->layout();
+    if (!Layout) return;
+    auto* Spacer = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+    // A spacer holds no height and takes no spacing; only its width counts.
+    if (auto* Grid = qobject_cast<QGridLayout*>(Layout))
+        Grid->addItem(Spacer, Grid->rowCount(), 0, 1, std::max(1, Grid->columnCount()));
+    else
+        Layout->addItem(Spacer);
+    new TitleKeeper(Form, Spacer);
+}
+
+QString SpokenCaption(const QString& Caption) {
+    QString Spoken;
+    for (int I = 0; I < Caption.size(); ++I) {
+        if (Caption[I] == QLatin1Char('&') && I + 1 < Caption.size()) ++I;
+        Spoken += Caption[I];
+    }
+    Spoken = Spoken.trimmed();
+    while (Spoken.endsWith(QLatin1Char('.')) || Spoken.endsWith(QLatin1Char(':'))) Spoken.chop(1);
+    return Spoken.trimmed();
+}
+
+void FittedMessageBox::showEvent(QShowEvent* Event) {
+    QMessageBox::showEvent(Event);
+    if (auto* Picture = findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+        Picture->setAccessibleName(QString::fromLatin1(IconName(icon())));
+    // The box has just sized itself, breaking lines at about 500 pixels; the program's own
+    // line breaks are meant to stand, so the box grows to its widest line instead.
+    auto* Label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QLayout* Grid = layout();
+    if (!Label || !Grid) return;
+    Label->setWordWrap(false);
+    Grid->invalidate();
+    Grid->activate();
+    int Width = std::max({Grid->totalMinimumSize().width(), TitleWidthNeeded(this), width()});
+    if (const QScreen* Screen = screen()) {
+        const int Limit = Screen->availableGeometry().width() - 2 * ScreenMargin;
+        if (Width > Limit) {
+            Label->setWordWrap(true);
+            Width = std::max(Limit, 1);
+        }
+    }
+    const int Height = Grid->hasHeightForWidth() ? Grid->totalHeightForWidth(Width)
+                                                 : Grid->totalMinimumSize().height();
+    setFixedSize(Width, Height);
+}

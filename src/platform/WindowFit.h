@@ -1,0 +1,39 @@
+// WindowFit: what keeps every text of a window whole at any font and scale: a window at least
+// as wide as its title needs, a message box whose lines are never broken while the screen has
+// room for them, and the texts a screen reader speaks for a control that shows no text.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+class QGridLayout;
+class QWidget;
+
+// Gives Form a grid layout of a fixed size, the size its contents need, never smaller than
+// Client (the window's inside as designed, in pixels); the contents go into cell 0, 0.
+QGridLayout* DesignGrid(QWidget* Form, QSize Client);
+
+// Sizes Form to what its layout needs now (before it is placed or shown).
+void SizeToLayout(QWidget* Form);
+
+// The width a window needs for its title: the title in the title-bar font and room for the
+// window manager's icon and buttons.
+int TitleWidthNeeded(const QWidget* Form);
+
+// Keeps Form (which has its layout) at least as wide as its title needs, now and whenever its
+// title or font changes.
+void KeepTitleWhole(QWidget* Form);
+
+// A caption without its mnemonic marks, its trailing dots or colon and the blanks around it
+// ("&Light Color..." -> "Light Color", " Refresh: " -> "Refresh"), as a screen reader speaks it.
+QString SpokenCaption(const QString& Caption);
+
+// A message box that, once shown, is wide enough for its title and for each line of its text
+// as the program breaks it; only a line wider than the screen is wrapped.
+class FittedMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+};
