@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
-#include <QScreen>
 #include <QSpacerItem>
 
 #include <algorithm>
@@ -17,8 +16,6 @@ namespace {
 // Room for the window manager's icon, its three buttons and the gaps between them, in heights
 // of the title-bar font (a title bar's buttons are about as high as its text).
 constexpr int DecorationHeights = 6;
-// A message box keeps this far from the screen's edges.
-constexpr int ScreenMargin = 40;
 
 // What a screen reader calls the box's icon.
 const char* IconName(QMessageBox::Icon Icon) {
@@ -69,6 +66,16 @@ private:
     QSpacerItem* Item;
 };
 
+// The widest of the lines of Text.
+int TextLinesWidth(const QFontMetrics& Metrics, const QString& Text) {
+    int Widest = 0;
+    for (const QString& Line : Text.split(QLatin1Char('\n')))
+        Widest = std::max(Widest, Metrics.horizontalAdvance(Line));
+    return Widest;
+}
+// A line exactly as wide as its room may still be broken by rounding.
+constexpr int LineSlack = 2;
+
 } // namespace
 
 int TitleWidthNeeded(const QWidget* Form) {
@@ -118,26 +125,31 @@ QString SpokenCaption(const QString& Caption) {
 }
 
 void FittedMessageBox::showEvent(QShowEvent* Event) {
-    QMessageBox::showEvent(Event);
     if (auto* Picture = findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
         Picture->setAccessibleName(QString::fromLatin1(IconName(icon())));
-    // The box has just sized itself, breaking lines at about 500 pixels; the program's own
-    // line breaks are meant to stand, so the box grows to its widest line instead.
+    // The box sizes itself whenever it lays itself out, breaking lines at about 500 pixels. The
+    // program's own line breaks are meant to stand, so two spacers in its grid ask for room for
+    // the widest line beside the icon and for the title; the box then only breaks a line that
+    // is wider than the screen allows.
+    auto* Grid = qobject_cast<QGridLayout*>(layout());
     auto* Label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    QLayout* Grid = layout();
-    if (!Label || !Grid) return;
-    Label->setWordWrap(false);
-    Grid->invalidate();
-    Grid->activate();
-    int Width = std::max({Grid->totalMinimumSize().width(), TitleWidthNeeded(this), width()});
-    if (const QScreen* Screen = screen()) {
-        const int Limit = Screen->availableGeometry().width() - 2 * ScreenMargin;
-        if (Width > Limit) {
-            Label->setWordWrap(true);
-            Width = std::max(Limit, 1);
+    if (Grid && Label) {
+        if (SpacedGrid != Grid) {
+            int Row = 0, Column = 0, RowSpan = 1, ColumnSpan = 1;
+            Grid->getItemPosition(Grid->indexOf(Label), &Row, &Column, &RowSpan, &ColumnSpan);
+            LineSpacer = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+            TitleSpacer = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+            Grid->addItem(LineSpacer, Grid->rowCount(), Column, 1, ColumnSpan);
+            Grid->addItem(TitleSpacer, Grid->rowCount(), 0, 1, Grid->columnCount());
+            SpacedGrid = Grid;
         }
+        const QMargins Margins = Label->contentsMargins();
+        const int Line = TextLinesWidth(Label->fontMetrics(), Label->text()) + 2 * Label->margin() +
+                         Margins.left() + Margins.right() + LineSlack;
+        LineSpacer->changeSize(Line, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+        TitleSpacer->changeSize(TitleWidthNeeded(this), 0, QSizePolicy::Minimum,
+                                QSizePolicy::Minimum);
+        Grid->invalidate();
     }
-    const int Height = Grid->hasHeightForWidth() ? Grid->totalHeightForWidth(Width)
-                                                 : Grid->totalMinimumSize().height();
-    setFixedSize(Width, Height);
+    QMessageBox::showEvent(Event);
 }

@@ -7,6 +7,8 @@
 #include <QString>
 
 class QGridLayout;
+class QLayout;
+class QSpacerItem;
 class QWidget;
 
 // Gives Form a grid layout of a fixed size, the size its contents need, never smaller than
@@ -28,12 +30,18 @@ void KeepTitleWhole(QWidget* Form);
 // ("&Light Color..." -> "Light Color", " Refresh: " -> "Refresh"), as a screen reader speaks it.
 QString SpokenCaption(const QString& Caption);
 
-// A message box that, once shown, is wide enough for its title and for each line of its text
-// as the program breaks it; only a line wider than the screen is wrapped.
+// A message box as wide as its title needs and as each line of its text as the program broke
+// it; only a line wider than the screen allows is wrapped. Its icon is named for a screen reader.
 class FittedMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
 protected:
     void showEvent(QShowEvent* Event) override;
+
+private:
+    // Owned by the box's grid; set up again if the box rebuilds its layout.
+    QLayout* SpacedGrid = nullptr;
+    QSpacerItem* LineSpacer = nullptr;
+    QSpacerItem* TitleSpacer = nullptr;
 };

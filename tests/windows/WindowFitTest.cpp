@@ -172,7 +172,19 @@ void ExpectLinesWhole(QWidget& Window) {
         << Describe(Label) << " breaks a line of its text";
 }
 
+// With CALVETRA_WINDOW_SHOTS naming a folder, each window checked is also saved there as a
+// picture, to look at.
+void SaveShot(QWidget& Window) {
+    const QString Folder = qEnvironmentVariable("CALVETRA_WINDOW_SHOTS");
+    if (Folder.isEmpty()) return;
+    const testing::TestInfo* Test = testing::UnitTest::GetInstance()->current_test_info();
+    QString Name = QString::fromStdString(Test ? Test->name() : "window");
+    Name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    Window.grab().save(Folder + QLatin1Char('/') + Name + QStringLiteral(".png"));
+}
+
 void ExpectWindowFits(QWidget& Window) {
+    SaveShot(Window);
     ExpectTextsFit(Window);
     ExpectLinesWhole(Window);
     ExpectControlsNamed(Window);
@@ -224,6 +236,8 @@ void ShowAndCheck(QWidget& Window) {
 void CheckModal(const std::function<void()>& Open) {
     bool Seen = false;
     QTimer::singleShot(0, [&Seen] {
+        // Whatever the box does once it is up (it lays itself out again) happens first.
+        QCoreApplication::sendPostedEvents();
         QWidget* Box = QApplication::activeModalWidget();
         if (!Box) return;
         Seen = true;
