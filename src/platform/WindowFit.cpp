@@ -101,6 +101,12 @@ void SizeToLayout(QWidget* Form) {
     Form->adjustSize();
 }
 
+void OneWidth(std::initializer_list<QWidget*> Buttons, int Least) {
+    int Width = Least;
+    for (const QWidget* Button : Buttons) Width = std::max(Width, Button->sizeHint().width());
+    for (QWidget* Button : Buttons) Button->setMinimumWidth(Width);
+}
+
 void KeepTitleWhole(QWidget* Form) {
     QLayout* Layout = Form->layout();
     if (!Layout) return;

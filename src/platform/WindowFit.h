@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <initializer_list>
+
 class QGridLayout;
 class QLayout;
 class QSpacerItem;
@@ -21,6 +23,9 @@ void SizeToLayout(QWidget* Form);
 // The width a window needs for its title: the title in the title-bar font and room for the
 // window manager's icon and buttons.
 int TitleWidthNeeded(const QWidget* Form);
+
+// Gives a row of buttons one width, the widest caption's, and never less than Least pixels.
+void OneWidth(std::initializer_list<QWidget*> Buttons, int Least);
 
 // Keeps Form (which has its layout) at least as wide as its title needs, now and whenever its
 // title or font changes.

@@ -68,6 +68,7 @@ frmGameOver::frmGameOver(GameState& G, QWidget* Main) : QDialog(Main), Game(G), 
         Button->setMinimumSize(Px(ButtonWidth), Py(ButtonHeight));
         Buttons->addWidget(Button);
     }
+    OneWidth({cmdScoresReplay, cmdUndo}, Px(ButtonWidth));
     Buttons->addStretch(1);
     auto* Contents = new QVBoxLayout;
     Contents->addLayout(MessageRow, 1);

@@ -284,6 +284,7 @@ frmScores::frmScores(GameState& G, QWidget* Main) : QDialog(Main), Game(G), Main
     auto* Buttons = new QHBoxLayout;
     Buttons->addStretch(1);
     for (QPushButton* Button : {cmdClose, cmdReplay, cmdNewGame}) Buttons->addWidget(Button);
+    OneWidth({cmdClose, cmdReplay, cmdNewGame}, Px(ButtonWidth));
     auto* Contents = new QVBoxLayout;
     Contents->setSpacing(Py(BackgroundTop) / 2);
     Contents->addWidget(picBackground, 0, Qt::AlignHCenter);

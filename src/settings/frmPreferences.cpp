@@ -248,6 +248,7 @@ void frmPreferences::BuildControls() {
         AtLeast(Button, CloseWidth, CloseHeight);
         Buttons->addWidget(Button);
     }
+    OneWidth({cmdOK, cmdCancel}, TwipsX(CloseWidth));
     Buttons->addStretch(1);
     auto* Contents = new QVBoxLayout;
     Contents->addLayout(Frames, 1);

@@ -6,6 +6,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
@@ -16,9 +17,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -148,18 +151,37 @@ void ExpectTextsFit(QWidget& Window) {
     }
 }
 
-// A control the player can reach, or one that shows a picture or a value, needs a name; plain
-// panels and separators show nothing of their own.
+// Whether W shows something of its own that a screen reader can only tell by a name: a picture,
+// a swatch, a board, a table. Panels that only hold other controls, separator lines and
+// controls with a text of their own do not need one.
+bool ShowsSomethingUnnamed(const QWidget* W) {
+    if (const auto* Label = qobject_cast<const QLabel*>(W))
+        return Label->text().isEmpty() && !Label->pixmap().isNull();
+    if (qobject_cast<const QAbstractButton*>(W) || qobject_cast<const QGroupBox*>(W) ||
+        qobject_cast<const QAbstractScrollArea*>(W))
+        return false;
+    if (const auto* Frame = qobject_cast<const QFrame*>(W)) {
+        const QFrame::Shape Shape = Frame->frameShape();
+        if (Shape == QFrame::HLine || Shape == QFrame::VLine) return false;
+        if (Shape != QFrame::NoFrame) return true; // a bordered box: a swatch, a picture, a table
+    }
+    // A widget that draws itself (no controls inside it) and is more than a bare panel.
+    const bool Leaf = W->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
+    return Leaf && std::string(W->metaObject()->className()) != "QWidget";
+}
+
+// A control the player can reach, and one that shows something without a text, has a name.
 void ExpectControlsNamed(QWidget& Window) {
     for (QWidget* W : ShownControls(Window)) {
+        if (W->parentWidget() && qobject_cast<QAbstractScrollArea*>(W->parentWidget()))
+            continue; // the parts of a list (its viewport, its bars) belong to it
         QAccessibleInterface* Accessible = QAccessible::queryAccessibleInterface(W);
         ASSERT_NE(Accessible, nullptr) << Describe(W);
         const bool Named = !Accessible->text(QAccessible::Name).trimmed().isEmpty();
         const bool Reachable = W->focusPolicy() != Qt::NoFocus;
         EXPECT_TRUE(Named || !Reachable) << Describe(W) << " can take the focus but has no name";
-        const auto* Label = qobject_cast<const QLabel*>(W);
-        const bool Picture = Label && Label->text().isEmpty() && !Label->pixmap().isNull();
-        EXPECT_TRUE(Named || !Picture) << Describe(W) << " shows a picture but has no name";
+        EXPECT_TRUE(Named || !ShowsSomethingUnnamed(W))
+            << Describe(W) << " shows something but has no name";
     }
 }
 
@@ -173,14 +195,22 @@ void ExpectLinesWhole(QWidget& Window) {
 }
 
 // With CALVETRA_WINDOW_SHOTS naming a folder, each window checked is also saved there as a
-// picture, to look at.
+// picture, to look at. On a real display the window manager is given a moment to frame the
+// window, and the picture is taken from the screen, title bar included.
 void SaveShot(QWidget& Window) {
     const QString Folder = qEnvironmentVariable("CALVETRA_WINDOW_SHOTS");
     if (Folder.isEmpty()) return;
     const testing::TestInfo* Test = testing::UnitTest::GetInstance()->current_test_info();
     QString Name = QString::fromStdString(Test ? Test->name() : "window");
     Name.replace(QLatin1Char('/'), QLatin1Char('_'));
-    Window.grab().save(Folder + QLatin1Char('/') + Name + QStringLiteral(".png"));
+    const QString File = Folder + QLatin1Char('/') + Name + QStringLiteral(".png");
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        Window.grab().save(File);
+        return;
+    }
+    QTest::qWait(400);
+    const QRect Frame = Window.frameGeometry().adjusted(-2, -2, 2, 2);
+    Window.screen()->grabWindow(0, Frame.x(), Frame.y(), Frame.width(), Frame.height()).save(File);
 }
 
 void ExpectWindowFits(QWidget& Window) {
@@ -475,9 +505,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowFitTest,
                                             : std::string("PlatformFont"));
                          });
 
-// The check itself: a button too narrow for its text, a picture without a name and a window
-// narrower than its title are each found.
-TEST(WindowFitCheck, FindsACutTextAnUnnamedPictureAndACutTitle) {
+// The check itself: a button too narrow for its text, a picture and a swatch without a name and
+// a window narrower than its title are each found.
+TEST(WindowFitCheck, FindsACutTextUnnamedPicturesAndACutTitle) {
     QDialog Window;
     Window.setWindowTitle(QStringLiteral("A title much wider than the window it belongs to"));
     Window.setFixedSize(120, 80);
@@ -488,6 +518,9 @@ TEST(WindowFitCheck, FindsACutTextAnUnnamedPictureAndACutTitle) {
     Pixels.fill(Qt::red);
     Picture->setPixmap(Pixels);
     Picture->setGeometry(70, 4, 8, 8);
+    auto* Swatch = new QFrame(&Window);
+    Swatch->setFrameShape(QFrame::Box);
+    Swatch->setGeometry(90, 4, 20, 20);
     Window.show();
     QCoreApplication::processEvents();
     testing::TestPartResultArray Failures;
@@ -500,8 +533,9 @@ TEST(WindowFitCheck, FindsACutTextAnUnnamedPictureAndACutTitle) {
     for (int I = 0; I < Failures.size(); ++I) All += Failures.GetTestPartResult(I).message();
     EXPECT_NE(All.find("the title"), std::string::npos) << All;
     EXPECT_NE(All.find("caption far too wide\" is cut"), std::string::npos) << All;
-    EXPECT_NE(All.find("shows a picture but has no name"), std::string::npos) << All;
-    EXPECT_EQ(Failures.size(), 3) << All;
+    EXPECT_NE(All.find("QLabel \"\" shows something but has no name"), std::string::npos) << All;
+    EXPECT_NE(All.find("QFrame shows something but has no name"), std::string::npos) << All;
+    EXPECT_EQ(Failures.size(), 4) << All;
 }
 
 } // namespace
