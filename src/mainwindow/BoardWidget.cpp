@@ -7,10 +7,16 @@
 
 #include "platform/KeyCodes.h"
 
+namespace {
+// What a screen reader calls the board.
+constexpr const char* BoardName = "Chessboard";
+} // namespace
+
 BoardWidget::BoardWidget(BoardModel& M, Platform& P, QWidget* Parent)
     : QWidget(Parent), Model(M), Plat(P) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QString::fromUtf8(BoardName));
     setAttribute(Qt::WA_OpaquePaintEvent);
     DeferredPaint.setSingleShot(true);
     connect(&DeferredPaint, &QTimer::timeout, this, [this] { FlushPending(); });

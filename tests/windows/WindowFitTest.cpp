@@ -294,6 +294,12 @@ struct WindowCase {
 
 const std::vector<WindowCase>& Windows() {
     static const std::vector<WindowCase> Cases = {
+        {"MainWindow",
+         [](Stage& S) {
+             frmGame Form(S.P);
+             Form.Form_Load("");
+             ShowAndCheck(Form);
+         }},
         {"PreferencesColours",
          [](Stage& S) {
              frmPreferences Form(S.G, &S.Main);
