@@ -98,6 +98,13 @@ void frmHistory::BuildControls() {
     connect(lstMoves, &QListWidget::clicked, this, [this] { lstMoves_Click(); });
 }
 
+void frmHistory::changeEvent(QEvent* Event) {
+    QDialog::changeEvent(Event);
+    if (Event->type() != QEvent::WindowTitleChange || isVisible() || !parentWidget()) return;
+    SizeToLayout(this);
+    CenterFormOverGame(this, parentWidget(), G.Plat());
+}
+
 bool frmHistory::eventFilter(QObject* Watched, QEvent* Event) {
     if (Watched == lstMoves && Event->type() == QEvent::KeyRelease) lstMoves_KeyUp();
     return QDialog::eventFilter(Watched, Event);

@@ -73,6 +73,9 @@ void frmSolve::BuildControls() {
     lblPositionValue = new QLabel(fraxpKnight);
     lblTested = new QLabel(QString::fromUtf8(SolveTexts::TestedLabel), fraxpKnight);
     lblTestedValue = new QLabel(fraxpKnight);
+    // The tested count grows during a search; room for ten digits keeps the window still.
+    lblTestedValue->setMinimumWidth(
+        lblTestedValue->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
     auto* KnightLayout = new QGridLayout(fraxpKnight);
     KnightLayout->setContentsMargins(0, 0, 0, 0);
     KnightLayout->setColumnStretch(1, 1);
