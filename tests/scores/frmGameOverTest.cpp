@@ -1,5 +1,6 @@
 // The end of a game: the game-over dialog, the list a game goes to, the win window first for a
 // complete tour, and the windows that follow once the dialog has closed.
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,6 +35,10 @@ protected:
             Shown.push_back("game over");
             EXPECT_EQ(Dialog->windowTitle(), "Game Over...");
             EXPECT_EQ(Dialog->lblMessage->text().toStdString(), Message);
+            // A screen reader announces the dialog with its message.
+            QAccessibleInterface* Spoken = QAccessible::queryAccessibleInterface(Dialog);
+            EXPECT_EQ(Spoken->role(), QAccessible::Dialog);
+            EXPECT_EQ(Spoken->text(QAccessible::Description).toStdString(), Message);
             EXPECT_EQ(Dialog->cmdScoresReplay->text().toStdString(), Button);
             EXPECT_EQ(Dialog->cmdUndo->text(), "&Undo Last Move");
             Act(Dialog);
