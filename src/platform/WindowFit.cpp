@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QScreen>
 #include <QSpacerItem>
 
 #include <algorithm>
@@ -75,6 +76,16 @@ int TextLinesWidth(const QFontMetrics& Metrics, const QString& Text) {
 }
 // A line exactly as wide as its room may still be broken by rounding.
 constexpr int LineSlack = 2;
+
+// The widest a message box makes itself on its screen (beyond it, it breaks lines anywhere); on
+// a small screen, where that is the whole width, less room for the window manager's frame.
+int WidestBox(const QWidget& Box) {
+    const QScreen* Screen = Box.screen();
+    if (!Screen) return QWIDGETSIZE_MAX;
+    const int Width = Screen->availableGeometry().width();
+    constexpr int SmallScreen = 1024, Reserve = 480, Largest = 1000, Frame = 40;
+    return Width <= SmallScreen ? Width - Frame : std::min(Width - Reserve, Largest);
+}
 
 } // namespace
 
@@ -150,10 +161,18 @@ void FittedMessageBox::showEvent(QShowEvent* Event) {
             SpacedGrid = Grid;
         }
         const QMargins Margins = Label->contentsMargins();
-        const int Line = TextLinesWidth(Label->fontMetrics(), Label->text()) + 2 * Label->margin() +
-                         Margins.left() + Margins.right() + LineSlack;
-        LineSpacer->changeSize(Line, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
-        TitleSpacer->changeSize(TitleWidthNeeded(this), 0, QSizePolicy::Minimum,
+        int Line = TextLinesWidth(Label->fontMetrics(), Label->text()) + 2 * Label->margin() +
+                   Margins.left() + Margins.right() + LineSlack;
+        // Past the widest a box may grow, it would break lines inside words: asking no more
+        // leaves it to break them between words.
+        const int Widest = WidestBox(*this);
+        const QMargins Around = Grid->contentsMargins();
+        int Beside = Around.left() + Around.right();
+        if (const auto* Picture = findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+            Beside += Picture->sizeHint().width() + Grid->horizontalSpacing() + LineSlack;
+        Line = std::min(Line, Widest - Beside);
+        LineSpacer->changeSize(std::max(Line, 0), 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+        TitleSpacer->changeSize(std::min(TitleWidthNeeded(this), Widest), 0, QSizePolicy::Minimum,
                                 QSizePolicy::Minimum);
         Grid->invalidate();
     }

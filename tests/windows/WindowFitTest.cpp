@@ -511,6 +511,29 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowFitTest,
                                             : std::string("PlatformFont"));
                          });
 
+// A line wider than any box may be is broken between words, and the box stays on its screen.
+TEST(WindowFitMessageBox, ALineWiderThanTheScreenAllowsIsWrapped) {
+    Stage S;
+    QString Long;
+    for (int I = 0; I < 60; ++I) Long += QStringLiteral("knight ");
+    bool Seen = false;
+    QTimer::singleShot(0, [&Seen] {
+        QCoreApplication::sendPostedEvents();
+        auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!Box) return;
+        Seen = true;
+        auto* Label = Box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(Label, nullptr);
+        EXPECT_LE(Box->frameGeometry().width(), Box->screen()->availableGeometry().width());
+        EXPECT_TRUE(Label->wordWrap());
+        EXPECT_GT(Label->height(), 2 * Label->fontMetrics().height()) << "the line is wrapped";
+        EXPECT_LE(Label->heightForWidth(Label->width()), Label->height()) << "and shown whole";
+        Box->reject();
+    });
+    S.Qt.MsgBox(Long.toStdString(), "Long", MsgButtons::OK, MsgIcon::Information);
+    EXPECT_TRUE(Seen);
+}
+
 // The check itself: a button too narrow for its text, a picture and a swatch without a name and
 // a window narrower than its title are each found.
 TEST(WindowFitCheck, FindsACutTextUnnamedPicturesAndACutTitle) {
