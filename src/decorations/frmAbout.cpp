@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,9 +13,11 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "platform/FormPlacement.h"
 #include "platform/Twips.h"
+#include "platform/WindowFit.h"
 #include "shared/FileLocations.h"
 #include "shared/Globals.h"
 #include "shared/ProgramFolder.h"
@@ -30,18 +33,15 @@ const int frmAbout::VersionRevision = CALVETRA_VERSION_REVISION;
 
 namespace {
 
-// Layout in twips.
+// Design sizes in twips: the window's inside, the picture (drawn in twips, so its size is
+// part of the design) and the least sizes of the texts beside it.
 constexpr int ClientWidth = 7455, ClientHeight = 3975;
-constexpr int PictureLeft = 210, PictureTop = 240, PictureWidth = 2385, PictureHeight = 3525;
-constexpr int TitleLeft = 2760, TitleTop = 360, TitleWidth = 4455, TitleHeight = 615;
-constexpr int CopyrightLeft = 2760, CopyrightTop = 1080, CopyrightWidth = 4455,
-              CopyrightHeight = 375;
-constexpr int SeparatorLeft = 2760, SeparatorTop = 1515, SeparatorWidth = 4500,
-              SeparatorHeight = 135;
-constexpr int VersionLeft = 2805, VersionTop = 1680, VersionWidth = 4455, VersionHeight = 255;
-constexpr int DisclaimerLeft = 2805, DisclaimerTop = 1960, DisclaimerWidth = 4455,
-              DisclaimerHeight = 1215;
-constexpr int OKLeft = 4380, OKTop = 3360, OKWidth = 1215, OKHeight = 405;
+constexpr int PictureWidth = 2385, PictureHeight = 3525;
+constexpr int TextWidth = 4455;
+constexpr int TitleHeight = 615, DisclaimerHeight = 1215;
+constexpr int OKWidth = 1215, OKHeight = 405;
+// What a screen reader calls the picture.
+constexpr const char* PictureName = "About picture";
 
 const char* const LabelFontName = "Arial";
 constexpr double TitlePoints = 20.25, CopyrightPoints = 9.75, TextPoints = 8.25;
@@ -158,48 +158,60 @@ frmAbout::frmAbout(GameState& G, QWidget* Main) : QDialog(Main), Game(G) {
     SetDialogFrame(this);
     Platform& P = G.Plat();
     const int TX = P.TwipsPerPixelX(), TY = P.TwipsPerPixelY();
-    auto Place = [&](QWidget* Control, int Left, int Top, int Width, int Height) {
-        Control->setGeometry(TwipsToPixels(Left, TX), TwipsToPixels(Top, TY),
-                             TwipsToPixels(Width, TX), TwipsToPixels(Height, TY));
-    };
+    auto Px = [&](int Twips) { return TwipsToPixels(Twips, TX); };
+    auto Py = [&](int Twips) { return TwipsToPixels(Twips, TY); };
 
     setWindowTitle(CaptionText);
-    setFixedSize(TwipsToPixels(ClientWidth, TX), TwipsToPixels(ClientHeight, TY));
 
     picAboutImage = new AboutPicture(this, *this);
-    Place(picAboutImage, PictureLeft, PictureTop, PictureWidth, PictureHeight);
+    picAboutImage->setFixedSize(Px(PictureWidth), Py(PictureHeight));
+    picAboutImage->setAccessibleName(QString::fromUtf8(PictureName));
     // Everything is drawn in the images; the widget only copies them to the screen.
     picAboutImage->setAttribute(Qt::WA_OpaquePaintEvent);
 
     lblProgramTitle = new QLabel(ProgramTitle, this);
-    Place(lblProgramTitle, TitleLeft, TitleTop, TitleWidth, TitleHeight);
     lblProgramTitle->setFont(LabelFont(TitlePoints, true, true));
     lblProgramTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblProgramTitle->setMinimumHeight(Py(TitleHeight));
 
     lblCopyright = new QLabel(CopyrightText, this);
-    Place(lblCopyright, CopyrightLeft, CopyrightTop, CopyrightWidth, CopyrightHeight);
     lblCopyright->setFont(LabelFont(CopyrightPoints));
     lblCopyright->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     linSeparator = new QFrame(this);
     linSeparator->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    Place(linSeparator, SeparatorLeft, SeparatorTop, SeparatorWidth, SeparatorHeight);
 
     lblVersion = new QLabel(this);
-    Place(lblVersion, VersionLeft, VersionTop, VersionWidth, VersionHeight);
     lblVersion->setFont(LabelFont(TextPoints));
     lblVersion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     lblDisclaimer = new QLabel(DisclaimerText, this);
-    Place(lblDisclaimer, DisclaimerLeft, DisclaimerTop, DisclaimerWidth, DisclaimerHeight);
     lblDisclaimer->setFont(LabelFont(TextPoints));
     lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblDisclaimer->setWordWrap(true);
+    lblDisclaimer->setMinimumHeight(Py(DisclaimerHeight));
 
     cmdOK = new QPushButton(OKCaption, this);
-    Place(cmdOK, OKLeft, OKTop, OKWidth, OKHeight);
+    cmdOK->setMinimumSize(Px(OKWidth), Py(OKHeight));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+
+    // The picture on the left; the texts from the title down, and OK under them, on the right.
+    auto* Texts = new QVBoxLayout;
+    for (QWidget* Text :
+         {static_cast<QWidget*>(lblProgramTitle), static_cast<QWidget*>(lblCopyright),
+          static_cast<QWidget*>(linSeparator), static_cast<QWidget*>(lblVersion)})
+        Texts->addWidget(Text);
+    Texts->addWidget(lblDisclaimer, 1);
+    Texts->addWidget(cmdOK, 0, Qt::AlignHCenter);
+    auto* Contents = new QHBoxLayout;
+    Contents->addWidget(picAboutImage, 0, Qt::AlignTop);
+    Contents->addLayout(Texts, 1);
+    // The texts' column is never narrower than designed.
+    Texts->addStrut(Px(TextWidth));
+    DesignGrid(this, QSize(Px(ClientWidth), Py(ClientHeight)))->addLayout(Contents, 0, 0);
+    KeepTitleWhole(this);
+    SizeToLayout(this);
 
     // Loading never fails visibly: each step that goes wrong is skipped.
     if (Main) CenterFormOverGame(this, Main, P);

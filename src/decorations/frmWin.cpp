@@ -7,16 +7,21 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "platform/FormPlacement.h"
 #include "platform/Twips.h"
+#include "platform/WindowFit.h"
 
 namespace {
 
-// Layout in twips.
+// Design sizes in twips: the window's inside, the picture (drawn in twips, so its size is part
+// of the design) and the button's least size.
 constexpr int ClientWidth = 7575, ClientHeight = 5265;
-constexpr int PictureLeft = 240, PictureTop = 240, PictureWidth = 7095, PictureHeight = 4215;
-constexpr int OKLeft = 3180, OKTop = 4650, OKWidth = 1215, OKHeight = 405;
+constexpr int PictureWidth = 7095, PictureHeight = 4215;
+constexpr int OKWidth = 1215, OKHeight = 405;
+// What a screen reader calls the picture.
+constexpr const char* PictureName = "You Win! picture";
 constexpr int PictureBorder = 2; // the picture box's sunken border, pixels on each side
 constexpr int DrawDelayMs = 75;
 
@@ -98,17 +103,17 @@ frmWin::frmWin(GameState& G, QWidget* Main) : QDialog(Main), Game(G) {
     auto Py = [&](int Twips) { return TwipsToPixels(Twips, TY); };
 
     setWindowTitle(CaptionText);
-    setFixedSize(Px(ClientWidth), Py(ClientHeight));
 
     picWin = new WinPicture(this, *this);
     picWin->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     picWin->setLineWidth(PictureBorder);
-    picWin->setGeometry(Px(PictureLeft), Py(PictureTop), Px(PictureWidth), Py(PictureHeight));
+    picWin->setFixedSize(Px(PictureWidth), Py(PictureHeight));
+    picWin->setAccessibleName(QString::fromUtf8(PictureName));
     // Everything is drawn in the images; the widget only copies them to the screen.
     picWin->setAttribute(Qt::WA_OpaquePaintEvent);
 
     cmdOK = new QPushButton(OKCaption, this);
-    cmdOK->setGeometry(Px(OKLeft), Py(OKTop), Px(OKWidth), Py(OKHeight));
+    cmdOK->setMinimumSize(Px(OKWidth), Py(OKHeight));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 
@@ -117,6 +122,13 @@ frmWin::frmWin(GameState& G, QWidget* Main) : QDialog(Main), Game(G) {
     tmrDraw->setInterval(DrawDelayMs);
     connect(tmrDraw, &QTimer::timeout, this, [this] { tmrDraw_Timer(); });
 
+    // The picture, and OK centred below it.
+    auto* Contents = new QVBoxLayout;
+    Contents->addWidget(picWin, 0, Qt::AlignHCenter);
+    Contents->addWidget(cmdOK, 0, Qt::AlignHCenter);
+    DesignGrid(this, QSize(Px(ClientWidth), Py(ClientHeight)))->addLayout(Contents, 0, 0);
+    KeepTitleWhole(this);
+    SizeToLayout(this);
     if (Main) CenterFormOverGame(this, Main, P);
 
     Animating = true;

@@ -15,12 +15,15 @@
 #include "history/HistoryLines.h"
 #include "history/MoveListExport.h"
 #include "platform/FormPlacement.h"
+#include "platform/WindowFit.h"
 
 namespace {
 
 // The list's size in twips; the buttons sit below it.
 constexpr int ListWidthTwips = 2700;
 constexpr int ListHeightTwips = 3600;
+// What a screen reader calls the list.
+constexpr const char* ListName = "Moves";
 
 QString Tr(const char* Text) { return QString::fromUtf8(Text); }
 
@@ -68,6 +71,9 @@ void frmHistory::BuildControls() {
     Column->addWidget(lstMoves);
     Column->addLayout(Buttons);
     Column->setSizeConstraint(QLayout::SetFixedSize);
+    // "Command History" is a long title for a narrow window.
+    KeepTitleWhole(this);
+    lstMoves->setAccessibleName(Tr(ListName));
 
     mnuEdit = new QMenu(Tr(HistoryTexts::EditMenu), this);
     mnuEditCopy = mnuEdit->addAction(Tr(HistoryTexts::CopyItem));
@@ -90,6 +96,13 @@ void frmHistory::BuildControls() {
         if (!Selecting) lstMoves_Click();
     });
     connect(lstMoves, &QListWidget::clicked, this, [this] { lstMoves_Click(); });
+}
+
+void frmHistory::changeEvent(QEvent* Event) {
+    QDialog::changeEvent(Event);
+    if (Event->type() != QEvent::WindowTitleChange || isVisible() || !parentWidget()) return;
+    SizeToLayout(this);
+    CenterFormOverGame(this, parentWidget(), G.Plat());
 }
 
 bool frmHistory::eventFilter(QObject* Watched, QEvent* Event) {

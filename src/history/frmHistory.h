@@ -82,6 +82,9 @@ public slots:
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    // Each command gives the window its own title, and the window widens for a long one: it
+    // is centred again before it shows.
+    void changeEvent(QEvent* Event) override;
 
 private:
     void BuildControls();

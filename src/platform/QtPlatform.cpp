@@ -40,6 +40,7 @@
 
 #include "platform/FilterList.h"
 #include "platform/Twips.h"
+#include "platform/WindowFit.h"
 
 namespace {
 
@@ -201,8 +202,9 @@ std::string QtPlatform::MissingHelpText(const std::string& HelpFile) {
 MsgResult QtPlatform::MsgBox(const std::string& Text, const std::string& Title, MsgButtons Buttons,
                              MsgIcon Icon, bool DefaultNo) {
     const bool YesNo = Buttons == MsgButtons::YesNo;
-    QMessageBox Box(QtIcon(Icon), ToQt(Title), DisplayText(Text),
-                    YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, DialogParent());
+    FittedMessageBox Box(QtIcon(Icon), ToQt(Title), DisplayText(Text),
+                         YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
+                         DialogParent());
     Box.setTextFormat(Qt::PlainText);
     if (YesNo) {
         Box.setDefaultButton(DefaultNo ? QMessageBox::No : QMessageBox::Yes);
@@ -223,6 +225,7 @@ std::string QtPlatform::InputBox(const std::string& Prompt, const std::string& T
     Dialog.setWindowTitle(ToQt(Title));
     Dialog.setLabelText(DisplayText(Prompt));
     Dialog.setTextValue(ToQt(Proposed));
+    KeepTitleWhole(&Dialog);
     if (Dialog.exec() != QDialog::Accepted) return "";
     return Dialog.textValue().toStdString();
 }

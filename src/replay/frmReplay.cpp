@@ -2,6 +2,7 @@
 #include "replay/frmReplay.h"
 
 #include "platform/FormPlacement.h"
+#include "platform/WindowFit.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -123,6 +124,12 @@ void frmReplay::BuildControls() {
     Column->addWidget(fraControls);
     Column->addWidget(fraAdvance);
     Column->setSizeConstraint(QLayout::SetFixedSize);
+    KeepTitleWhole(this);
+
+    // The bar is spoken by the label beside it ("Speed:" or "Seek:"), each value by its caption.
+    lblSpeedSeek->setBuddy(hsclSpeedSeekSet);
+    lblMoveValue->setAccessibleDescription(SpokenCaption(lblMove->text()));
+    lblPositionValue->setAccessibleDescription(SpokenCaption(lblPosition->text()));
 
     connect(cmdRestart, &QPushButton::clicked, this, &frmReplay::cmdRestart_Click);
     connect(cmdFinish, &QPushButton::clicked, this, &frmReplay::cmdFinish_Click);

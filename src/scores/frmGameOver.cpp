@@ -1,13 +1,16 @@
 // frmGameOver: the end-of-game dialog: Submit to Scores / View Replay, or Undo Last Move.
 #include "scores/frmGameOver.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "decorations/frmWin.h"
 #include "platform/FormPlacement.h"
 #include "platform/Twips.h"
+#include "platform/WindowFit.h"
 #include "scores/ScoreList.h"
 #include "scores/frmScores.h"
 #include "shared/FileLocations.h"
@@ -16,12 +19,13 @@
 
 namespace {
 
-// Layout in twips.
+// Design sizes in twips: the dialog's inside, the message's least width, the buttons'.
 constexpr int ClientWidth = 4215, ClientHeight = 1575;
-constexpr int IconLeft = 360, IconTop = 360, IconPixels = 32;
-constexpr int MessageLeft = 1080, MessageTop = 360, MessageWidth = 3015, MessageHeight = 495;
-constexpr int ButtonTop = 960, ButtonWidth = 1575, ButtonHeight = 405;
-constexpr int ScoresReplayLeft = 480, UndoLeft = 2160;
+constexpr int MessageWidth = 3015;
+constexpr int ButtonWidth = 1575, ButtonHeight = 405;
+constexpr int IconPixels = 32;
+// What a screen reader calls the picture beside the message.
+constexpr const char* IconName = "Game over";
 
 } // namespace
 
@@ -33,30 +37,47 @@ frmGameOver::frmGameOver(GameState& G, QWidget* Main) : QDialog(Main), Game(G), 
     auto Py = [&](int Twips) { return TwipsToPixels(Twips, TY); };
 
     setWindowTitle(CaptionText);
-    setFixedSize(Px(ClientWidth), Py(ClientHeight));
 
     // The buttons come first: the action button is first in the tab order and has the focus.
     cmdScoresReplay = new QPushButton(GameTexts::SubmitCaption, this);
-    cmdScoresReplay->setGeometry(Px(ScoresReplayLeft), Py(ButtonTop), Px(ButtonWidth),
-                                 Py(ButtonHeight));
     cmdScoresReplay->setDefault(true);
     cmdUndo = new QPushButton(UndoCaption, this);
-    cmdUndo->setGeometry(Px(UndoLeft), Py(ButtonTop), Px(ButtonWidth), Py(ButtonHeight));
     setTabOrder(cmdScoresReplay, cmdUndo);
     connect(cmdScoresReplay, &QPushButton::clicked, this, [this] { cmdScoresReplay_Click(); });
     connect(cmdUndo, &QPushButton::clicked, this, [this] { cmdUndo_Click(); });
 
     imgIcon = new QLabel(this);
-    imgIcon->setGeometry(Px(IconLeft), Py(IconTop), IconPixels, IconPixels);
+    imgIcon->setFixedSize(IconPixels, IconPixels);
     imgIcon->setScaledContents(true);
+    imgIcon->setAccessibleName(QString::fromUtf8(IconName));
     const QPixmap Icon(
         QString::fromStdString(JoinPath(CurrentFileLocations().DataFolder, IconFileName)));
     if (!Icon.isNull()) imgIcon->setPixmap(Icon);
 
+    // The message keeps the lines it is given and the dialog grows to the longest.
     lblMessage = new QLabel(this);
-    lblMessage->setGeometry(Px(MessageLeft), Py(MessageTop), Px(MessageWidth), Py(MessageHeight));
-    lblMessage->setWordWrap(true);
-    lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblMessage->setMinimumWidth(Px(MessageWidth));
+    lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    // The icon beside the message, the two buttons centred below them.
+    auto* MessageRow = new QHBoxLayout;
+    MessageRow->addWidget(imgIcon, 0, Qt::AlignTop);
+    MessageRow->addSpacing(IconPixels / 2);
+    MessageRow->addWidget(lblMessage, 1);
+    auto* Buttons = new QHBoxLayout;
+    Buttons->addStretch(1);
+    for (QPushButton* Button : {cmdScoresReplay, cmdUndo}) {
+        Button->setMinimumSize(Px(ButtonWidth), Py(ButtonHeight));
+        Buttons->addWidget(Button);
+    }
+    OneWidth({cmdScoresReplay, cmdUndo}, Px(ButtonWidth));
+    Buttons->addStretch(1);
+    auto* Contents = new QVBoxLayout;
+    Contents->addLayout(MessageRow, 1);
+    Contents->addLayout(Buttons);
+    DesignGrid(this, QSize(Px(ClientWidth), Py(ClientHeight)))->addLayout(Contents, 0, 0);
+    KeepTitleWhole(this);
+    SizeToLayout(this);
 
     if (MainWindow) CenterFormOverGame(this, MainWindow, P);
     Chosen = false;
@@ -125,9 +146,10 @@ void ShowGameOver(GameState& G, const GameOverInfo& Info, QWidget* Main) {
     frmGameOver Dialog(G, Main);
     Dialog.cmdScoresReplay->setText(QString::fromStdString(Info.ButtonCaption));
     Dialog.lblMessage->setText(QString::fromStdString(Info.Message));
-    // A screen reader announces the end of the game with the dialog: its name is the caption,
-    // its description the message.
+    // The dialog is announced with its message.
     Dialog.setAccessibleDescription(Dialog.lblMessage->text());
+    SizeToLayout(&Dialog);
+    if (Main) CenterFormOverGame(&Dialog, Main, G.Plat());
     Dialog.SendScores(Info.TotalFilled, Info.GameTime);
     Dialog.exec();
     Dialog.RunFollowUp();

@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,12 +15,14 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <functional>
 
 #include "game/GameState.h"
 #include "platform/FormPlacement.h"
 #include "platform/Twips.h"
+#include "platform/WindowFit.h"
 #include "shared/FileLocations.h"
 #include "shared/Globals.h"
 #include "shared/ProgramFolder.h"
@@ -28,8 +31,7 @@ namespace {
 
 // Layout in twips; list positions are inside picBackground.
 constexpr int ClientWidth = 7515, ClientHeight = 5505;
-constexpr int BackgroundLeft = 240, BackgroundTop = 240, BackgroundWidth = 7020,
-              BackgroundHeight = 4455;
+constexpr int BackgroundTop = 240, BackgroundWidth = 7020, BackgroundHeight = 4455;
 constexpr int TitleTop = 120, TitleHeight = 300, TitleLineY = 480;
 constexpr int NamesTitleLeft = 120, NamesTitleWidth = 2895, NamesLineRight = 3000;
 constexpr int MovesTitleLeft = 3120, MovesTitleWidth = 1815, MovesLineRight = 4920;
@@ -41,8 +43,8 @@ constexpr int MovesLeft = 3360, MovesWidth = 1335;
 constexpr int TimesLeft = 5280, TimesWidth = 1335;
 constexpr int NoScoresLeft = 120, NoScoresTop = 720, NoScoresWidth = 6615, NoScoresHeight = 375;
 constexpr int NameBoxLeft = 555, NameBoxWidth = 2265, NameBoxHeight = 360;
-constexpr int ButtonTop = 4890, ButtonWidth = 1215, ButtonHeight = 405;
-constexpr int CloseLeft = 3150, ReplayLeft = 4560, NewGameLeft = 5970;
+// The buttons' least size; they stand in a row under the list, at its right end.
+constexpr int ButtonWidth = 1215, ButtonHeight = 405;
 // The picture box's sunken border, in pixels on each side.
 constexpr int BackgroundBorder = 2;
 
@@ -51,6 +53,9 @@ constexpr int SystemWindowTextColour = 8;
 constexpr int32_t NewEntryColour = 255; // RGB 255, 0, 0
 
 const char* const ListFontName = "Arial";
+// What a screen reader calls the controls that show no text of their own.
+constexpr const char* CornerPictureName = "Scores picture";
+constexpr const char* NameBoxName = "Your name";
 constexpr double TitleFontSize = 11.25;
 constexpr double RowFontSize = 9.75;
 constexpr double NoScoresFontSize = 12;
@@ -169,15 +174,14 @@ frmScores::frmScores(GameState& G, QWidget* Main) : QDialog(Main), Game(G), Main
     auto Py = [&](int Twips) { return TwipsToPixels(Twips, TY); };
 
     setWindowTitle(ScoreFile::HighSection);
-    setFixedSize(Px(ClientWidth), Py(ClientHeight));
 
     auto* Background = new ScoresBackground(this, P);
     Background->OnClick = [this] { FixText(-1); };
     picBackground = Background;
     picBackground->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     picBackground->setLineWidth(BackgroundBorder);
-    picBackground->setGeometry(Px(BackgroundLeft), Py(BackgroundTop), Px(BackgroundWidth),
-                               Py(BackgroundHeight));
+    // The list is a picture laid out in twips: its size is part of the design.
+    picBackground->setFixedSize(Px(BackgroundWidth), Py(BackgroundHeight));
     {
         QPalette Palette = picBackground->palette();
         Palette.setColor(QPalette::Window, QColorOf(P.SystemColor(SystemWindowColour)));
@@ -263,15 +267,35 @@ frmScores::frmScores(GameState& G, QWidget* Main) : QDialog(Main), Game(G), Main
     txtHighScore->hide();
     connect(txtHighScore, &QLineEdit::textChanged, this, [this] { txtHighScore_Change(); });
 
-    auto MakeButton = [&](const char* Caption, int Left) {
+    auto MakeButton = [&](const char* Caption) {
         auto* Button = new QPushButton(Caption, this);
-        Button->setGeometry(Px(Left), Py(ButtonTop), Px(ButtonWidth), Py(ButtonHeight));
+        Button->setMinimumSize(Px(ButtonWidth), Py(ButtonHeight));
         Button->installEventFilter(this);
         return Button;
     };
-    cmdClose = MakeButton(CloseCaption, CloseLeft);
-    cmdReplay = MakeButton(ReplayCaption, ReplayLeft);
-    cmdNewGame = MakeButton(NewGameCaption, NewGameLeft);
+    cmdClose = MakeButton(CloseCaption);
+    cmdReplay = MakeButton(ReplayCaption);
+    cmdNewGame = MakeButton(NewGameCaption);
+    // Close keeps its place whether or not the other two show.
+    for (QPushButton* Button : {cmdReplay, cmdNewGame}) {
+        QSizePolicy Policy = Button->sizePolicy();
+        Policy.setRetainSizeWhenHidden(true);
+        Button->setSizePolicy(Policy);
+    }
+    auto* Buttons = new QHBoxLayout;
+    Buttons->addStretch(1);
+    for (QPushButton* Button : {cmdClose, cmdReplay, cmdNewGame}) Buttons->addWidget(Button);
+    OneWidth({cmdClose, cmdReplay, cmdNewGame}, Px(ButtonWidth));
+    auto* Contents = new QVBoxLayout;
+    Contents->setSpacing(Py(BackgroundTop) / 2);
+    Contents->addWidget(picBackground, 0, Qt::AlignHCenter);
+    Contents->addLayout(Buttons);
+    DesignGrid(this, QSize(Px(ClientWidth), Py(ClientHeight)))->addLayout(Contents, 0, 0);
+    KeepTitleWhole(this);
+
+    picBackground->setAccessibleName(QString::fromUtf8(ScoreFile::HighSection));
+    imgBackgroundCorner->setAccessibleName(QString::fromUtf8(CornerPictureName));
+    txtHighScore->setAccessibleName(QString::fromUtf8(NameBoxName));
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     connect(cmdReplay, &QPushButton::clicked, this, [this] { cmdReplay_Click(); });
     connect(cmdNewGame, &QPushButton::clicked, this, [this] { cmdNewGame_Click(); });
@@ -284,6 +308,7 @@ frmScores::frmScores(GameState& G, QWidget* Main) : QDialog(Main), Game(G), Main
     cmdReplay->hide();
     cmdNewGame->hide();
 
+    SizeToLayout(this);
     if (MainWindow) CenterFormOverGame(this, MainWindow, P);
 }
 
@@ -294,6 +319,7 @@ void frmScores::LoadLow() { Load(ScoreFile::LowSection); }
 
 void frmScores::Load(const char* Section) {
     setWindowTitle(Section);
+    picBackground->setAccessibleName(QString::fromUtf8(Section));
     const ScoreListRead Read = ReadScoreList(ScoreIniFile, ScoreFilePathName, Section);
     ShownRows = Read.Rows;
     ShowRows();

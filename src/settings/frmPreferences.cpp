@@ -6,18 +6,22 @@
 #include <QDir>
 #include <QEvent>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include <cmath>
 #include <cstdio>
 
 #include "platform/FormPlacement.h"
 #include "platform/Twips.h"
+#include "platform/WindowFit.h"
 #include "scores/ScoreList.h"
 #include "settings/PreviewBoard.h"
 #include "settings/SettingsModel.h"
@@ -26,32 +30,19 @@
 #include "shared/Globals.h"
 #include "shared/NumberRead.h"
 #include "shared/ProgramFolder.h"
+#include "shared/Squares.h"
 
 namespace {
 
-// ---- layout in twips (frames relative to the dialog, the rest to the frame's inner panel) ----
+// ---- design sizes in twips: the dialog's inside, and the least size of its controls ----
 constexpr int ClientWidth = 8055, ClientHeight = 4785;
-constexpr int PanelLeft = 120, PanelTop = 240;
-struct Box {
-    int Left, Top, Width, Height;
-};
-constexpr Box PositionFrame{120, 120, 2535, 3855};
-constexpr Box ChessboardFrame{2760, 120, 2535, 3855};
-constexpr Box HighlightFrame{5400, 120, 2535, 2175};
-constexpr Box ProgramFrame{5400, 2400, 2535, 1575};
-constexpr int GridLeft = 120, GridTop = 120, GridSquare = 255;
-constexpr int OptionLeft = 120, OptionWidth = 2055, OptionHeight = 255;
-constexpr int PositionOptionTops[3] = {2400, 2760, 3120};
-constexpr int HighlightOptionTops[3] = {120, 480, 840};
-constexpr int SwatchLeft = 120, SwatchSize = 375;
-constexpr int ButtonLeft = 600, ButtonWidth = 1575, ButtonHeight = 375;
-constexpr int ChessboardRowTops[5] = {120, 675, 1245, 1800, 2355};
-constexpr int SeparatorTop = 2910, UseImagesTop = 3120;
-constexpr int HighlightRowTop = 1320;
-constexpr int ProgramButtonLeft = 120, ProgramButtonWidth = 2055, ProgramButtonHeight = 375;
-constexpr int DefaultConfigurationTop = 120, ClearScoresTop = 720;
-constexpr int OKLeft = 2715, CancelLeft = 4125, CloseTop = 4170;
+constexpr int GridSquare = 255;
+constexpr int SwatchSize = 375;
+constexpr int ButtonWidth = 1575, ButtonHeight = 375;
+constexpr int ProgramButtonWidth = 2055, ProgramButtonHeight = 375;
 constexpr int CloseWidth = 1215, CloseHeight = 405;
+// The frames' inner panels: the gap between the controls of a frame.
+constexpr int RowGap = 180;
 
 // ---- texts ----
 constexpr const char* PositionFrameCaption = " Starting Position: ";
@@ -70,6 +61,7 @@ constexpr const char* SystemColorsCaption = "System Colors";
 constexpr const char* ImageOptionsCaption = "Image Options";
 constexpr const char* FrameWidthEntryCaption = "Frame &Width...";
 constexpr const char* BordersCaption = "&Borders";
+constexpr const char* MiniBoardName = "Starting square board";
 constexpr const char* MenuCancelCaption = "&Cancel";
 constexpr const char* StretchCaption = "&Stretch Images";
 constexpr const char* CentreCaption = "C&enter Images";
@@ -132,7 +124,6 @@ frmPreferences::frmPreferences(GameState& G, QWidget* Main)
     : QDialog(Main), Game(G), MainWindow(Main) {
     SetDialogFrame(this);
     setWindowTitle(CaptionText);
-    setFixedSize(TwipsX(ClientWidth), TwipsY(ClientHeight));
     BuildControls();
     BuildMenus();
     PopupMenu = [this](QMenu* Menu, QPoint At) { Menu->exec(mapToGlobal(At)); };
@@ -151,72 +142,120 @@ int frmPreferences::TwipsY(int Twips) const {
 // ============================================================================ building
 
 void frmPreferences::BuildControls() {
-    auto Place = [this](QWidget* W, int Left, int Top, int Width, int Height) {
-        W->setGeometry(TwipsX(Left), TwipsY(Top), TwipsX(Width), TwipsY(Height));
-    };
     // A frame with its caption and the inner panel that carries its controls.
-    auto MakeFrame = [&](const char* Caption, const Box& B, QWidget*& Panel) {
+    auto MakeFrame = [this](const char* Caption, QWidget*& Panel) {
         auto* Frame = new QGroupBox(Caption, this);
-        Place(Frame, B.Left, B.Top, B.Width, B.Height);
         Panel = new QWidget(Frame);
-        Place(Panel, PanelLeft, PanelTop, B.Width - 2 * PanelLeft, B.Height - PanelTop - 120);
+        auto* Holder = new QVBoxLayout(Frame);
+        Holder->addWidget(Panel);
         return Frame;
     };
+    auto AtLeast = [this](QWidget* W, int Width, int Height) {
+        W->setMinimumSize(TwipsX(Width), TwipsY(Height));
+    };
     QWidget* fraxpProgram = nullptr;
-    fraPosition = MakeFrame(PositionFrameCaption, PositionFrame, fraxpPosition);
-    fraChessboard = MakeFrame(ChessboardFrameCaption, ChessboardFrame, fraxpChessboard);
-    fraHighlight = MakeFrame(HighlightFrameCaption, HighlightFrame, fraxpHighlight);
-    fraProgram = MakeFrame(ProgramFrameCaption, ProgramFrame, fraxpProgram);
+    fraPosition = MakeFrame(PositionFrameCaption, fraxpPosition);
+    fraChessboard = MakeFrame(ChessboardFrameCaption, fraxpChessboard);
+    fraHighlight = MakeFrame(HighlightFrameCaption, fraxpHighlight);
+    fraProgram = MakeFrame(ProgramFrameCaption, fraxpProgram);
+    const int Gap = TwipsY(RowGap);
 
     Platform& P = Game.Plat();
-    // Square 0 is part of the design; the other 63 are created by Form_Load.
-    pctGrid[0] = new MiniSquare(0, P, fraxpPosition);
-    Place(pctGrid[0], GridLeft, GridTop, GridSquare, GridSquare);
+    // The mini board: square 0 is part of the design; the other 63 are created by Form_Load.
+    picBoard = new QWidget(fraxpPosition);
+    picBoard->setAccessibleName(QString::fromUtf8(MiniBoardName));
+    picBoard->setFixedSize(8 * TwipsX(GridSquare), 8 * TwipsY(GridSquare));
+    BoardLayout = new QGridLayout(picBoard);
+    BoardLayout->setContentsMargins(0, 0, 0, 0);
+    BoardLayout->setSpacing(0);
+    pctGrid[0] = new MiniSquare(0, P, picBoard);
+    pctGrid[0]->setFixedSize(TwipsX(GridSquare), TwipsY(GridSquare));
     pctGrid[0]->setFocusPolicy(Qt::StrongFocus);
+    pctGrid[0]->setAccessibleName(QString::fromStdString(SquareName(0, 0)));
+    BoardLayout->addWidget(pctGrid[0], 0, 0);
+    auto* PositionColumn = new QVBoxLayout(fraxpPosition);
+    PositionColumn->setContentsMargins(0, 0, 0, 0);
+    PositionColumn->addWidget(picBoard, 0, Qt::AlignLeft);
+    PositionColumn->addStretch(1);
     for (int I = 0; I < 3; ++I) {
         optPosition[I] = new QRadioButton(PositionCaptions[I], fraxpPosition);
-        Place(optPosition[I], OptionLeft, PositionOptionTops[I], OptionWidth, OptionHeight);
+        PositionColumn->addWidget(optPosition[I]);
         optHighlight[I] = new QRadioButton(HighlightCaptions[I], fraxpHighlight);
-        Place(optHighlight[I], OptionLeft, HighlightOptionTops[I], OptionWidth, OptionHeight);
     }
 
+    auto* ChessboardGrid = new QGridLayout(fraxpChessboard);
+    ChessboardGrid->setContentsMargins(0, 0, 0, 0);
+    ChessboardGrid->setVerticalSpacing(Gap);
+    auto* HighlightGrid = new QGridLayout(fraxpHighlight);
+    HighlightGrid->setContentsMargins(0, 0, 0, 0);
+    for (int I = 0; I < 3; ++I) HighlightGrid->addWidget(optHighlight[I], I, 0, 1, 2);
+    HighlightGrid->setRowMinimumHeight(3, Gap);
+    HighlightGrid->setRowStretch(5, 1);
     for (int B = 0; B < AppearanceButtons; ++B) {
-        QWidget* Panel = B == ButtonHighlight ? fraxpHighlight : fraxpChessboard;
-        const int Row = B == ButtonFrame ? 4 : B;
-        const int Top = B == ButtonHighlight ? HighlightRowTop : ChessboardRowTops[Row];
+        const bool Highlight = B == ButtonHighlight;
+        QWidget* Panel = Highlight ? fraxpHighlight : fraxpChessboard;
+        QGridLayout* Grid = Highlight ? HighlightGrid : ChessboardGrid;
+        const int Row = Highlight ? 4 : B == ButtonFrame ? 4 : B;
         picAppearance[B] = new SwatchBox(P, Panel);
-        Place(picAppearance[B], SwatchLeft, Top, SwatchSize, SwatchSize);
+        picAppearance[B]->setFixedSize(TwipsX(SwatchSize), TwipsY(SwatchSize));
         picAppearance[B]->FillWithImage();
         cmdAppearance[B] = new QPushButton(Appearance[B].ColourCaption, Panel);
-        Place(cmdAppearance[B], ButtonLeft, Top, ButtonWidth, ButtonHeight);
+        AtLeast(cmdAppearance[B], ButtonWidth, ButtonHeight);
+        Grid->addWidget(picAppearance[B], Row, 0);
+        Grid->addWidget(cmdAppearance[B], Row, 1);
         cmdAppearance[B]->installEventFilter(this);
         connect(cmdAppearance[B], &QPushButton::clicked, this,
                 [this, B] { cmdAppearance_Click(B); });
     }
     auto* Separator = new QFrame(fraxpChessboard);
     Separator->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    Place(Separator, SwatchLeft, SeparatorTop, ButtonLeft + ButtonWidth - SwatchLeft, 30);
+    ChessboardGrid->addWidget(Separator, 5, 0, 1, 2);
     chkUseImages = new QCheckBox(UseImagesCaption, fraxpChessboard);
-    Place(chkUseImages, SwatchLeft, UseImagesTop, OptionWidth, OptionHeight);
+    ChessboardGrid->addWidget(chkUseImages, 6, 0, 1, 2);
+    ChessboardGrid->setRowStretch(7, 1);
     connect(chkUseImages, &QCheckBox::clicked, this, [this] { chkUseImages_Click(); });
 
     cmdDefaultConfiguration = new QPushButton(DefaultConfigurationCaption, fraxpProgram);
-    Place(cmdDefaultConfiguration, ProgramButtonLeft, DefaultConfigurationTop, ProgramButtonWidth,
-          ProgramButtonHeight);
     cmdClearScores = new QPushButton(ClearScoresCaption, fraxpProgram);
-    Place(cmdClearScores, ProgramButtonLeft, ClearScoresTop, ProgramButtonWidth,
-          ProgramButtonHeight);
+    auto* ProgramColumn = new QVBoxLayout(fraxpProgram);
+    ProgramColumn->setContentsMargins(0, 0, 0, 0);
+    ProgramColumn->setSpacing(Gap);
+    for (QPushButton* Button : {cmdDefaultConfiguration, cmdClearScores}) {
+        AtLeast(Button, ProgramButtonWidth, ProgramButtonHeight);
+        ProgramColumn->addWidget(Button);
+    }
+    ProgramColumn->addStretch(1);
     connect(cmdDefaultConfiguration, &QPushButton::clicked, this,
             [this] { cmdDefaultConfiguration_Click(); });
     connect(cmdClearScores, &QPushButton::clicked, this, [this] { cmdClearScores_Click(); });
 
     cmdOK = new QPushButton(OKCaption, this);
-    Place(cmdOK, OKLeft, CloseTop, CloseWidth, CloseHeight);
     cmdOK->setDefault(true);
     cmdCancel = new QPushButton(CancelCaption, this);
-    Place(cmdCancel, CancelLeft, CloseTop, CloseWidth, CloseHeight);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+
+    // Three columns of frames (Highlight over Program in the third), OK and Cancel centred below.
+    auto* RightColumn = new QVBoxLayout;
+    RightColumn->addWidget(fraHighlight, 1);
+    RightColumn->addWidget(fraProgram);
+    auto* Frames = new QHBoxLayout;
+    Frames->addWidget(fraPosition);
+    Frames->addWidget(fraChessboard);
+    Frames->addLayout(RightColumn);
+    auto* Buttons = new QHBoxLayout;
+    Buttons->addStretch(1);
+    for (QPushButton* Button : {cmdOK, cmdCancel}) {
+        AtLeast(Button, CloseWidth, CloseHeight);
+        Buttons->addWidget(Button);
+    }
+    OneWidth({cmdOK, cmdCancel}, TwipsX(CloseWidth));
+    Buttons->addStretch(1);
+    auto* Contents = new QVBoxLayout;
+    Contents->addLayout(Frames, 1);
+    Contents->addLayout(Buttons);
+    DesignGrid(this, QSize(TwipsX(ClientWidth), TwipsY(ClientHeight)))->addLayout(Contents, 0, 0);
+    KeepTitleWhole(this);
 }
 
 void frmPreferences::BuildMenus() {
@@ -252,16 +291,18 @@ void frmPreferences::BuildMenus() {
 
 void frmPreferences::CreateMiniBoard() {
     Platform& P = Game.Plat();
-    const QRect First = pctGrid[0]->geometry();
+    const QSize First = pctGrid[0]->size();
     for (int Y = 0; Y < 8; ++Y) {
         for (int X = 0; X < 8; ++X) {
             if (X == 0 && Y == 0) continue;
             const int Index = X * 8 + Y;
             // Already there from an earlier load: the rest of the row stays as it is.
             if (pctGrid[Index]) break;
-            auto* Square = new MiniSquare(Index, P, fraxpPosition);
-            Square->setGeometry(First.left() + X * First.width(), First.top() + Y * First.height(),
-                                First.width(), First.height());
+            auto* Square = new MiniSquare(Index, P, picBoard);
+            Square->setFixedSize(First);
+            Square->setAccessibleName(QString::fromStdString(
+                SquareName(static_cast<int16_t>(X), static_cast<int16_t>(Y))));
+            BoardLayout->addWidget(Square, Y, X);
             Square->show();
             pctGrid[Index] = Square;
         }
@@ -275,6 +316,7 @@ void frmPreferences::CreateMiniBoard() {
 // ============================================================================ the dialog
 
 void frmPreferences::Form_Load() {
+    SizeToLayout(this);
     if (MainWindow) CenterFormOverGame(this, MainWindow, Game.Plat());
     CreateMiniBoard();
     for (int B = 0; B < AppearanceButtons; ++B)
@@ -369,9 +411,14 @@ void frmPreferences::cmdClearScores_Click() {
 
 void frmPreferences::SetButtonCaptions() {
     const bool Pictures = chkUseImages->isChecked();
-    for (int B = 0; B < AppearanceButtons; ++B)
+    for (int B = 0; B < AppearanceButtons; ++B) {
         cmdAppearance[B]->setText(Pictures ? Appearance[B].PictureCaption
                                            : Appearance[B].ColourCaption);
+        // A swatch is spoken as what it shows: "Light Color", "Light Image".
+        const QString Spoken = SpokenCaption(cmdAppearance[B]->text());
+        picAppearance[B]->setAccessibleName(Spoken);
+        picAppearance[B]->Image->setAccessibleName(Spoken);
+    }
 }
 
 void frmPreferences::chkUseImages_Click() {

@@ -19,6 +19,7 @@
 
 class QAction;
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 class QMenu;
 class QPushButton;
@@ -133,6 +134,9 @@ private:
     QWidget* fraxpPosition = nullptr;
     QWidget* fraxpChessboard = nullptr;
     QWidget* fraxpHighlight = nullptr;
+    // The mini board's squares, on a grid of their own inside the position frame.
+    QWidget* picBoard = nullptr;
+    QGridLayout* BoardLayout = nullptr;
     bool Unloaded = false;
 
     void BuildControls();

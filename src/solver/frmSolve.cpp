@@ -4,6 +4,7 @@
 #include "solver/frmSolve.h"
 
 #include "platform/FormPlacement.h"
+#include "platform/WindowFit.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -72,6 +73,9 @@ void frmSolve::BuildControls() {
     lblPositionValue = new QLabel(fraxpKnight);
     lblTested = new QLabel(QString::fromUtf8(SolveTexts::TestedLabel), fraxpKnight);
     lblTestedValue = new QLabel(fraxpKnight);
+    // The tested count grows during a search; room for ten digits keeps the window still.
+    lblTestedValue->setMinimumWidth(
+        lblTestedValue->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
     auto* KnightLayout = new QGridLayout(fraxpKnight);
     KnightLayout->setContentsMargins(0, 0, 0, 0);
     KnightLayout->setColumnStretch(1, 1);
@@ -91,6 +95,14 @@ void frmSolve::BuildControls() {
     Layout->addWidget(fraControls);
     Layout->addWidget(fraKnight);
     Layout->setSizeConstraint(QLayout::SetFixedSize);
+    KeepTitleWhole(this);
+
+    // The bar is spoken by its frame's caption, each progress value by the caption beside it.
+    hsclRefreshRateValue->setAccessibleName(SpokenCaption(fraRefresh->title()));
+    for (auto [Name, Value] :
+         {std::pair{lblMove, lblMoveValue}, std::pair{lblPosition, lblPositionValue},
+          std::pair{lblTested, lblTestedValue}})
+        Value->setAccessibleDescription(SpokenCaption(Name->text()));
 
     connect(cmdStartStop, &QPushButton::clicked, this, [this] { cmdStartStop_Click(); });
     connect(cmdBacktrack, &QPushButton::clicked, this, [this] { cmdBacktrack_Click(); });

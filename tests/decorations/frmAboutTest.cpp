@@ -180,7 +180,10 @@ TEST_F(AboutWindowTest, LoadingShowsTheTextsAndThePicture) {
     frmAbout About(G, &Main);
     EXPECT_EQ(About.windowTitle(), "About Calvetra");
     EXPECT_EQ(About.size(), QSize(497, 265));
-    EXPECT_EQ(About.picAboutImage->geometry(), QRect(14, 16, 159, 235));
+    // The picture is drawn in twips, so its size is the design's; the layout places it, left
+    // of the texts.
+    EXPECT_EQ(About.picAboutImage->size(), QSize(159, 235));
+    EXPECT_LT(About.picAboutImage->geometry().right(), About.lblProgramTitle->x());
     EXPECT_EQ(About.lblProgramTitle->text(), "Calvetra");
     EXPECT_TRUE(About.lblProgramTitle->font().bold());
     EXPECT_TRUE(About.lblProgramTitle->font().italic());

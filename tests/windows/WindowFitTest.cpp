@@ -1,0 +1,570 @@
+// WindowFitTest: every window and message box of the program, shown at the default font and at
+// 11 and 14 points (and, in a second run, at a scale factor of 2): every text of a label,
+// button, check box, option and frame fits its control in its own font, no control lies
+// outside its parent, every window is wide enough for its title, and every control a player
+// can reach or that shows a picture has a name for a screen reader.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../platform/TempFolder.h"
+#include "RecordingGameWindow.h"
+#include "ScriptedPlatform.h"
+#include "decorations/frmAbout.h"
+#include "decorations/frmWin.h"
+#include "files/GameLoader.h"
+#include "files/GameSaver.h"
+#include "history/MoveListExport.h"
+#include "history/frmHistory.h"
+#include "mainwindow/frmGame.h"
+#include "platform/QtPlatform.h"
+#include "replay/frmReplay.h"
+#include "scores/frmGameOver.h"
+#include "scores/frmScores.h"
+#include "settings/SettingsModel.h"
+#include "settings/frmPreferences.h"
+#include "shared/ErrorCodes.h"
+#include "solver/SolveCommand.h"
+#include "solver/frmSolve.h"
+
+namespace {
+
+// ============================================================================ the checks
+
+QString WithoutMnemonic(const QString& Text) {
+    QString Plain;
+    for (int I = 0; I < Text.size(); ++I) {
+        if (Text[I] == QLatin1Char('&') && I + 1 < Text.size()) ++I;
+        Plain += Text[I];
+    }
+    return Plain;
+}
+
+// The widest line of Text in Font.
+int TextWidth(const QFont& Font, const QString& Text) {
+    const QFontMetrics Metrics(Font);
+    int Widest = 0;
+    for (const QString& Line : Text.split(QLatin1Char('\n')))
+        Widest = std::max(Widest, Metrics.horizontalAdvance(Line));
+    return Widest;
+}
+
+std::string Describe(const QWidget* W) {
+    std::string Text = W->metaObject()->className();
+    if (!W->objectName().isEmpty()) Text += " " + W->objectName().toStdString();
+    if (const auto* Button = qobject_cast<const QAbstractButton*>(W))
+        Text += " \"" + Button->text().toStdString() + "\"";
+    else if (const auto* Label = qobject_cast<const QLabel*>(W))
+        Text += " \"" + Label->text().toStdString() + "\"";
+    else if (const auto* Group = qobject_cast<const QGroupBox*>(W))
+        Text += " \"" + Group->title().toStdString() + "\"";
+    return Text;
+}
+
+// The controls of Window that are on screen (not other windows, not hidden ones).
+std::vector<QWidget*> ShownControls(QWidget& Window) {
+    std::vector<QWidget*> Shown;
+    for (QWidget* W : Window.findChildren<QWidget*>())
+        if (!W->isWindow() && W->isVisibleTo(&Window) && !W->size().isEmpty()) Shown.push_back(W);
+    return Shown;
+}
+
+// The room a title bar needs: the title in bold in the title-bar font, and an icon and three
+// buttons each as wide as that font is high.
+int TitleRoom(const QWidget& Window) {
+    QFont Font = QApplication::font("QMdiSubWindowTitleBar");
+    Font.setBold(true);
+    return QFontMetrics(Font).horizontalAdvance(Window.windowTitle()) +
+           4 * QFontMetrics(Font).height();
+}
+
+void ExpectTextsFit(QWidget& Window) {
+    EXPECT_GE(Window.width(), TitleRoom(Window))
+        << "the title \"" << Window.windowTitle().toStdString() << "\" is cut";
+    for (QWidget* W : ShownControls(Window)) {
+        const QWidget* Parent = W->parentWidget();
+        EXPECT_TRUE(Parent->rect().contains(W->geometry()))
+            << Describe(W) << " lies outside its parent";
+        QStyle* Style = W->style();
+        const QFontMetrics Metrics(W->font());
+        if (auto* Button = qobject_cast<QAbstractButton*>(W)) {
+            if (Button->text().isEmpty()) continue;
+            QStyleOptionButton Option;
+            Option.initFrom(Button);
+            Option.text = Button->text();
+            QStyle::SubElement Contents = QStyle::SE_PushButtonContents;
+            if (qobject_cast<QCheckBox*>(Button)) Contents = QStyle::SE_CheckBoxContents;
+            if (qobject_cast<QRadioButton*>(Button)) Contents = QStyle::SE_RadioButtonContents;
+            if (auto* Push = qobject_cast<QPushButton*>(Button))
+                if (Push->autoDefault() || Push->isDefault())
+                    Option.features |= QStyleOptionButton::AutoDefaultButton;
+            const QRect Room = Style->subElementRect(Contents, &Option, Button);
+            EXPECT_LE(TextWidth(Button->font(), WithoutMnemonic(Button->text())), Room.width())
+                << Describe(W) << " is cut";
+            EXPECT_LE(Metrics.height(), Room.height()) << Describe(W) << " is too low";
+        } else if (auto* Label = qobject_cast<QLabel*>(W)) {
+            if (Label->text().isEmpty()) continue;
+            const int Margin = Label->margin();
+            const QRect Room = Label->contentsRect().adjusted(Margin, Margin, -Margin, -Margin);
+            if (Label->wordWrap()) {
+                EXPECT_LE(Label->heightForWidth(Label->width()), Label->height())
+                    << Describe(W) << " is cut";
+                continue;
+            }
+            const QRect Needed =
+                Metrics.boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft, Label->text());
+            EXPECT_LE(Needed.width(), Room.width()) << Describe(W) << " is cut";
+            EXPECT_LE(Needed.height(), Room.height()) << Describe(W) << " is too low";
+        } else if (auto* Group = qobject_cast<QGroupBox*>(W)) {
+            QStyleOptionGroupBox Option;
+            Option.initFrom(Group);
+            Option.text = Group->title();
+            Option.lineWidth = 1;
+            Option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            Option.textAlignment = Group->alignment();
+            const QRect Title = Style->subControlRect(QStyle::CC_GroupBox, &Option,
+                                                      QStyle::SC_GroupBoxLabel, Group);
+            EXPECT_TRUE(Group->rect().contains(Title)) << Describe(W) << " has its title cut";
+        }
+    }
+}
+
+// Whether W shows something of its own that a screen reader can only tell by a name: a picture,
+// a swatch, a board, a table. Panels that only hold other controls, separator lines and
+// controls with a text of their own do not need one.
+bool ShowsSomethingUnnamed(const QWidget* W) {
+    if (const auto* Label = qobject_cast<const QLabel*>(W))
+        return Label->text().isEmpty() && !Label->pixmap().isNull();
+    if (qobject_cast<const QAbstractButton*>(W) || qobject_cast<const QGroupBox*>(W) ||
+        qobject_cast<const QAbstractScrollArea*>(W))
+        return false;
+    if (const auto* Frame = qobject_cast<const QFrame*>(W)) {
+        const QFrame::Shape Shape = Frame->frameShape();
+        if (Shape == QFrame::HLine || Shape == QFrame::VLine) return false;
+        if (Shape != QFrame::NoFrame) return true; // a bordered box: a swatch, a picture, a table
+    }
+    // A widget that draws itself (no controls inside it) and is more than a bare panel.
+    const bool Leaf = W->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
+    return Leaf && std::string(W->metaObject()->className()) != "QWidget";
+}
+
+// A control the player can reach, and one that shows something without a text, has a name.
+void ExpectControlsNamed(QWidget& Window) {
+    for (QWidget* W : ShownControls(Window)) {
+        if (W->parentWidget() && qobject_cast<QAbstractScrollArea*>(W->parentWidget()))
+            continue; // the parts of a list (its viewport, its bars) belong to it
+        QAccessibleInterface* Accessible = QAccessible::queryAccessibleInterface(W);
+        ASSERT_NE(Accessible, nullptr) << Describe(W);
+        const bool Named = !Accessible->text(QAccessible::Name).trimmed().isEmpty();
+        const bool Reachable = W->focusPolicy() != Qt::NoFocus;
+        EXPECT_TRUE(Named || !Reachable) << Describe(W) << " can take the focus but has no name";
+        EXPECT_TRUE(Named || !ShowsSomethingUnnamed(W))
+            << Describe(W) << " shows something but has no name";
+    }
+}
+
+// A message box keeps the lines as the program broke them: no line is wrapped again.
+void ExpectLinesWhole(QWidget& Window) {
+    if (!qobject_cast<QMessageBox*>(&Window)) return;
+    auto* Label = Window.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(Label, nullptr);
+    EXPECT_LE(TextWidth(Label->font(), Label->text()), Label->contentsRect().width())
+        << Describe(Label) << " breaks a line of its text";
+}
+
+// With CALVETRA_WINDOW_SHOTS naming a folder, each window checked is also saved there as a
+// picture, to look at. On a real display the window manager is given a moment to frame the
+// window, and the picture is taken from the screen, title bar included.
+void SaveShot(QWidget& Window) {
+    const QString Folder = qEnvironmentVariable("CALVETRA_WINDOW_SHOTS");
+    if (Folder.isEmpty()) return;
+    const testing::TestInfo* Test = testing::UnitTest::GetInstance()->current_test_info();
+    QString Name = QString::fromStdString(Test ? Test->name() : "window");
+    Name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    const QString File = Folder + QLatin1Char('/') + Name + QStringLiteral(".png");
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        Window.grab().save(File);
+        return;
+    }
+    QTest::qWait(400);
+    const QRect Frame = Window.frameGeometry().adjusted(-2, -2, 2, 2);
+    Window.screen()->grabWindow(0, Frame.x(), Frame.y(), Frame.width(), Frame.height()).save(File);
+}
+
+void ExpectWindowFits(QWidget& Window) {
+    SaveShot(Window);
+    ExpectTextsFit(Window);
+    ExpectLinesWhole(Window);
+    ExpectControlsNamed(Window);
+}
+
+// ============================================================================ the windows
+
+// What the windows need: a game, a main window to centre over, a folder for their files.
+struct Stage {
+    TempFolder Folder;
+    ScriptedPlatform P;
+    RecordingGameWindow W;
+    GameState G{P, W};
+    QtPlatform Qt;
+    GameState QtGame{Qt, W};
+    QWidget Main;
+
+    Stage() {
+        Globals = GlobalsModule{};
+        Globals.ProgramFolder = Folder.Path().string();
+        Globals.IniFilePathName = IniFilePathIn(Globals.ProgramFolder);
+        Globals.SolveRefresh = 1000;
+        G.ResetForStartUp();
+        G.StartFirstGame();
+        // A few moves from A8, one taken back, so that both histories have lines.
+        for (auto [X, Y] : {std::pair{1, 2}, std::pair{2, 0}, std::pair{3, 2}}) {
+            G.ClearRedo();
+            G.ValidMove(static_cast<int16_t>(X), static_cast<int16_t>(Y));
+        }
+        G.mnuEditUndo_Click();
+        P.OnDoEvents = [] { QCoreApplication::processEvents(); };
+        Qt.SetParentWidget(&Main);
+        Main.setGeometry(100, 100, 434, 453);
+        Main.show();
+    }
+    ~Stage() { Globals = GlobalsModule{}; }
+};
+
+// Shows a window, lets its layout settle and checks it.
+void ShowAndCheck(QWidget& Window) {
+    Window.show();
+    QCoreApplication::processEvents();
+    ExpectWindowFits(Window);
+    Window.hide();
+}
+
+// Runs Open (which shows a modal box and waits) and checks the box once it is up, then closes
+// it the way Escape would.
+void CheckModal(const std::function<void()>& Open) {
+    bool Seen = false;
+    QTimer::singleShot(0, [&Seen] {
+        // Whatever the box does once it is up (it lays itself out again) happens first.
+        QCoreApplication::sendPostedEvents();
+        QWidget* Box = QApplication::activeModalWidget();
+        if (!Box) return;
+        Seen = true;
+        ExpectWindowFits(*Box);
+        if (auto* Dialog = qobject_cast<QDialog*>(Box)) Dialog->reject();
+    });
+    Open();
+    EXPECT_TRUE(Seen) << "no box was shown";
+}
+
+void MessageBox(Stage& S, const std::string& Text, const std::string& Title, MsgButtons Buttons,
+                MsgIcon Icon) {
+    CheckModal([&] { S.Qt.MsgBox(Text, Title, Buttons, Icon); });
+}
+
+std::string Sorry(const char* FirstSentence) {
+    return FailureText(FirstSentence, MakeError(ErrorKind::PathNotFound));
+}
+
+struct WindowCase {
+    const char* Name;
+    std::function<void(Stage&)> Check;
+};
+
+const std::vector<WindowCase>& Windows() {
+    static const std::vector<WindowCase> Cases = {
+        {"MainWindow",
+         [](Stage& S) {
+             frmGame Form(S.P);
+             Form.Form_Load("");
+             ShowAndCheck(Form);
+         }},
+        {"PreferencesColours",
+         [](Stage& S) {
+             frmPreferences Form(S.G, &S.Main);
+             ShowAndCheck(Form);
+         }},
+        {"PreferencesPictures",
+         [](Stage& S) {
+             Globals.UseImages = true;
+             frmPreferences Form(S.G, &S.Main);
+             ShowAndCheck(Form);
+         }},
+        {"FrameWidthInputBox",
+         [](Stage& S) {
+             frmPreferences Form(S.QtGame, &S.Main);
+             Form.show();
+             CheckModal([&] { Form.mnuImageOptionsEntry_Click(frmPreferences::EntryFrameWidth); });
+         }},
+        {"GameOverFullTour",
+         [](Stage& S) {
+             frmGameOver Dialog(S.G, &S.Main);
+             Dialog.lblMessage->setText(GameTexts::FullTourMessage);
+             ShowAndCheck(Dialog);
+         }},
+        {"GameOverHighDeadEndReplay",
+         [](Stage& S) {
+             frmGameOver Dialog(S.G, &S.Main);
+             Dialog.cmdScoresReplay->setText(GameTexts::ViewReplayCaption);
+             Dialog.lblMessage->setText(GameTexts::HighDeadEndMessage);
+             ShowAndCheck(Dialog);
+         }},
+        {"GameOverLowDeadEnd",
+         [](Stage& S) {
+             frmGameOver Dialog(S.G, &S.Main);
+             Dialog.lblMessage->setText(GameTexts::LowDeadEndMessage);
+             ShowAndCheck(Dialog);
+         }},
+        {"HighScoresWithANewEntry",
+         [](Stage& S) {
+             frmScores Form(S.G, &S.Main);
+             Form.LoadHigh();
+             Form.SendScore(40, 600, true);
+             ShowAndCheck(Form);
+         }},
+        {"LowScores",
+         [](Stage& S) {
+             frmScores Form(S.G, &S.Main);
+             Form.LoadLow();
+             ShowAndCheck(Form);
+         }},
+        {"MoveHistory",
+         [](Stage& S) {
+             frmHistory Form(S.G, &S.Main);
+             Form.LoadMoveHistory();
+             ShowAndCheck(Form);
+         }},
+        {"CommandHistory",
+         [](Stage& S) {
+             frmHistory Form(S.G, &S.Main);
+             Form.LoadCommandHistory();
+             ShowAndCheck(Form);
+         }},
+        {"Solve",
+         [](Stage& S) {
+             frmSolve Form(S.G, &S.Main);
+             ShowAndCheck(Form);
+         }},
+        {"Replay",
+         [](Stage& S) {
+             frmReplay Form(S.G, &S.Main);
+             ShowAndCheck(Form);
+         }},
+        {"About",
+         [](Stage& S) {
+             frmAbout Form(S.QtGame, &S.Main);
+             ShowAndCheck(Form);
+         }},
+        {"YouWin",
+         [](Stage& S) {
+             frmWin Form(S.QtGame, &S.Main);
+             Form.tmrDraw->stop();
+             Form.Animating = false;
+             ShowAndCheck(Form);
+         }},
+        // Every message box of the program.
+        {"NewGameQuestion",
+         [](Stage& S) {
+             MessageBox(S, GameTexts::NewGameText, GameTexts::NewGameTitle, MsgButtons::YesNo,
+                        MsgIcon::Question);
+         }},
+        {"RestartQuestion",
+         [](Stage& S) {
+             MessageBox(S, GameTexts::RestartText, GameTexts::RestartTitle, MsgButtons::YesNo,
+                        MsgIcon::Question);
+         }},
+        {"ExitQuestion",
+         [](Stage& S) {
+             MessageBox(S, frmGame::ExitText, frmGame::ExitTitle, MsgButtons::YesNo,
+                        MsgIcon::Question);
+         }},
+        {"SolveWarning",
+         [](Stage& S) {
+             MessageBox(S, SolveCommandTexts::WarningText, SolveCommandTexts::WarningTitle,
+                        MsgButtons::YesNo, MsgIcon::Question);
+         }},
+        {"NoSolution",
+         [](Stage& S) {
+             MessageBox(S, SolveTexts::NoSolutionText, SolveTexts::NoSolutionTitle, MsgButtons::OK,
+                        MsgIcon::Information);
+         }},
+        {"Solved",
+         [](Stage& S) {
+             MessageBox(S, SolveTexts::SolvedText, SolveTexts::SolvedTitle, MsgButtons::OK,
+                        MsgIcon::Information);
+         }},
+        {"BacktrackQuestion",
+         [](Stage& S) {
+             MessageBox(S, SolveTexts::BacktrackText, SolveTexts::BacktrackTitle, MsgButtons::YesNo,
+                        MsgIcon::Question);
+         }},
+        {"EndReplayQuestion",
+         [](Stage& S) {
+             MessageBox(S, ReplayTexts::EndReplayText, ReplayTexts::EndReplayTitle,
+                        MsgButtons::YesNo, MsgIcon::Question);
+         }},
+        {"NameMissing",
+         [](Stage& S) {
+             MessageBox(S, frmScores::NameMissingText, frmScores::NameMissingTitle, MsgButtons::OK,
+                        MsgIcon::Exclamation);
+         }},
+        {"DefaultConfigurationQuestion",
+         [](Stage& S) {
+             MessageBox(S, frmPreferences::DefaultConfigurationQuestion,
+                        frmPreferences::QuestionTitle, MsgButtons::YesNo, MsgIcon::Question);
+         }},
+        {"ClearScoresQuestion",
+         [](Stage& S) {
+             MessageBox(S, frmPreferences::ClearScoresQuestion, frmPreferences::QuestionTitle,
+                        MsgButtons::YesNo, MsgIcon::Question);
+         }},
+        {"OpenGameQuestion",
+         [](Stage& S) {
+             MessageBox(S, LoaderTexts::OpenGameText, LoaderTexts::OpenGameTitle, MsgButtons::YesNo,
+                        MsgIcon::Question);
+         }},
+        {"LoadedGameIsOver",
+         [](Stage& S) {
+             MessageBox(S, LoaderTexts::GameOverText, LoaderTexts::GameOverTitle, MsgButtons::YesNo,
+                        MsgIcon::Question);
+         }},
+        {"NotAGameFile",
+         [](Stage& S) {
+             MessageBox(S, LoaderTexts::NotAGameFileText, std::string(SorryTitle), MsgButtons::OK,
+                        MsgIcon::Exclamation);
+         }},
+        {"OpenFailed",
+         [](Stage& S) {
+             MessageBox(S, Sorry(LoaderTexts::OpenFailureSentence), std::string(SorryTitle),
+                        MsgButtons::OK, MsgIcon::Exclamation);
+         }},
+        {"SaveFailed",
+         [](Stage& S) {
+             MessageBox(S, Sorry(SaverTexts::SaveFailureSentence), std::string(SorryTitle),
+                        MsgButtons::OK, MsgIcon::Exclamation);
+         }},
+        {"PrintFailed",
+         [](Stage& S) {
+             MessageBox(S, Sorry(ExportTexts::PrintFailureSentence), std::string(SorryTitle),
+                        MsgButtons::OK, MsgIcon::Exclamation);
+         }},
+    };
+    return Cases;
+}
+
+// Point sizes of the application font; 0 is the platform's own.
+constexpr int FontSizes[] = {0, 11, 14};
+
+class WindowFitTest : public testing::TestWithParam<std::tuple<size_t, int>> {
+protected:
+    void SetUp() override {
+        static const QFont PlatformFont = QApplication::font();
+        Saved = PlatformFont;
+        QFont Font = PlatformFont;
+        if (const int Points = std::get<1>(GetParam())) Font.setPointSize(Points);
+        QApplication::setFont(Font);
+    }
+    void TearDown() override { QApplication::setFont(Saved); }
+    QFont Saved;
+};
+
+TEST_P(WindowFitTest, EveryTextFitsAndEveryControlHasAName) {
+    const WindowCase& Case = Windows()[std::get<0>(GetParam())];
+    Stage S;
+    Case.Check(S);
+}
+
+std::vector<size_t> AllWindows() {
+    std::vector<size_t> Indices;
+    for (size_t I = 0; I < Windows().size(); ++I) Indices.push_back(I);
+    return Indices;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowFitTest,
+                         testing::Combine(testing::ValuesIn(AllWindows()),
+                                          testing::ValuesIn(FontSizes)),
+                         [](const testing::TestParamInfo<std::tuple<size_t, int>>& Info) {
+                             const int Points = std::get<1>(Info.param);
+                             return std::string(Windows()[std::get<0>(Info.param)].Name) + "_" +
+                                    (Points ? std::to_string(Points) + "pt"
+                                            : std::string("PlatformFont"));
+                         });
+
+// A line wider than any box may be is broken between words, and the box stays on its screen.
+TEST(WindowFitMessageBox, ALineWiderThanTheScreenAllowsIsWrapped) {
+    Stage S;
+    QString Long;
+    for (int I = 0; I < 60; ++I) Long += QStringLiteral("knight ");
+    bool Seen = false;
+    QTimer::singleShot(0, [&Seen] {
+        QCoreApplication::sendPostedEvents();
+        auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!Box) return;
+        Seen = true;
+        auto* Label = Box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(Label, nullptr);
+        EXPECT_LE(Box->frameGeometry().width(), Box->screen()->availableGeometry().width());
+        EXPECT_TRUE(Label->wordWrap());
+        EXPECT_GT(Label->height(), 2 * Label->fontMetrics().height()) << "the line is wrapped";
+        EXPECT_LE(Label->heightForWidth(Label->width()), Label->height()) << "and shown whole";
+        Box->reject();
+    });
+    S.Qt.MsgBox(Long.toStdString(), "Long", MsgButtons::OK, MsgIcon::Information);
+    EXPECT_TRUE(Seen);
+}
+
+// The check itself: a button too narrow for its text, a picture and a swatch without a name and
+// a window narrower than its title are each found.
+TEST(WindowFitCheck, FindsACutTextUnnamedPicturesAndACutTitle) {
+    QDialog Window;
+    Window.setWindowTitle(QStringLiteral("A title much wider than the window it belongs to"));
+    Window.setFixedSize(120, 80);
+    auto* Button = new QPushButton(QStringLiteral("&A caption far too wide"), &Window);
+    Button->setGeometry(4, 4, 60, 30);
+    auto* Picture = new QLabel(&Window);
+    QPixmap Pixels(8, 8);
+    Pixels.fill(Qt::red);
+    Picture->setPixmap(Pixels);
+    Picture->setGeometry(70, 4, 8, 8);
+    auto* Swatch = new QFrame(&Window);
+    Swatch->setFrameShape(QFrame::Box);
+    Swatch->setGeometry(90, 4, 20, 20);
+    Window.show();
+    QCoreApplication::processEvents();
+    testing::TestPartResultArray Failures;
+    {
+        testing::ScopedFakeTestPartResultReporter Reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &Failures);
+        ExpectWindowFits(Window);
+    }
+    std::string All;
+    for (int I = 0; I < Failures.size(); ++I) All += Failures.GetTestPartResult(I).message();
+    EXPECT_NE(All.find("the title"), std::string::npos) << All;
+    EXPECT_NE(All.find("caption far too wide\" is cut"), std::string::npos) << All;
+    EXPECT_NE(All.find("QLabel \"\" shows something but has no name"), std::string::npos) << All;
+    EXPECT_NE(All.find("QFrame shows something but has no name"), std::string::npos) << All;
+    EXPECT_EQ(Failures.size(), 4) << All;
+}
+
+} // namespace
