@@ -138,6 +138,14 @@ public:
     void mnuEditUndo_Click(); // Undo
     void mnuEditRedo_Click(); // Redo
 
+    // ---- the menus of moves made elsewhere ----
+    // The solver plays on a position of its own and writes it into the game now and then; these
+    // leave the menus as ValidMove and Undo leave them. MoveMenus: after a square added to a game
+    // that had one or more (TotalMoves already counts it). TakeBackMenus: after a move taken back
+    // from a game of Moves squares (2 or more).
+    void MoveMenus();
+    void TakeBackMenus(int16_t Moves);
+
     // ---- clock and caption ----
     void tmrTime_Timer();
     bool DoTiming();
@@ -185,4 +193,6 @@ private:
     void EndOfGame();
     void EnableMoveMenus();
     bool UndoMenus(int16_t Moves);
+    // Undo's last menu step: only the program's first square left, nothing to take back.
+    void FirstSquareLeftMenus(int16_t Now);
 };
