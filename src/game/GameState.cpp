@@ -78,7 +78,7 @@ void GameState::MoveMenus() {
 void GameState::TakeBackMenus(int16_t Moves) {
     if (Moves < 2) return;
     UndoMenus(Moves);
-    FirstSquareLeftMenus(static_cast<int16_t>(Moves - 1));
+    if (GameStartingPosition != 1 && Moves == 2) FirstSquareLeftMenus();
 }
 
 // Kept out of line so that the strings it builds cost the moves that do not end the game nothing.
@@ -296,19 +296,17 @@ void GameState::mnuEditUndo_Click() {
     }
     RepaintBoard();
     if (!QuietMoves) SetClock(true);
-    FirstSquareLeftMenus(Now);
+    if (GameStartingPosition != 1 && Now == 1) FirstSquareLeftMenus();
     DoCaption();
 }
 
-void GameState::FirstSquareLeftMenus(int16_t Now) {
-    if (GameStartingPosition != 1 && Now == 1) {
-        EnableMenu(MenuItem::mnuEditUndo, false);
-        EnableMenu(MenuItem::mnuViewHistory, false);
-        EnableMenu(MenuItem::mnuFileRestart, false);
-        EnableMenu(MenuItem::mnuViewReplay, false);
-        EnableMenu(MenuItem::mnuFileSave, false);
-        EnableMenu(MenuItem::mnuFileSaveReplay, false);
-    }
+void GameState::FirstSquareLeftMenus() {
+    EnableMenu(MenuItem::mnuEditUndo, false);
+    EnableMenu(MenuItem::mnuViewHistory, false);
+    EnableMenu(MenuItem::mnuFileRestart, false);
+    EnableMenu(MenuItem::mnuViewReplay, false);
+    EnableMenu(MenuItem::mnuFileSave, false);
+    EnableMenu(MenuItem::mnuFileSaveReplay, false);
 }
 
 // The menu steps of Undo; false when the square cannot be taken back (placed by the program).

@@ -193,6 +193,6 @@ private:
     void EndOfGame();
     void EnableMoveMenus();
     bool UndoMenus(int16_t Moves);
-    // Undo's last menu step: only the program's first square left, nothing to take back.
-    void FirstSquareLeftMenus(int16_t Now);
+    // Undo's last menu step when only the program's first square is left.
+    void FirstSquareLeftMenus();
 };
