@@ -86,6 +86,7 @@ struct SearchCase {
     int StopAtRefresh = 0;   // 0: never
     int ChangeAtRefresh = 0; // the scroll bar moved during this refresh, to ChangedTo
     int16_t ChangedTo = 0;
+    bool StopBefore = false; // a stop request already there at the root call
 };
 
 struct SearchRun {
@@ -138,7 +139,7 @@ template <typename Search> SearchRun RunCase(const SearchCase& C, Search&& TheSe
     Globals.SolveRefresh = C.SolveRefresh;
     Globals.TestedPositions = 0;
     Globals.NoRefresh = true;
-    Globals.StopSolving = false;
+    Globals.StopSolving = C.StopBefore;
     Globals.RefreshCounter = 0;
 
     SearchRun Run;
@@ -280,5 +281,34 @@ TEST(SolverEquivalence, BackToTheFirstSquare) {
             ExpectSameRun(C, Live, Fast);
             EXPECT_EQ(Fast.AtEnd.TotalMoves, 1);
         }
+    }
+}
+
+// The root's own answers: a full board is the tour at once, a stop request already there ends
+// the search before any jump, a dead end tries nothing.
+TEST(SolverEquivalence, AnswersAtTheRoot) {
+    const std::vector<Square> Tour = FullTour();
+    struct Case {
+        const char* Name;
+        std::vector<Square> Moves;
+        bool StopBefore;
+        bool Solved;
+    };
+    const Case Cases[] = {
+        {"full board", Tour, false, true},
+        {"full board after Stop", Tour, true, true},
+        {"stop requested", {Tour.begin(), Tour.begin() + 20}, true, false},
+        {"dead end", ParseSquares("2 6 3 4 1 5 0 7"), false, false},
+    };
+    for (const Case& K : Cases) {
+        SearchCase C;
+        C.Name = K.Name;
+        C.Moves = K.Moves;
+        C.StopBefore = K.StopBefore;
+        const SearchRun Live = RunCase(C, LiveSearchReference::Solve);
+        const SearchRun Fast = RunCase(C, SolveTheGameNoRefresh);
+        ExpectSameRun(C, Live, Fast);
+        EXPECT_EQ(Fast.Result, K.Solved) << K.Name;
+        EXPECT_EQ(Fast.AtEnd.TestedPositions, 1) << K.Name;
     }
 }
