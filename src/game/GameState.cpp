@@ -32,7 +32,7 @@ void GameState::ValidMove(int16_t X, int16_t Y) {
     // The move list has room for 64 squares; row 64 always ends it.
     if (Globals.TotalMoves >= 64) return;
 
-    // Most moves find the items they make available available already.
+    // Most moves find these items available already.
     const uint32_t Wanted =
         Globals.TotalMoves >= 1 ? AlwaysMoveMenus | LaterMoveMenus : AlwaysMoveMenus;
     if ((MenuBits & Wanted) != Wanted) EnableMoveMenus();

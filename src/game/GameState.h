@@ -77,7 +77,8 @@ public:
     virtual void pctGrid_MouseMove(int Index, int Button) { (void)Index, (void)Button; }
     virtual void Form_Resize() {}
     // While a long search runs the board is painted at most once per this many milliseconds
-    // (0: at once), so that the display costs the search little; changes are never lost.
+    // (0: at once, and what waits is painted now), so that the display costs the search little;
+    // changes are never lost.
     virtual void SetBoardPaintInterval(int Milliseconds) { (void)Milliseconds; }
 };
 
