@@ -250,22 +250,23 @@ void BM_SolveWindow(benchmark::State& State) {
 
 } // namespace
 
-// Solve Refresh 1000 (the default) over some 20 million positions, and "On Every Move" over
-// 20 thousand: there every position pays a whole refresh, so fewer keep the run short.
+// Solve Refresh 1000 (the default) over some 100 million positions, and "On Every Move" over
+// 20 thousand: there every position pays a whole refresh, so fewer keep the run short. Five
+// runs each (the machine is shared: read the medians).
 BENCHMARK(BM_SolveWindow)
     ->ArgNames({"refresh", "positions"})
-    ->Args({1000, 20'000'000})
+    ->Args({1000, 100'000'000})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1)
-    ->Repetitions(1);
+    ->Repetitions(5);
 BENCHMARK(BM_SolveWindow)
     ->ArgNames({"refresh", "positions"})
     ->Args({1, 20'000})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1)
-    ->Repetitions(3);
+    ->Repetitions(5);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,6 +1,8 @@
-// SolverBench: how fast the search runs on the live game core (ValidMove and Undo for every
-// position), measured against a tight depth-first search on plain arrays that tries the same
-// jumps in the same order, and what one move with its take-back costs.
+// SolverBench: how fast the search runs, measured against a tight depth-first search on plain
+// arrays that tries the same jumps in the same order (the yardstick) and against the same search
+// playing every position through ValidMove and Undo on the live game; what one move with its
+// take-back costs; and a fixed search of some 2 million positions from A8 for callgrind
+// (bench/solver-callgrind counts its instructions per position).
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -8,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "LiveSearchReference.h"
 #include "SilentSeam.h"
 #include "game/GameState.h"
 #include "solver/SolverSearch.h"
@@ -18,7 +21,7 @@ constexpr int64_t PositionsPerRun = 200'000'000;
 
 // ---------------------------------------------------------------- the yardstick
 
-// The same search on a plain board: count at entry, success before stop, the stop test at
+// The same search on a plain 2-D board: count at entry, success before stop, the stop test at
 // the refresh interval, the jumps in the solver's order. Nothing else.
 struct PlainSearch {
     std::array<std::array<int8_t, 8>, 64> Targets{};
@@ -68,7 +71,8 @@ struct PlainSearch {
 
 // ---------------------------------------------------------------- benchmarks
 
-void BM_LiveSearch(benchmark::State& State) {
+// The search as Start runs it, without a window, from the preset first square A8.
+void BM_BareSearch(benchmark::State& State) {
     SilentPlatform P;
     SilentWindow W;
     GameState G(P, W);
@@ -81,6 +85,21 @@ void BM_LiveSearch(benchmark::State& State) {
     }
     State.SetItemsProcessed(Positions);
     State.counters["moves_left"] = Globals.TotalMoves; // 1: unwound to the root
+}
+
+// The same search playing every position through ValidMove and Undo on the live game.
+void BM_LiveMovesSearch(benchmark::State& State) {
+    SilentPlatform P;
+    SilentWindow W;
+    GameState G(P, W);
+    int64_t Positions = 0;
+    for (auto _ : State) {
+        ReadyAtA8(G, 32000);
+        StopAfter Stop(PositionsPerRun / 4);
+        benchmark::DoNotOptimize(LiveSearchReference::Solve(G, &Stop));
+        Positions += Globals.TestedPositions;
+    }
+    State.SetItemsProcessed(Positions);
 }
 
 void BM_PlainYardstick(benchmark::State& State) {
@@ -96,7 +115,7 @@ void BM_PlainYardstick(benchmark::State& State) {
     State.SetItemsProcessed(Positions);
 }
 
-// Both searches must walk the same tree: stopped at the same count they have tested the same
+// All three must walk the same tree: stopped at the same count they have tested the same
 // number of positions. Reported as a counter (1 when they agree) so a drift is visible.
 void BM_SameTree(benchmark::State& State) {
     SilentPlatform P;
@@ -107,16 +126,34 @@ void BM_SameTree(benchmark::State& State) {
         ReadyAtA8(G, 1000);
         StopAfter Stop(5'000'000);
         SolveTheGameNoRefresh(G, &Stop);
+        const int64_t Bare = Globals.TestedPositions;
+        ReadyAtA8(G, 1000);
+        LiveSearchReference::Solve(G, &Stop);
+        const int64_t Live = Globals.TestedPositions;
         PlainSearch S;
         S.Limit = 5'000'000;
         S.Refresh = 1000;
         S.Visited[0] = true;
         S.Moves = 1;
         S.Solve(0);
-        Same = Same && S.Tested == Globals.TestedPositions;
+        Same = Same && S.Tested == Bare && Live == Bare;
     }
-    if (!Same) State.SkipWithError("the live search and the yardstick walked different trees");
+    if (!Same) State.SkipWithError("the searches and the yardstick walked different trees");
     State.counters["same_tree"] = Same ? 1 : 0;
+}
+
+// A fixed bare search from A8, stopped at the first refresh past 2 million positions (Solve
+// Refresh 1000): the run bench/solver-callgrind counts. "positions" is its exact count.
+void BM_TwoMillionFromA8(benchmark::State& State) {
+    SilentPlatform P;
+    SilentWindow W;
+    GameState G(P, W);
+    for (auto _ : State) {
+        ReadyAtA8(G, 1000);
+        StopAfter Stop(2'000'000);
+        benchmark::DoNotOptimize(SolveTheGameNoRefresh(G, &Stop));
+    }
+    State.counters["positions"] = static_cast<double>(Globals.TestedPositions);
 }
 
 // One move and its take-back after Arg moves of the solver's tour from A8 (with 1 move the
@@ -154,9 +191,12 @@ void BM_CheckIfGameOver(benchmark::State& State) {
 
 } // namespace
 
-BENCHMARK(BM_LiveSearch)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_PlainYardstick)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+// Five runs each (the machine is shared: read the medians).
+BENCHMARK(BM_BareSearch)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_PlainYardstick)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_LiveMovesSearch)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_SameTree)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TwoMillionFromA8)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MoveAndTakeBack)->Arg(1)->Arg(2)->Arg(20);
 BENCHMARK(BM_CheckIfGameOver);
 

@@ -10,6 +10,16 @@
 
 // ============================================================================ move rules
 
+namespace {
+// The items every square makes available, and those from the second square on.
+constexpr uint32_t AlwaysMoveMenus =
+    GameState::Bit(MenuItem::mnuEditUndo) | GameState::Bit(MenuItem::mnuViewHistory) |
+    GameState::Bit(MenuItem::mnuEditHistory) | GameState::Bit(MenuItem::mnuFileSave) |
+    GameState::Bit(MenuItem::mnuFileAutoplay) | GameState::Bit(MenuItem::mnuFileSolve);
+constexpr uint32_t LaterMoveMenus =
+    GameState::Bit(MenuItem::mnuFileRestart) | GameState::Bit(MenuItem::mnuViewReplay);
+} // namespace
+
 bool GameState::CheckIfGameOver(int16_t X, int16_t Y) const {
     const int16_t* Squares = &Board[0][0];
     const JumpTargets& Targets = JumpTable[SquareIndex(X, Y) & 63];
@@ -22,12 +32,9 @@ void GameState::ValidMove(int16_t X, int16_t Y) {
     // The move list has room for 64 squares; row 64 always ends it.
     if (Globals.TotalMoves >= 64) return;
 
-    // The items every square makes available; most moves find them available already.
-    constexpr uint32_t Always = Bit(MenuItem::mnuEditUndo) | Bit(MenuItem::mnuViewHistory) |
-                                Bit(MenuItem::mnuEditHistory) | Bit(MenuItem::mnuFileSave) |
-                                Bit(MenuItem::mnuFileAutoplay) | Bit(MenuItem::mnuFileSolve);
-    constexpr uint32_t Later = Bit(MenuItem::mnuFileRestart) | Bit(MenuItem::mnuViewReplay);
-    const uint32_t Wanted = Globals.TotalMoves >= 1 ? Always | Later : Always;
+    // Most moves find these items available already.
+    const uint32_t Wanted =
+        Globals.TotalMoves >= 1 ? AlwaysMoveMenus | LaterMoveMenus : AlwaysMoveMenus;
     if ((MenuBits & Wanted) != Wanted) EnableMoveMenus();
 
     Board[X][Y] = -1;
@@ -61,6 +68,17 @@ void GameState::ValidMove(int16_t X, int16_t Y) {
     EnableMenu(MenuItem::mnuFileSave, true);
     EnableMenu(MenuItem::mnuFileAutoplay, true);
     EnableMenu(MenuItem::mnuFileSolve, true);
+}
+
+void GameState::MoveMenus() {
+    constexpr uint32_t Wanted = AlwaysMoveMenus | LaterMoveMenus;
+    if ((MenuBits & Wanted) != Wanted) EnableMoveMenus();
+}
+
+void GameState::TakeBackMenus(int16_t Moves) {
+    if (Moves < 2) return;
+    UndoMenus(Moves);
+    if (GameStartingPosition != 1 && Moves == 2) FirstSquareLeftMenus();
 }
 
 // Kept out of line so that the strings it builds cost the moves that do not end the game nothing.
@@ -278,15 +296,17 @@ void GameState::mnuEditUndo_Click() {
     }
     RepaintBoard();
     if (!QuietMoves) SetClock(true);
-    if (GameStartingPosition != 1 && Now == 1) {
-        EnableMenu(MenuItem::mnuEditUndo, false);
-        EnableMenu(MenuItem::mnuViewHistory, false);
-        EnableMenu(MenuItem::mnuFileRestart, false);
-        EnableMenu(MenuItem::mnuViewReplay, false);
-        EnableMenu(MenuItem::mnuFileSave, false);
-        EnableMenu(MenuItem::mnuFileSaveReplay, false);
-    }
+    if (GameStartingPosition != 1 && Now == 1) FirstSquareLeftMenus();
     DoCaption();
+}
+
+void GameState::FirstSquareLeftMenus() {
+    EnableMenu(MenuItem::mnuEditUndo, false);
+    EnableMenu(MenuItem::mnuViewHistory, false);
+    EnableMenu(MenuItem::mnuFileRestart, false);
+    EnableMenu(MenuItem::mnuViewReplay, false);
+    EnableMenu(MenuItem::mnuFileSave, false);
+    EnableMenu(MenuItem::mnuFileSaveReplay, false);
 }
 
 // The menu steps of Undo; false when the square cannot be taken back (placed by the program).

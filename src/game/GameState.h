@@ -77,7 +77,8 @@ public:
     virtual void pctGrid_MouseMove(int Index, int Button) { (void)Index, (void)Button; }
     virtual void Form_Resize() {}
     // While a long search runs the board is painted at most once per this many milliseconds
-    // (0: at once), so that the display costs the search little; changes are never lost.
+    // (0: at once, and what waits is painted now), so that the display costs the search little;
+    // changes are never lost.
     virtual void SetBoardPaintInterval(int Milliseconds) { (void)Milliseconds; }
 };
 
@@ -140,6 +141,14 @@ public:
     void mnuEditUndo_Click(); // Undo
     void mnuEditRedo_Click(); // Redo
 
+    // ---- the menus of moves made elsewhere ----
+    // The solver plays on a position of its own and writes it into the game now and then; these
+    // leave the menus as ValidMove and Undo leave them. MoveMenus: after a square added to a game
+    // that had one or more (TotalMoves already counts it). TakeBackMenus: after a move taken back
+    // from a game of Moves squares (2 or more).
+    void MoveMenus();
+    void TakeBackMenus(int16_t Moves);
+
     // ---- clock and caption ----
     void tmrTime_Timer();
     bool DoTiming();
@@ -187,4 +196,6 @@ private:
     void EndOfGame();
     void EnableMoveMenus();
     bool UndoMenus(int16_t Moves);
+    // Undo's last menu step when only the program's first square is left.
+    void FirstSquareLeftMenus();
 };

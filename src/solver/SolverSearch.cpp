@@ -1,10 +1,90 @@
 // SolverSearch: one invocation per position; the board is repainted, the progress shown and
 // window events processed only every SolveRefresh + 1 invocations, or at success.
+//
+// The search runs on a compact position of its own: the visited squares as one 64-bit board,
+// the squares of the move list as a stack of square indices, and per square its targets as a
+// mask (the dead-end test) and in SolverJumps order (the order the jumps are tried). A jump
+// counts exactly as ValidMove, the invocation it leads to and Undo would: a target that is a
+// dead end is counted (and its move-list row written) without being played, since its
+// invocation could do nothing but count itself (and refresh, which plays it for that moment).
+// Whenever the game can be looked at, at every refresh, at success and when the search returns, the
+// position is written into the game as the ValidMove and Undo calls that lead there would have left
+// it; in between the game is not touched.
 #include "solver/SolverSearch.h"
+
+#include <array>
+#include <bit>
+#include <cstring>
 
 #include "game/KnightJumps.h"
 
 namespace {
+
+// Every square's targets as a mask: the dead-end test is one AND.
+constexpr std::array<uint64_t, 64> MakeTargetMasks() {
+    std::array<uint64_t, 64> Masks{};
+    for (int Square = 0; Square < 64; ++Square)
+        for (int I = 0; I < JumpTable[Square].Count; ++I)
+            Masks[Square] |= uint64_t{1} << JumpTable[Square].Index[I];
+    return Masks;
+}
+constexpr std::array<uint64_t, 64> TargetMasks = MakeTargetMasks();
+
+// The jumps as steps of the square index, in SolverJumps order: bit k of a position's jump
+// set is jump k.
+constexpr std::array<int8_t, 8> MakeSteps() {
+    std::array<int8_t, 8> Steps{};
+    for (int K = 0; K < 8; ++K)
+        Steps[K] = static_cast<int8_t>(SolverJumps[K].DX * 8 + SolverJumps[K].DY);
+    return Steps;
+}
+constexpr std::array<int8_t, 8> Steps = MakeSteps();
+
+// The open targets of a square, as the set of its jumps in SolverJumps order. Rotating the
+// mask of open targets right by (square - 17) puts the target of the jump with step s at bit
+// s + 17 whatever the square (steps are -17..17; the targets off the board are never in the
+// mask), and a multiplication gathers those eight bits into one distinct byte per set.
+constexpr uint64_t JumpGather = 0x500400100500bc60;
+constexpr uint64_t GatherIndex(uint64_t Rotated) { return (Rotated * JumpGather) >> 56; }
+
+constexpr std::array<uint8_t, 256> MakeJumpSets() {
+    std::array<uint8_t, 256> Sets{};
+    std::array<bool, 256> Used{};
+    for (int Set = 0; Set < 256; ++Set) {
+        uint64_t Rotated = 0;
+        for (int K = 0; K < 8; ++K)
+            if (Set >> K & 1) Rotated |= uint64_t{1} << (Steps[K] + 17);
+        const uint64_t Index = GatherIndex(Rotated);
+        if (Used[Index]) throw "two jump sets gather to the same byte";
+        Used[Index] = true;
+        Sets[Index] = static_cast<uint8_t>(Set);
+    }
+    return Sets;
+}
+constexpr std::array<uint8_t, 256> JumpSets = MakeJumpSets();
+
+inline uint64_t OpenJumps(uint64_t Square, uint64_t Open) {
+    return JumpSets[GatherIndex(std::rotr(Open, static_cast<int>((Square - 17) & 63)))];
+}
+
+// For every square, the target of each jump (bit k of a jump set is jump k); 0 for a jump off
+// the board, which never is in a set of open jumps.
+constexpr std::array<std::array<uint8_t, 8>, 64> MakeJumpTargets() {
+    std::array<std::array<uint8_t, 8>, 64> Targets{};
+    for (int Square = 0; Square < 64; ++Square)
+        for (int K = 0; K < 8; ++K) {
+            const int X = Square / 8 + SolverJumps[K].DX, Y = Square % 8 + SolverJumps[K].DY;
+            if (X >= 0 && X <= 7 && Y >= 0 && Y <= 7)
+                Targets[Square][K] = static_cast<uint8_t>(X * 8 + Y);
+        }
+    return Targets;
+}
+constexpr std::array<std::array<uint8_t, 8>, 64> JumpTargets = MakeJumpTargets();
+
+constexpr uint8_t NoSquare = 0xFF; // a move-list row without a square
+// A take-back that leaves more than the first square (its menu steps are the same for all).
+constexpr int16_t DeepTakeBack = 64;
+constexpr int PathBytes = 72; // the 65 rows, rounded up to whole 8-byte words
 
 // The moments the search lets the window live: repaint, progress, pending events. At success
 // the clock stops first, so the last events processed see the finished time.
@@ -17,37 +97,275 @@ void ShowSearch(GameState& G, SolverRefresh* Progress, bool StopClock) {
     Globals.NoRefresh = true;
 }
 
-} // namespace
+class BitboardSearch {
+public:
+    BitboardSearch(GameState& Game, SolverRefresh* Refresh) : G(Game), Progress(Refresh) {
+        for (int X = 0; X < 8; ++X)
+            for (int Y = 0; Y < 8; ++Y)
+                if (G.Board[X][Y] != 0) Visited |= uint64_t{1} << SquareIndex(X, Y);
+        std::memset(Path, NoSquare, sizeof Path);
+        for (int Row = 0; Row < MoveListRows; ++Row) {
+            const MoveRow& R = Globals.MoveList[Row];
+            if (OnBoard(R.X, R.Y)) Path[Row] = static_cast<uint8_t>(SquareIndex(R.X, R.Y));
+        }
+        Root = Depth = Globals.TotalMoves;
+        // The root position's square is the knight's; the take-backs return to it.
+        if (Root >= 1 && Root <= 64)
+            Path[Root - 1] = static_cast<uint8_t>(SquareIndex(G.KnightX, G.KnightY) & 63);
+        std::memcpy(ShownPath, Path, sizeof Path);
+        ShownVisited = Visited;
+        ReadCounters();
+    }
 
-bool SolveTheGameNoRefresh(GameState& G, SolverRefresh* Progress) {
-    ++Globals.TestedPositions;
+    bool Run();
 
-    const bool NoJumpLeft = G.CheckIfGameOver(G.KnightX, G.KnightY);
-    // Success is tested before the stop request: a tour completed right after Stop counts.
-    if (NoJumpLeft && Globals.TotalMoves == 64) {
+private:
+    GameState& G;
+    SolverRefresh* Progress;
+
+    uint64_t Visited = 0;
+    unsigned Depth = 0; // squares on the board (TotalMoves); the knight is on row Depth - 1
+    unsigned Root = 0;
+    alignas(8) uint8_t Path[PathBytes]; // the move list's rows, redo rows included
+    uint8_t Rest[MoveListRows] = {};    // per depth: the jumps still to try, as from OpenJumps
+
+    // Counting. Every invocation that reaches the refresh test counts down Countdown, the
+    // invocations left until the next refresh; the others (the root's quick answers, those
+    // after a stop request) are counted in Uncounted. Settle folds both into Counted, the
+    // invocations of this search.
+    int Countdown = 1;
+    int CountdownAtRead = 1;
+    int64_t Uncounted = 0;
+    int64_t Counted = 0;
+    int64_t TestedBase = 0; // TestedPositions - Counted
+    int CounterAtRead = 0;  // RefreshCounter when Countdown was last set
+
+    // The position as the game holds it since it was last written.
+    uint64_t ShownVisited = 0;
+    alignas(8) uint8_t ShownPath[PathBytes];
+
+    void Settle() {
+        const int Steps = CountdownAtRead - Countdown;
+        Counted += Steps + Uncounted;
+        Uncounted = 0;
+        CounterAtRead += Steps;
+        CountdownAtRead = Countdown;
+    }
+    void WriteCounters() {
+        Settle();
+        Globals.TestedPositions = TestedBase + Counted;
+        Globals.RefreshCounter = static_cast<int16_t>(CounterAtRead);
+    }
+    // SolveRefresh and the counters as the next invocation reads them (a refresh's handlers
+    // may change them). A counter already past the interval refreshes at the next test.
+    void ReadCounters() {
+        TestedBase = Globals.TestedPositions - Counted;
+        CounterAtRead = Globals.RefreshCounter;
+        const int Left = Globals.SolveRefresh + 1 - CounterAtRead;
+        Countdown = CountdownAtRead = Left < 1 ? 1 : Left;
+    }
+
+    // The refresh of the position just entered: true when a stop was requested during it.
+    bool Refresh() {
+        WriteCounters();
+        Globals.RefreshCounter = 0;
+        WriteIntoGame(false);
+        ShowSearch(G, Progress, false);
+        ReadCounters();
+        return Globals.StopSolving;
+    }
+    bool Solved() {
+        WriteCounters();
+        WriteIntoGame(false);
         ShowSearch(G, Progress, true);
         return true;
     }
-    if (Globals.StopSolving) return false;
+    bool NotSolved() {
+        WriteCounters();
+        WriteIntoGame(true);
+        return false;
+    }
+    void WriteIntoGame(bool AfterTakeBack);
+};
 
-    // SolveRefresh is read afresh each time: the scroll bar may change it during a refresh.
-    if (++Globals.RefreshCounter > Globals.SolveRefresh) {
-        Globals.RefreshCounter = 0;
-        ShowSearch(G, Progress, false);
+bool BitboardSearch::Run() {
+    // The inner loop keeps the position in locals (registers): the empty squares rather than
+    // the visited ones, the depth, the countdown, the knight's square as its row of targets and
+    // the jumps still to try from it. The members get them only for the calls that write the
+    // position into the game.
+    uint64_t Empty = ~Visited;
+    uint64_t D = Depth;
+    int Left = Countdown;
+    int64_t Quick = 0; // Uncounted
+    uint64_t Last = 0; // the 64th square
+    const auto Store = [&] {
+        Visited = ~Empty;
+        Depth = static_cast<unsigned>(D);
+        Countdown = Left;
+        Uncounted = Quick;
+    };
+    const auto Play = [&](uint64_t Target) {
+        Path[D] = static_cast<uint8_t>(Target);
+        Empty &= ~(uint64_t{1} << Target);
+        ++D;
+    };
+    const auto TakeBack = [&] {
+        --D;
+        Empty |= uint64_t{1} << Path[D];
+    };
+    const auto RefreshHere = [&] {
+        Store();
+        const bool Stop = Refresh();
+        Left = Countdown;
+        Quick = 0;
+        return Stop;
+    };
+    const auto SolvedHere = [&] {
+        Store();
+        return Solved();
+    };
+    const auto NotSolvedHere = [&] {
+        Store();
+        return NotSolved();
+    };
+
+    // The root invocation.
+    if (D < 1 || D > 64) {
+        ++Quick;
+        return NotSolvedHere(); // no knight to search from
+    }
+    uint64_t Square = Path[D - 1];
+    const uint64_t RootOpen = TargetMasks[Square] & Empty;
+    // Success is tested before the stop request: a tour completed right after Stop counts.
+    if (RootOpen == 0 && D == 64) {
+        ++Quick;
+        return SolvedHere();
+    }
+    if (Globals.StopSolving) {
+        ++Quick;
+        return NotSolvedHere();
+    }
+    // The jumps still to try from the knight's square (row D - 1). The set of open targets
+    // does not change while a position waits for its moves to be taken back.
+    const uint8_t* Targets = JumpTargets[Square].data();
+    uint64_t Jumps = OpenJumps(Square, RootOpen);
+    if (--Left == 0 && RefreshHere()) goto Unwind;
+    if (D == 63 && Jumps != 0) {
+        Last = Targets[std::countr_zero(Jumps)];
+        goto LastSquare;
     }
 
-    // The jumps in SolverJumps order, off-board ones left out by the table. The knight's
-    // square is re-read before each: after a take-back it is this position's square again.
-    const int16_t* Squares = &G.Board[0][0];
-    for (int I = 0;; ++I) {
-        const JumpTargets& Targets = JumpTable[SquareIndex(G.KnightX, G.KnightY) & 63];
-        if (I >= Targets.Count) return false;
-        const int16_t Target = Targets.Index[I];
-        if (Squares[Target] != 0) continue;
-        G.ValidMove(SquareX(Target), SquareY(Target));
-        if (SolveTheGameNoRefresh(G, Progress)) return true;
-        G.mnuEditUndo_Click();
+    for (;;) {
+        while (Jumps != 0) {
+            const uint64_t Target = Targets[std::countr_zero(Jumps)];
+            Jumps &= Jumps - 1;
+            // Its row of the move list, which stays as redo data when it is taken back.
+            Path[D] = static_cast<uint8_t>(Target);
+            const uint64_t Open = TargetMasks[Target] & Empty;
+            if (Open == 0) {
+                // A dead end (never the 64th square, see below): its invocation counts itself
+                // and may refresh; it tries nothing.
+                if (--Left == 0) {
+                    Play(Target);
+                    const bool Stop = RefreshHere();
+                    TakeBack();
+                    if (Stop) goto Unwind;
+                }
+                continue;
+            }
+            Rest[D] = static_cast<uint8_t>(Jumps);
+            Play(Target);
+            Targets = JumpTargets[Target].data();
+            Jumps = OpenJumps(Target, Open);
+            if (--Left == 0 && RefreshHere()) goto Unwind;
+            // With 63 squares on the board an open jump can only be to the last one.
+            if (D == 63 && Jumps != 0) {
+                Last = Targets[std::countr_zero(Jumps)];
+                goto LastSquare;
+            }
+        }
+        if (D == Root) return NotSolvedHere();
+        TakeBack();
+        Targets = JumpTargets[Path[D - 1]].data();
+        Jumps = Rest[D];
     }
+
+Unwind:
+    // After a stop request every invocation returns at once without trying a jump, except the
+    // one that completes the tour; each waiting position still plays its remaining jumps.
+    for (;;) {
+        while (Jumps != 0) {
+            const uint64_t Target = Targets[std::countr_zero(Jumps)];
+            Jumps &= Jumps - 1;
+            Path[D] = static_cast<uint8_t>(Target);
+            if (D == 63) {
+                Last = Target;
+                goto LastSquare;
+            }
+            ++Quick;
+        }
+        if (D == Root) return NotSolvedHere();
+        TakeBack();
+        Targets = JumpTargets[Path[D - 1]].data();
+        Jumps = Rest[D];
+    }
+
+LastSquare:
+    // The tour: its 64th invocation reports success before anything else.
+    ++Quick;
+    Play(Last);
+    return SolvedHere();
+}
+
+// Only what changed since the last write is written: the squares, the move-list rows, then
+// the count, the knight, the cursor and the menus.
+void BitboardSearch::WriteIntoGame(bool AfterTakeBack) {
+    for (uint64_t Changed = Visited ^ ShownVisited; Changed != 0; Changed &= Changed - 1) {
+        const int Square = __builtin_ctzll(Changed);
+        G.Board[SquareX(static_cast<int16_t>(Square))][SquareY(static_cast<int16_t>(Square))] =
+            (Visited >> Square) & 1 ? -1 : 0;
+    }
+    ShownVisited = Visited;
+    for (int Word = 0; Word < PathBytes; Word += 8) {
+        if (std::memcmp(Path + Word, ShownPath + Word, 8) == 0) continue;
+        for (int Row = Word; Row < Word + 8 && Row < MoveListRows; ++Row) {
+            const uint8_t Square = Path[Row];
+            Globals.MoveList[Row] =
+                Square == NoSquare ? MoveRow{} : MoveRow{SquareX(Square), SquareY(Square)};
+        }
+        std::memcpy(ShownPath + Word, Path + Word, 8);
+    }
+    Globals.TotalMoves = static_cast<int16_t>(Depth);
+
+    // Every invocation but the root was reached by one move; the moves not on the board now
+    // have been taken back. Nothing played: the game is as it was at the root call.
+    const int64_t Played = Counted - 1;
+    if (Played <= 0) return;
+    const uint8_t Knight = Path[Depth - 1];
+    G.KnightX = SquareX(Knight);
+    G.KnightY = SquareY(Knight);
+    if (AfterTakeBack) {
+        // The last step was the take-back to the root.
+        G.CursorX = G.CursorY = -1;
+        G.MoveMenus();
+        G.TakeBackMenus(static_cast<int16_t>(Root + 1));
+    } else {
+        // The last step was the move onto the knight's square.
+        G.CursorX = G.KnightX;
+        G.CursorY = G.KnightY;
+        // Moves were taken back before it (more were played than are on the board): what a
+        // take-back leaves that no move changes stays (Redo on, Save Replay off). Which one it
+        // was does not matter, the move after it made the rest available again.
+        if (Played > static_cast<int64_t>(Depth - Root)) G.TakeBackMenus(DeepTakeBack);
+        G.MoveMenus();
+    }
+}
+
+} // namespace
+
+bool SolveTheGameNoRefresh(GameState& G, SolverRefresh* Progress) {
+    BitboardSearch Search(G, Progress);
+    return Search.Run();
 }
 
 SolveProgressTexts CurrentSolveProgress() {

@@ -1,5 +1,7 @@
-// SolverSearch: the depth-first search for a completion of the current game. It plays and
-// takes back real moves on the live game (ValidMove and Undo), never on a copy.
+// SolverSearch: the depth-first search for a completion of the current game. It searches on a
+// compact position of its own and writes that position into the game, as ValidMove and Undo
+// would have left it, whenever the game can be looked at: at every refresh, at success and
+// when it returns.
 #pragma once
 
 #include <string>
@@ -17,7 +19,8 @@ public:
 // order. True: the tour stays on the board and the clock is stopped. False (no completion, or
 // StopSolving was set during a refresh): every move made has been taken back and left as redo
 // data. The caller sets TestedPositions, RefreshCounter, StopSolving to 0/false, NoRefresh and
-// QuietMoves to true before the root call. Progress may be null.
+// QuietMoves to true before the root call, with at least the first square on the board.
+// Progress may be null. Between refreshes nothing of the game is read or written.
 bool SolveTheGameNoRefresh(GameState& G, SolverRefresh* Progress);
 
 // The three progress texts, computed from the shared state.

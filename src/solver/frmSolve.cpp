@@ -138,11 +138,21 @@ void frmSolve::hsclRefreshRateValue_Change() {
 }
 
 void frmSolve::UpdateProgress() {
-    // During a search the labels change far faster than anyone can read; they are set at
-    // most once per paint interval (and always once the search has returned).
-    if (SearchRunning && LabelsShown.isValid() && LabelsShown.elapsed() < SearchPaintInterval)
+    if (!SearchRunning) {
+        SetProgressLabels();
         return;
-    LabelsShown.start();
+    }
+    // During a search the position changes far faster than anyone can see. A refresh is shown
+    // at most once per paint interval: its labels are set and the board, which holds every
+    // change until then, is painted in the same event processing, so both show one position.
+    if (RefreshShown.isValid() && RefreshShown.elapsed() < SearchPaintInterval) return;
+    RefreshShown.start();
+    SetProgressLabels();
+    G.Win().SetBoardPaintInterval(0);
+    G.Win().SetBoardPaintInterval(HeldBoardPaint);
+}
+
+void frmSolve::SetProgressLabels() {
     const SolveProgressTexts Texts = CurrentSolveProgress();
     lblMoveValue->setText(FromStd(Texts.Move));
     lblPositionValue->setText(FromStd(Texts.Position));
@@ -179,14 +189,17 @@ void frmSolve::Start() {
     Globals.RefreshCounter = 0;
 
     SearchRunning = true;
-    LabelsShown.invalidate();
-    G.Win().SetBoardPaintInterval(SearchPaintInterval);
+    RefreshShown.invalidate();
+    G.Win().SetBoardPaintInterval(HeldBoardPaint);
     const bool Solved = SolveTheGameNoRefresh(G, this);
     G.Win().SetBoardPaintInterval(0);
     SearchRunning = false;
 
+    // The position the search left, everywhere: board, caption (it counts the squares on the
+    // board, and nothing refreshed it while the search ran) and progress.
     Globals.NoRefresh = false;
     G.Win().RestoreColors(-1, -1);
+    G.DoCaption();
     G.Plat().DoEvents();
     UpdateProgress();
     if (!Globals.StopSolving && !Solved) {

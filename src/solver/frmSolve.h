@@ -53,9 +53,13 @@ public:
     static constexpr int RefreshMax = 32000;
     static constexpr int RefreshSmallChange = 100;
     static constexpr int RefreshLargeChange = 1000;
-    // While searching, the board and the progress labels are shown at most this often (ms):
-    // painting on every refresh would cost the search most of its speed.
+    // While searching, the board and the progress labels are shown at most this often (ms),
+    // together, from the same refresh: painting on every refresh would cost the search most of
+    // its speed. A refresh that comes later than this after the last one shown is always shown.
     static constexpr int SearchPaintInterval = 40;
+    // Meanwhile the board holds its changes until the window shows a refresh (ms; far longer
+    // than any refresh takes).
+    static constexpr int HeldBoardPaint = 3'600'000;
 
     // Builds the window and runs its load step (Start ready, progress of the current game).
     explicit frmSolve(GameState& Game, QWidget* Parent = nullptr);
@@ -111,7 +115,7 @@ private:
     GameState& G;
     int16_t Initial = 0;
     bool SearchRunning = false;
-    QElapsedTimer LabelsShown;
+    QElapsedTimer RefreshShown; // since the board and the labels last showed a refresh
     bool Backtracking = false;
     bool Unloading = false;
     // Closed while a search was on the stack: the window is hidden and leaves its modal loop
@@ -124,4 +128,5 @@ private:
     void Form_Unload();
     // Move count and last square, with the Tested label reset to "0".
     void ShowPositionOnly();
+    void SetProgressLabels();
 };

@@ -441,3 +441,70 @@ TEST_F(SolveCommandFixture, KeepingTheSolutionLeavesAFinishedGameWithoutScore) {
           std::pair{MenuItem::mnuFileAutoplay, false}, std::pair{MenuItem::mnuFileSolve, false}})
         EXPECT_EQ(W.Enabled(Item), Enabled) << static_cast<int>(Item);
 }
+
+// ---------------------------------------------------------------- the caption after a search
+
+namespace {
+struct CaptionCase {
+    const char* Name;
+    const char* Moves; // nullptr: the tour from A8 but its last two squares
+    int StopAtRefresh; // 0: none
+    int Squares;       // on the board when the search has returned
+    friend void PrintTo(const CaptionCase& C, std::ostream* Out) { *Out << C.Name; }
+};
+class SolveWindowCaption : public SolveWindowFixture,
+                           public ::testing::WithParamInterface<CaptionCase> {};
+} // namespace
+
+// The clock ticks during the search's refreshes and the caption shows the count of that
+// moment; once the search has returned, it counts the squares on the board, whatever the
+// outcome.
+TEST_P(SolveWindowCaption, CountsTheSquaresOnTheBoardWhenTheSearchReturns) {
+    const CaptionCase& C = GetParam();
+    const std::vector<Square> Tour = FullTour();
+    if (C.Moves) {
+        OpenedAt(ParseSquares(C.Moves), 100);
+    } else {
+        OpenedAt({Tour.begin(), Tour.end() - 2}, 100);
+    }
+    G.DoCaption();
+    auto Form = ShowWindow(Globals.TotalMoves);
+    int Ticks = 0;
+    DuringEvents = [&](int Count) {
+        if (!Form->Searching()) return;
+        if (G.ClockRunning()) {
+            G.tmrTime_Timer(); // the clock's tick, as the event processing delivers it
+            ++Ticks;
+        }
+        if (Count == C.StopAtRefresh) QTest::mouseClick(Form->cmdStartStop, Qt::LeftButton);
+    };
+    if (!C.Moves) {
+        ExpectSolvedBox();
+    } else if (C.StopAtRefresh == 0) {
+        P.ExpectMsgBox(SolveTexts::NoSolutionText, SolveTexts::NoSolutionTitle, MsgButtons::OK,
+                       MsgIcon::Information, MsgResult::OK);
+    }
+
+    Form->cmdStartStop_Click();
+
+    P.VerifyAllShown();
+    ASSERT_EQ(Globals.TotalMoves, C.Squares);
+    if (C.Moves) {
+        EXPECT_GT(Ticks, 0) << "the caption was refreshed during the search";
+    }
+    const std::string Caption =
+        "Calvetra: " + std::to_string(C.Squares) + " - " + GameState::TimeString(G.GameTime);
+    EXPECT_EQ(W.CaptionText, Caption);
+    EXPECT_EQ(G.Caption(), Caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, SolveWindowCaption,
+    ::testing::Values(
+        CaptionCase{"Solved", nullptr, 0, 64},
+        CaptionCase{"NoSolution",
+                    "3 4 5 3 4 1 6 0 5 2 7 1 6 3 4 4 3 6 1 5 0 7 2 6 4 7 5 5 7 4 6 6 5 4 7 5 5 6 7 "
+                    "7 6 5 5 7 4 5 3 7 2 5 0 6 2 7 3 5 2 3 3 1 1 2 0 0 2 1 3 3 1 4 2 2",
+                    0, 36},
+        CaptionCase{"Stopped", "0 0 1 2", 3, 2}),
+    [](const auto& Info) { return std::string(Info.param.Name); });

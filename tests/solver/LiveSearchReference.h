@@ -1,0 +1,47 @@
+// LiveSearchReference: the solver search written the plain way, playing and taking back every
+// move on the live game through ValidMove and Undo. The real search runs on a position of its
+// own; this is what it must be indistinguishable from (counts, refresh points, the game at every
+// refresh and at the end). Used by the tests and by the benchmark as the yardstick of the live
+// moves.
+#pragma once
+
+#include "game/GameState.h"
+#include "game/KnightJumps.h"
+#include "solver/SolverSearch.h"
+
+namespace LiveSearchReference {
+
+inline void ShowSearch(GameState& G, SolverRefresh* Progress, bool StopClock) {
+    Globals.NoRefresh = false;
+    if (StopClock) G.SetClock(false);
+    G.Win().RestoreColors(-1, -1);
+    if (Progress) Progress->UpdateProgress();
+    G.Plat().DoEvents();
+    Globals.NoRefresh = true;
+}
+
+inline bool Solve(GameState& G, SolverRefresh* Progress) {
+    ++Globals.TestedPositions;
+    const bool NoJumpLeft = G.CheckIfGameOver(G.KnightX, G.KnightY);
+    if (NoJumpLeft && Globals.TotalMoves == 64) {
+        ShowSearch(G, Progress, true);
+        return true;
+    }
+    if (Globals.StopSolving) return false;
+    if (++Globals.RefreshCounter > Globals.SolveRefresh) {
+        Globals.RefreshCounter = 0;
+        ShowSearch(G, Progress, false);
+    }
+    const int16_t* Squares = &G.Board[0][0];
+    for (int I = 0;; ++I) {
+        const JumpTargets& Targets = JumpTable[SquareIndex(G.KnightX, G.KnightY) & 63];
+        if (I >= Targets.Count) return false;
+        const int16_t Target = Targets.Index[I];
+        if (Squares[Target] != 0) continue;
+        G.ValidMove(SquareX(Target), SquareY(Target));
+        if (Solve(G, Progress)) return true;
+        G.mnuEditUndo_Click();
+    }
+}
+
+} // namespace LiveSearchReference

@@ -1,0 +1,159 @@
+// Tests of what a running search shows, on the real main window and Solve window: the board
+// and the progress labels are painted from the same refresh, and when refreshes come more
+// slowly than the paint interval every one of them is shown.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QObject>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "ScriptedPlatform.h"
+#include "TempFolder.h"
+#include "mainwindow/BoardWidget.h"
+#include "mainwindow/frmGame.h"
+#include "solver/frmSolve.h"
+
+namespace {
+
+// Calls Painted before a watched widget paints.
+class PaintWatch : public QObject {
+public:
+    std::function<void(QObject*)> Painted;
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::Paint && Painted) Painted(Watched);
+        return false;
+    }
+};
+
+class SolveDisplayFixture : public ::testing::Test {
+protected:
+    TempFolder Dir;
+    ScriptedPlatform P;
+    std::unique_ptr<frmGame> Main;
+    std::unique_ptr<frmSolve> Form;
+    PaintWatch Watch;
+    // Runs in every event processing of the search: before Qt's, and after it.
+    std::function<void()> Before, After;
+
+    // What the screen shows: the position the board was last painted with (the knight's
+    // square and the number of squares), and the last painted texts of the two labels.
+    std::string BoardSquare, BoardMoves, LabelSquare, LabelMoves;
+    int BoardPaints = 0, LabelPaints = 0;
+
+    void SetUp() override {
+        Globals = GlobalsModule{};
+        Globals.ProgramFolder = Dir.Path().string();
+        P.OnDoEvents = [this] {
+            if (Before) Before();
+            QCoreApplication::processEvents();
+            if (After) After();
+        };
+        Main = std::make_unique<frmGame>(P);
+        Main->Form_Load("");
+        Main->show();
+        QCoreApplication::processEvents();
+        GameState& G = Main->Game();
+        ASSERT_EQ(Globals.TotalMoves, 1) << "the first game starts on its preset square";
+
+        // As the Solve command opens the window.
+        G.DoTiming();
+        G.SetClock(true);
+        G.QuietMoves = true;
+        Form = std::make_unique<frmSolve>(G, Main.get());
+        Form->StartAt(Globals.TotalMoves);
+        Form->show();
+        QCoreApplication::processEvents();
+
+        Watch.Painted = [this, &G](QObject* Widget) {
+            if (Widget == Main->BoardView()) {
+                // The board paints the position of the game's last repaint, which is the
+                // game's position during the event processing of a refresh.
+                BoardSquare = SquareName(G.KnightX, G.KnightY);
+                BoardMoves = std::to_string(Globals.TotalMoves);
+                ++BoardPaints;
+            } else if (Widget == Form->lblPositionValue) {
+                LabelSquare = Form->lblPositionValue->text().toStdString();
+                ++LabelPaints;
+            } else if (Widget == Form->lblMoveValue) {
+                LabelMoves = Form->lblMoveValue->text().toStdString();
+            }
+        };
+        for (QObject* Widget : {static_cast<QObject*>(Main->BoardView()),
+                                static_cast<QObject*>(Form->lblPositionValue),
+                                static_cast<QObject*>(Form->lblMoveValue)})
+            Widget->installEventFilter(&Watch);
+    }
+    void TearDown() override {
+        Form.reset();
+        Main.reset();
+    }
+
+    void ClickStop() { Form->cmdStartStop->click(); }
+};
+
+} // namespace
+
+TEST_F(SolveDisplayFixture, BoardAndLabelsShowTheSamePosition) {
+    Globals.SolveRefresh = 1;
+    Form->hsclRefreshRateValue->setValue(1);
+    // Some ten paint intervals of a search that refreshes every second position.
+    const auto Until = std::chrono::steady_clock::now() + std::chrono::milliseconds(450);
+    int Checked = 0;
+    int Mismatches = 0;
+    After = [&] {
+        if (!Form->Searching()) return;
+        if (std::chrono::steady_clock::now() > Until &&
+            Form->cmdStartStop->text() == QString::fromUtf8(SolveTexts::StopButton))
+            ClickStop();
+        if (BoardPaints < 2 || LabelPaints < 2) return;
+        ++Checked;
+        if (BoardSquare != LabelSquare || BoardMoves != LabelMoves) {
+            if (Mismatches++ == 0)
+                ADD_FAILURE() << "the board shows " << BoardSquare << " after " << BoardMoves
+                              << " squares, the labels " << LabelSquare << " after " << LabelMoves;
+        }
+    };
+
+    Form->cmdStartStop_Click();
+
+    EXPECT_EQ(Mismatches, 0) << "of " << Checked << " event processings";
+    EXPECT_GT(Checked, 0);
+    EXPECT_GT(BoardPaints, 3) << "the board is painted while the search runs";
+    // Once the search has returned, the two show the position it left.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(BoardSquare, LabelSquare);
+    EXPECT_EQ(LabelSquare, "A8");
+}
+
+TEST_F(SolveDisplayFixture, EveryRefreshIsShownWhenRefreshesAreSlow) {
+    Globals.SolveRefresh = 1;
+    Form->hsclRefreshRateValue->setValue(1);
+    int Refreshes = 0;
+    std::string RefreshSquare;
+    Before = [&] {
+        if (!Form->Searching()) return;
+        // A refresh that takes longer than the paint interval.
+        std::this_thread::sleep_for(std::chrono::milliseconds(frmSolve::SearchPaintInterval + 15));
+        RefreshSquare = SquareName(Main->Game().KnightX, Main->Game().KnightY);
+    };
+    After = [&] {
+        if (!Form->Searching()) return;
+        ++Refreshes;
+        EXPECT_EQ(BoardSquare, RefreshSquare) << "refresh " << Refreshes;
+        EXPECT_EQ(LabelSquare, RefreshSquare) << "refresh " << Refreshes;
+        if (Refreshes == 4) ClickStop();
+    };
+
+    Form->cmdStartStop_Click();
+
+    EXPECT_EQ(Refreshes, 4);
+}
