@@ -223,7 +223,8 @@ struct TourEngine::Table {
     };
     std::vector<Slot> Slots = std::vector<Slot>(size_t{1} << Bits);
     static size_t Hash(uint64_t Free, int Knight) {
-        const uint64_t H = (Free ^ (uint64_t(Knight) * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull;
+        const uint64_t H =
+            (Free ^ (uint64_t(Knight) * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull;
         return static_cast<size_t>(H >> (64 - Bits));
     }
     bool Contains(uint64_t Free, int Knight) const {

@@ -29,8 +29,8 @@ struct TourAnswer {
     TourVerdict Verdict = TourVerdict::Unknown;
     // Possible: the squares (index X * 8 + Y) that complete the tour, in order.
     std::vector<int> Completion;
-    int64_t Nodes = 0;       // positions the search entered
-    int64_t TableHits = 0;   // positions answered by the refuted table
+    int64_t Nodes = 0;     // positions the search entered
+    int64_t TableHits = 0; // positions answered by the refuted table
 };
 
 class TourEngine {
