@@ -75,8 +75,8 @@ bool IsFullTour(const std::vector<int>& Squares) {
     uint64_t Seen = 0;
     for (size_t I = 0; I < Squares.size(); ++I) {
         Seen |= uint64_t{1} << Squares[I];
-        if (I > 0 && !IsKnightJump(Squares[I - 1] / 8, Squares[I - 1] % 8, Squares[I] / 8,
-                                   Squares[I] % 8))
+        if (I > 0 &&
+            !IsKnightJump(Squares[I - 1] / 8, Squares[I - 1] % 8, Squares[I] / 8, Squares[I] % 8))
             return false;
     }
     return Seen == ~uint64_t{0};
@@ -158,8 +158,8 @@ void ReportHintsFromEveryFirstSquare() {
             if (A.Verdict != TourVerdict::Possible) break;
             Moves.push_back(A.Completion.front());
         }
-        Slowest = std::max(
-            Slowest, std::chrono::duration<double, std::milli>(Clock::now() - Start).count());
+        Slowest = std::max(Slowest,
+                           std::chrono::duration<double, std::milli>(Clock::now() - Start).count());
         if (IsFullTour(Moves)) ++Tours;
     }
     std::printf("63 hints from each of the 64 first squares: %d full tours, no take-back; "
