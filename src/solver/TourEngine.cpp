@@ -385,3 +385,34 @@ TourAnswer TourEngine::Decide(uint64_t Visited, int Knight, Clock::time_point Un
     }
     return Answer;
 }
+
+// ---------------------------------------------------------------- a game's history
+
+GameAnalysis AnalyseGame(TourEngine& Engine, const std::vector<int>& Squares,
+                         TourEngine::Clock::time_point Deadline, const std::atomic<bool>* Stop) {
+    GameAnalysis Result;
+    const int Count = static_cast<int>(Squares.size());
+    if (Count == 0) return Result;
+    const TourAnswer Now =
+        Engine.Decide(VisitedMask(Squares.data(), Count), Squares.back(), Deadline, Stop);
+    Result.Verdict = Now.Verdict;
+    if (Now.Verdict == TourVerdict::Possible) {
+        if (!Now.Completion.empty()) Result.NextSquare = Now.Completion.front();
+        return Result;
+    }
+    if (Now.Verdict != TourVerdict::Impossible) return Result;
+    // A completion of a later position, after the moves that led there, completes every
+    // earlier one; so every position after a doomed one is doomed too, and walking back the
+    // first position with a completion is the last one the game had.
+    for (int Moves = Count - 1; Moves >= 1; --Moves) {
+        const TourAnswer Earlier = Engine.Decide(VisitedMask(Squares.data(), Moves),
+                                                 Squares[Moves - 1], Deadline, Stop);
+        if (Earlier.Verdict == TourVerdict::Unknown) return Result;
+        if (Earlier.Verdict == TourVerdict::Possible) {
+            Result.LastPossibleMove = Moves;
+            return Result;
+        }
+    }
+    Result.LastPossibleMove = 0;
+    return Result;
+}

@@ -74,3 +74,16 @@ private:
 
 // The position after the first Count squares of a list of square indices.
 uint64_t VisitedMask(const int* Squares, int Count);
+
+// What Hint and Tour Status want to know about a game, given its squares in playing order.
+struct GameAnalysis {
+    TourVerdict Verdict = TourVerdict::Unknown; // of the position after the last square
+    int NextSquare = -1;                        // Possible: the first square of a completion
+    // Impossible: the last move (counted from 1, the first square) after which a full tour was
+    // still possible; 0 when none was; -1 when that could not be found in time.
+    int LastPossibleMove = -1;
+};
+// One deadline and stop flag cover the whole analysis.
+GameAnalysis AnalyseGame(TourEngine& Engine, const std::vector<int>& Squares,
+                         TourEngine::Clock::time_point Deadline,
+                         const std::atomic<bool>* Stop = nullptr);
