@@ -20,10 +20,12 @@ void TourWorker::Start(std::vector<int> Squares, int Milliseconds,
                        std::function<void(const GameAnalysis&)> Done) {
     Cancel();
     Stop = false;
-    Thread = std::thread([this, Squares = std::move(Squares), Milliseconds, Done = std::move(Done)] {
-        const auto Deadline = TourEngine::Clock::now() + std::chrono::milliseconds(Milliseconds);
-        Done(AnalyseGame(Engine, Squares, Deadline, &Stop));
-    });
+    Thread =
+        std::thread([this, Squares = std::move(Squares), Milliseconds, Done = std::move(Done)] {
+            const auto Deadline =
+                TourEngine::Clock::now() + std::chrono::milliseconds(Milliseconds);
+            Done(AnalyseGame(Engine, Squares, Deadline, &Stop));
+        });
 }
 
 void TourWorker::Cancel() {
@@ -38,7 +40,7 @@ HintController::HintController(frmGame& Window, GameState& Game, Platform& P)
     : QObject(&Window), Main(Window), G(Game), Plat(P) {
     Refresh.setSingleShot(true);
     Refresh.setInterval(0);
-    connect(&Refresh, &QTimer::timeout, this, [this] { Evaluate(); });
+    connect(&Refresh, &QTimer::timeout, this, [this] { UpdateNow(); });
     BusyCursor.setSingleShot(true);
     BusyCursor.setInterval(BusyCursorMilliseconds);
     connect(&BusyCursor, &QTimer::timeout, this, [this] {
@@ -71,7 +73,7 @@ void HintController::PositionChanged() {
     if (!Refresh.isActive()) Refresh.start();
 }
 
-void HintController::Evaluate() {
+void HintController::UpdateNow() {
     Main.mnuEditHint->setEnabled(HintAvailable());
     if (!Globals.ShowTourStatus) return;
     std::vector<int> Squares = CurrentSquares();
@@ -86,12 +88,11 @@ void HintController::Evaluate() {
     }
     SetStatus(QString::fromUtf8(StatusCheckingText));
     const uint64_t Job = StatusJob = ++Jobs;
-    StatusWorker.Start(std::move(Squares), DeadlineMilliseconds,
-                       [this, Job](const GameAnalysis& Result) {
-                           QMetaObject::invokeMethod(
-                               this, [this, Job, Result] { StatusDone(Job, Result); },
-                               Qt::QueuedConnection);
-                       });
+    StatusWorker.Start(
+        std::move(Squares), ThinkingMilliseconds, [this, Job](const GameAnalysis& Result) {
+            QMetaObject::invokeMethod(
+                this, [this, Job, Result] { StatusDone(Job, Result); }, Qt::QueuedConnection);
+        });
 }
 
 void HintController::StatusDone(uint64_t Job, const GameAnalysis& Result) {
@@ -149,7 +150,8 @@ void HintController::ApplyTourStatus() {
     }
     if (!Main.isVisible()) return;
     if (!Main.isMaximized() && !Main.isFullScreen() && !Main.isMinimized()) {
-        Main.resize(Main.width(), Main.height() + (Globals.ShowTourStatus ? BarHeight : -BarHeight));
+        Main.resize(Main.width(),
+                    Main.height() + (Globals.ShowTourStatus ? BarHeight : -BarHeight));
     } else {
         Main.layout()->activate();
         Main.Form_Resize();
@@ -171,7 +173,7 @@ void HintController::mnuEditHint_Click() {
     HintPosition = CurrentSquares();
     const uint64_t Job = HintJob = ++Jobs;
     if (!BusyCursor.isActive() && !CursorShown) BusyCursor.start();
-    HintWorker.Start(HintPosition, DeadlineMilliseconds, [this, Job](const GameAnalysis& Result) {
+    HintWorker.Start(HintPosition, ThinkingMilliseconds, [this, Job](const GameAnalysis& Result) {
         QMetaObject::invokeMethod(
             this, [this, Job, Result] { HintDone(Job, Result); }, Qt::QueuedConnection);
     });
@@ -200,9 +202,8 @@ void HintController::ShowHint(const GameAnalysis& Result) {
     }
     const bool WasRunning = G.DoTiming();
     if (Result.Verdict == TourVerdict::Impossible && Result.LastPossibleMove > 0) {
-        const std::string Text =
-            std::string(DoomedText) + "\r\n" +
-            QString(TakeBackText).arg(Result.LastPossibleMove).toStdString();
+        const std::string Text = std::string(DoomedText) + "\r\n" +
+                                 QString(TakeBackText).arg(Result.LastPossibleMove).toStdString();
         if (Plat.MsgBox(Text, HintTitle, MsgButtons::YesNo, MsgIcon::Information) ==
             MsgResult::Yes) {
             // Through Undo, so that Redo can play the moves again; Undo runs the clock.

@@ -82,16 +82,22 @@ public:
     // The status bar's text ("" while it is hidden).
     QString StatusText() const;
     bool StatusBusy() const { return StatusJob != 0; }
+    // Nothing is waiting: no engine at work and no update scheduled.
+    bool Idle() const { return HintJob == 0 && StatusJob == 0 && !Refresh.isActive(); }
+    // What PositionChanged schedules, done at once.
+    void UpdateNow();
+    // How long the engine may think about one hint or status.
+    int ThinkingMilliseconds = DeadlineMilliseconds;
 
 private:
     frmGame& Main;
     GameState& G;
     Platform& Plat;
     TourWorker HintWorker, StatusWorker;
-    QTimer Refresh;     // evaluates the position once events are processed
-    QTimer BusyCursor;  // shows the busy cursor when a hint takes long
+    QTimer Refresh;    // evaluates the position once events are processed
+    QTimer BusyCursor; // shows the busy cursor when a hint takes long
     bool CursorShown = false;
-    uint64_t Jobs = 0;  // the last job number handed out
+    uint64_t Jobs = 0; // the last job number handed out
     uint64_t HintJob = 0, StatusJob = 0;
     std::vector<int> HintPosition;   // the squares the running hint is about
     std::vector<int> StatusPosition; // the squares the status shows (or checks)
@@ -99,7 +105,6 @@ private:
     QLabel* lblTourStatus = nullptr;
 
     std::vector<int> CurrentSquares() const;
-    void Evaluate();
     void HintDone(uint64_t Job, const GameAnalysis& Result);
     void StatusDone(uint64_t Job, const GameAnalysis& Result);
     void ShowHint(const GameAnalysis& Result);

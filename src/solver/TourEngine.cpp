@@ -405,8 +405,8 @@ GameAnalysis AnalyseGame(TourEngine& Engine, const std::vector<int>& Squares,
     // earlier one; so every position after a doomed one is doomed too, and walking back the
     // first position with a completion is the last one the game had.
     for (int Moves = Count - 1; Moves >= 1; --Moves) {
-        const TourAnswer Earlier = Engine.Decide(VisitedMask(Squares.data(), Moves),
-                                                 Squares[Moves - 1], Deadline, Stop);
+        const TourAnswer Earlier =
+            Engine.Decide(VisitedMask(Squares.data(), Moves), Squares[Moves - 1], Deadline, Stop);
         if (Earlier.Verdict == TourVerdict::Unknown) return Result;
         if (Earlier.Verdict == TourVerdict::Possible) {
             Result.LastPossibleMove = Moves;
