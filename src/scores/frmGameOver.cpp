@@ -124,6 +124,16 @@ void ShowGameOver(GameState& G, const GameOverInfo& Info, QWidget* Main) {
     Dialog.cmdScoresReplay->setText(QString::fromStdString(Info.ButtonCaption));
     // Message lines are joined with CR LF; the label breaks lines at LF.
     Dialog.lblMessage->setText(QString::fromStdString(Info.Message).replace("\r\n", "\n"));
+    // A message longer than the design's two lines (a closed tour's) makes room for itself.
+    const int Extra =
+        Dialog.lblMessage->heightForWidth(Dialog.lblMessage->width()) - Dialog.lblMessage->height();
+    if (Extra > 0) {
+        Dialog.lblMessage->resize(Dialog.lblMessage->width(), Dialog.lblMessage->height() + Extra);
+        for (QPushButton* Button : {Dialog.cmdScoresReplay, Dialog.cmdUndo})
+            Button->move(Button->x(), Button->y() + Extra);
+        Dialog.setFixedSize(Dialog.width(), Dialog.height() + Extra);
+        if (Main) CenterFormOverGame(&Dialog, Main, G.Plat());
+    }
     Dialog.SendScores(Info.TotalFilled, Info.GameTime);
     Dialog.exec();
     Dialog.RunFollowUp();

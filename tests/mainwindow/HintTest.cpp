@@ -109,6 +109,9 @@ protected:
             Closer.stop();
             MovesAtTheEnd = MovesPlayed();
             Message = Dialog->lblMessage->text();
+            const QLabel* Label = Dialog->lblMessage;
+            MessageFits = Label->height() >= Label->heightForWidth(Label->width()) &&
+                          Label->geometry().bottom() < Dialog->cmdUndo->geometry().top();
             Dialog->cmdUndo->click();
         });
         Closer.start();
@@ -117,6 +120,7 @@ protected:
         return Message;
     }
     std::vector<Square> MovesAtTheEnd;
+    bool MessageFits = false;
     bool Highlighted(int X, int Y) const {
         return Main->Board().pctGrid[SquareIndex(X, Y)].BackColor == Globals.HighlightColor;
     }
@@ -327,6 +331,7 @@ TEST_F(HintFixture, AClosedTourSaysSoInTheGameOverMessage) {
             C.Closed ? QString(GameTexts::FullTourMessage) + "\n" + GameTexts::ClosedTourLine
                      : QString(GameTexts::FullTourMessage);
         EXPECT_EQ(Message, Expected);
+        EXPECT_TRUE(MessageFits) << "every line of the message shows";
         P.ExpectQuestion(GameTexts::NewGameText, GameTexts::NewGameTitle, true);
         Main->mnuFileNew->trigger();
         Settle();
