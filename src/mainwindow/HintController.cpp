@@ -65,8 +65,7 @@ std::vector<int> HintController::CurrentSquares() const {
 }
 
 bool HintController::HintAvailable() const {
-    return G.KnightPlaced && Globals.TotalMoves >= 1 && !G.QuietMoves &&
-           !G.CheckIfGameOver(G.KnightX, G.KnightY);
+    return G.KnightPlaced && Globals.TotalMoves >= 1 && !G.CheckIfGameOver(G.KnightX, G.KnightY);
 }
 
 void HintController::PositionChanged() {
@@ -161,7 +160,8 @@ void HintController::ApplyTourStatus() {
 // ============================================================================ Edit > Hint
 
 void HintController::mnuEditHint_Click() {
-    if (!HintAvailable()) return;
+    // Not while the program itself plays moves (loading, autoplay, the solver, a replay).
+    if (G.QuietMoves || !HintAvailable()) return;
     if (!Globals.ScoreLocked) {
         const bool WasRunning = G.DoTiming();
         const MsgResult Answer =
