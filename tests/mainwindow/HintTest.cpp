@@ -337,3 +337,18 @@ TEST_F(HintFixture, AClosedTourSaysSoInTheGameOverMessage) {
         Settle();
     }
 }
+
+TEST_F(HintFixture, TheStatusFollowsALoadedGame) {
+    Main->mnuViewTourStatus->trigger();
+    Settle();
+    std::string File = "10\r\n";
+    for (const Square& S : DoomedGame)
+        File += std::to_string(S.first) + " " + std::to_string(S.second) + "\r\n";
+    for (size_t I = DoomedGame.size(); I < 64; ++I) File += "-1 -1\r\n";
+    const std::string Path = Dir.File("doomed.knight");
+    WriteBytes(Path, File);
+    Main->LoadGame(false, true, Path);
+    Settle();
+    EXPECT_EQ(MovesPlayed(), DoomedGame);
+    EXPECT_EQ(Hints().StatusText(), "No full tour is possible any more (since move 7).");
+}

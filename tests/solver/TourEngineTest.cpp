@@ -278,3 +278,26 @@ TEST(TourEngine, APassedDeadlineOrAStopGivesUnknown) {
     EXPECT_EQ(DecideAfter(Full, Moves, std::chrono::milliseconds(20)).Verdict,
               TourVerdict::Impossible);
 }
+
+// ---------------------------------------------------------------- a game's history
+
+TEST(TourEngine, AnalysingAGameFindsTheHintOrTheLastPositionWithATour) {
+    TourEngine Engine;
+    const auto Analyse = [&](const char* Moves, Clock::duration Within = Plenty) {
+        return AnalyseGame(Engine, Indices(ParseSquares(Moves)), Clock::now() + Within);
+    };
+    // Doomed by move 7 (D3): after move 6 a tour was still possible.
+    const GameAnalysis Doomed = Analyse("0 0 1 2 3 3 5 4 7 5 5 6 3 5 4 3");
+    EXPECT_EQ(Doomed.Verdict, TourVerdict::Impossible);
+    EXPECT_EQ(Doomed.LastPossibleMove, 6);
+    EXPECT_EQ(Doomed.NextSquare, -1);
+
+    const GameAnalysis Open = Analyse("0 0 1 2 3 3");
+    EXPECT_EQ(Open.Verdict, TourVerdict::Possible);
+    EXPECT_TRUE(IsKnightJump(3, 3, SquareX(static_cast<int16_t>(Open.NextSquare)),
+                             SquareY(static_cast<int16_t>(Open.NextSquare))));
+
+    const GameAnalysis Late = Analyse("0 0 1 2 3 3", std::chrono::seconds(-1));
+    EXPECT_EQ(Late.Verdict, TourVerdict::Unknown);
+    EXPECT_EQ(Late.NextSquare, -1);
+}
