@@ -89,9 +89,12 @@ void GameState::TakeBackMenus(int16_t Moves) {
     GameOverInfo Info;
     Info.ButtonCaption =
         Globals.ScoreLocked ? GameTexts::ViewReplayCaption : GameTexts::SubmitCaption;
-    if (Globals.TotalMoves == 64)
+    if (Globals.TotalMoves == 64) {
         Info.Message = GameTexts::FullTourMessage;
-    else if (Globals.TotalMoves > 32)
+        const MoveRow First = Globals.MoveList[0], Last = Globals.MoveList[63];
+        if (IsKnightJump(First.X, First.Y, Last.X, Last.Y))
+            Info.Message += std::string("\r\n") + GameTexts::ClosedTourLine;
+    } else if (Globals.TotalMoves > 32)
         Info.Message = GameTexts::HighDeadEndMessage;
     else
         Info.Message = GameTexts::LowDeadEndMessage;

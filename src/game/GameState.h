@@ -48,6 +48,8 @@ inline constexpr const char* SubmitCaption = "&Submit to Scores";
 inline constexpr const char* FullTourMessage = "Congratulations, you have mastered Calvetra.";
 inline constexpr const char* HighDeadEndMessage = "Sorry, there are no more valid moves.";
 inline constexpr const char* LowDeadEndMessage = "There are no more valid moves.";
+inline constexpr const char* ClosedTourLine =
+    "It is a closed tour: the knight could jump back to where it began.";
 inline constexpr const char* NewGameTitle = "New Game?";
 inline constexpr const char* NewGameText =
     "Your current game is not finished. Do you want to start a new game?";

@@ -19,6 +19,7 @@
 #include "files/GameSaver.h"
 #include "history/frmHistory.h"
 #include "mainwindow/BoardWidget.h"
+#include "mainwindow/HintController.h"
 #include "platform/FormPlacement.h"
 #include "replay/InstantReplay.h"
 #include "scores/frmGameOver.h"
@@ -47,6 +48,7 @@ frmGame::frmGame(Platform& P, QWidget* Parent)
     pctBoard->OnRankWaitOver = [this] { Input.ForgetTypedFile(); };
     pctBoard->SetGame(&G);
     setCentralWidget(pctBoard);
+    TourHints = new HintController(*this, G, P);
     BuildMenu();
     tmrTime.setInterval(500);
     connect(&tmrTime, &QTimer::timeout, this, [this] { G.tmrTime_Timer(); });
@@ -106,6 +108,9 @@ void frmGame::BuildMenu() {
         Edit, "&Undo", [this] { G.mnuEditUndo_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_Z));
     mnuEditRedo = Add(
         Edit, "&Redo", [this] { G.mnuEditRedo_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_Y));
+    mnuEditHint = Add(
+        Edit, HintController::HintCaption, [this] { TourHints->mnuEditHint_Click(); },
+        QKeySequence(Qt::CTRL | Qt::Key_H));
     mnuEditHistory = Add(Edit, "&Command History...", [this] { mnuEditHistory_Click(G, this); });
     Edit->addSeparator();
     QMenu* Chessboard = Edit->addMenu("Chess&board");
@@ -134,6 +139,9 @@ void frmGame::BuildMenu() {
         A->setCheckable(true);
         A->setChecked(true);
     }
+    mnuViewTourStatus = Add(View, HintController::TourStatusCaption,
+                            [this] { TourHints->mnuViewTourStatus_Click(); });
+    mnuViewTourStatus->setCheckable(true);
     View->addSeparator();
     mnuViewHighScores = Add(View, "&High Scores...", [this] { ShowScoresList(G, this, true); });
     mnuViewLowScores = Add(View, "&Low Scores...", [this] { ShowScoresList(G, this, false); });
@@ -191,6 +199,8 @@ void frmGame::CaptionChanged(const std::string& Caption) {
 void frmGame::RestoreColors(int16_t X, int16_t Y) {
     Model.RestoreColors(G, X, Y);
     pctBoard->Sync();
+    // Every change of the position ends in a whole-board repaint.
+    if (X == -1) TourHints->PositionChanged();
 }
 
 void frmGame::ReCenterImages() {
@@ -231,6 +241,7 @@ void frmGame::pctGrid_KeyDown(int KeyCode) {
 void frmGame::LoadGameSetup() {
     ReadGameSetup(IniFile, Globals.IniFilePathName);
     G.SyncViewChecks();
+    TourHints->ApplyTourStatus();
     Model.SetCorner(Globals.CornerDistance);
     pctBoard->SetBackColor(Globals.ChessboardBackgroundColor);
     if (!Globals.UseImages) {
@@ -430,6 +441,10 @@ WindowPlacementValues frmGame::CurrentPlacement() const {
     Placement.Width = Outer.width() * Tpp();
     Placement.Height = Outer.height() * Tpp();
     return Placement;
+}
+
+void frmGame::StoreSetting(SettingId Id) {
+    WriteSingleSetting(IniFile, Globals.IniFilePathName, Id);
 }
 
 bool frmGame::Form_Unload() {

@@ -19,6 +19,7 @@
 #include "shared/WindowPlacement.h"
 
 class BoardWidget;
+class HintController;
 class QAction;
 
 class frmGame : public QMainWindow, public GameWindow {
@@ -46,6 +47,7 @@ public:
     GameState& Game() { return G; }
     BoardModel& Board() { return Model; }
     BoardWidget* BoardView() { return pctBoard; }
+    HintController& Hints() { return *TourHints; }
 
     // ---- public operations ----
     void LoadGameSetup() override;
@@ -70,10 +72,10 @@ public:
     // ---- menu items ----
     QAction *mnuFileNew, *mnuFileOpen, *mnuFileSave, *mnuFileRestart, *mnuFileSolve,
         *mnuFileAutoplay, *mnuFileOpenReplay, *mnuFileSaveReplay, *mnuFileExit;
-    QAction *mnuEditUndo, *mnuEditRedo, *mnuEditHistory, *mnuEditChessboardOpen,
+    QAction *mnuEditUndo, *mnuEditRedo, *mnuEditHint, *mnuEditHistory, *mnuEditChessboardOpen,
         *mnuEditChessboardSave, *mnuPrefs;
-    QAction *mnuViewReplay, *mnuViewHistory, *mnuViewScore, *mnuViewTime, *mnuViewHighScores,
-        *mnuViewLowScores;
+    QAction *mnuViewReplay, *mnuViewHistory, *mnuViewScore, *mnuViewTime, *mnuViewTourStatus,
+        *mnuViewHighScores, *mnuViewLowScores;
     QAction *mnuHelpContents, *mnuHelpHowToPlay, *mnuHelpAbout;
     QAction* Action(MenuItem Item) const;
 
@@ -84,6 +86,8 @@ public:
     bool Form_Unload();
     // The normal window's outer placement in twips and its state, as the exit stores them.
     WindowPlacementValues CurrentPlacement() const;
+    // Writes one setting to the settings file at once.
+    void StoreSetting(SettingId Id);
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -100,6 +104,7 @@ private:
     BoardInput Input;
     clsIniFile IniFile;
     BoardWidget* pctBoard = nullptr;
+    HintController* TourHints = nullptr;
     bool Unloaded = false;
     // The stored placement (outer, twips), met once the window manager has framed the window.
     bool PendingOuterSize = false;

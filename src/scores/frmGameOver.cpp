@@ -145,7 +145,8 @@ void frmGameOver::RunFollowUp() {
 void ShowGameOver(GameState& G, const GameOverInfo& Info, QWidget* Main) {
     frmGameOver Dialog(G, Main);
     Dialog.cmdScoresReplay->setText(QString::fromStdString(Info.ButtonCaption));
-    Dialog.lblMessage->setText(QString::fromStdString(Info.Message));
+    // Message lines are joined with CR LF; the label breaks lines at LF.
+    Dialog.lblMessage->setText(QString::fromStdString(Info.Message).replace("\r\n", "\n"));
     // The dialog is announced with its message.
     Dialog.setAccessibleDescription(Dialog.lblMessage->text());
     SizeToLayout(&Dialog);

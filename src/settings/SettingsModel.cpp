@@ -222,6 +222,10 @@ void WriteExitSettings(clsIniFile& Ini, const std::string& IniPath,
     WriteSetting(Ini, IniPath, S::SolveRefresh);
 }
 
+void WriteSingleSetting(clsIniFile& Ini, const std::string& IniPath, SettingId Id) {
+    WriteSetting(Ini, IniPath, Id);
+}
+
 void WritePreferencesSettings(clsIniFile& Ini, const std::string& IniPath) {
     WriteSettings(Ini, IniPath, PreferencesWriteOrder);
 }

@@ -52,6 +52,10 @@ void WriteExitSettings(clsIniFile& Ini, const std::string& IniPath,
 // "Show Solve Warnings" and "Preferences Previous Directory". Results are ignored.
 void WritePreferencesSettings(clsIniFile& Ini, const std::string& IniPath);
 
+// One setting from Globals in its text form (a command that stores its setting at once).
+// The result is ignored.
+void WriteSingleSetting(clsIniFile& Ini, const std::string& IniPath, SettingId Id);
+
 // The stored window placement read at start-up; each value is the number at the start of the
 // stored text, rounded. A key that is missing, empty or too large for 32 bits is not Has*.
 struct StoredPlacement {

@@ -25,6 +25,9 @@ constexpr std::array<SettingEntry, SettingCount> Table{{
     {S::ShowScore, SectionSettings, "Show Score", &G::ShowScore, R::NumericTrue, W::OneZero, "", 1},
     {S::ShowSolveWarnings, SectionSettings, "Show Solve Warnings", &G::ShowSolveWarnings,
      R::NumericTrue, W::OneZero, "", 1},
+    // The status bar under the board; the View menu writes it when it is switched.
+    {S::ShowTourStatus, SectionSettings, "Show Tour Status", &G::ShowTourStatus, R::NumericTrue,
+     W::OneZero, "", 0},
     {S::SolveRefresh, SectionSettings, "Solve Refresh", &G::SolveRefresh, R::AboveLowAtMost,
      W::BlankDecimal, "", 1000, 0, 32000},
     {S::Left, SectionSettings, "Left", OwnedElsewhere, R::Number, W::Decimal, "", 0},

@@ -24,6 +24,7 @@ enum class SettingId {
     ShowTime,
     ShowScore,
     ShowSolveWarnings,
+    ShowTourStatus,
     SolveRefresh,
     Left,
     Top,

@@ -35,6 +35,7 @@ struct GlobalsModule {
     bool ShowTime = false;
     bool ShowScore = false;
     bool ShowSolveWarnings = false;
+    bool ShowTourStatus = false;
     int16_t SolveRefresh = 0;
     int16_t CornerDistance = 0;
     int16_t StartingPosition = 0;

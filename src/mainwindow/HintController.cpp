@@ -1,0 +1,223 @@
+// HintController: the hint's question, its answer boxes and the take-back, the status bar,
+// and the worker threads that run the tour engine.
+#include "mainwindow/HintController.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QStatusBar>
+
+#include <chrono>
+
+#include "game/KnightJumps.h"
+#include "mainwindow/BoardInput.h"
+#include "mainwindow/frmGame.h"
+
+// ============================================================================ the worker
+
+void TourWorker::Start(std::vector<int> Squares, int Milliseconds,
+                       std::function<void(const GameAnalysis&)> Done) {
+    Cancel();
+    Stop = false;
+    Thread =
+        std::thread([this, Squares = std::move(Squares), Milliseconds, Done = std::move(Done)] {
+            const auto Deadline =
+                TourEngine::Clock::now() + std::chrono::milliseconds(Milliseconds);
+            Done(AnalyseGame(Engine, Squares, Deadline, &Stop));
+        });
+}
+
+void TourWorker::Cancel() {
+    if (!Thread.joinable()) return;
+    Stop = true;
+    Thread.join();
+}
+
+// ============================================================================ the controller
+
+HintController::HintController(frmGame& Window, GameState& Game, Platform& P)
+    : QObject(&Window), Main(Window), G(Game), Plat(P) {
+    Refresh.setSingleShot(true);
+    Refresh.setInterval(0);
+    connect(&Refresh, &QTimer::timeout, this, [this] { UpdateNow(); });
+    BusyCursor.setSingleShot(true);
+    BusyCursor.setInterval(BusyCursorMilliseconds);
+    connect(&BusyCursor, &QTimer::timeout, this, [this] {
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        CursorShown = true;
+    });
+}
+
+HintController::~HintController() {
+    // The workers finish before this object goes; their queued answers die with it.
+    HintWorker.Cancel();
+    StatusWorker.Cancel();
+    EndBusyCursor();
+}
+
+std::vector<int> HintController::CurrentSquares() const {
+    std::vector<int> Squares;
+    if (!G.KnightPlaced) return Squares;
+    for (int I = 0; I < Globals.TotalMoves; ++I)
+        Squares.push_back(SquareIndex(Globals.MoveList[I].X, Globals.MoveList[I].Y));
+    return Squares;
+}
+
+bool HintController::HintAvailable() const {
+    return G.KnightPlaced && Globals.TotalMoves >= 1 && !G.CheckIfGameOver(G.KnightX, G.KnightY);
+}
+
+void HintController::PositionChanged() {
+    if (!Refresh.isActive()) Refresh.start();
+}
+
+void HintController::UpdateNow() {
+    Main.mnuEditHint->setEnabled(HintAvailable());
+    if (!Globals.ShowTourStatus) return;
+    std::vector<int> Squares = CurrentSquares();
+    if (StatusKnown && Squares == StatusPosition) return;
+    StatusPosition = Squares;
+    StatusKnown = true;
+    if (Squares.empty()) { // every first square begins a tour
+        StatusWorker.Cancel();
+        StatusJob = 0;
+        SetStatus(StatusPossibleText);
+        return;
+    }
+    SetStatus(QString::fromUtf8(StatusCheckingText));
+    const uint64_t Job = StatusJob = ++Jobs;
+    StatusWorker.Start(
+        std::move(Squares), ThinkingMilliseconds, [this, Job](const GameAnalysis& Result) {
+            QMetaObject::invokeMethod(
+                this, [this, Job, Result] { StatusDone(Job, Result); }, Qt::QueuedConnection);
+        });
+}
+
+void HintController::StatusDone(uint64_t Job, const GameAnalysis& Result) {
+    if (Job != StatusJob) return; // a newer position is being checked
+    StatusJob = 0;
+    if (Result.Verdict == TourVerdict::Possible)
+        SetStatus(StatusPossibleText);
+    else if (Result.Verdict == TourVerdict::Impossible && Result.LastPossibleMove >= 0)
+        SetStatus(QString(StatusDoomedText).arg(Result.LastPossibleMove + 1));
+    else // not decided in time: nothing is claimed
+        SetStatus(QString());
+}
+
+void HintController::SetStatus(const QString& Text) {
+    if (lblTourStatus && lblTourStatus->text() != Text) lblTourStatus->setText(Text);
+}
+
+QString HintController::StatusText() const {
+    return lblTourStatus && Globals.ShowTourStatus ? lblTourStatus->text() : QString();
+}
+
+// ============================================================================ View > Tour Status
+
+void HintController::mnuViewTourStatus_Click() {
+    Globals.ShowTourStatus = !Globals.ShowTourStatus;
+    Main.StoreSetting(SettingId::ShowTourStatus);
+    ApplyTourStatus();
+}
+
+void HintController::ApplyTourStatus() {
+    Main.mnuViewTourStatus->setChecked(Globals.ShowTourStatus);
+    // Until it is first switched on the window has no status bar at all.
+    if (!lblTourStatus && !Globals.ShowTourStatus) return;
+    if (!lblTourStatus) {
+        QStatusBar* Bar = Main.statusBar();
+        Bar->setAccessibleName(StatusAccessibleName);
+        Bar->setSizeGripEnabled(false);
+        lblTourStatus = new QLabel(Bar);
+        lblTourStatus->setAccessibleDescription(StatusAccessibleName);
+        lblTourStatus->setTextFormat(Qt::PlainText);
+        Bar->addWidget(lblTourStatus, 1);
+        Bar->hide();
+    }
+    QStatusBar* Bar = Main.statusBar();
+    if (Bar->isVisibleTo(&Main) == Globals.ShowTourStatus) return;
+    // The board keeps its size: a normal window grows or shrinks by the bar's height.
+    const int BarHeight = Bar->sizeHint().height();
+    Bar->setVisible(Globals.ShowTourStatus);
+    if (Globals.ShowTourStatus) {
+        StatusKnown = false;
+        PositionChanged();
+    } else {
+        StatusWorker.Cancel();
+        StatusJob = 0;
+    }
+    if (!Main.isVisible()) return;
+    if (!Main.isMaximized() && !Main.isFullScreen() && !Main.isMinimized()) {
+        Main.resize(Main.width(),
+                    Main.height() + (Globals.ShowTourStatus ? BarHeight : -BarHeight));
+    } else {
+        Main.layout()->activate();
+        Main.Form_Resize();
+    }
+}
+
+// ============================================================================ Edit > Hint
+
+void HintController::mnuEditHint_Click() {
+    // Not while the program itself plays moves (loading, autoplay, the solver, a replay).
+    if (G.QuietMoves || !HintAvailable()) return;
+    if (!Globals.ScoreLocked) {
+        const bool WasRunning = G.DoTiming();
+        const MsgResult Answer =
+            Plat.MsgBox(QuestionText, QuestionTitle, MsgButtons::YesNo, MsgIcon::Question);
+        G.SetClock(WasRunning);
+        if (Answer != MsgResult::Yes) return;
+        Globals.ScoreLocked = true;
+    }
+    HintPosition = CurrentSquares();
+    const uint64_t Job = HintJob = ++Jobs;
+    if (!BusyCursor.isActive() && !CursorShown) BusyCursor.start();
+    HintWorker.Start(HintPosition, ThinkingMilliseconds, [this, Job](const GameAnalysis& Result) {
+        QMetaObject::invokeMethod(
+            this, [this, Job, Result] { HintDone(Job, Result); }, Qt::QueuedConnection);
+    });
+}
+
+void HintController::EndBusyCursor() {
+    BusyCursor.stop();
+    if (CursorShown) QApplication::restoreOverrideCursor();
+    CursorShown = false;
+}
+
+void HintController::HintDone(uint64_t Job, const GameAnalysis& Result) {
+    if (Job != HintJob) return;
+    HintJob = 0;
+    EndBusyCursor();
+    // The player moved on while the engine thought: the answer is about another position.
+    if (CurrentSquares() != HintPosition || !HintAvailable()) return;
+    ShowHint(Result);
+}
+
+void HintController::ShowHint(const GameAnalysis& Result) {
+    if (Result.Verdict == TourVerdict::Possible && Result.NextSquare >= 0) {
+        // Highlighted as the keyboard cursor is, and the cursor on it: Enter plays it.
+        Main.pctGrid_MouseMove(Result.NextSquare, ForcedHover);
+        return;
+    }
+    const bool WasRunning = G.DoTiming();
+    if (Result.Verdict == TourVerdict::Impossible && Result.LastPossibleMove > 0) {
+        const std::string Text = std::string(DoomedText) + "\r\n" +
+                                 QString(TakeBackText).arg(Result.LastPossibleMove).toStdString();
+        if (Plat.MsgBox(Text, HintTitle, MsgButtons::YesNo, MsgIcon::Information) ==
+            MsgResult::Yes) {
+            // Through Undo, so that Redo can play the moves again; Undo runs the clock.
+            const int Back = Globals.TotalMoves - Result.LastPossibleMove;
+            for (int I = 0; I < Back; ++I) G.mnuEditUndo_Click();
+            return;
+        }
+    } else if (Result.Verdict == TourVerdict::Impossible && Result.LastPossibleMove == 0) {
+        Plat.MsgBox(std::string(DoomedText) + "\r\n" + NoEarlierText, HintTitle, MsgButtons::OK,
+                    MsgIcon::Information);
+    } else if (Result.Verdict == TourVerdict::Impossible) { // the take-back point not found
+        Plat.MsgBox(DoomedText, HintTitle, MsgButtons::OK, MsgIcon::Information);
+    } else {
+        Plat.MsgBox(NotInTimeText, HintTitle, MsgButtons::OK, MsgIcon::Information);
+    }
+    G.SetClock(WasRunning);
+}

@@ -1,0 +1,113 @@
+// HintController: Edit > Hint and View > Tour Status. Both ask the tour engine about the
+// game; the engine runs on a worker thread over a copy of the move list (the game state stays
+// on the window thread) and its answer comes back as a queued call. A hint locks the score
+// after one question per game, puts the keyboard cursor on the next square of a completion,
+// or offers to take the moves back to the last position that had one.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "game/GameState.h"
+#include "solver/TourEngine.h"
+
+class frmGame;
+class QLabel;
+
+// One engine on its own thread; a new job stops and waits for the one before.
+class TourWorker {
+public:
+    TourWorker() = default;
+    ~TourWorker() { Cancel(); }
+    TourWorker(const TourWorker&) = delete;
+    TourWorker& operator=(const TourWorker&) = delete;
+
+    // Runs AnalyseGame over Squares with a deadline of Milliseconds, then Done on the worker.
+    void Start(std::vector<int> Squares, int Milliseconds,
+               std::function<void(const GameAnalysis&)> Done);
+    void Cancel();
+
+private:
+    TourEngine Engine;
+    std::thread Thread;
+    std::atomic<bool> Stop{false};
+};
+
+class HintController : public QObject {
+    Q_OBJECT
+public:
+    // The texts of the hint and the status.
+    static constexpr const char* HintCaption = "&Hint";
+    static constexpr const char* TourStatusCaption = "Tour St&atus";
+    static constexpr const char* QuestionTitle = "Hint?";
+    static constexpr const char* QuestionText =
+        "A game in which a hint is taken does not go to the score lists. Show a hint?";
+    static constexpr const char* HintTitle = "Hint";
+    static constexpr const char* DoomedText = "No full tour can be completed from here.";
+    static constexpr const char* TakeBackText =
+        "The last position from which one could was after move %1. Take the moves back to it?";
+    static constexpr const char* NoEarlierText = "No earlier position of this game had one either.";
+    static constexpr const char* NotInTimeText = "No hint could be found in time.";
+    static constexpr const char* StatusPossibleText = "A full tour is still possible.";
+    static constexpr const char* StatusDoomedText =
+        "No full tour is possible any more (since move %1).";
+    static constexpr const char* StatusCheckingText = "Checking\u2026";
+    static constexpr const char* StatusAccessibleName = "Tour Status";
+    // How long the engine may think, and when the busy cursor shows.
+    static constexpr int DeadlineMilliseconds = 2000;
+    static constexpr int BusyCursorMilliseconds = 200;
+
+    HintController(frmGame& Main, GameState& G, Platform& P);
+    ~HintController() override;
+
+    void mnuEditHint_Click();
+    void mnuViewTourStatus_Click();
+    // The position may have changed (the game repainted the whole board): the Hint item and
+    // the status are brought up to date once the pending events are processed.
+    void PositionChanged();
+    // Shows or hides the status bar and sets the check mark from ShowTourStatus.
+    void ApplyTourStatus();
+
+    // Edit > Hint is available while the knight is on the board and has a jump.
+    bool HintAvailable() const;
+    // A hint is being worked out.
+    bool HintBusy() const { return HintJob != 0; }
+    // The status bar's text ("" while it is hidden).
+    QString StatusText() const;
+    bool StatusBusy() const { return StatusJob != 0; }
+    // Nothing is waiting: no engine at work and no update scheduled.
+    bool Idle() const { return HintJob == 0 && StatusJob == 0 && !Refresh.isActive(); }
+    // What PositionChanged schedules, done at once.
+    void UpdateNow();
+    // How long the engine may think about one hint or status.
+    int ThinkingMilliseconds = DeadlineMilliseconds;
+
+private:
+    frmGame& Main;
+    GameState& G;
+    Platform& Plat;
+    TourWorker HintWorker, StatusWorker;
+    QTimer Refresh;    // evaluates the position once events are processed
+    QTimer BusyCursor; // shows the busy cursor when a hint takes long
+    bool CursorShown = false;
+    uint64_t Jobs = 0; // the last job number handed out
+    uint64_t HintJob = 0, StatusJob = 0;
+    std::vector<int> HintPosition;   // the squares the running hint is about
+    std::vector<int> StatusPosition; // the squares the status shows (or checks)
+    bool StatusKnown = false;
+    QLabel* lblTourStatus = nullptr;
+
+    std::vector<int> CurrentSquares() const;
+    void HintDone(uint64_t Job, const GameAnalysis& Result);
+    void StatusDone(uint64_t Job, const GameAnalysis& Result);
+    void ShowHint(const GameAnalysis& Result);
+    void EndBusyCursor();
+    void SetStatus(const QString& Text);
+};

@@ -1,0 +1,89 @@
+// TourEngine: decides whether a position can still be completed to a full 64-square tour and,
+// when it can, gives one completion. It works on a copy of the position (a 64-bit board of
+// visited squares and the knight's square), never on the live game, so it may run on a worker
+// thread. A Warnsdorff-ordered depth-first search with sound prunings; a deadline and a stop
+// flag make it answer Unknown instead of guessing. The Solve command's search is separate and
+// keeps its own fixed order.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// The prunings, each of which can be switched off (tests show what each one proves alone).
+namespace TourRules {
+inline constexpr uint32_t Parity = 1u << 0;      // colour count of the squares left
+inline constexpr uint32_t Unreachable = 1u << 1; // a square nothing can jump to
+inline constexpr uint32_t SingleWayIn = 1u << 2; // more than one square that must be last
+inline constexpr uint32_t CutOff = 1u << 3;      // squares cut off from the knight
+inline constexpr uint32_t ForcedEdges = 1u << 4; // jumps forced by squares with two ways in
+inline constexpr uint32_t Refuted = 1u << 5;     // the table of positions already refuted
+inline constexpr uint32_t All = (1u << 6) - 1;
+} // namespace TourRules
+
+enum class TourVerdict : uint8_t { Possible, Impossible, Unknown };
+
+struct TourAnswer {
+    TourVerdict Verdict = TourVerdict::Unknown;
+    // Possible: the squares (index X * 8 + Y) that complete the tour, in order.
+    std::vector<int> Completion;
+    int64_t Nodes = 0;     // positions the search entered
+    int64_t TableHits = 0; // positions answered by the refuted table
+};
+
+class TourEngine {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit TourEngine(uint32_t Rules = TourRules::All);
+    ~TourEngine();
+    TourEngine(const TourEngine&) = delete;
+    TourEngine& operator=(const TourEngine&) = delete;
+
+    // Visited holds bit X * 8 + Y for every visited square, the knight's square included.
+    // Gives Unknown when the deadline passes or *Stop becomes true (Stop may be null).
+    TourAnswer Decide(uint64_t Visited, int Knight, Clock::time_point Deadline,
+                      const std::atomic<bool>* Stop = nullptr);
+
+    // True when the enabled rules prove the position doomed without searching.
+    bool RefutedAtOnce(uint64_t Visited, int Knight) const;
+
+    // The refuted table keeps its entries across calls (a refuted position stays refuted);
+    // this empties it.
+    void ClearTable();
+
+private:
+    struct Table;
+    uint32_t Rules;
+    std::unique_ptr<Table> Refutations;
+    // The state of one Decide call.
+    Clock::time_point Deadline{};
+    const std::atomic<bool>* Stop = nullptr;
+    bool Aborted = false;
+    int64_t Nodes = 0;
+    int64_t TableHits = 0;
+    int Path[64] = {};
+
+    int Search(uint64_t Free, int Knight, int Depth);
+    // Applies the rules to a position with Free squares left; false when it is doomed, else
+    // the jumps from the knight that a completion may still use in Moves.
+    bool Prune(uint64_t Free, int Knight, uint64_t& Moves) const;
+};
+
+// The position after the first Count squares of a list of square indices.
+uint64_t VisitedMask(const int* Squares, int Count);
+
+// What Hint and Tour Status want to know about a game, given its squares in playing order.
+struct GameAnalysis {
+    TourVerdict Verdict = TourVerdict::Unknown; // of the position after the last square
+    int NextSquare = -1;                        // Possible: the first square of a completion
+    // Impossible: the last move (counted from 1, the first square) after which a full tour was
+    // still possible; 0 when none was; -1 when that could not be found in time.
+    int LastPossibleMove = -1;
+};
+// One deadline and stop flag cover the whole analysis.
+GameAnalysis AnalyseGame(TourEngine& Engine, const std::vector<int>& Squares,
+                         TourEngine::Clock::time_point Deadline,
+                         const std::atomic<bool>* Stop = nullptr);

@@ -1,0 +1,354 @@
+// Window tests of Edit > Hint and View > Tour Status on the offscreen platform: the question
+// once per game, the hinted square under the keyboard cursor, 63 hints to a full tour, the
+// doomed box with its take-back, the status texts and setting, and the closed-tour line.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "ScriptedPlatform.h"
+#include "TempFolder.h"
+#include "game/KnightJumps.h"
+#include "mainwindow/BoardWidget.h"
+#include "mainwindow/HintController.h"
+#include "mainwindow/frmGame.h"
+#include "scores/frmGameOver.h"
+
+namespace {
+
+using H = HintController;
+using Square = std::pair<int16_t, int16_t>;
+
+// From the preset first square A8: after move 6 a tour is still possible, move 7 (D3) dooms
+// the game, and move 8 leaves the knight a jump.
+const std::vector<Square> DoomedGame{{0, 0}, {1, 2}, {3, 3}, {5, 4},
+                                     {7, 5}, {5, 6}, {3, 5}, {4, 3}};
+
+// A closed tour from A8: its last square, B6, is a jump from A8.
+const char* const ClosedTour =
+    "0 0 2 1 4 2 5 4 7 3 5 2 7 1 5 0 3 1 4 3 3 5 5 6 7 7 6 5 5 7 7 6 6 4 7 2 6 0 4 1 6 2 7 0 "
+    "5 1 3 0 1 1 0 3 2 2 1 0 0 2 1 4 0 6 2 7 4 6 6 7 7 5 6 3 5 5 4 7 6 6 7 4 5 3 6 1 4 0 3 2 "
+    "2 0 0 1 1 3 3 4 2 6 0 7 1 5 2 3 4 4 3 6 1 7 0 5 2 4 4 5 3 7 1 6 0 4 2 5 3 3 1 2";
+// An open tour from A8 (the Solve command's from 44 moves): it ends on B8.
+const char* const OpenTour =
+    "0 0 1 2 0 4 1 6 3 7 5 6 7 7 6 5 5 7 7 6 6 4 7 2 6 0 4 1 2 0 0 1 1 3 0 5 1 7 2 5 0 6 2 7 4 6 "
+    "6 7 7 5 6 3 7 1 5 0 6 2 7 0 5 1 3 0 1 1 0 3 1 5 0 7 2 6 4 7 6 6 7 4 5 5 3 6 4 4 3 2 5 3 4 5 "
+    "2 4 4 3 3 5 5 4 7 3 6 1 4 2 3 4 2 2 1 4 3 3 5 2 4 0 2 1 0 2 2 3 3 1 1 0";
+
+std::vector<Square> Parse(const char* Text) {
+    std::vector<Square> Squares;
+    std::istringstream In(Text);
+    int X = 0, Y = 0;
+    while (In >> X >> Y) Squares.push_back({static_cast<int16_t>(X), static_cast<int16_t>(Y)});
+    return Squares;
+}
+
+std::vector<Square> MovesPlayed() {
+    std::vector<Square> Moves;
+    for (int I = 0; I < Globals.TotalMoves; ++I)
+        Moves.push_back({Globals.MoveList[I].X, Globals.MoveList[I].Y});
+    return Moves;
+}
+
+class HintFixture : public ::testing::Test {
+protected:
+    TempFolder Dir;
+    ScriptedPlatform P;
+    std::unique_ptr<frmGame> Main;
+
+    void SetUp() override {
+        Globals = GlobalsModule{};
+        Globals.ProgramFolder = Dir.Path().string();
+        P.OnDoEvents = [] { QCoreApplication::processEvents(); };
+        Main = std::make_unique<frmGame>(P);
+        Main->Form_Load("");
+        Settle();
+    }
+    void TearDown() override {
+        Main.reset();
+        P.VerifyAllShown();
+    }
+    GameState& G() { return Main->Game(); }
+    HintController& Hints() { return Main->Hints(); }
+
+    // Processes events until the engine has answered and nothing is scheduled.
+    void Settle() {
+        QElapsedTimer Waited;
+        Waited.start();
+        do {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        } while (!Hints().Idle() && Waited.elapsed() < 20000);
+        ASSERT_TRUE(Hints().Idle()) << "the engine did not answer";
+    }
+    // The squares clicked one by one after the first square.
+    void Play(const std::vector<Square>& Moves) {
+        for (size_t I = 1; I < Moves.size(); ++I)
+            Main->pctGrid_Click(SquareIndex(Moves[I].first, Moves[I].second));
+        Settle();
+    }
+    void AcceptQuestion(bool Yes) { P.ExpectQuestion(H::QuestionText, H::QuestionTitle, Yes); }
+    void Hint() {
+        Main->mnuEditHint->trigger();
+        Settle();
+    }
+    // Runs Action, which ends the game; in the game-over dialog notes the message and the
+    // moves, then presses Undo Last Move.
+    QString LeaveGameOverByUndo(const std::function<void()>& Action) {
+        QString Message;
+        QTimer Closer;
+        Closer.setInterval(10);
+        QObject::connect(&Closer, &QTimer::timeout, [&] {
+            auto* Dialog = qobject_cast<frmGameOver*>(QApplication::activeModalWidget());
+            if (!Dialog) return;
+            Closer.stop();
+            MovesAtTheEnd = MovesPlayed();
+            Message = Dialog->lblMessage->text();
+            const QLabel* Label = Dialog->lblMessage;
+            MessageFits = Label->height() >= Label->heightForWidth(Label->width()) &&
+                          Label->geometry().bottom() < Dialog->cmdUndo->geometry().top();
+            Dialog->cmdUndo->click();
+        });
+        Closer.start();
+        Action();
+        Closer.stop();
+        return Message;
+    }
+    std::vector<Square> MovesAtTheEnd;
+    bool MessageFits = false;
+    bool Highlighted(int X, int Y) const {
+        return Main->Board().pctGrid[SquareIndex(X, Y)].BackColor == Globals.HighlightColor;
+    }
+};
+
+} // namespace
+
+TEST_F(HintFixture, MenuItemsAndTheirPlaces) {
+    EXPECT_EQ(Main->mnuEditHint->text(), "&Hint");
+    EXPECT_EQ(Main->mnuEditHint->shortcut().toString(), "Ctrl+H");
+    EXPECT_EQ(Main->mnuViewTourStatus->text(), "Tour St&atus");
+    EXPECT_TRUE(Main->mnuViewTourStatus->isCheckable());
+    EXPECT_FALSE(Main->mnuViewTourStatus->isChecked()) << "off by default";
+    auto* EditMenu = qobject_cast<QMenu*>(Main->mnuEditUndo->parent());
+    ASSERT_NE(EditMenu, nullptr);
+    const QList<QAction*> Edit = EditMenu->actions();
+    ASSERT_GE(Edit.size(), 3);
+    EXPECT_EQ(Edit[1], Main->mnuEditRedo);
+    EXPECT_EQ(Edit[2], Main->mnuEditHint) << "right after Redo";
+    EXPECT_EQ(Main->findChild<QStatusBar*>(), nullptr) << "no status bar until it is switched on";
+}
+
+TEST_F(HintFixture, TheQuestionComesOncePerGameAndYesLocksTheScore) {
+    EXPECT_TRUE(Main->mnuEditHint->isEnabled()) << "available from the first square on";
+    AcceptQuestion(false);
+    Hint();
+    EXPECT_FALSE(Globals.ScoreLocked);
+    EXPECT_EQ(G().CursorX, 0) << "No changes nothing";
+    EXPECT_EQ(G().CursorY, 0);
+
+    AcceptQuestion(true);
+    Hint();
+    EXPECT_TRUE(Globals.ScoreLocked);
+    ASSERT_TRUE(IsKnightJump(0, 0, G().CursorX, G().CursorY)) << "the cursor is on the hint";
+    EXPECT_TRUE(Highlighted(G().CursorX, G().CursorY));
+    EXPECT_FALSE(G().ClockRunning()) << "the clock waits for the player's first jump";
+
+    // Enter plays the hinted square; the next hint asks nothing.
+    const Square Hinted{G().CursorX, G().CursorY};
+    Main->pctGrid_KeyDown(13);
+    Settle();
+    EXPECT_EQ(MovesPlayed().back(), Hinted);
+    Hint();
+    EXPECT_TRUE(IsKnightJump(Hinted.first, Hinted.second, G().CursorX, G().CursorY));
+
+    // A new game asks again.
+    P.ExpectQuestion(GameTexts::NewGameText, GameTexts::NewGameTitle, true);
+    Main->mnuFileNew->trigger();
+    Settle();
+    EXPECT_FALSE(Globals.ScoreLocked);
+    AcceptQuestion(false);
+    Hint();
+}
+
+TEST_F(HintFixture, SixtyThreeHintsFromAFreshStartFinishAFullTour) {
+    AcceptQuestion(true);
+    QString Message;
+    for (int Move = 1; Move < 64; ++Move) {
+        Hint();
+        ASSERT_TRUE(IsKnightJump(G().KnightX, G().KnightY, G().CursorX, G().CursorY))
+            << "hint " << Move;
+        if (Move < 63)
+            Main->pctGrid_KeyDown(13);
+        else
+            Message = LeaveGameOverByUndo([this] { Main->pctGrid_KeyDown(13); });
+    }
+    Settle();
+    const std::vector<Square>& AtTheEnd = MovesAtTheEnd;
+    ASSERT_EQ(AtTheEnd.size(), 64u);
+    uint64_t Seen = 0;
+    for (size_t I = 0; I < AtTheEnd.size(); ++I) {
+        Seen |= uint64_t{1} << SquareIndex(AtTheEnd[I].first, AtTheEnd[I].second);
+        if (I > 0) {
+            EXPECT_TRUE(IsKnightJump(AtTheEnd[I - 1].first, AtTheEnd[I - 1].second,
+                                     AtTheEnd[I].first, AtTheEnd[I].second));
+        }
+    }
+    EXPECT_EQ(Seen, ~uint64_t{0});
+    EXPECT_TRUE(Message.startsWith(GameTexts::FullTourMessage));
+}
+
+TEST_F(HintFixture, ADoomedGameOffersToTakeTheMovesBack) {
+    AcceptQuestion(true);
+    Play(DoomedGame);
+    const std::string Box = std::string(H::DoomedText) + "\r\n" +
+                            "The last position from which one could was after move 6. Take the "
+                            "moves back to it?";
+    P.ExpectMsgBox(Box, H::HintTitle, MsgButtons::YesNo, MsgIcon::Information, MsgResult::No);
+    Hint();
+    EXPECT_EQ(MovesPlayed(), DoomedGame) << "No keeps the game";
+    EXPECT_TRUE(G().ClockRunning()) << "the clock is restored";
+
+    P.ExpectMsgBox(Box, H::HintTitle, MsgButtons::YesNo, MsgIcon::Information, MsgResult::Yes);
+    Hint();
+    EXPECT_EQ(Globals.TotalMoves, 6);
+    EXPECT_TRUE(Main->mnuEditRedo->isEnabled()) << "taken back through Undo";
+    Main->mnuEditRedo->trigger();
+    Main->mnuEditRedo->trigger();
+    EXPECT_EQ(MovesPlayed(), DoomedGame);
+
+    // From move 6 a hint is a square again.
+    Main->mnuEditUndo->trigger();
+    Main->mnuEditUndo->trigger();
+    Settle();
+    Hint();
+    EXPECT_TRUE(Highlighted(G().CursorX, G().CursorY));
+}
+
+TEST_F(HintFixture, AnEngineOutOfTimeSaysSo) {
+    AcceptQuestion(true);
+    Hints().ThinkingMilliseconds = 0;
+    P.ExpectMsgBox(H::NotInTimeText, H::HintTitle, MsgButtons::OK, MsgIcon::Information,
+                   MsgResult::OK);
+    Hint();
+    EXPECT_EQ(G().CursorX, 0) << "no square is hinted";
+}
+
+TEST_F(HintFixture, NoHintAfterTheEndOrBeforeTheFirstSquare) {
+    // A dead end, played quietly so that no game-over dialog opens.
+    G().QuietMoves = true;
+    for (const Square& S : Parse("1 2 2 0 4 1 6 2 4 3 5 1 7 0")) G().ValidMove(S.first, S.second);
+    G().QuietMoves = false;
+    Settle();
+    EXPECT_FALSE(Main->mnuEditHint->isEnabled());
+    Main->Hints().mnuEditHint_Click(); // asks nothing, does nothing
+    Settle();
+
+    // The player chooses the first square: nothing to hint before it.
+    Globals.StartingPosition = 1;
+    G().mnuFileNew_Click();
+    Settle();
+    EXPECT_FALSE(Main->mnuEditHint->isEnabled());
+    Main->pctGrid_Click(SquareIndex(4, 4));
+    Settle();
+    EXPECT_TRUE(Main->mnuEditHint->isEnabled());
+}
+
+TEST_F(HintFixture, TheStatusBarTellsWhetherATourIsStillPossible) {
+    Main->mnuViewTourStatus->trigger();
+    Settle();
+    QStatusBar* Bar = Main->findChild<QStatusBar*>();
+    ASSERT_NE(Bar, nullptr);
+    EXPECT_TRUE(Bar->isVisible());
+    EXPECT_TRUE(Main->mnuViewTourStatus->isChecked());
+    EXPECT_EQ(Hints().StatusText(), H::StatusPossibleText);
+    EXPECT_EQ(Main->BoardView()->width(), Main->BoardView()->height()) << "the board stays square";
+    EXPECT_LE(Main->BoardView()->geometry().bottom(), Bar->geometry().top());
+    auto* Label = Bar->findChild<QLabel*>();
+    ASSERT_NE(Label, nullptr);
+    EXPECT_EQ(Label->accessibleDescription(), "Tour Status");
+
+    // While the engine works the bar says so.
+    Main->pctGrid_Click(SquareIndex(1, 2));
+    Hints().UpdateNow();
+    EXPECT_EQ(Hints().StatusText(), QString::fromUtf8("Checking\u2026"));
+    Settle();
+    EXPECT_EQ(Hints().StatusText(), H::StatusPossibleText);
+
+    Play({DoomedGame.begin() + 1, DoomedGame.end()});
+    EXPECT_EQ(Hints().StatusText(), "No full tour is possible any more (since move 7).");
+    EXPECT_FALSE(Globals.ScoreLocked) << "the status locks nothing";
+    Main->mnuEditUndo->trigger();
+    Settle();
+    EXPECT_EQ(Hints().StatusText(), "No full tour is possible any more (since move 7).");
+    Main->mnuEditUndo->trigger();
+    Settle();
+    EXPECT_EQ(Hints().StatusText(), H::StatusPossibleText) << "after a take-back";
+    Main->mnuEditRedo->trigger();
+    Settle();
+    EXPECT_EQ(Hints().StatusText(), "No full tour is possible any more (since move 7).")
+        << "after a redo";
+    P.ExpectQuestion(GameTexts::NewGameText, GameTexts::NewGameTitle, true);
+    Main->mnuFileNew->trigger();
+    Settle();
+    EXPECT_EQ(Hints().StatusText(), H::StatusPossibleText) << "after a new game";
+
+    const std::string Ini = ReadBytes(Dir.File("Calvetra.ini"));
+    EXPECT_NE(Ini.find("Show Tour Status=1\r\n"), std::string::npos) << Ini;
+    Main->mnuViewTourStatus->trigger();
+    EXPECT_FALSE(Bar->isVisible());
+    EXPECT_EQ(Hints().StatusText(), "");
+    EXPECT_NE(ReadBytes(Dir.File("Calvetra.ini")).find("Show Tour Status=0\r\n"),
+              std::string::npos);
+}
+
+TEST_F(HintFixture, TheSettingIsReadAtStartUp) {
+    Main->mnuViewTourStatus->trigger();
+    Main.reset();
+    Main = std::make_unique<frmGame>(P);
+    Main->Form_Load("");
+    Settle();
+    EXPECT_TRUE(Main->mnuViewTourStatus->isChecked());
+    EXPECT_EQ(Hints().StatusText(), H::StatusPossibleText);
+}
+
+TEST_F(HintFixture, AClosedTourSaysSoInTheGameOverMessage) {
+    const struct {
+        const char* Tour;
+        bool Closed;
+    } Cases[] = {{ClosedTour, true}, {OpenTour, false}};
+    for (const auto& C : Cases) {
+        const std::vector<Square> Tour = Parse(C.Tour);
+        Play({Tour.begin(), Tour.end() - 1});
+        Globals.ScoreLocked = true; // no win animation first
+        const QString Message = LeaveGameOverByUndo(
+            [&] { Main->pctGrid_Click(SquareIndex(Tour.back().first, Tour.back().second)); });
+        const QString Expected =
+            C.Closed ? QString(GameTexts::FullTourMessage) + "\n" + GameTexts::ClosedTourLine
+                     : QString(GameTexts::FullTourMessage);
+        EXPECT_EQ(Message, Expected);
+        EXPECT_TRUE(MessageFits) << "every line of the message shows";
+        P.ExpectQuestion(GameTexts::NewGameText, GameTexts::NewGameTitle, true);
+        Main->mnuFileNew->trigger();
+        Settle();
+    }
+}
+
+TEST_F(HintFixture, TheStatusFollowsALoadedGame) {
+    Main->mnuViewTourStatus->trigger();
+    Settle();
+    std::string File = "10\r\n";
+    for (const Square& S : DoomedGame)
+        File += std::to_string(S.first) + " " + std::to_string(S.second) + "\r\n";
+    for (size_t I = DoomedGame.size(); I < 64; ++I) File += "-1 -1\r\n";
+    const std::string Path = Dir.File("doomed.knight");
+    WriteBytes(Path, File);
+    Main->LoadGame(false, true, Path);
+    Settle();
+    EXPECT_EQ(MovesPlayed(), DoomedGame);
+    EXPECT_EQ(Hints().StatusText(), "No full tour is possible any more (since move 7).");
+}

@@ -1,0 +1,303 @@
+// Tests of the tour engine: its verdict against the Solve command's exhaustive search, the
+// completions it gives, what each pruning proves on its own, and its deadline and stop flag.
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <random>
+#include <thread>
+
+#include "SolverFixture.h"
+#include "solver/TourEngine.h"
+
+namespace {
+
+using Clock = TourEngine::Clock;
+const auto Plenty = std::chrono::seconds(60);
+
+std::vector<int> Indices(const std::vector<Square>& Squares) {
+    std::vector<int> Result;
+    for (auto [X, Y] : Squares) Result.push_back(SquareIndex(X, Y));
+    return Result;
+}
+
+TourAnswer DecideAfter(TourEngine& Engine, const std::vector<Square>& Moves,
+                       Clock::duration Within = Plenty) {
+    const std::vector<int> Squares = Indices(Moves);
+    return Engine.Decide(VisitedMask(Squares.data(), static_cast<int>(Squares.size())),
+                         Squares.back(), Clock::now() + Within);
+}
+
+// The moves followed by the completion visit all 64 squares, each a knight jump from the last.
+::testing::AssertionResult CompletesTheTour(const std::vector<Square>& Moves,
+                                            const std::vector<int>& Completion) {
+    std::vector<int> Tour = Indices(Moves);
+    Tour.insert(Tour.end(), Completion.begin(), Completion.end());
+    uint64_t Seen = 0;
+    for (size_t I = 0; I < Tour.size(); ++I) {
+        if (Seen >> Tour[I] & 1) return ::testing::AssertionFailure() << "square repeated at " << I;
+        Seen |= uint64_t{1} << Tour[I];
+        if (I >= Moves.size() &&
+            !IsKnightJump(Tour[I - 1] / 8, Tour[I - 1] % 8, Tour[I] / 8, Tour[I] % 8))
+            return ::testing::AssertionFailure() << "step " << I << " is no knight jump";
+    }
+    if (Seen != ~uint64_t{0}) return ::testing::AssertionFailure() << "squares left over";
+    return ::testing::AssertionSuccess();
+}
+
+// The solver's golden positions.
+const char* const FortyFourMoves =
+    "0 0 1 2 0 4 1 6 3 7 5 6 7 7 6 5 5 7 7 6 6 4 7 2 6 0 4 1 2 0 0 1 1 3 0 5 1 7 2 5 0 6 2 7 4 6 "
+    "6 7 7 5 6 3 7 1 5 0 6 2 7 0 5 1 3 0 1 1 0 3 1 5 0 7 2 6 4 7 6 6 7 4 5 5 3 6 4 4 3 2";
+const char* const ThirtySixMoves =
+    "3 4 5 3 4 1 6 0 5 2 7 1 6 3 4 4 3 6 1 5 0 7 2 6 4 7 5 5 7 4 6 6 5 4 7 5 5 6 7 7 6 5 5 7 4 5 "
+    "3 7 2 5 0 6 2 7 3 5 2 3 3 1 1 2 0 0 2 1 3 3 1 4 2 2";
+
+// A seeded random game of at least MinMoves squares that still has a jump left. Random play
+// that long is nearly always doomed, so every other game follows a guide's completion for a
+// while and only then plays at random: possible positions are among them too.
+std::vector<Square> RandomPlay(std::mt19937& Random, int MinMoves, TourEngine& Guide, bool Guided) {
+    for (;;) {
+        std::vector<Square> Moves{
+            {static_cast<int16_t>(Random() % 8), static_cast<int16_t>(Random() % 8)}};
+        bool Visited[8][8] = {};
+        Visited[Moves[0].first][Moves[0].second] = true;
+        const auto Open = [&] {
+            std::vector<Square> Targets;
+            for (const Jump& J : SolverJumps) {
+                const int X = Moves.back().first + J.DX, Y = Moves.back().second + J.DY;
+                if (OnBoard(X, Y) && !Visited[X][Y])
+                    Targets.push_back({static_cast<int16_t>(X), static_cast<int16_t>(Y)});
+            }
+            return Targets;
+        };
+        const auto PlayAtRandom = [&](int Length) {
+            while (static_cast<int>(Moves.size()) < Length) {
+                const std::vector<Square> Targets = Open();
+                if (Targets.empty()) return;
+                Moves.push_back(Targets[Random() % Targets.size()]);
+                Visited[Moves.back().first][Moves.back().second] = true;
+            }
+        };
+        const int Length = MinMoves + static_cast<int>(Random() % (64 - MinMoves));
+        if (Guided) {
+            PlayAtRandom(1 + static_cast<int>(Random() % 8));
+            const TourAnswer A = DecideAfter(Guide, Moves);
+            if (A.Verdict != TourVerdict::Possible) continue;
+            const int Follow = Length - static_cast<int>(Random() % 4);
+            for (size_t I = 0; I < A.Completion.size() && static_cast<int>(Moves.size()) < Follow;
+                 ++I) {
+                Moves.push_back({SquareX(static_cast<int16_t>(A.Completion[I])),
+                                 SquareY(static_cast<int16_t>(A.Completion[I]))});
+                Visited[Moves.back().first][Moves.back().second] = true;
+            }
+        }
+        PlayAtRandom(Length);
+        if (static_cast<int>(Moves.size()) == Length && !Open().empty()) return Moves;
+    }
+}
+
+class TourEngineVsSolver : public SolverFixture {
+protected:
+    // The Solve command's search from the position, broken off after MaxRefreshes refreshes
+    // of 1000 positions; nullopt when it could not finish.
+    std::optional<bool> Solve(const std::vector<Square>& Moves, int MaxRefreshes) {
+        SetUpPosition(Moves, 1000);
+        P.DoEventsCount = 0;
+        StopDuringRefresh(MaxRefreshes);
+        const bool Solved = RunSearch(nullptr, MaxRefreshes + 1);
+        if (!Solved && Globals.StopSolving) return std::nullopt;
+        return Solved;
+    }
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- verdicts
+
+TEST_F(TourEngineVsSolver, AgreesOnTheGoldenPositions) {
+    TourEngine Engine;
+    const struct {
+        const char* Moves;
+        bool Solvable;
+    } Cases[] = {{FortyFourMoves, true}, {ThirtySixMoves, false}};
+    for (const auto& C : Cases) {
+        const std::vector<Square> Moves = ParseSquares(C.Moves);
+        const std::optional<bool> Solved = Solve(Moves, 1000);
+        ASSERT_TRUE(Solved.has_value());
+        EXPECT_EQ(*Solved, C.Solvable);
+        const TourAnswer A = DecideAfter(Engine, Moves);
+        EXPECT_EQ(A.Verdict, C.Solvable ? TourVerdict::Possible : TourVerdict::Impossible);
+        if (C.Solvable) {
+            EXPECT_TRUE(CompletesTheTour(Moves, A.Completion));
+        }
+    }
+}
+
+TEST_F(TourEngineVsSolver, AgreesOnASeededSoakFromFortyMovesOn) {
+    std::mt19937 Random(1414);
+    TourEngine Engine, Guide;
+    int Finished = 0, Possible = 0;
+    for (int Game = 0; Game < 200; ++Game) {
+        const std::vector<Square> Moves = RandomPlay(Random, 40, Guide, Game % 2 == 1);
+        const TourAnswer A = DecideAfter(Engine, Moves);
+        ASSERT_NE(A.Verdict, TourVerdict::Unknown);
+        if (A.Verdict == TourVerdict::Possible) {
+            ++Possible;
+            EXPECT_TRUE(CompletesTheTour(Moves, A.Completion)) << "game " << Game;
+        }
+        const std::optional<bool> Solved = Solve(Moves, 50);
+        if (!Solved) continue;
+        ++Finished;
+        EXPECT_EQ(*Solved, A.Verdict == TourVerdict::Possible) << "game " << Game;
+    }
+    EXPECT_GT(Finished, 180) << "the soak must compare most of its positions";
+    EXPECT_GT(Possible, 50) << "the soak must hold possible positions too";
+}
+
+TEST(TourEngine, CompletesEveryFirstSquareOfAnEmptyBoardAndRepeatsItself) {
+    TourEngine Engine;
+    for (int16_t Index = 0; Index < 64; ++Index) {
+        const std::vector<Square> First{{SquareX(Index), SquareY(Index)}};
+        const TourAnswer A = DecideAfter(Engine, First);
+        ASSERT_EQ(A.Verdict, TourVerdict::Possible) << SquareName(First[0].first, First[0].second);
+        EXPECT_TRUE(CompletesTheTour(First, A.Completion));
+        EXPECT_EQ(DecideAfter(Engine, First).Completion, A.Completion) << "a fixed tie rule";
+    }
+}
+
+TEST(TourEngine, AFullBoardIsComplete) {
+    TourEngine Engine;
+    const TourAnswer A = Engine.Decide(~uint64_t{0}, 7, Clock::now() + Plenty);
+    EXPECT_EQ(A.Verdict, TourVerdict::Possible);
+    EXPECT_TRUE(A.Completion.empty());
+}
+
+// ---------------------------------------------------------------- the prunings
+
+namespace {
+
+struct RuleCase {
+    const char* Name;
+    const char* Moves;
+    uint32_t Rule;
+    uint32_t AlsoRefutedBy; // the other single rules that prove it too (some rules overlap)
+};
+
+const RuleCase RuleCases[] = {
+    // A6 after A8 is no jump, as a loaded file may hold: 30 squares of one colour left and 32
+    // of the other, where a path of 62 alternates 31 and 31.
+    {"Parity", "0 0 0 2", TourRules::Parity, 0},
+    // Every square that reaches A8 is taken, so nothing can enter it.
+    {"Unreachable", "2 1 3 3 1 2 2 4", TourRules::Unreachable,
+     TourRules::CutOff | TourRules::ForcedEdges},
+    // Two squares with one way in each: both would have to be last.
+    {"SingleWayIn", "5 6 6 4 4 3 6 2 4 1", TourRules::SingleWayIn, TourRules::ForcedEdges},
+    // The squares left fall in two pieces.
+    {"CutOff", "1 5 3 4 2 6", TourRules::CutOff, TourRules::ForcedEdges},
+    // Squares with two ways in force a chain that cannot be part of one path.
+    {"ForcedEdges", "6 3 5 1 7 2 6 4 5 2", TourRules::ForcedEdges, 0},
+};
+
+class TourEngineRule : public ::testing::TestWithParam<RuleCase> {};
+
+constexpr uint32_t SingleRules[] = {TourRules::Parity, TourRules::Unreachable,
+                                    TourRules::SingleWayIn, TourRules::CutOff,
+                                    TourRules::ForcedEdges};
+
+} // namespace
+
+TEST_P(TourEngineRule, ProvesItsPositionDoomedWithoutSearching) {
+    const RuleCase& C = GetParam();
+    const std::vector<int> Squares = Indices(ParseSquares(C.Moves));
+    const uint64_t Visited = VisitedMask(Squares.data(), static_cast<int>(Squares.size()));
+    for (const uint32_t Rule : SingleRules) {
+        const bool Expected = Rule == C.Rule || (C.AlsoRefutedBy & Rule) != 0;
+        EXPECT_EQ(TourEngine(Rule).RefutedAtOnce(Visited, Squares.back()), Expected)
+            << "rule " << Rule;
+    }
+    EXPECT_FALSE(TourEngine(0).RefutedAtOnce(Visited, Squares.back()))
+        << "without rules the position needs a search";
+    TourEngine Engine;
+    const TourAnswer A = Engine.Decide(Visited, Squares.back(), Clock::now() + Plenty);
+    EXPECT_EQ(A.Verdict, TourVerdict::Impossible);
+    EXPECT_EQ(A.Nodes, 1) << "decided at the first position";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, TourEngineRule, ::testing::ValuesIn(RuleCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(TourEngine, TheRefutedTableAnswersPositionsItHasSeen) {
+    // Doomed, but only a search shows it; the search meets some positions twice.
+    const std::vector<Square> Moves =
+        ParseSquares("2 5 4 4 2 3 1 1 3 2 2 4 4 5 6 6 4 7 3 5 5 4 7 3 5 2 7 1");
+    TourEngine Without(TourRules::All & ~TourRules::Refuted);
+    TourEngine With;
+    const TourAnswer Plain = DecideAfter(Without, Moves);
+    const TourAnswer Tabled = DecideAfter(With, Moves);
+    EXPECT_EQ(Plain.Verdict, TourVerdict::Impossible);
+    EXPECT_EQ(Tabled.Verdict, TourVerdict::Impossible);
+    EXPECT_EQ(Plain.TableHits, 0);
+    EXPECT_GT(Tabled.TableHits, 0) << "transpositions met again";
+    EXPECT_LT(Tabled.Nodes, Plain.Nodes);
+    // The table outlives the call: asked again, the root is already known.
+    const TourAnswer Again = DecideAfter(With, Moves);
+    EXPECT_EQ(Again.Verdict, TourVerdict::Impossible);
+    EXPECT_EQ(Again.Nodes, 1);
+    EXPECT_EQ(Again.TableHits, 1);
+}
+
+// ---------------------------------------------------------------- deadline and stop
+
+TEST(TourEngine, APassedDeadlineOrAStopGivesUnknown) {
+    // Without its prunings the engine cannot refute this doomed position in any useful time.
+    const std::vector<Square> Moves = ParseSquares("1 5 3 4 2 6");
+    TourEngine Engine(0);
+    const TourAnswer Late = DecideAfter(Engine, Moves, std::chrono::milliseconds(20));
+    EXPECT_EQ(Late.Verdict, TourVerdict::Unknown);
+    EXPECT_GT(Late.Nodes, 0);
+    EXPECT_TRUE(Late.Completion.empty());
+
+    const std::vector<int> Squares = Indices(Moves);
+    const uint64_t Visited = VisitedMask(Squares.data(), static_cast<int>(Squares.size()));
+    std::atomic<bool> Stop{true};
+    EXPECT_EQ(Engine.Decide(Visited, Squares.back(), Clock::now() + Plenty, &Stop).Verdict,
+              TourVerdict::Unknown);
+
+    Stop = false;
+    std::thread Stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        Stop = true;
+    });
+    const TourAnswer Stopped = Engine.Decide(Visited, Squares.back(), Clock::now() + Plenty, &Stop);
+    Stopper.join();
+    EXPECT_EQ(Stopped.Verdict, TourVerdict::Unknown);
+    EXPECT_GT(Stopped.Nodes, 0);
+
+    // The same position with the prunings is decided, whatever the deadline.
+    TourEngine Full;
+    EXPECT_EQ(DecideAfter(Full, Moves, std::chrono::milliseconds(20)).Verdict,
+              TourVerdict::Impossible);
+}
+
+// ---------------------------------------------------------------- a game's history
+
+TEST(TourEngine, AnalysingAGameFindsTheHintOrTheLastPositionWithATour) {
+    TourEngine Engine;
+    const auto Analyse = [&](const char* Moves, Clock::duration Within = Plenty) {
+        return AnalyseGame(Engine, Indices(ParseSquares(Moves)), Clock::now() + Within);
+    };
+    // Doomed by move 7 (D3): after move 6 a tour was still possible.
+    const GameAnalysis Doomed = Analyse("0 0 1 2 3 3 5 4 7 5 5 6 3 5 4 3");
+    EXPECT_EQ(Doomed.Verdict, TourVerdict::Impossible);
+    EXPECT_EQ(Doomed.LastPossibleMove, 6);
+    EXPECT_EQ(Doomed.NextSquare, -1);
+
+    const GameAnalysis Open = Analyse("0 0 1 2 3 3");
+    EXPECT_EQ(Open.Verdict, TourVerdict::Possible);
+    EXPECT_TRUE(IsKnightJump(3, 3, SquareX(static_cast<int16_t>(Open.NextSquare)),
+                             SquareY(static_cast<int16_t>(Open.NextSquare))));
+
+    const GameAnalysis Late = Analyse("0 0 1 2 3 3", std::chrono::seconds(-1));
+    EXPECT_EQ(Late.Verdict, TourVerdict::Unknown);
+    EXPECT_EQ(Late.NextSquare, -1);
+}
