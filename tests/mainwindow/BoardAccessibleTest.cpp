@@ -12,8 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "ScriptedPlatform.h"
-#include "TempFolder.h"
+#include "MainWindowFixture.h"
 #include "mainwindow/BoardAccessible.h"
 #include "mainwindow/BoardWidget.h"
 #include "mainwindow/frmGame.h"
@@ -33,25 +32,12 @@ void Record(QAccessibleEvent* Event) {
                       Cell ? Cell->text(QAccessible::Description).toStdString() : ""});
 }
 
-class BoardAccessibleTest : public ::testing::Test {
+class BoardAccessibleTest : public MainWindowFixture {
 protected:
-    TempFolder Dir;
-    ScriptedPlatform P;
-    std::unique_ptr<frmGame> Main;
-
-    void SetUp() override {
-        Globals = GlobalsModule{};
-        Globals.ProgramFolder = Dir.Path().string();
-        P.OnDoEvents = [] { QCoreApplication::processEvents(); };
-        Main = std::make_unique<frmGame>(P);
-        Main->Form_Load("");
-        QCoreApplication::processEvents();
-    }
     void TearDown() override {
         SetBoardAccessibleRecorder(nullptr);
         Events.clear();
-        Main.reset();
-        P.VerifyAllShown();
+        MainWindowFixture::TearDown();
     }
 
     BoardWidget* Board() { return Main->BoardView(); }

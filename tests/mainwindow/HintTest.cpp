@@ -12,8 +12,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
-#include "ScriptedPlatform.h"
-#include "TempFolder.h"
+#include "MainWindowFixture.h"
 #include "game/KnightJumps.h"
 #include "mainwindow/BoardWidget.h"
 #include "mainwindow/HintController.h"
@@ -56,25 +55,12 @@ std::vector<Square> MovesPlayed() {
     return Moves;
 }
 
-class HintFixture : public ::testing::Test {
+class HintFixture : public MainWindowFixture {
 protected:
-    TempFolder Dir;
-    ScriptedPlatform P;
-    std::unique_ptr<frmGame> Main;
-
     void SetUp() override {
-        Globals = GlobalsModule{};
-        Globals.ProgramFolder = Dir.Path().string();
-        P.OnDoEvents = [] { QCoreApplication::processEvents(); };
-        Main = std::make_unique<frmGame>(P);
-        Main->Form_Load("");
+        MainWindowFixture::SetUp();
         Settle();
     }
-    void TearDown() override {
-        Main.reset();
-        P.VerifyAllShown();
-    }
-    GameState& G() { return Main->Game(); }
     HintController& Hints() { return Main->Hints(); }
 
     // Processes events until the engine has answered and nothing is scheduled.

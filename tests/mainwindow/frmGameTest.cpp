@@ -14,35 +14,13 @@
 
 #include <functional>
 
-#include "ScriptedPlatform.h"
-#include "TempFolder.h"
+#include "MainWindowFixture.h"
 #include "mainwindow/BoardWidget.h"
 #include "mainwindow/frmGame.h"
 #include "settings/SettingsModel.h"
 #include "settings/frmPreferences.h"
 
 namespace {
-
-class MainWindowFixture : public ::testing::Test {
-protected:
-    TempFolder Dir;
-    ScriptedPlatform P;
-    std::unique_ptr<frmGame> Main;
-
-    void SetUp() override {
-        Globals = GlobalsModule{};
-        Globals.ProgramFolder = Dir.Path().string();
-        P.OnDoEvents = [] { QCoreApplication::processEvents(); };
-        Main = std::make_unique<frmGame>(P);
-        Main->Form_Load("");
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        Main.reset();
-        P.VerifyAllShown();
-    }
-    GameState& G() { return Main->Game(); }
-};
 
 TEST_F(MainWindowFixture, MenuCaptionsAndShortcuts) {
     const struct {
