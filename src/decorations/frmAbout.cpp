@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 #include "platform/FormPlacement.h"
+#include "platform/PictureFile.h"
 #include "platform/Twips.h"
 #include "shared/Globals.h"
 #include "shared/ProgramFolder.h"
@@ -220,7 +221,7 @@ void frmAbout::LoadAboutPicture(QWidget* Main) {
     Live = QImage(Inner, QImage::Format_ARGB32_Premultiplied);
     Live.fill(Qt::transparent);
 
-    QImage Picture(QString::fromStdString(JoinPath(Globals.ProgramFolder, Globals.AboutImage)));
+    QImage Picture = LoadPictureFile(JoinPath(Globals.ProgramFolder, Globals.AboutImage));
     if (Picture.isNull() && Main && !Main->windowIcon().isNull())
         Picture = Main->windowIcon()
                       .pixmap(FallbackPictureSize, FallbackPictureSize)

@@ -28,6 +28,7 @@
 #include <chrono>
 
 #include "platform/FilterList.h"
+#include "platform/SafeWrite.h"
 #include "platform/Twips.h"
 
 namespace {
@@ -208,14 +209,15 @@ void QtPlatform::EnsureHelpWindow() {
 
 void QtPlatform::ShowHelp(const std::string& HelpFile, int Command, const std::string& Keyword) {
     EnsureHelpWindow();
-    QFile File(ToQt(HelpFile));
-    if (File.open(QIODevice::ReadOnly)) {
-        const QByteArray Data = File.readAll();
+    // Read like every other file: a regular file only, opened without waiting.
+    std::string Bytes;
+    if (ReadWholeFile(HelpFile, Bytes)) {
+        const QByteArray Data(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
         QStringDecoder Decoder = QStringDecoder::decoderForHtml(Data);
         const QString Html =
             Decoder.isValid() ? QString(Decoder.decode(Data)) : QString::fromUtf8(Data);
         // Pictures and links in the help file are found beside it.
-        const QString Folder = QFileInfo(File).absolutePath();
+        const QString Folder = QFileInfo(ToQt(HelpFile)).absolutePath();
         Browser->setSearchPaths({Folder});
         Browser->document()->setBaseUrl(QUrl::fromLocalFile(Folder + QLatin1Char('/')));
         Browser->setHtml(Html);

@@ -185,10 +185,17 @@ TEST_F(ProfileTest, AUtf8MarkIsKeptAndDoesNotHideTheFirstSection) {
     EXPECT_EQ(ReadBytes(Path), "\xEF\xBB\xBF[S]\r\nK=2\r\n");
 }
 
-TEST_F(ProfileTest, AWindows1252FileIsRewrittenAsUtf8) {
-    WriteBytes(Path, "[S]\r\nName=Caf\xE9\r\n");
+TEST_F(ProfileTest, LinesThatAreNotWrittenKeepTheirBytes) {
+    // Windows-1252, stray bytes that are no text at all, and a NUL: read as text, kept as bytes.
+    using namespace std::string_literals;
+    const std::string Odd = "Name=Caf\xE9\r\n\xFF\xFE\x80 junk \xC3\r\nZ=a\0b\r\n"s;
+    WriteBytes(Path, "[S]\r\n" + Odd + "K=0\r\n");
+    EXPECT_EQ(Get("S", "Name"), "Caf\xC3\xA9");
     ASSERT_TRUE(WritePrivateProfileString("S", "K", "1", Path));
-    EXPECT_EQ(ReadBytes(Path), "[S]\r\nName=Caf\xC3\xA9\r\nK=1\r\n");
+    ASSERT_TRUE(WritePrivateProfileString("S", "New", "Zo\xC3\xAB", Path));
+    EXPECT_EQ(ReadBytes(Path), "[S]\r\n" + Odd + "K=1\r\nNew=Zo\xC3\xAB\r\n");
+    // A line of our own UTF-8 next to Windows-1252 ones still reads as what was written.
+    EXPECT_EQ(Get("S", "New"), "Zo\xC3\xAB");
 }
 
 TEST_F(ProfileTest, AFileThatCannotBeWrittenIsLeftAlone) {
