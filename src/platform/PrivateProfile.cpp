@@ -1,6 +1,8 @@
 // PrivateProfile: INI text as lines, looking keys up, setting keys, and whole-file updates.
 #include "platform/PrivateProfile.h"
 
+#include <algorithm>
+
 #include "platform/SafeWrite.h"
 #include "shared/TextEncoding.h"
 
@@ -17,6 +19,12 @@ std::string_view Trim(std::string_view Text) {
 }
 
 char Lower(char C) { return (C >= 'A' && C <= 'Z') ? static_cast<char>(C - 'A' + 'a') : C; }
+
+std::string LowerName(std::string_view Name) {
+    std::string Lowered(Name);
+    for (char& C : Lowered) C = Lower(C);
+    return Lowered;
+}
 
 bool SameName(std::string_view A, std::string_view B) {
     if (A.size() != B.size()) return false;
@@ -50,27 +58,27 @@ IniText::Line IniText::MakeLine(std::string Text) {
     Line L;
     L.Text = std::move(Text);
     // Names and values are compared and returned as UTF-8; the line keeps its own bytes.
-    std::string Decoded;
-    std::string_view View = L.Text;
-    if (!IsValidUtf8(View)) {
-        Decoded = StoredTextToUtf8(View);
-        View = Decoded;
-    }
-    const std::string_view Trimmed = Trim(View);
+    if (!IsValidUtf8(L.Text)) L.Decoded = StoredTextToUtf8(L.Text);
+    const std::string_view Whole = L.Utf8();
+    const auto Place = [&](std::string_view Part, uint32_t& At, uint32_t& Size) {
+        At = static_cast<uint32_t>(Part.data() - Whole.data());
+        Size = static_cast<uint32_t>(Part.size());
+    };
+    const std::string_view Trimmed = Trim(Whole);
     if (Trimmed.empty() || Trimmed.front() == ';' || Trimmed.front() == '#') return L;
     if (Trimmed.front() == '[') {
         std::string_view Inside = Trimmed.substr(1);
         const size_t Close = Inside.find(']');
         if (Close != std::string_view::npos) Inside = Inside.substr(0, Close);
         L.Kind = LineKind::Section;
-        L.Name = std::string(Trim(Inside));
+        Place(Trim(Inside), L.NameAt, L.NameSize);
         return L;
     }
     const size_t Equals = Trimmed.find('=');
     if (Equals == std::string_view::npos) return L;
     L.Kind = LineKind::Key;
-    L.Name = std::string(Trim(Trimmed.substr(0, Equals)));
-    L.Value = std::string(Trim(Trimmed.substr(Equals + 1)));
+    Place(Trim(Trimmed.substr(0, Equals)), L.NameAt, L.NameSize);
+    Place(Trim(Trimmed.substr(Equals + 1)), L.ValueAt, L.ValueSize);
     return L;
 }
 
@@ -79,6 +87,7 @@ IniText::IniText(std::string_view Rest) {
         HadMark = true;
         Rest.remove_prefix(Utf8Mark.size());
     }
+    Lines.reserve(static_cast<size_t>(std::count(Rest.begin(), Rest.end(), '\n')) + 1);
     while (!Rest.empty()) {
         const size_t End = Rest.find('\n');
         std::string_view Piece = Rest.substr(0, End);
@@ -91,7 +100,7 @@ IniText::IniText(std::string_view Rest) {
 // Index of the first line of the first section named Section, or -1.
 long IniText::FindSection(std::string_view Section) const {
     for (size_t I = 0; I < Lines.size(); ++I)
-        if (Lines[I].Kind == LineKind::Section && SameName(Lines[I].Name, Section))
+        if (Lines[I].Kind == LineKind::Section && SameName(Lines[I].Name(), Section))
             return static_cast<long>(I);
     return -1;
 }
@@ -103,20 +112,32 @@ size_t IniText::SectionEnd(size_t Header) const {
     return I;
 }
 
-int IniText::Get(std::string_view Section, std::string_view Key, std::string_view Default,
-                 std::string& Out, int BufferSize) const {
-    std::string_view Found = Default;
-    const long Header = FindSection(Trim(Section));
-    if (Header >= 0) {
-        const size_t End = SectionEnd(static_cast<size_t>(Header));
-        const std::string_view KeyName = Trim(Key);
-        for (size_t I = static_cast<size_t>(Header) + 1; I < End; ++I) {
-            if (Lines[I].Kind == LineKind::Key && SameName(Lines[I].Name, KeyName)) {
-                Found = Lines[I].Value;
-                break;
-            }
+void IniText::BuildIndex() const {
+    KeyLines.clear();
+    KeyLines.reserve(Lines.size());
+    std::unordered_map<std::string, bool> Sections; // seen; the first of each name counts
+    std::string Prefix;
+    bool Counts = false;
+    for (size_t I = 0; I < Lines.size(); ++I) {
+        const Line& L = Lines[I];
+        if (L.Kind == LineKind::Section) {
+            Prefix = LowerName(L.Name());
+            Counts = Sections.emplace(Prefix, true).second;
+            Prefix += '\n';
+        } else if (L.Kind == LineKind::Key && Counts) {
+            KeyLines.emplace(Prefix + LowerName(L.Name()), static_cast<uint32_t>(I));
         }
     }
+    Indexed = true;
+}
+
+int IniText::Get(std::string_view Section, std::string_view Key, std::string_view Default,
+                 std::string& Out, int BufferSize) const {
+    if (!Indexed) BuildIndex();
+    std::string_view Found = Default;
+    const auto Where =
+        KeyLines.find(LowerName(Trim(Section)) + '\n' + LowerName(Trim(Key)));
+    if (Where != KeyLines.end()) Found = Lines[Where->second].Value();
     int Count = 0;
     Out = std::string(FirstCharacters(Found, BufferSize > 0 ? BufferSize - 1 : 0, Count));
     return Count;
@@ -124,6 +145,7 @@ int IniText::Get(std::string_view Section, std::string_view Key, std::string_vie
 
 bool IniText::Set(std::string_view Section, std::string_view Key, std::string_view Value,
                   ErrorInfo* Error) {
+    Indexed = false;
     const std::string_view SectionName = Trim(Section);
     const std::string_view KeyName = Trim(Key);
     // A name that would change the meaning of its line (or add lines) cannot be stored.
@@ -146,7 +168,7 @@ bool IniText::Set(std::string_view Section, std::string_view Key, std::string_vi
     size_t InsertAt = static_cast<size_t>(Header) + 1;
     for (size_t I = static_cast<size_t>(Header) + 1; I < End; ++I) {
         if (Lines[I].Kind != LineKind::Key) continue;
-        if (SameName(Lines[I].Name, KeyName)) {
+        if (SameName(Lines[I].Name(), KeyName)) {
             Lines[I] = MakeLine(std::move(KeyLine));
             return true;
         }

@@ -4,10 +4,12 @@
 // IniText is the in-memory form that the file functions work on (and the fuzzer uses alone).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "shared/ErrorCodes.h"
@@ -44,17 +46,27 @@ public:
 private:
     enum class LineKind { Other, Section, Key };
     struct Line {
-        std::string Text; // the bytes of the line, without its line end
+        std::string Text;    // the bytes of the line, without its line end
+        std::string Decoded; // the line as UTF-8 when Text is not UTF-8, else empty
         LineKind Kind = LineKind::Other;
-        std::string Name;  // section or key name, trimmed, as UTF-8
-        std::string Value; // key value, trimmed, as UTF-8
+        // The trimmed section or key name and key value, as places in the UTF-8 form.
+        uint32_t NameAt = 0, NameSize = 0, ValueAt = 0, ValueSize = 0;
+        std::string_view Utf8() const { return Decoded.empty() ? Text : Decoded; }
+        std::string_view Name() const { return Utf8().substr(NameAt, NameSize); }
+        std::string_view Value() const { return Utf8().substr(ValueAt, ValueSize); }
     };
     static Line MakeLine(std::string Text);
     long FindSection(std::string_view Section) const;
     size_t SectionEnd(size_t Header) const;
+    void BuildIndex() const;
 
     bool HadMark = false; // a UTF-8 mark at the start, set aside
     std::vector<Line> Lines;
+    // Reads look keys up here: "section\nkey" in lower case, for the first section of each
+    // name and the first key of each name in it, to its line. Built at the first read after
+    // a change.
+    mutable std::unordered_map<std::string, uint32_t> KeyLines;
+    mutable bool Indexed = false;
 };
 
 // Copies the value of Key in Section of the file at Path into Out, or Default when the file,
