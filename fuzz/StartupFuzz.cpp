@@ -67,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
             Board.SetPictureSize(Holder, 64 * Tpp, 48 * Tpp);
         const int InnerHeight = R.Height - FrameH;
         Board.LayoutBoard(InnerHeight);
-        Check(Board.BackgroundSize == InnerHeight && Board.BackgroundSize / Tpp <= LargestScreenPixels);
+        Check(Board.BackgroundSize == InnerHeight &&
+              Board.BackgroundSize / Tpp <= LargestScreenPixels);
         for (const SquareControl& Square : Board.pctGrid) {
             Check(Square.Width == Board.pctGrid[0].Width);
             Check(1LL * Square.Left + Square.Width <= 1LL * Globals.CornerDistance + InnerHeight);

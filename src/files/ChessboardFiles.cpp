@@ -45,8 +45,8 @@ void mnuEditChessboardOpen_Click(GameState& G,
         ErrorInfo Error;
         if (!WriteChessboardOpenSettings(Settings, Globals.IniFilePathName, NormalPlacement(),
                                          &Error))
-            ReportWriteFailure(G, ChessboardTexts::SettingsFailureSentence,
-                               Globals.IniFilePathName, Error);
+            ReportWriteFailure(G, ChessboardTexts::SettingsFailureSentence, Globals.IniFilePathName,
+                               Error);
         GameWindow& Main = G.Win();
         Main.LoadGameSetup();
         for (int Index = 63; Index >= 0; --Index) Main.pctGrid_MouseMove(Index, -1);

@@ -9,7 +9,8 @@
 QImage LoadPictureFile(const std::string& FileName) {
     std::string Bytes;
     if (FileName.empty() || !ReadWholeFile(FileName, Bytes)) return {};
-    const QByteArray Data = QByteArray::fromRawData(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
+    const QByteArray Data =
+        QByteArray::fromRawData(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
     // The contents decide the format; the extension helps with formats that have no mark.
     QImage Picture = QImage::fromData(Data);
     if (Picture.isNull()) {
@@ -17,7 +18,6 @@ QImage LoadPictureFile(const std::string& FileName) {
         if (!Suffix.isEmpty()) Picture = QImage::fromData(Data, Suffix.constData());
     }
     return Picture; // decoded into pixels of its own; Bytes is not referred to
-
 }
 
 QPixmap LoadPixmapFile(const std::string& FileName) {

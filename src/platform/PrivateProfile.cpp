@@ -135,8 +135,7 @@ int IniText::Get(std::string_view Section, std::string_view Key, std::string_vie
                  std::string& Out, int BufferSize) const {
     if (!Indexed) BuildIndex();
     std::string_view Found = Default;
-    const auto Where =
-        KeyLines.find(LowerName(Trim(Section)) + '\n' + LowerName(Trim(Key)));
+    const auto Where = KeyLines.find(LowerName(Trim(Section)) + '\n' + LowerName(Trim(Key)));
     if (Where != KeyLines.end()) Found = Lines[Where->second].Value();
     int Count = 0;
     Out = std::string(FirstCharacters(Found, BufferSize > 0 ? BufferSize - 1 : 0, Count));

@@ -95,8 +95,8 @@ bool WritePrivateProfileStrings(std::span<const IniWrite> Writes, const std::str
 // edit it, and writes it back in one replacement when Change returns true and the text
 // changed. Change may fill *Error and return false through Failed to refuse the update.
 struct IniChange {
-    bool Write = true;    // false: leave the file as it is
-    bool Failed = false;  // true: the update is refused with Error
+    bool Write = true;   // false: leave the file as it is
+    bool Failed = false; // true: the update is refused with Error
     ErrorInfo Error;
 };
 bool UpdatePrivateProfile(const std::string& Path, const std::function<IniChange(IniText&)>& Change,

@@ -77,8 +77,8 @@ std::string ResolveTarget(const std::string& Path) {
 }
 
 std::string TemporaryName(int Attempt) {
-    return std::string(TemporaryPrefix) + std::to_string(getpid()) + "-" +
-           std::to_string(Attempt) + std::string(TemporarySuffix);
+    return std::string(TemporaryPrefix) + std::to_string(getpid()) + "-" + std::to_string(Attempt) +
+           std::string(TemporarySuffix);
 }
 
 // The process id in a temporary file's name, or 0 when the name is not one of ours.
@@ -212,8 +212,7 @@ void RemoveStaleTemporaries(const std::string& Folder) {
         const pid_t Owner = TemporaryOwner(Entry->d_name);
         if (Owner <= 0 || !ProcessGone(Owner)) continue;
         struct stat Info {};
-        if (fstatat(DirFd, Entry->d_name, &Info, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(Info.st_mode))
+        if (fstatat(DirFd, Entry->d_name, &Info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(Info.st_mode))
             unlinkat(DirFd, Entry->d_name, 0);
     }
     closedir(Dir);
@@ -229,8 +228,8 @@ bool FileUpdateLock::Lock(const std::string& Path, ErrorInfo* Error) {
         bool Made = false;
         int Handle = open(Resolved.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (Handle < 0 && errno == ENOENT) {
-            Handle = open(Resolved.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC,
-                          0666);
+            Handle =
+                open(Resolved.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0666);
             if (Handle < 0 && errno == EEXIST) continue; // another writer made it just now
             Made = Handle >= 0;
         }
@@ -277,7 +276,8 @@ void FileUpdateLock::Release() {
 
 void FileUpdateLock::ReleaseAfterFailure() {
     if (Fd >= 0 && Created) {
-        struct stat Held {}, Now {};
+        struct stat Held {
+        }, Now{};
         if (fstat(Fd, &Held) == 0 && Held.st_size == 0 && stat(Target.c_str(), &Now) == 0 &&
             Now.st_ino == Held.st_ino && Now.st_dev == Held.st_dev)
             unlink(Target.c_str());

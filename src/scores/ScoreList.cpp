@@ -2,8 +2,8 @@
 #include "scores/ScoreList.h"
 
 #include "game/GameState.h"
-#include "settings/clsIniFile.h"
 #include "platform/PrivateProfile.h"
+#include "settings/clsIniFile.h"
 #include "shared/NumberRead.h"
 #include "shared/ProgramFolder.h"
 
@@ -36,7 +36,8 @@ ScoreListRead ReadScoreList(clsIniFile& IniFile, const IniFileContents& Contents
         ScoreRow& Row = Result.Rows[I];
         const int Rank = I + 1;
         std::string Value;
-        if (IniFile.ReadIniFileValue(Contents, Section, ScoreKey(ScoreFile::NameWord, Rank), Value)) {
+        if (IniFile.ReadIniFileValue(Contents, Section, ScoreKey(ScoreFile::NameWord, Rank),
+                                     Value)) {
             Row.Name = Value;
             Row.RankText = RankText(I);
         }
@@ -46,7 +47,8 @@ ScoreListRead ReadScoreList(clsIniFile& IniFile, const IniFileContents& Contents
         Row.MovesText = Value;
 
         Value.clear();
-        if (IniFile.ReadIniFileValue(Contents, Section, ScoreKey(ScoreFile::TimeWord, Rank), Value)) {
+        if (IniFile.ReadIniFileValue(Contents, Section, ScoreKey(ScoreFile::TimeWord, Rank),
+                                     Value)) {
             // A time that no game can take (beyond 32 bits, or below zero) comes only from a
             // damaged file; it reads like a missing one rather than as a nonsense time.
             int32_t Time = 0;

@@ -53,7 +53,8 @@ public:
     // Read-change-write under the lock: Change sees the file as it is now and adds the keys to
     // write (none: the file is left alone). For updates that must not lose what another
     // process wrote since this one last read the file.
-    using IniUpdate = std::function<void(const IniFileContents& Now, std::vector<IniWrite>& Writes)>;
+    using IniUpdate =
+        std::function<void(const IniFileContents& Now, std::vector<IniWrite>& Writes)>;
     bool UpdateIniFile(const std::string& strVvIniFilePathName, const IniUpdate& Change,
                        ErrorInfo* strRvError = nullptr);
 };

@@ -326,9 +326,9 @@ void frmPreferences::cmdOK_Click() {
     }
     ErrorInfo Error;
     if (!WritePreferencesSettings(IniFile, Globals.IniFilePathName, &Error))
-        Game.Plat().MsgBox(FileFailureText(CommonTexts::SettingsNotSavedSentence,
-                                           Globals.IniFilePathName, Error),
-                           std::string(SorryTitle), MsgButtons::OK, MsgIcon::Exclamation);
+        Game.Plat().MsgBox(
+            FileFailureText(CommonTexts::SettingsNotSavedSentence, Globals.IniFilePathName, Error),
+            std::string(SorryTitle), MsgButtons::OK, MsgIcon::Exclamation);
 
     GameWindow& Main = Game.Win();
     Main.LoadGameSetup();

@@ -200,9 +200,24 @@ TEST(PlaceStoredWindow, IgnoresWhatNoScreenCanShowAndPlacesTheRest) {
         StoredPlacement Stored;
         WindowRect Expected;
     };
-    const auto Left = [](int V) { StoredPlacement S; S.HasLeft = true; S.Left = V; return S; };
-    const auto Top = [](int V) { StoredPlacement S; S.HasTop = true; S.Top = V; return S; };
-    const auto Width = [](int V) { StoredPlacement S; S.HasWidth = true; S.Width = V; return S; };
+    const auto Left = [](int V) {
+        StoredPlacement S;
+        S.HasLeft = true;
+        S.Left = V;
+        return S;
+    };
+    const auto Top = [](int V) {
+        StoredPlacement S;
+        S.HasTop = true;
+        S.Top = V;
+        return S;
+    };
+    const auto Width = [](int V) {
+        StoredPlacement S;
+        S.HasWidth = true;
+        S.Width = V;
+        return S;
+    };
     const auto Height = [](int V) {
         StoredPlacement S;
         S.HasHeight = true;
@@ -282,7 +297,10 @@ TEST(PlaceStoredWindow, AStateOtherThanTheThreeIsIgnored) {
 TEST(WindowPlacementArithmetic, ExtremeValuesDoNotOverflow) {
     constexpr int Max = 2147483647, Min = -2147483647 - 1;
     const WindowRect Extremes[] = {
-        {Max, Max, Max, Max}, {Min, Min, Max, Max}, {Max, Min, Min, Max}, {2147483000, 0, 6510, 7305},
+        {Max, Max, Max, Max},
+        {Min, Min, Max, Max},
+        {Max, Min, Min, Max},
+        {2147483000, 0, 6510, 7305},
     };
     for (const WindowRect& W : Extremes) {
         const WindowRect Pulled = PullOntoScreen(W, ScreenW, ScreenH);

@@ -233,9 +233,9 @@ TEST_F(ProfileTest, NamesThatWouldBreakTheirLineAreRefused) {
 // files) replace the file once; the bytes are those the writes one by one would give.
 TEST_F(ProfileTest, AGroupOfWritesGivesTheBytesOfTheWritesOneByOne) {
     const std::vector<IniWrite> Writes = {
-        {"Settings", "show time", "0"},          {"Settings", "New Key", " blank"},
-        {"chessboard", "Light Color", "255"},    {"Replay", "Advancement", "1"},
-        {"Replay", "Advance Speed", "7"},        {"Settings", "Show Time", "1"},
+        {"Settings", "show time", "0"},        {"Settings", "New Key", " blank"},
+        {"chessboard", "Light Color", "255"},  {"Replay", "Advancement", "1"},
+        {"Replay", "Advance Speed", "7"},      {"Settings", "Show Time", "1"},
         {" Settings ", "Only Here", "x\r\ny"}, {"Brand New", "K", ""},
     };
     for (const std::string& LineEnd : {std::string("\n"), std::string("\r\n")}) {

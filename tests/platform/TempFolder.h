@@ -2,6 +2,7 @@
 // when the test ends; plus whole-file helpers for checking what was written.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 class TempFolder {
@@ -74,3 +76,36 @@ inline bool FinishesAtOnce(const std::string& Fifo, const std::function<void()>&
     Done.wait();
     return false;
 }
+
+// For work that must run on this thread (windows): while it lives, a watchdog sets free a
+// reader that waits on the pipe at Fifo for more than a few seconds, and says so in Blocked.
+class FifoWatchdog {
+public:
+    explicit FifoWatchdog(std::string Fifo) : Path(std::move(Fifo)) {
+        Watcher = std::thread([this] {
+            const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+            while (!Stop.load()) {
+                if (std::chrono::steady_clock::now() >= Deadline) {
+                    const int Writer = open(Path.c_str(), O_WRONLY | O_NONBLOCK);
+                    if (Writer >= 0) {
+                        Blocked = true;
+                        close(Writer);
+                    }
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+    }
+    ~FifoWatchdog() {
+        Stop = true;
+        Watcher.join();
+    }
+    FifoWatchdog(const FifoWatchdog&) = delete;
+    FifoWatchdog& operator=(const FifoWatchdog&) = delete;
+    std::atomic<bool> Blocked{false};
+
+private:
+    std::string Path;
+    std::atomic<bool> Stop{false};
+    std::thread Watcher;
+};

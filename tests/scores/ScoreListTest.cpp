@@ -17,8 +17,8 @@
 #include <unistd.h>
 
 #include "game/GameState.h"
-#include "scores/ScoreList.h"
 #include "platform/SafeWrite.h"
+#include "scores/ScoreList.h"
 #include "settings/clsIniFile.h"
 
 namespace {
