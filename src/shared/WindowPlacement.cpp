@@ -21,9 +21,11 @@ bool Within(int Value, Wide Low, Wide High) { return Value >= Low && Value <= Hi
 } // namespace
 
 StoredPlacement UsablePlacement(StoredPlacement S, int TwipsPerPixel, int MinimumSize) {
-    const Wide Largest = Wide{LargestScreenPixels} * (TwipsPerPixel > 0 ? TwipsPerPixel : 1);
-    if (S.HasLeft && !Within(S.Left, -Largest, Largest)) S.HasLeft = false;
-    if (S.HasTop && !Within(S.Top, -Largest, Largest)) S.HasTop = false;
+    const Wide Tpp = TwipsPerPixel > 0 ? TwipsPerPixel : 1;
+    const Wide Farthest = Wide{FarthestPositionPixels} * Tpp;
+    const Wide Largest = Wide{LargestScreenPixels} * Tpp;
+    if (S.HasLeft && !Within(S.Left, -Farthest, Farthest)) S.HasLeft = false;
+    if (S.HasTop && !Within(S.Top, -Farthest, Farthest)) S.HasTop = false;
     if (S.HasWidth && !Within(S.Width, MinimumSize, Largest)) S.HasWidth = false;
     if (S.HasHeight && !Within(S.Height, MinimumSize, Largest)) S.HasHeight = false;
     if (S.HasState && !Within(S.State, WindowStateNormal, WindowStateMaximized)) S.HasState = false;

@@ -24,12 +24,14 @@ struct StoredPlacement {
     int Left = 0, Top = 0, Height = 0, Width = 0, State = 0;
 };
 
-// Window-system coordinates are signed 16-bit pixels: no screen shows a window placed or sized
-// beyond this many pixels.
-inline constexpr int LargestScreenPixels = 32767;
+// Window-system coordinates are signed 16-bit pixels: no window is placed beyond them.
+inline constexpr int FarthestPositionPixels = 32767;
+// No screen is wider or taller than this (8K screens are 7680 x 4320); a window this large
+// already takes a quarter of a gigabyte to draw.
+inline constexpr int LargestScreenPixels = 8192;
 
 // Stored values that no screen can show count as missing: a position beyond
-// +/-LargestScreenPixels, a size above LargestScreenPixels or below MinimumSize (twips; a
+// +/-FarthestPositionPixels, a size above LargestScreenPixels or below MinimumSize (twips; a
 // window that small could not show its board, or would not appear at all). A State other than
 // normal, minimised or maximised is missing too.
 StoredPlacement UsablePlacement(StoredPlacement Stored, int TwipsPerPixel, int MinimumSize);

@@ -191,7 +191,8 @@ TEST(DockBeside, PlacesTheToolWindowAndMovesTheMainWindowOnlyWhenNeeded) {
 // the window opens at its design size, centred; everything else is placed and pulled on.
 TEST(PlaceStoredWindow, IgnoresWhatNoScreenCanShowAndPlacesTheRest) {
     constexpr int Tpp = 15, Minimum = 2800;
-    constexpr int Largest = LargestScreenPixels * Tpp; // 491505
+    constexpr int Farthest = FarthestPositionPixels * Tpp; // 491505
+    constexpr int Largest = LargestScreenPixels * Tpp;     // 122880
     constexpr int CentredLeft = ScreenW / 2 - MainW / 2, CentredTop = ScreenH / 2 - MainH / 2;
     const WindowRect Design{0, 0, MainW, MainH};
     const WindowRect Centred{CentredLeft, CentredTop, MainW, MainH};
@@ -246,8 +247,8 @@ TEST(PlaceStoredWindow, IgnoresWhatNoScreenCanShowAndPlacesTheRest) {
         {"left 2^31 - 1", Left(2147483647), Centred},
         {"left -2^31", Left(-2147483647 - 1), Centred},
         {"top near 2^31", Top(2147483000), Centred},
-        {"left just past the largest screen", Left(Largest + 1), Centred},
-        {"left at the largest screen is pulled back", Left(Largest),
+        {"left just past the farthest position", Left(Farthest + 1), Centred},
+        {"left at the farthest position is pulled back", Left(Farthest),
          {ScreenW - MainW, CentredTop, MainW, MainH}},
         {"left 32767 is pulled back", Left(32767), {ScreenW - MainW, CentredTop, MainW, MainH}},
         {"left -32768 becomes 0", Left(-32768), {0, CentredTop, MainW, MainH}},
@@ -266,6 +267,8 @@ TEST(PlaceStoredWindow, IgnoresWhatNoScreenCanShowAndPlacesTheRest) {
         // 32767 and 65535 twips are 2184 and 4369 pixels: screens exist that show them.
         {"16-bit sizes are windows larger than this screen", Size(32767, 65535),
          {0, 0, 32767, 65535}},
+        {"65536 square (a 4369-pixel window) is kept", Size(65536, 65536),
+         {0, 0, 65536, 65536}},
         {"the largest size some screen can show", Size(Largest, Largest),
          {0, 0, Largest, Largest}},
     };
