@@ -36,7 +36,7 @@
 frmGame::frmGame(Platform& P, QWidget* Parent)
     : QMainWindow(Parent), Plat(P), G(P, *this), Model(P.TwipsPerPixelX()), Input(G, Model) {
     setWindowTitle(GameTexts::ProgramName);
-    setWindowIcon(QIcon(QString::fromStdString(JoinPath(Globals.ProgramFolder, IconFileName))));
+    setWindowIcon(QIcon(LoadPixmapFile(JoinPath(Globals.ProgramFolder, IconFileName))));
     pctBoard = new BoardWidget(Model, P, this);
     pctBoard->OnClick = [this](int Index) { pctGrid_Click(Index); };
     pctBoard->OnMouseMove = [this](int Index, int Button) { pctGrid_MouseMove(Index, Button); };

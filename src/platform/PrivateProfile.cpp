@@ -20,12 +20,6 @@ std::string_view Trim(std::string_view Text) {
 
 char Lower(char C) { return (C >= 'A' && C <= 'Z') ? static_cast<char>(C - 'A' + 'a') : C; }
 
-std::string LowerName(std::string_view Name) {
-    std::string Lowered(Name);
-    for (char& C : Lowered) C = Lower(C);
-    return Lowered;
-}
-
 bool SameName(std::string_view A, std::string_view B) {
     if (A.size() != B.size()) return false;
     for (size_t I = 0; I < A.size(); ++I)
@@ -113,21 +107,9 @@ size_t IniText::SectionEnd(size_t Header) const {
 }
 
 void IniText::BuildIndex() const {
-    KeyLines.clear();
-    KeyLines.reserve(Lines.size());
-    std::unordered_map<std::string, bool> Sections; // seen; the first of each name counts
-    std::string Prefix;
-    bool Counts = false;
-    for (size_t I = 0; I < Lines.size(); ++I) {
-        const Line& L = Lines[I];
-        if (L.Kind == LineKind::Section) {
-            Prefix = LowerName(L.Name());
-            Counts = Sections.emplace(Prefix, true).second;
-            Prefix += '\n';
-        } else if (L.Kind == LineKind::Key && Counts) {
-            KeyLines.emplace(Prefix + LowerName(L.Name()), static_cast<uint32_t>(I));
-        }
-    }
+    Headers.clear();
+    for (size_t I = 0; I < Lines.size(); ++I)
+        if (Lines[I].Kind == LineKind::Section) Headers.push_back(static_cast<uint32_t>(I));
     Indexed = true;
 }
 
@@ -135,8 +117,20 @@ int IniText::Get(std::string_view Section, std::string_view Key, std::string_vie
                  std::string& Out, int BufferSize) const {
     if (!Indexed) BuildIndex();
     std::string_view Found = Default;
-    const auto Where = KeyLines.find(LowerName(Trim(Section)) + '\n' + LowerName(Trim(Key)));
-    if (Where != KeyLines.end()) Found = Lines[Where->second].Value();
+    const std::string_view SectionName = Trim(Section);
+    for (size_t H = 0; H < Headers.size(); ++H) {
+        if (!SameName(Lines[Headers[H]].Name(), SectionName)) continue;
+        // The first section of that name only, up to the next header.
+        const size_t End = H + 1 < Headers.size() ? Headers[H + 1] : Lines.size();
+        const std::string_view KeyName = Trim(Key);
+        for (size_t I = Headers[H] + 1; I < End; ++I) {
+            if (Lines[I].Kind == LineKind::Key && SameName(Lines[I].Name(), KeyName)) {
+                Found = Lines[I].Value();
+                break;
+            }
+        }
+        break;
+    }
     int Count = 0;
     Out = std::string(FirstCharacters(Found, BufferSize > 0 ? BufferSize - 1 : 0, Count));
     return Count;

@@ -9,7 +9,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "shared/ErrorCodes.h"
@@ -62,10 +61,9 @@ private:
 
     bool HadMark = false; // a UTF-8 mark at the start, set aside
     std::vector<Line> Lines;
-    // Reads look keys up here: "section\nkey" in lower case, for the first section of each
-    // name and the first key of each name in it, to its line. Built at the first read after
-    // a change.
-    mutable std::unordered_map<std::string, uint32_t> KeyLines;
+    // The section header lines, so that a read looks at headers and then at one section's
+    // lines only. Built at the first read after a change.
+    mutable std::vector<uint32_t> Headers;
     mutable bool Indexed = false;
 };
 

@@ -7,6 +7,7 @@
 
 #include "decorations/frmWin.h"
 #include "platform/FormPlacement.h"
+#include "platform/PictureFile.h"
 #include "platform/Twips.h"
 #include "scores/ScoreList.h"
 #include "scores/frmScores.h"
@@ -48,7 +49,7 @@ frmGameOver::frmGameOver(GameState& G, QWidget* Main) : QDialog(Main), Game(G), 
     imgIcon = new QLabel(this);
     imgIcon->setGeometry(Px(IconLeft), Py(IconTop), IconPixels, IconPixels);
     imgIcon->setScaledContents(true);
-    const QPixmap Icon(QString::fromStdString(JoinPath(Globals.ProgramFolder, IconFileName)));
+    const QPixmap Icon = LoadPixmapFile(JoinPath(Globals.ProgramFolder, IconFileName));
     if (!Icon.isNull()) imgIcon->setPixmap(Icon);
 
     lblMessage = new QLabel(this);

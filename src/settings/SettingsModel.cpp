@@ -15,7 +15,7 @@ std::string Str(std::string_view View) { return std::string(View); }
 
 bool ReadText(clsIniFile& Ini, const IniFileContents& Contents, const SettingEntry& Entry,
               std::string& Text) {
-    return Ini.ReadIniFileValue(Contents, Str(Entry.Section), Str(Entry.Key), Text);
+    return Ini.ReadIniFileValue(Contents, Entry.Section, Entry.Key, Text);
 }
 
 void ReadTextSetting(const SettingEntry& Entry, bool Read, const std::string& Text,

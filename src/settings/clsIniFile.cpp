@@ -43,23 +43,21 @@ IniFileContents clsIniFile::ReadIniFile(const std::string& strVvIniFilePathName)
 }
 
 bool clsIniFile::ReadIniFileValue(const IniFileContents& Contents,
-                                  const std::string& strVvSectionName,
-                                  const std::string& strVvKeyName, std::string& strRvValue,
-                                  std::string* strRvErrorDescription) {
+                                  std::string_view strVvSectionName, std::string_view strVvKeyName,
+                                  std::string& strRvValue, std::string* strRvErrorDescription) {
     bool Result = false;
     try {
         if (!Contents.Exists) {
             Describe(strRvErrorDescription, "Ini File '" + Contents.Path + "' Is Missing");
             return Result;
         }
-        std::string Buffer;
+        // With the empty text as the default, a missing key or an empty value leaves "".
         const int Copied =
-            Contents.Text.Get(strVvSectionName, strVvKeyName, "", Buffer, ReadBufferSize);
-        strRvValue = Copied > 0 ? Buffer : std::string();
+            Contents.Text.Get(strVvSectionName, strVvKeyName, "", strRvValue, ReadBufferSize);
         if (Copied == 0) {
             Describe(strRvErrorDescription, "Ini File '" + Contents.Path + "' Section '" +
-                                                strVvSectionName + "' Key '" + strVvKeyName +
-                                                "' Value Is Missing");
+                                                std::string(strVvSectionName) + "' Key '" +
+                                                std::string(strVvKeyName) + "' Value Is Missing");
             return Result;
         }
         Result = true;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/PrivateProfile.h"
@@ -32,8 +33,8 @@ public:
     // The same on contents read before. Anything but a regular file (a folder, a pipe) counts
     // as missing and is never opened in a way that could wait.
     IniFileContents ReadIniFile(const std::string& strVvIniFilePathName);
-    bool ReadIniFileValue(const IniFileContents& Contents, const std::string& strVvSectionName,
-                          const std::string& strVvKeyName, std::string& strRvValue,
+    bool ReadIniFileValue(const IniFileContents& Contents, std::string_view strVvSectionName,
+                          std::string_view strVvKeyName, std::string& strRvValue,
                           std::string* strRvErrorDescription = nullptr);
 
     // True when the value was stored; the file, section and key are created as needed.
