@@ -48,16 +48,21 @@ bool clsIniFile::ReadIniFileValue(const IniFileContents& Contents,
     bool Result = false;
     try {
         if (!Contents.Exists) {
-            Describe(strRvErrorDescription, "Ini File '" + Contents.Path + "' Is Missing");
+            if (strRvErrorDescription)
+                Describe(strRvErrorDescription, "Ini File '" + Contents.Path + "' Is Missing");
             return Result;
         }
         // With the empty text as the default, a missing key or an empty value leaves "".
         const int Copied =
             Contents.Text.Get(strVvSectionName, strVvKeyName, "", strRvValue, ReadBufferSize);
         if (Copied == 0) {
-            Describe(strRvErrorDescription, "Ini File '" + Contents.Path + "' Section '" +
-                                                std::string(strVvSectionName) + "' Key '" +
-                                                std::string(strVvKeyName) + "' Value Is Missing");
+            // The description is built only for a caller that asked for one: reads of many
+            // keys are mostly of missing ones.
+            if (strRvErrorDescription)
+                Describe(strRvErrorDescription, "Ini File '" + Contents.Path + "' Section '" +
+                                                    std::string(strVvSectionName) + "' Key '" +
+                                                    std::string(strVvKeyName) +
+                                                    "' Value Is Missing");
             return Result;
         }
         Result = true;
