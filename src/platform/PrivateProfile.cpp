@@ -48,31 +48,40 @@ bool NameCanBeStored(std::string_view Name, std::string_view Forbidden) {
 
 // ============================================================================ IniText
 
-IniText::Line IniText::MakeLine(std::string Text) {
-    Line L;
-    L.Text = std::move(Text);
-    // Names and values are compared and returned as UTF-8; the line keeps its own bytes.
-    if (!IsValidUtf8(L.Text)) L.Decoded = StoredTextToUtf8(L.Text);
-    const std::string_view Whole = L.Utf8();
+void IniText::Classify(Line& L, std::string_view Whole) {
     const auto Place = [&](std::string_view Part, uint32_t& At, uint32_t& Size) {
         At = static_cast<uint32_t>(Part.data() - Whole.data());
         Size = static_cast<uint32_t>(Part.size());
     };
+    L.Kind = LineKind::Other;
     const std::string_view Trimmed = Trim(Whole);
-    if (Trimmed.empty() || Trimmed.front() == ';' || Trimmed.front() == '#') return L;
+    if (Trimmed.empty() || Trimmed.front() == ';' || Trimmed.front() == '#') return;
     if (Trimmed.front() == '[') {
         std::string_view Inside = Trimmed.substr(1);
         const size_t Close = Inside.find(']');
         if (Close != std::string_view::npos) Inside = Inside.substr(0, Close);
         L.Kind = LineKind::Section;
         Place(Trim(Inside), L.NameAt, L.NameSize);
-        return L;
+        return;
     }
     const size_t Equals = Trimmed.find('=');
-    if (Equals == std::string_view::npos) return L;
+    if (Equals == std::string_view::npos) return;
     L.Kind = LineKind::Key;
     Place(Trim(Trimmed.substr(0, Equals)), L.NameAt, L.NameSize);
     Place(Trim(Trimmed.substr(Equals + 1)), L.ValueAt, L.ValueSize);
+}
+
+IniText::Line IniText::MakeLine(std::string Text) {
+    Line L;
+    L.Text = std::move(Text);
+    Classify(L, L.Text);
+    // Names and values are compared and returned as UTF-8; the line keeps its own bytes.
+    // Decoding Windows-1252 turns no byte into a blank, a bracket, "=", ";" or "#", so the
+    // line's kind is the same before and after; only sections and keys need the decoded form.
+    if (L.Kind != LineKind::Other && !IsValidUtf8(L.Text)) {
+        L.Decoded = StoredTextToUtf8(L.Text);
+        Classify(L, L.Decoded);
+    }
     return L;
 }
 

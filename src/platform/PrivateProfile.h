@@ -54,6 +54,9 @@ private:
         std::string_view Name() const { return Utf8().substr(NameAt, NameSize); }
         std::string_view Value() const { return Utf8().substr(ValueAt, ValueSize); }
     };
+    // Sets Kind and the places of the name and the value in Whole (the line's bytes or their
+    // UTF-8 form).
+    static void Classify(Line& L, std::string_view Whole);
     static Line MakeLine(std::string Text);
     long FindSection(std::string_view Section) const;
     size_t SectionEnd(size_t Header) const;
