@@ -1,12 +1,13 @@
 // IniFileFuzz: the readers of INI files from outside (the settings file, chessboard files, the
-// score file) on arbitrary bytes: every key the program reads, then a write and a read back.
+// score file) on arbitrary bytes, all in memory: every key the program reads, then the writes'
+// properties: a group of keys applied in one go gives the bytes that applying them one at a
+// time through the file form gives, every line not written keeps its bytes, and a value
+// written reads back.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
-#include <unistd.h>
+#include <string_view>
 
 #include "platform/PrivateProfile.h"
 #include "scores/ScoreList.h"
@@ -15,41 +16,74 @@
 #include "shared/Globals.h"
 
 namespace {
-const std::string& FuzzFile() {
-    static const std::string Path = [] {
-        // A memory file system keeps the safe writes' syncs cheap.
-        const char* Folder = std::getenv("TMPDIR");
-        const std::string Base =
-            Folder ? Folder : (access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp");
-        return Base + "/calvetra-fuzz-" + std::to_string(getpid()) + ".ini";
-    }();
-    return Path;
+
+void Check(bool Holds) {
+    if (!Holds) std::abort();
 }
+
+// Bytes with every line ended by CR LF (LF or CR LF read, the last line's end supplied).
+std::string WithCrLf(std::string_view Bytes) {
+    std::string Out;
+    while (!Bytes.empty()) {
+        const size_t End = Bytes.find('\n');
+        std::string_view Line = Bytes.substr(0, End);
+        Bytes = End == std::string_view::npos ? std::string_view{} : Bytes.substr(End + 1);
+        if (!Line.empty() && Line.back() == '\r') Line.remove_suffix(1);
+        Out += Line;
+        Out += "\r\n";
+    }
+    return Out;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
-    const std::string Path = FuzzFile();
-    {
-        std::ofstream Out(Path, std::ios::binary | std::ios::trunc);
-        Out.write(reinterpret_cast<const char*>(Data), static_cast<std::streamsize>(Size));
-    }
+    const std::string_view Bytes(reinterpret_cast<const char*>(Data), Size);
     Globals = GlobalsModule{};
     Globals.ProgramFolder = "/nonexistent";
     clsIniFile Ini;
-    ReadGameSetup(Ini, Path);
-    ReadChessboardAppearance(Ini, Path);
-    (void)ReadStoredPlacement(Ini, Path);
-    (void)ReadReplaySettings(Ini, Path);
-    (void)ReadScoreList(Ini, Path, std::string(ScoreFile::HighSection));
-    (void)ReadScoreList(Ini, Path, std::string(ScoreFile::LowSection));
+    const IniFileContents Contents{"fuzz.ini", true, IniText(Bytes)};
+    ReadGameSetup(Ini, Contents);
+    ReadChessboardAppearance(Ini, Contents);
+    (void)ReadStoredPlacement(Ini, Contents);
+    (void)ReadReplaySettings(Ini, Contents);
+    (void)ReadScoreList(Ini, Contents, std::string(ScoreFile::HighSection));
+    (void)ReadScoreList(Ini, Contents, std::string(ScoreFile::LowSection));
 
-    // A value written into whatever the file holds reads back (trimmed, cut to 255 characters).
+    // The input's own first line names a section and key, so the writes also land in what the
+    // input holds, not only in sections of their own.
+    const std::string_view First = Bytes.substr(0, std::min(Bytes.find('\n'), size_t{40}));
     const std::string Value = "value " + std::to_string(Size);
-    if (Ini.WriteIniFileValue(Path, "Fuzz Section", "Fuzz Key", Value)) {
-        std::string Back;
-        if (!Ini.ReadIniFileValue(Path, "Fuzz Section", "Fuzz Key", Back) || Back != Value)
-            std::abort();
+    const IniWrite Writes[] = {
+        {"Fuzz Section", "Fuzz Key", Value},
+        {std::string(First), "Key", " blank first"},
+        {"Settings", std::string(First), "x\ry\nz"},
+        {"Fuzz Section", "Fuzz Key", Value + "!"},
+    };
+
+    IniText AllAtOnce(Bytes);
+    std::string OneByOne(Bytes);
+    for (const IniWrite& W : Writes) {
+        const bool Stored = AllAtOnce.Set(W.Section, W.Key, W.Value);
+        IniText Step(OneByOne);
+        Check(Step.Set(W.Section, W.Key, W.Value) == Stored);
+        if (Stored) OneByOne = Step.Bytes();
     }
-    std::remove(Path.c_str());
+    const std::string Written = AllAtOnce.Bytes();
+    Check(Written == OneByOne);
+    // Writing what was read gives the same bytes again.
+    Check(IniText(Written).Bytes() == Written);
+
+    std::string Back;
+    Check(AllAtOnce.Get("Fuzz Section", "Fuzz Key", "", Back, clsIniFile::ReadBufferSize) > 0);
+    Check(Back == Value + "!");
+
+    // Lines are kept byte for byte, whatever their encoding: only their ends become CR LF.
+    // A UTF-8 mark at the start is set aside and written back first.
+    constexpr std::string_view Mark = "\xEF\xBB\xBF";
+    if (Bytes.substr(0, Mark.size()) == Mark)
+        Check(IniText(Bytes).Bytes() == std::string(Mark) + WithCrLf(Bytes.substr(Mark.size())));
+    else
+        Check(IniText(Bytes).Bytes() == WithCrLf(Bytes));
     return 0;
 }

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "platform/FormPlacement.h"
+#include "platform/PictureFile.h"
 #include "platform/Twips.h"
 #include "platform/WindowFit.h"
 #include "shared/FileLocations.h"
@@ -233,8 +234,8 @@ void frmAbout::LoadAboutPicture(QWidget* Main) {
     Live = QImage(Inner, QImage::Format_ARGB32_Premultiplied);
     Live.fill(Qt::transparent);
 
-    QImage Picture(
-        QString::fromStdString(JoinPath(CurrentFileLocations().DataFolder, Globals.AboutImage)));
+    QImage Picture =
+        LoadPictureFile(JoinPath(CurrentFileLocations().DataFolder, Globals.AboutImage));
     if (Picture.isNull() && Main && !Main->windowIcon().isNull())
         Picture = Main->windowIcon()
                       .pixmap(FallbackPictureSize, FallbackPictureSize)

@@ -2,32 +2,31 @@
 // settings, stores them with the window placement in the settings file, reloads and redraws.
 #include "files/ChessboardFiles.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <filesystem>
-
 #include "shared/ErrorCodes.h"
 #include "shared/ProgramFolder.h"
+
+namespace {
+
+void ReportWriteFailure(GameState& G, const char* Sentence, const std::string& FileName,
+                        const ErrorInfo& Error) {
+    G.Plat().MsgBox(FileFailureText(Sentence, FileName, Error), std::string(SorryTitle),
+                    MsgButtons::OK, MsgIcon::Exclamation);
+}
+
+} // namespace
 
 void mnuEditChessboardSave_Click(GameState& G) {
     const bool WasRunning = G.DoTiming();
     const std::string FileName = G.Plat().ShowSave(
         {Globals.PreferencesPreviousDirectory, "", ChessboardFileFilter, FileFlags::Save});
     if (!FileName.empty()) {
-        // The new file holds only the keys written now, in their order.
-        std::error_code Ignored;
-        bool Removed = true;
-        if (std::filesystem::exists(FileName, Ignored) && std::remove(FileName.c_str()) != 0) {
-            Removed = false;
-            G.Plat().MsgBox(
-                FailureText(ChessboardTexts::SaveFailureSentence, ErrorFromErrno(errno)),
-                std::string(SorryTitle), MsgButtons::OK, MsgIcon::Exclamation);
-        }
-        if (Removed) {
-            Globals.PreferencesPreviousDirectory = FolderOf(FileName);
-            clsIniFile Chessboard;
-            WriteChessboardAppearance(Chessboard, FileName);
-        }
+        Globals.PreferencesPreviousDirectory = FolderOf(FileName);
+        // Written from scratch in one replacement, the new file holds only the keys written
+        // now, in their order, and an old file stays whole until the new one is complete.
+        clsIniFile Chessboard;
+        ErrorInfo Error;
+        if (!WriteChessboardFile(Chessboard, FileName, &Error))
+            ReportWriteFailure(G, ChessboardTexts::SaveFailureSentence, FileName, Error);
     }
     G.SetClock(WasRunning);
 }
@@ -43,8 +42,11 @@ void mnuEditChessboardOpen_Click(GameState& G,
         ReadChessboardAppearance(Chessboard, FileName);
         // The reload below re-reads the settings file, so everything in force goes there first.
         clsIniFile Settings;
-        WriteChessboardAppearance(Settings, Globals.IniFilePathName);
-        WriteExitSettings(Settings, Globals.IniFilePathName, NormalPlacement());
+        ErrorInfo Error;
+        if (!WriteChessboardOpenSettings(Settings, Globals.IniFilePathName, NormalPlacement(),
+                                         &Error))
+            ReportWriteFailure(G, ChessboardTexts::SettingsFailureSentence, Globals.IniFilePathName,
+                               Error);
         GameWindow& Main = G.Win();
         Main.LoadGameSetup();
         for (int Index = 63; Index >= 0; --Index) Main.pctGrid_MouseMove(Index, -1);

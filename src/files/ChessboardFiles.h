@@ -13,8 +13,12 @@ inline constexpr const char* ChessboardFileFilter =
     "Calvetra Chessboards (*.chessboard;*.che)|*.chessboard;*.che|All Files (*.*)|*.*";
 
 namespace ChessboardTexts {
-inline constexpr const char* SaveFailureSentence = CommonTexts::SaveFailureSentence;
-}
+// A chessboard file that could not be written; "%1" is its name (FileFailureText).
+inline constexpr const char* SaveFailureSentence =
+    "Your chessboard was not saved to \"%1\" due to the following error:";
+// Opening a chessboard stores it in the settings file, which may fail in its turn.
+inline constexpr const char* SettingsFailureSentence = CommonTexts::SettingsNotSavedSentence;
+} // namespace ChessboardTexts
 
 void mnuEditChessboardSave_Click(GameState& G);
 

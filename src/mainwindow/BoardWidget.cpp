@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include "mainwindow/BoardAccessible.h"
 #include "mainwindow/BoardInput.h"
@@ -108,6 +109,16 @@ const QPixmap& BoardWidget::ScaledPicture(int Holder, QSize Size) {
     return *It;
 }
 
+void BoardWidget::DrawScaledPicture(QPainter& Painter, QPoint Origin, int Holder, QSize Size) {
+    QSize Cap = size();
+    if (const QScreen* Screen = screen()) Cap = Cap.boundedTo(Screen->size());
+    if (Size.width() > Cap.width() || Size.height() > Cap.height()) {
+        Painter.drawPixmap(QRect(Origin, Size), Holder < 0 ? Background : Pictures[Holder]);
+        return;
+    }
+    Painter.drawPixmap(Origin, ScaledPicture(Holder, Size));
+}
+
 void BoardWidget::paintEvent(QPaintEvent* Event) {
     SincePaint.start();
     QPainter Painter(this);
@@ -118,7 +129,7 @@ void BoardWidget::paintEvent(QPaintEvent* Event) {
     const double TX = Plat.TwipsPerPixelX(), TY = Plat.TwipsPerPixelY();
     if (Model.BackgroundVisible && !Background.isNull() && Model.BackgroundSize > 0) {
         const QSize Size(qRound(Model.BackgroundSize / TX), qRound(Model.BackgroundSize / TY));
-        Painter.drawPixmap(QPoint(0, 0), ScaledPicture(-1, Size));
+        DrawScaledPicture(Painter, QPoint(0, 0), -1, Size);
     }
     for (const SquareControl& S : Model.pctGrid) {
         const QRect Outer = SquareRect(S);
@@ -133,7 +144,7 @@ void BoardWidget::paintEvent(QPaintEvent* Event) {
                 Inner.topLeft() + QPoint(qRound(S.ImageLeft / TX), qRound(S.ImageTop / TY));
             if (S.Stretch) {
                 const QSize Size(qRound(S.ImageWidth / TX), qRound(S.ImageHeight / TY));
-                if (!Size.isEmpty()) Painter.drawPixmap(Origin, ScaledPicture(S.Picture, Size));
+                if (!Size.isEmpty()) DrawScaledPicture(Painter, Origin, S.Picture, Size);
             } else {
                 Painter.drawPixmap(Origin, Pictures[S.Picture]);
             }

@@ -15,6 +15,8 @@
 #include "mainwindow/BoardModel.h"
 #include "platform/Platform.h"
 
+class QPainter;
+
 class BoardWidget : public QWidget {
     Q_OBJECT
 public:
@@ -78,5 +80,9 @@ private:
 
     QRect SquareRect(const SquareControl& S) const;
     const QPixmap& ScaledPicture(int Holder, QSize Size);
+    // Draws picture Holder (-1: the background) stretched to Size at Origin. Scaled copies are
+    // made and kept only up to the board's real size (and the screen's); a layout that asks for
+    // more, as a stored size no window can take does, is drawn scaled on the fly, clipped.
+    void DrawScaledPicture(QPainter& Painter, QPoint Origin, int Holder, QSize Size);
     QColor Resolve(int32_t Colour) const;
 };

@@ -21,11 +21,15 @@
 #include "mainwindow/BoardWidget.h"
 #include "mainwindow/HintController.h"
 #include "platform/FormPlacement.h"
+#include "platform/PictureFile.h"
+#include "platform/SafeWrite.h"
 #include "replay/InstantReplay.h"
 #include "scores/frmGameOver.h"
 #include "scores/frmScores.h"
 #include "settings/SettingsModel.h"
 #include "settings/frmPreferences.h"
+#include "shared/CommonTexts.h"
+#include "shared/ErrorCodes.h"
 #include "shared/FileLocations.h"
 #include "shared/ProgramFolder.h"
 #include "shared/WindowPlacement.h"
@@ -35,8 +39,7 @@
 frmGame::frmGame(Platform& P, QWidget* Parent)
     : QMainWindow(Parent), Plat(P), G(P, *this), Model(P.TwipsPerPixelX()), Input(G, Model) {
     setWindowTitle(GameTexts::ProgramName);
-    setWindowIcon(
-        QIcon(QString::fromStdString(JoinPath(CurrentFileLocations().DataFolder, IconFileName))));
+    setWindowIcon(QIcon(LoadPixmapFile(JoinPath(CurrentFileLocations().DataFolder, IconFileName))));
     pctBoard = new BoardWidget(Model, P, this);
     pctBoard->OnClick = [this](int Index) { pctGrid_Click(Index); };
     pctBoard->OnMouseMove = [this](int Index, int Button) { pctGrid_MouseMove(Index, Button); };
@@ -252,8 +255,8 @@ void frmGame::LoadGameSetup() {
     // Relative picture names are found in the data folder.
     QDir::setCurrent(QString::fromStdString(CurrentFileLocations().DataFolder));
     const auto Load = [](const std::string& Name, QPixmap& Into) {
-        QPixmap Picture;
-        if (!Picture.load(QString::fromStdString(Name))) return false;
+        QPixmap Picture = LoadPixmapFile(Name);
+        if (Picture.isNull()) return false;
         Into = Picture;
         return true;
     };
@@ -276,13 +279,12 @@ void frmGame::LoadGameSetup() {
 // ============================================================================ start-up
 
 void frmGame::PlaceFromSettings() {
-    const StoredPlacement Stored = ReadStoredPlacement(IniFile, Globals.IniFilePathName);
-    WindowRect R = FormRectTwips(this, Plat);
-    R.Left = Stored.HasLeft ? Stored.Left : Plat.ScreenWidth() / 2 - R.Width / 2;
-    R.Top = Stored.HasTop ? Stored.Top : Plat.ScreenHeight() / 2 - R.Height / 2;
-    if (Stored.HasHeight) R.Height = Stored.Height;
-    if (Stored.HasWidth) R.Width = Stored.Width;
-    R = PullOntoScreen(R, Plat.ScreenWidth(), Plat.ScreenHeight());
+    // Values no screen can show count as missing: the window then opens at its design size,
+    // centred.
+    const StoredPlacement Stored = UsablePlacement(
+        ReadStoredPlacement(IniFile, Globals.IniFilePathName), Tpp(), MinimumWindowHeight);
+    const WindowRect R = PlaceStoredWindow(Stored, FormRectTwips(this, Plat), Plat.ScreenWidth(),
+                                           Plat.ScreenHeight());
     // The stored size is the outer size; until the window manager has framed the window the
     // frame is unknown, so the inside is corrected once it is.
     if (Stored.HasHeight || Stored.HasWidth) resize(R.Width / Tpp(), R.Height / Tpp());
@@ -322,6 +324,9 @@ void frmGame::SettleStoredPlacement() {
 void frmGame::Form_Load(const std::string& CommandLine) {
     G.ResetForStartUp();
     Globals.IniFilePathName = IniFilePathIn(CurrentFileLocations().SettingsFolder);
+    // Temporary files of a write that was killed are cleared once their process is gone.
+    RemoveStaleTemporaries(FolderOf(Globals.IniFilePathName));
+    RemoveStaleTemporaries(FolderOf(ScoreFilePathName(CurrentFileLocations().ScoreFolder)));
     PlaceFromSettings();
     LoadGameSetup();
     G.StartFirstGame();
@@ -457,7 +462,11 @@ bool frmGame::Form_Unload() {
             return false;
         }
     }
-    WriteExitSettings(IniFile, Globals.IniFilePathName, CurrentPlacement());
+    ErrorInfo Error;
+    if (!WriteExitSettings(IniFile, Globals.IniFilePathName, CurrentPlacement(), &Error))
+        Plat.MsgBox(
+            FileFailureText(CommonTexts::SettingsNotSavedSentence, Globals.IniFilePathName, Error),
+            std::string(SorryTitle), MsgButtons::OK, MsgIcon::Exclamation);
     Unloaded = true;
     return true;
 }

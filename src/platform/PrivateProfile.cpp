@@ -1,8 +1,7 @@
-// PrivateProfile: parsing INI text into lines, looking keys up, and rewriting one key.
+// PrivateProfile: INI text as lines, looking keys up, setting keys, and whole-file updates.
 #include "platform/PrivateProfile.h"
 
-#include <string_view>
-#include <vector>
+#include <algorithm>
 
 #include "platform/SafeWrite.h"
 #include "shared/TextEncoding.h"
@@ -28,79 +27,6 @@ bool SameName(std::string_view A, std::string_view B) {
     return true;
 }
 
-enum class LineKind { Other, Section, Key };
-
-struct Line {
-    std::string Text; // as in the file, without its line end
-    LineKind Kind = LineKind::Other;
-    std::string Name;  // section or key name, trimmed
-    std::string Value; // key value, trimmed
-};
-
-// The lines of an INI text, LF or CR LF ended. A UTF-8 mark at the start is set aside.
-struct Profile {
-    bool HadMark = false;
-    std::vector<Line> Lines;
-};
-
-void Classify(Line& L) {
-    const std::string_view Trimmed = Trim(L.Text);
-    if (Trimmed.empty() || Trimmed.front() == ';' || Trimmed.front() == '#') return;
-    if (Trimmed.front() == '[') {
-        std::string_view Inside = Trimmed.substr(1);
-        const size_t Close = Inside.find(']');
-        if (Close != std::string_view::npos) Inside = Inside.substr(0, Close);
-        L.Kind = LineKind::Section;
-        L.Name = std::string(Trim(Inside));
-        return;
-    }
-    const size_t Equals = Trimmed.find('=');
-    if (Equals == std::string_view::npos) return;
-    L.Kind = LineKind::Key;
-    L.Name = std::string(Trim(Trimmed.substr(0, Equals)));
-    L.Value = std::string(Trim(Trimmed.substr(Equals + 1)));
-}
-
-Line MakeLine(std::string Text) {
-    Line L;
-    L.Text = std::move(Text);
-    Classify(L);
-    return L;
-}
-
-Profile Parse(std::string_view Raw) {
-    Profile P;
-    std::string Text = StoredTextToUtf8(Raw);
-    std::string_view Rest = Text;
-    if (Rest.substr(0, Utf8Mark.size()) == Utf8Mark) {
-        P.HadMark = true;
-        Rest.remove_prefix(Utf8Mark.size());
-    }
-    while (!Rest.empty()) {
-        const size_t End = Rest.find('\n');
-        std::string_view Piece = Rest.substr(0, End);
-        Rest = End == std::string_view::npos ? std::string_view{} : Rest.substr(End + 1);
-        if (!Piece.empty() && Piece.back() == '\r') Piece.remove_suffix(1);
-        P.Lines.push_back(MakeLine(std::string(Piece)));
-    }
-    return P;
-}
-
-// Index of the first line of the first section named Section, or -1.
-long FindSection(const Profile& P, std::string_view Section) {
-    for (size_t I = 0; I < P.Lines.size(); ++I)
-        if (P.Lines[I].Kind == LineKind::Section && SameName(P.Lines[I].Name, Section))
-            return static_cast<long>(I);
-    return -1;
-}
-
-// Index one past the last line of the section starting at Header.
-size_t SectionEnd(const Profile& P, size_t Header) {
-    size_t I = Header + 1;
-    while (I < P.Lines.size() && P.Lines[I].Kind != LineKind::Section) ++I;
-    return I;
-}
-
 // The first N characters of a UTF-8 text, never splitting a character.
 std::string_view FirstCharacters(std::string_view Text, int N, int& Count) {
     size_t Bytes = 0;
@@ -120,32 +46,108 @@ bool NameCanBeStored(std::string_view Name, std::string_view Forbidden) {
 
 } // namespace
 
-int GetPrivateProfileString(const std::string& Section, const std::string& Key,
-                            const std::string& Default, std::string& Out, int BufferSize,
-                            const std::string& Path) {
-    std::string Found = Default;
-    std::string Raw;
-    if (ReadWholeFile(Path, Raw)) {
-        const Profile P = Parse(Raw);
-        const long Header = FindSection(P, Trim(Section));
-        if (Header >= 0) {
-            const size_t End = SectionEnd(P, static_cast<size_t>(Header));
-            for (size_t I = static_cast<size_t>(Header) + 1; I < End; ++I) {
-                if (P.Lines[I].Kind == LineKind::Key && SameName(P.Lines[I].Name, Trim(Key))) {
-                    Found = P.Lines[I].Value;
-                    break;
-                }
+// ============================================================================ IniText
+
+void IniText::Classify(Line& L, std::string_view Whole) {
+    const auto Place = [&](std::string_view Part, uint32_t& At, uint32_t& Size) {
+        At = static_cast<uint32_t>(Part.data() - Whole.data());
+        Size = static_cast<uint32_t>(Part.size());
+    };
+    L.Kind = LineKind::Other;
+    const std::string_view Trimmed = Trim(Whole);
+    if (Trimmed.empty() || Trimmed.front() == ';' || Trimmed.front() == '#') return;
+    if (Trimmed.front() == '[') {
+        std::string_view Inside = Trimmed.substr(1);
+        const size_t Close = Inside.find(']');
+        if (Close != std::string_view::npos) Inside = Inside.substr(0, Close);
+        L.Kind = LineKind::Section;
+        Place(Trim(Inside), L.NameAt, L.NameSize);
+        return;
+    }
+    const size_t Equals = Trimmed.find('=');
+    if (Equals == std::string_view::npos) return;
+    L.Kind = LineKind::Key;
+    Place(Trim(Trimmed.substr(0, Equals)), L.NameAt, L.NameSize);
+    Place(Trim(Trimmed.substr(Equals + 1)), L.ValueAt, L.ValueSize);
+}
+
+IniText::Line IniText::MakeLine(std::string Text) {
+    Line L;
+    L.Text = std::move(Text);
+    Classify(L, L.Text);
+    // Names and values are compared and returned as UTF-8; the line keeps its own bytes.
+    // Decoding Windows-1252 turns no byte into a blank, a bracket, "=", ";" or "#", so the
+    // line's kind is the same before and after; only sections and keys need the decoded form.
+    if (L.Kind != LineKind::Other && !IsValidUtf8(L.Text)) {
+        L.Decoded = StoredTextToUtf8(L.Text);
+        Classify(L, L.Decoded);
+    }
+    return L;
+}
+
+IniText::IniText(std::string_view Rest) {
+    if (Rest.substr(0, Utf8Mark.size()) == Utf8Mark) {
+        HadMark = true;
+        Rest.remove_prefix(Utf8Mark.size());
+    }
+    Lines.reserve(static_cast<size_t>(std::count(Rest.begin(), Rest.end(), '\n')) + 1);
+    while (!Rest.empty()) {
+        const size_t End = Rest.find('\n');
+        std::string_view Piece = Rest.substr(0, End);
+        Rest = End == std::string_view::npos ? std::string_view{} : Rest.substr(End + 1);
+        if (!Piece.empty() && Piece.back() == '\r') Piece.remove_suffix(1);
+        Lines.push_back(MakeLine(std::string(Piece)));
+    }
+}
+
+// Index of the first line of the first section named Section, or -1.
+long IniText::FindSection(std::string_view Section) const {
+    for (size_t I = 0; I < Lines.size(); ++I)
+        if (Lines[I].Kind == LineKind::Section && SameName(Lines[I].Name(), Section))
+            return static_cast<long>(I);
+    return -1;
+}
+
+// Index one past the last line of the section starting at Header.
+size_t IniText::SectionEnd(size_t Header) const {
+    size_t I = Header + 1;
+    while (I < Lines.size() && Lines[I].Kind != LineKind::Section) ++I;
+    return I;
+}
+
+void IniText::BuildIndex() const {
+    Headers.clear();
+    for (size_t I = 0; I < Lines.size(); ++I)
+        if (Lines[I].Kind == LineKind::Section) Headers.push_back(static_cast<uint32_t>(I));
+    Indexed = true;
+}
+
+int IniText::Get(std::string_view Section, std::string_view Key, std::string_view Default,
+                 std::string& Out, int BufferSize) const {
+    if (!Indexed) BuildIndex();
+    std::string_view Found = Default;
+    const std::string_view SectionName = Trim(Section);
+    for (size_t H = 0; H < Headers.size(); ++H) {
+        if (!SameName(Lines[Headers[H]].Name(), SectionName)) continue;
+        // The first section of that name only, up to the next header.
+        const size_t End = H + 1 < Headers.size() ? Headers[H + 1] : Lines.size();
+        const std::string_view KeyName = Trim(Key);
+        for (size_t I = Headers[H] + 1; I < End; ++I) {
+            if (Lines[I].Kind == LineKind::Key && SameName(Lines[I].Name(), KeyName)) {
+                Found = Lines[I].Value();
+                break;
             }
         }
+        break;
     }
     int Count = 0;
     Out = std::string(FirstCharacters(Found, BufferSize > 0 ? BufferSize - 1 : 0, Count));
     return Count;
 }
 
-bool WritePrivateProfileString(const std::string& Section, const std::string& Key,
-                               const std::string& Value, const std::string& Path,
-                               ErrorInfo* Error) {
+bool IniText::Set(std::string_view Section, std::string_view Key, std::string_view Value,
+                  ErrorInfo* Error) {
+    Indexed = false;
     const std::string_view SectionName = Trim(Section);
     const std::string_view KeyName = Trim(Key);
     // A name that would change the meaning of its line (or add lines) cannot be stored.
@@ -155,49 +157,111 @@ bool WritePrivateProfileString(const std::string& Section, const std::string& Ke
         return false;
     }
 
-    std::string Raw;
-    ErrorInfo ReadError;
-    if (!ReadWholeFile(Path, Raw, &ReadError)) {
-        if (ReadError.Number != MakeError(ErrorKind::FileNotFound).Number) {
-            if (Error) *Error = ReadError;
-            return false;
-        }
-        Raw.clear();
-    }
-    Profile P = Parse(Raw);
+    std::string KeyLine = std::string(KeyName) + "=";
+    for (const char C : Value) KeyLine += (C == '\r' || C == '\n') ? ' ' : C;
 
-    std::string OneLineValue = Value;
-    for (char& C : OneLineValue)
-        if (C == '\r' || C == '\n') C = ' ';
-    std::string KeyLine = std::string(KeyName) + "=" + OneLineValue;
-
-    const long Header = FindSection(P, SectionName);
+    const long Header = FindSection(SectionName);
     if (Header < 0) {
-        P.Lines.push_back(MakeLine("[" + std::string(SectionName) + "]"));
-        P.Lines.push_back(MakeLine(std::move(KeyLine)));
-    } else {
-        const size_t End = SectionEnd(P, static_cast<size_t>(Header));
-        size_t InsertAt = static_cast<size_t>(Header) + 1;
-        bool Replaced = false;
-        for (size_t I = static_cast<size_t>(Header) + 1; I < End; ++I) {
-            if (P.Lines[I].Kind != LineKind::Key) continue;
-            if (SameName(P.Lines[I].Name, KeyName)) {
-                P.Lines[I] = MakeLine(std::move(KeyLine));
-                Replaced = true;
-                break;
-            }
-            InsertAt = I + 1;
-        }
-        if (!Replaced)
-            P.Lines.insert(P.Lines.begin() + static_cast<long>(InsertAt),
-                           MakeLine(std::move(KeyLine)));
+        Lines.push_back(MakeLine("[" + std::string(SectionName) + "]"));
+        Lines.push_back(MakeLine(std::move(KeyLine)));
+        return true;
     }
+    const size_t End = SectionEnd(static_cast<size_t>(Header));
+    size_t InsertAt = static_cast<size_t>(Header) + 1;
+    for (size_t I = static_cast<size_t>(Header) + 1; I < End; ++I) {
+        if (Lines[I].Kind != LineKind::Key) continue;
+        if (SameName(Lines[I].Name(), KeyName)) {
+            Lines[I] = MakeLine(std::move(KeyLine));
+            return true;
+        }
+        InsertAt = I + 1;
+    }
+    Lines.insert(Lines.begin() + static_cast<long>(InsertAt), MakeLine(std::move(KeyLine)));
+    return true;
+}
 
+std::string IniText::Bytes() const {
+    size_t Size = HadMark ? Utf8Mark.size() : 0;
+    for (const Line& L : Lines) Size += L.Text.size() + 2;
     std::string Text;
-    if (P.HadMark) Text += Utf8Mark;
-    for (const Line& L : P.Lines) {
+    Text.reserve(Size);
+    if (HadMark) Text += Utf8Mark;
+    for (const Line& L : Lines) {
         Text += L.Text;
         Text += "\r\n";
     }
-    return SafeWriteFile(Path, Text, Error);
+    return Text;
+}
+
+// ============================================================================ files
+
+int GetPrivateProfileString(const std::string& Section, const std::string& Key,
+                            const std::string& Default, std::string& Out, int BufferSize,
+                            const std::string& Path) {
+    std::string Raw;
+    if (!ReadWholeFile(Path, Raw)) return IniText().Get(Section, Key, Default, Out, BufferSize);
+    return IniText(Raw).Get(Section, Key, Default, Out, BufferSize);
+}
+
+bool UpdatePrivateProfile(const std::string& Path, const std::function<IniChange(IniText&)>& Change,
+                          ErrorInfo* Error) {
+    FileUpdateLock Lock;
+    if (!Lock.Lock(Path, Error)) return false;
+    std::string Raw;
+    ErrorInfo ReadError;
+    bool Existed = true;
+    if (!ReadWholeFile(Path, Raw, &ReadError)) {
+        if (ReadError.Number != MakeError(ErrorKind::FileNotFound).Number) {
+            if (Error) *Error = ReadError;
+            Lock.ReleaseAfterFailure();
+            return false;
+        }
+        Existed = false;
+    }
+    IniText Text(Raw);
+    const IniChange Outcome = Change(Text);
+    if (Outcome.Failed) {
+        if (Error) *Error = Outcome.Error;
+        Lock.ReleaseAfterFailure();
+        return false;
+    }
+    if (!Outcome.Write) {
+        Lock.ReleaseAfterFailure();
+        return true;
+    }
+    std::string Bytes = Text.Bytes();
+    // The lock may have made an empty file; that counts as no file for "unchanged".
+    if (Existed && !Raw.empty() && Bytes == Raw) return true;
+    if (!SafeWriteFile(Path, Bytes, Error)) {
+        Lock.ReleaseAfterFailure();
+        return false;
+    }
+    return true;
+}
+
+bool WritePrivateProfileStrings(std::span<const IniWrite> Writes, const std::string& Path,
+                                ErrorInfo* Error, bool FromScratch) {
+    return UpdatePrivateProfile(
+        Path,
+        [&](IniText& Text) {
+            IniChange Outcome;
+            IniText Fresh;
+            IniText& Into = FromScratch ? Fresh : Text;
+            for (const IniWrite& W : Writes) {
+                if (!Into.Set(W.Section, W.Key, W.Value, &Outcome.Error)) {
+                    Outcome.Failed = true;
+                    return Outcome;
+                }
+            }
+            if (FromScratch) Text = std::move(Fresh);
+            return Outcome;
+        },
+        Error);
+}
+
+bool WritePrivateProfileString(const std::string& Section, const std::string& Key,
+                               const std::string& Value, const std::string& Path,
+                               ErrorInfo* Error) {
+    const IniWrite One{Section, Key, Value};
+    return WritePrivateProfileStrings(std::span<const IniWrite>(&One, 1), Path, Error);
 }

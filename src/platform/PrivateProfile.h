@@ -1,25 +1,104 @@
 // PrivateProfile: the program's own INI ("private profile") file functions. Sections and keys
-// match without regard to case, names and values are trimmed of blanks on reading, lines the
-// functions do not understand are kept as they were, and files are written with CR LF.
+// match without regard to case, names and values are trimmed of blanks on reading, every line
+// the functions do not write is kept byte for byte, and files are written with CR LF.
+// IniText is the in-memory form that the file functions work on (and the fuzzer uses alone).
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "shared/ErrorCodes.h"
 
+// One key to set: Value is written verbatim (CR and LF become blanks).
+struct IniWrite {
+    std::string Section;
+    std::string Key;
+    std::string Value;
+};
+
+// An INI text as lines. Reading decodes a line that is not valid UTF-8 as Windows-1252; the
+// line itself is kept as it was and written back unchanged unless its key is set.
+class IniText {
+public:
+    IniText() = default;
+    explicit IniText(std::string_view Bytes);
+
+    // GetPrivateProfileString on this text: the value of Key in the first Section of that
+    // name (its first such key), or Default; at most BufferSize - 1 characters; returns the
+    // number of characters copied.
+    int Get(std::string_view Section, std::string_view Key, std::string_view Default,
+            std::string& Out, int BufferSize) const;
+
+    // WritePrivateProfileString on this text: an existing key is replaced in place, a new key
+    // follows the last key of its section, a new section goes to the end. False (and nothing
+    // changed) when a name cannot be stored: empty, or holding what would break its line.
+    bool Set(std::string_view Section, std::string_view Key, std::string_view Value,
+             ErrorInfo* Error = nullptr);
+
+    // The text as a file holds it: the lines, each ended with CR LF.
+    std::string Bytes() const;
+
+private:
+    enum class LineKind { Other, Section, Key };
+    struct Line {
+        std::string Text;    // the bytes of the line, without its line end
+        std::string Decoded; // the line as UTF-8 when Text is not UTF-8, else empty
+        LineKind Kind = LineKind::Other;
+        // The trimmed section or key name and key value, as places in the UTF-8 form.
+        uint32_t NameAt = 0, NameSize = 0, ValueAt = 0, ValueSize = 0;
+        std::string_view Utf8() const { return Decoded.empty() ? Text : Decoded; }
+        std::string_view Name() const { return Utf8().substr(NameAt, NameSize); }
+        std::string_view Value() const { return Utf8().substr(ValueAt, ValueSize); }
+    };
+    // Sets Kind and the places of the name and the value in Whole (the line's bytes or their
+    // UTF-8 form).
+    static void Classify(Line& L, std::string_view Whole);
+    static Line MakeLine(std::string Text);
+    long FindSection(std::string_view Section) const;
+    size_t SectionEnd(size_t Header) const;
+    void BuildIndex() const;
+
+    bool HadMark = false; // a UTF-8 mark at the start, set aside
+    std::vector<Line> Lines;
+    // The section header lines, so that a read looks at headers and then at one section's
+    // lines only. Built at the first read after a change.
+    mutable std::vector<uint32_t> Headers;
+    mutable bool Indexed = false;
+};
+
 // Copies the value of Key in Section of the file at Path into Out, or Default when the file,
-// the section or the key is missing. At most BufferSize - 1 characters are copied (a longer
-// value is cut); returns the number of characters copied. Text in the file that is not valid
-// UTF-8 is read as Windows-1252.
+// the section or the key is missing or the file cannot be read. At most BufferSize - 1
+// characters are copied (a longer value is cut); returns the number of characters copied.
 int GetPrivateProfileString(const std::string& Section, const std::string& Key,
                             const std::string& Default, std::string& Out, int BufferSize,
                             const std::string& Path);
 
-// Sets Key in Section of the file at Path to Value, written verbatim (CR and LF become blanks
-// so that a value stays on its line). Creates the file, the section and the key as needed: an
-// existing key is replaced in place, a new key follows the last key of its section, a new
-// section goes to the end of the file. Returns false, with the file untouched and *Error
-// filled, when the file cannot be read or written or a name cannot be stored.
+// Sets Key in Section of the file at Path to Value (see IniText::Set). Returns false, with
+// the file untouched and *Error filled, when the file cannot be read or written or a name
+// cannot be stored.
 bool WritePrivateProfileString(const std::string& Section, const std::string& Key,
                                const std::string& Value, const std::string& Path,
                                ErrorInfo* Error = nullptr);
+
+// Sets every key of Writes, in order, in ONE replacement of the file: the same bytes that
+// writing them one by one gives, but a reader (or a kill) sees the file before or after all
+// of them. The file is locked while it is read and written, so that another process's update
+// in the meantime is not lost. With FromScratch the file's earlier contents are dropped. When
+// a name cannot be stored nothing is written.
+bool WritePrivateProfileStrings(std::span<const IniWrite> Writes, const std::string& Path,
+                                ErrorInfo* Error = nullptr, bool FromScratch = false);
+
+// The general form: under the lock, reads the file (a missing one as empty text), lets Change
+// edit it, and writes it back in one replacement when Change returns true and the text
+// changed. Change may fill *Error and return false through Failed to refuse the update.
+struct IniChange {
+    bool Write = true;   // false: leave the file as it is
+    bool Failed = false; // true: the update is refused with Error
+    ErrorInfo Error;
+};
+bool UpdatePrivateProfile(const std::string& Path, const std::function<IniChange(IniText&)>& Change,
+                          ErrorInfo* Error = nullptr);

@@ -39,6 +39,7 @@
 #include <sys/statfs.h>
 
 #include "platform/FilterList.h"
+#include "platform/SafeWrite.h"
 #include "platform/Twips.h"
 #include "platform/WindowFit.h"
 

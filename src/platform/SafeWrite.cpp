@@ -1,17 +1,32 @@
-// SafeWrite: temporary file + fsync + rename for writes; classified failures for reads.
+// SafeWrite: temporary file + fsync + rename for writes; non-blocking, classified reads; the
+// advisory lock of read-change-write updates; clearing temporaries of killed writes.
 #include "platform/SafeWrite.h"
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include "shared/ProgramFolder.h"
 
 namespace {
+
+constexpr std::string_view TemporaryPrefix = ".Calvetra-";
+constexpr std::string_view TemporarySuffix = ".tmp";
+
+SafeWriteStepHook StepHook = nullptr;
+
+void Step(SafeWriteStep S) {
+    if (StepHook) StepHook(S);
+}
 
 bool Fail(ErrorInfo* Error, ErrorInfo Info) {
     if (Error) *Error = std::move(Info);
@@ -61,7 +76,38 @@ std::string ResolveTarget(const std::string& Path) {
     return Resolved;
 }
 
+std::string TemporaryName(int Attempt) {
+    return std::string(TemporaryPrefix) + std::to_string(getpid()) + "-" + std::to_string(Attempt) +
+           std::string(TemporarySuffix);
+}
+
+// The process id in a temporary file's name, or 0 when the name is not one of ours.
+pid_t TemporaryOwner(std::string_view Name) {
+    if (Name.substr(0, TemporaryPrefix.size()) != TemporaryPrefix) return 0;
+    Name.remove_prefix(TemporaryPrefix.size());
+    if (Name.size() < TemporarySuffix.size() ||
+        Name.substr(Name.size() - TemporarySuffix.size()) != TemporarySuffix)
+        return 0;
+    Name.remove_suffix(TemporarySuffix.size());
+    const size_t Dash = Name.find('-');
+    if (Dash == 0 || Dash == std::string_view::npos || Dash > 9) return 0;
+    const auto AllDigits = [](std::string_view Digits) {
+        if (Digits.empty()) return false;
+        for (const char C : Digits)
+            if (C < '0' || C > '9') return false;
+        return true;
+    };
+    if (!AllDigits(Name.substr(0, Dash)) || !AllDigits(Name.substr(Dash + 1))) return 0;
+    long Pid = 0;
+    for (const char C : Name.substr(0, Dash)) Pid = Pid * 10 + (C - '0');
+    return static_cast<pid_t>(Pid);
+}
+
+bool ProcessGone(pid_t Pid) { return kill(Pid, 0) != 0 && errno == ESRCH; }
+
 } // namespace
+
+void SetSafeWriteStepHook(SafeWriteStepHook Hook) { StepHook = Hook; }
 
 bool SafeWriteFile(const std::string& Path, std::string_view Contents, ErrorInfo* Error) {
     if (Path.empty() || Path.back() == '/') return Fail(Error, MakeError(ErrorKind::BadFileName));
@@ -69,15 +115,17 @@ bool SafeWriteFile(const std::string& Path, std::string_view Contents, ErrorInfo
 
     struct stat Existing {};
     const bool TargetExists = stat(Target.c_str(), &Existing) == 0;
-    if (TargetExists && S_ISDIR(Existing.st_mode))
+    if (TargetExists && !S_ISREG(Existing.st_mode))
         return Fail(Error, MakeError(ErrorKind::PathFileAccessError));
 
     // A new file gets the usual 0666 less the umask; a replaced one keeps its permissions.
     const mode_t Mode = TargetExists ? (Existing.st_mode & 07777) : 0666;
+    const std::string Folder = FolderOf(Target);
     std::string Temporary;
     int Fd = -1;
+    Step(SafeWriteStep::CreateTemporary);
     for (int Attempt = 0; Attempt < 100 && Fd < 0; ++Attempt) {
-        Temporary = Target + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(Attempt);
+        Temporary = Folder + TemporaryName(Attempt);
         Fd = open(Temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (Fd < 0 && errno != EEXIST) {
             const int Errno = errno;
@@ -95,30 +143,37 @@ bool SafeWriteFile(const std::string& Path, std::string_view Contents, ErrorInfo
     };
     // Keeping the permissions is a courtesy; a file system without them still gets the data.
     if (TargetExists) (void)fchmod(Fd, Mode);
+    Step(SafeWriteStep::WriteData);
     if (!WriteAll(Fd, Contents)) return Abandon(errno);
+    Step(SafeWriteStep::Sync);
     if (fsync(Fd) != 0 && errno != EINVAL) return Abandon(errno);
+    Step(SafeWriteStep::Close);
     if (close(Fd) != 0) {
         const int Errno = errno;
         unlink(Temporary.c_str());
         return FailErrno(Error, Errno);
     }
+    Step(SafeWriteStep::Rename);
     if (rename(Temporary.c_str(), Target.c_str()) != 0) {
         const int Errno = errno;
         unlink(Temporary.c_str());
         return FailErrno(Error, Errno);
     }
     // Make the rename itself durable; a folder that cannot be synced does not undo the write.
+    Step(SafeWriteStep::SyncFolder);
     const int FolderFd = open(FolderForStat(Target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (FolderFd >= 0) {
         fsync(FolderFd);
         close(FolderFd);
     }
+    Step(SafeWriteStep::Done);
     return true;
 }
 
 bool ReadWholeFile(const std::string& Path, std::string& Out, ErrorInfo* Error) {
     if (Path.empty()) return Fail(Error, MakeError(ErrorKind::BadFileName));
-    const int Fd = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
+    const int Fd = open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (Fd < 0) {
         const int Errno = errno;
         if (Errno == ENOENT) return Fail(Error, MissingError(Path));
@@ -126,7 +181,7 @@ bool ReadWholeFile(const std::string& Path, std::string& Out, ErrorInfo* Error) 
         return FailErrno(Error, Errno);
     }
     struct stat Info {};
-    if (fstat(Fd, &Info) != 0 || S_ISDIR(Info.st_mode)) {
+    if (fstat(Fd, &Info) != 0 || !S_ISREG(Info.st_mode)) {
         close(Fd);
         return Fail(Error, MakeError(ErrorKind::PathFileAccessError));
     }
@@ -146,4 +201,86 @@ bool ReadWholeFile(const std::string& Path, std::string& Out, ErrorInfo* Error) 
     close(Fd);
     Out = std::move(Contents);
     return true;
+}
+
+void RemoveStaleTemporaries(const std::string& Folder) {
+    const std::string Where = Folder.empty() ? "." : Folder;
+    DIR* Dir = opendir(Where.c_str());
+    if (!Dir) return;
+    const int DirFd = dirfd(Dir);
+    while (const dirent* Entry = readdir(Dir)) {
+        const pid_t Owner = TemporaryOwner(Entry->d_name);
+        if (Owner <= 0 || !ProcessGone(Owner)) continue;
+        struct stat Info {};
+        if (fstatat(DirFd, Entry->d_name, &Info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(Info.st_mode))
+            unlinkat(DirFd, Entry->d_name, 0);
+    }
+    closedir(Dir);
+}
+
+bool FileUpdateLock::Lock(const std::string& Path, ErrorInfo* Error) {
+    Release();
+    if (Path.empty() || Path.back() == '/') return Fail(Error, MakeError(ErrorKind::BadFileName));
+    const std::string Resolved = ResolveTarget(Path);
+    const auto Deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(LockWaitMilliseconds);
+    for (;;) {
+        bool Made = false;
+        int Handle = open(Resolved.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (Handle < 0 && errno == ENOENT) {
+            Handle =
+                open(Resolved.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0666);
+            if (Handle < 0 && errno == EEXIST) continue; // another writer made it just now
+            Made = Handle >= 0;
+        }
+        // A file that cannot be opened cannot be locked either; the write reports the cause.
+        if (Handle < 0) return true;
+        struct stat Held {};
+        if (fstat(Handle, &Held) != 0 || !S_ISREG(Held.st_mode)) {
+            close(Handle);
+            return Fail(Error, MakeError(ErrorKind::PathFileAccessError));
+        }
+        bool Locked = true;
+        while (flock(Handle, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EINTR) continue;
+            if (errno != EWOULDBLOCK) {
+                Locked = false; // no locks on this file system
+                break;
+            }
+            if (std::chrono::steady_clock::now() >= Deadline) {
+                close(Handle);
+                return Fail(Error, MakeError(ErrorKind::PermissionDenied));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        // The lock holder may have replaced the file meanwhile: the lock must be on the file
+        // that is at the path now.
+        struct stat Now {};
+        if (Locked && (stat(Resolved.c_str(), &Now) != 0 || Now.st_ino != Held.st_ino ||
+                       Now.st_dev != Held.st_dev)) {
+            close(Handle);
+            continue;
+        }
+        Fd = Handle;
+        Created = Made;
+        Target = Resolved;
+        return true;
+    }
+}
+
+void FileUpdateLock::Release() {
+    if (Fd >= 0) close(Fd); // closing the last descriptor releases the lock
+    Fd = -1;
+    Created = false;
+}
+
+void FileUpdateLock::ReleaseAfterFailure() {
+    if (Fd >= 0 && Created) {
+        struct stat Held {
+        }, Now{};
+        if (fstat(Fd, &Held) == 0 && Held.st_size == 0 && stat(Target.c_str(), &Now) == 0 &&
+            Now.st_ino == Held.st_ino && Now.st_dev == Held.st_dev)
+            unlink(Target.c_str());
+    }
+    Release();
 }

@@ -2,6 +2,7 @@
 #include "scores/ScoreList.h"
 
 #include "game/GameState.h"
+#include "platform/PrivateProfile.h"
 #include "settings/clsIniFile.h"
 #include "shared/NumberRead.h"
 #include "shared/ProgramFolder.h"
@@ -25,22 +26,29 @@ std::string RankText(int Index) { return std::to_string(Index + 1) + "."; }
 
 ScoreListRead ReadScoreList(clsIniFile& IniFile, const std::string& Path,
                             const std::string& Section) {
+    return ReadScoreList(IniFile, IniFile.ReadIniFile(Path), Section);
+}
+
+ScoreListRead ReadScoreList(clsIniFile& IniFile, const IniFileContents& Contents,
+                            const std::string& Section) {
     ScoreListRead Result;
     for (int I = 0; I < ScoreRowCount; ++I) {
         ScoreRow& Row = Result.Rows[I];
         const int Rank = I + 1;
         std::string Value;
-        if (IniFile.ReadIniFileValue(Path, Section, ScoreKey(ScoreFile::NameWord, Rank), Value)) {
+        if (IniFile.ReadIniFileValue(Contents, Section, ScoreKey(ScoreFile::NameWord, Rank),
+                                     Value)) {
             Row.Name = Value;
             Row.RankText = RankText(I);
         }
 
         Value.clear();
-        IniFile.ReadIniFileValue(Path, Section, ScoreKey(ScoreFile::MovesWord, Rank), Value);
+        IniFile.ReadIniFileValue(Contents, Section, ScoreKey(ScoreFile::MovesWord, Rank), Value);
         Row.MovesText = Value;
 
         Value.clear();
-        if (IniFile.ReadIniFileValue(Path, Section, ScoreKey(ScoreFile::TimeWord, Rank), Value)) {
+        if (IniFile.ReadIniFileValue(Contents, Section, ScoreKey(ScoreFile::TimeWord, Rank),
+                                     Value)) {
             // A time that no game can take (beyond 32 bits, or below zero) comes only from a
             // damaged file; it reads like a missing one rather than as a nonsense time.
             int32_t Time = 0;
@@ -83,14 +91,34 @@ int InsertScore(ScoreRows& Rows, int16_t TotalFilled, int32_t TotalTime, bool Hi
     return K;
 }
 
-void WriteScoreList(clsIniFile& IniFile, const std::string& Path, const std::string& Section,
-                    const ScoreRows& Rows) {
+std::vector<IniWrite> ScoreListWrites(const std::string& Section, const ScoreRows& Rows) {
+    std::vector<IniWrite> Writes;
+    Writes.reserve(3 * ScoreRowCount);
     for (int I = 0; I < ScoreRowCount; ++I) {
         const int Rank = I + 1;
-        IniFile.WriteIniFileValue(Path, Section, ScoreKey(ScoreFile::NameWord, Rank), Rows[I].Name);
-        IniFile.WriteIniFileValue(Path, Section, ScoreKey(ScoreFile::MovesWord, Rank),
-                                  Rows[I].MovesText);
-        IniFile.WriteIniFileValue(Path, Section, ScoreKey(ScoreFile::TimeWord, Rank),
-                                  Rows[I].TimeValue);
+        Writes.push_back({Section, ScoreKey(ScoreFile::NameWord, Rank), Rows[I].Name});
+        Writes.push_back({Section, ScoreKey(ScoreFile::MovesWord, Rank), Rows[I].MovesText});
+        Writes.push_back({Section, ScoreKey(ScoreFile::TimeWord, Rank), Rows[I].TimeValue});
     }
+    return Writes;
+}
+
+bool WriteScoreList(clsIniFile& IniFile, const std::string& Path, const std::string& Section,
+                    const ScoreRows& Rows, ErrorInfo* Error) {
+    return IniFile.WriteIniFileValues(Path, ScoreListWrites(Section, Rows), Error);
+}
+
+bool SaveScore(clsIniFile& IniFile, const std::string& Path, const ScoreEntry& Entry,
+               ErrorInfo* Error) {
+    const std::string Section = Entry.HighScore ? ScoreFile::HighSection : ScoreFile::LowSection;
+    return IniFile.UpdateIniFile(
+        Path,
+        [&](const IniFileContents& Now, std::vector<IniWrite>& Writes) {
+            ScoreRows Rows = ReadScoreList(IniFile, Now, Section).Rows;
+            const int Row = InsertScore(Rows, Entry.TotalFilled, Entry.TotalTime, Entry.HighScore);
+            if (Row == NotInList) return;
+            Rows[Row].Name = Entry.Name;
+            Writes = ScoreListWrites(Section, Rows);
+        },
+        Error);
 }

@@ -5,8 +5,13 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "shared/ErrorCodes.h"
 
 class clsIniFile;
+struct IniFileContents;
+struct IniWrite;
 
 // The score file and its vocabulary; every key is one of the words, a blank and the rank.
 namespace ScoreFile {
@@ -53,6 +58,8 @@ double RowTime(const ScoreRow& Row);
 // Reads the ten rows of Section. A missing file, section or key reads as an empty item.
 ScoreListRead ReadScoreList(clsIniFile& IniFile, const std::string& Path,
                             const std::string& Section);
+ScoreListRead ReadScoreList(clsIniFile& IniFile, const IniFileContents& Contents,
+                            const std::string& Section);
 
 // Inserts a finished game of TotalFilled squares in TotalTime half-seconds into Rows when it
 // qualifies and returns its row; returns NotInList (and leaves Rows alone) when it does not.
@@ -62,7 +69,24 @@ ScoreListRead ReadScoreList(clsIniFile& IniFile, const std::string& Path,
 // drops off, the new row keeps the name that was there, and every filled row gets its rank.
 int InsertScore(ScoreRows& Rows, int16_t TotalFilled, int32_t TotalTime, bool HighScore);
 
-// Writes all 30 keys of Section in rank order (Name, Moves, Time for each rank); empty items
-// are written as empty values. Failures are not reported.
-void WriteScoreList(clsIniFile& IniFile, const std::string& Path, const std::string& Section,
-                    const ScoreRows& Rows);
+// All 30 keys of Section in rank order (Name, Moves, Time for each rank); empty items are
+// written as empty values.
+std::vector<IniWrite> ScoreListWrites(const std::string& Section, const ScoreRows& Rows);
+// Writes them in one replacement of the file; false with *Error when it could not be written.
+bool WriteScoreList(clsIniFile& IniFile, const std::string& Path, const std::string& Section,
+                    const ScoreRows& Rows, ErrorInfo* Error = nullptr);
+
+// A finished game entered into a list: what SaveScore puts into the file.
+struct ScoreEntry {
+    int16_t TotalFilled = 0;
+    int32_t TotalTime = 0;
+    bool HighScore = true; // the high list (else the low list)
+    std::string Name;
+};
+// Stores Entry in the score file: with the file locked, the list is read as it is NOW (another
+// copy of the program may have added to it since this one showed it), the entry is inserted
+// by InsertScore's rule with its name, and the list is written back in one replacement. An
+// entry that no longer makes the list leaves the file alone. False with *Error when the file
+// could not be written.
+bool SaveScore(clsIniFile& IniFile, const std::string& Path, const ScoreEntry& Entry,
+               ErrorInfo* Error = nullptr);

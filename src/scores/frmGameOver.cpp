@@ -9,6 +9,7 @@
 
 #include "decorations/frmWin.h"
 #include "platform/FormPlacement.h"
+#include "platform/PictureFile.h"
 #include "platform/Twips.h"
 #include "platform/WindowFit.h"
 #include "scores/ScoreList.h"
@@ -50,8 +51,7 @@ frmGameOver::frmGameOver(GameState& G, QWidget* Main) : QDialog(Main), Game(G), 
     imgIcon->setFixedSize(IconPixels, IconPixels);
     imgIcon->setScaledContents(true);
     imgIcon->setAccessibleName(QString::fromUtf8(IconName));
-    const QPixmap Icon(
-        QString::fromStdString(JoinPath(CurrentFileLocations().DataFolder, IconFileName)));
+    const QPixmap Icon = LoadPixmapFile(JoinPath(CurrentFileLocations().DataFolder, IconFileName));
     if (!Icon.isNull()) imgIcon->setPixmap(Icon);
 
     // The message keeps the lines it is given and the dialog grows to the longest.

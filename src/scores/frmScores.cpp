@@ -21,8 +21,10 @@
 
 #include "game/GameState.h"
 #include "platform/FormPlacement.h"
+#include "platform/PictureFile.h"
 #include "platform/Twips.h"
 #include "platform/WindowFit.h"
+#include "shared/ErrorCodes.h"
 #include "shared/FileLocations.h"
 #include "shared/Globals.h"
 #include "shared/ProgramFolder.h"
@@ -204,8 +206,8 @@ frmScores::frmScores(GameState& G, QWidget* Main) : QDialog(Main), Game(G), Main
     imgBackgroundCorner = new QLabel(picBackground);
     imgBackgroundCorner->setAttribute(Qt::WA_TransparentForMouseEvents);
     {
-        const QPixmap Picture(QString::fromStdString(
-            JoinPath(CurrentFileLocations().DataFolder, Globals.ScoresImage)));
+        const QPixmap Picture =
+            LoadPixmapFile(JoinPath(CurrentFileLocations().DataFolder, Globals.ScoresImage));
         if (!Picture.isNull()) {
             imgBackgroundCorner->setPixmap(Picture);
             const QRect Inside = picBackground->contentsRect();
@@ -363,6 +365,7 @@ void frmScores::SendScore(int16_t TotalFilled, int32_t TotalTime, bool HighScore
         return;
     }
     EntryPending = true;
+    SentGame = {TotalFilled, TotalTime, HighScore, {}};
     txtHighScore->setText(EnterNameText);
     lblNoScoresYet->hide();
 
@@ -506,12 +509,17 @@ bool frmScores::Form_QueryUnload() {
     // A name still in the open box is committed before the list is written, however the window
     // is closed; an empty one refuses the close with the validation message.
     if (NameBoxShown() && !ValidateName()) return false;
-    if (EntryPending)
-        WriteScoreList(ScoreIniFile, ScoreFilePathName,
-                       windowTitle() == QLatin1String(ScoreFile::HighSection)
-                           ? ScoreFile::HighSection
-                           : ScoreFile::LowSection,
-                       ShownRows);
+    if (EntryPending) {
+        // The entry goes into the list as the file holds it now, so that a score another copy
+        // of the program stored meanwhile is kept. A failure is told once; the window closes.
+        ScoreEntry Entry = SentGame;
+        Entry.HighScore = windowTitle() == QLatin1String(ScoreFile::HighSection);
+        Entry.Name = ShownRows[NameRow].Name;
+        ErrorInfo Error;
+        if (!SaveScore(ScoreIniFile, ScoreFilePathName, Entry, &Error))
+            Game.Plat().MsgBox(FileFailureText(ScoreNotSavedSentence, ScoreFilePathName, Error),
+                               std::string(SorryTitle), MsgButtons::OK, MsgIcon::Exclamation);
+    }
     return true;
 }
 

@@ -33,6 +33,9 @@ public:
     static constexpr const char* CloseCaption = CommonTexts::CloseButton;
     static constexpr const char* ReplayCaption = "&View Replay";
     static constexpr const char* NewGameCaption = "&New Game";
+    // The score file could not be written when the window closed; "%1" is its name.
+    static constexpr const char* ScoreNotSavedSentence =
+        "Your score was not saved to \"%1\" due to the following error:";
 
     // What the player chose besides closing; the caller runs it once the window has closed.
     enum class FollowUp { None, NewGame, Replay };
@@ -111,6 +114,7 @@ private:
     QWidget* MainWindow;
     clsIniFile ScoreIniFile;
     ScoreRows ShownRows;
+    ScoreEntry SentGame; // the game SendScore inserted, stored when the window closes
     std::array<bool, ScoreRowCount> RedRow{};
     bool EntryPending = false;
     int NameRow = 0;

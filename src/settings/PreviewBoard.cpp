@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "platform/KeyCodes.h"
+#include "platform/PictureFile.h"
 
 namespace {
 
@@ -120,8 +121,8 @@ void SwatchBox::paintEvent(QPaintEvent* Event) {
 }
 
 bool SwatchBox::LoadImage(const std::string& FileName) {
-    QPixmap Loaded;
-    if (FileName.empty() || !Loaded.load(QString::fromStdString(FileName))) return false;
+    const QPixmap Loaded = LoadPixmapFile(FileName);
+    if (Loaded.isNull()) return false;
     ImagePicture = Loaded;
     Image->setPixmap(ImagePicture);
     if (!Stretch) Image->resize(ImagePicture.size());

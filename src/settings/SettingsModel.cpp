@@ -14,9 +14,9 @@ using S = SettingId;
 
 std::string Str(std::string_view View) { return std::string(View); }
 
-bool ReadText(clsIniFile& Ini, const std::string& IniPath, const SettingEntry& Entry,
+bool ReadText(clsIniFile& Ini, const IniFileContents& Contents, const SettingEntry& Entry,
               std::string& Text) {
-    return Ini.ReadIniFileValue(IniPath, Str(Entry.Section), Str(Entry.Key), Text);
+    return Ini.ReadIniFileValue(Contents, Entry.Section, Entry.Key, Text);
 }
 
 void ReadTextSetting(const SettingEntry& Entry, bool Read, const std::string& Text,
@@ -77,17 +77,13 @@ void ReadNumberSetting(const SettingEntry& Entry, bool Read, const std::string& 
 
 std::string Decimal(long long Value) { return std::to_string(Value); }
 
-void WriteText(clsIniFile& Ini, const std::string& IniPath, SettingId Id, const std::string& Text) {
+IniWrite WriteOf(SettingId Id, std::string Text) {
     const SettingEntry& Entry = Setting(Id);
-    Ini.WriteIniFileValue(IniPath, Str(Entry.Section), Str(Entry.Key), Text);
+    return {Str(Entry.Section), Str(Entry.Key), std::move(Text)};
 }
 
-void WriteSetting(clsIniFile& Ini, const std::string& IniPath, SettingId Id) {
-    WriteText(Ini, IniPath, Id, SettingText(Id));
-}
-
-void WriteSettings(clsIniFile& Ini, const std::string& IniPath, std::span<const SettingId> Ids) {
-    for (const SettingId Id : Ids) WriteSetting(Ini, IniPath, Id);
+void AddSettings(std::vector<IniWrite>& Writes, std::span<const SettingId> Ids) {
+    for (const SettingId Id : Ids) Writes.push_back(WriteOf(Id, SettingText(Id)));
 }
 
 std::string FormNumber(WriteForm Form, long long Value) {
@@ -172,10 +168,14 @@ std::string IniFilePathIn(const std::string& ProgramFolder) {
 }
 
 void ReadSettingInto(clsIniFile& Ini, const std::string& IniPath, SettingId Id) {
+    ReadSettingInto(Ini, Ini.ReadIniFile(IniPath), Id);
+}
+
+void ReadSettingInto(clsIniFile& Ini, const IniFileContents& Contents, SettingId Id) {
     const SettingEntry& Entry = Setting(Id);
     if (std::holds_alternative<std::monostate>(Entry.Target)) return;
     std::string Text;
-    const bool Read = ReadText(Ini, IniPath, Entry, Text);
+    const bool Read = ReadText(Ini, Contents, Entry, Text);
     std::visit(
         [&](auto Member) {
             using M = decltype(Member);
@@ -191,46 +191,82 @@ void ReadSettingInto(clsIniFile& Ini, const std::string& IniPath, SettingId Id) 
 }
 
 void ReadGameSetup(clsIniFile& Ini, const std::string& IniPath) {
-    for (const SettingEntry& Entry : SettingsTable()) ReadSettingInto(Ini, IniPath, Entry.Id);
+    ReadGameSetup(Ini, Ini.ReadIniFile(IniPath));
+}
+
+void ReadGameSetup(clsIniFile& Ini, const IniFileContents& Contents) {
+    for (const SettingEntry& Entry : SettingsTable()) ReadSettingInto(Ini, Contents, Entry.Id);
 }
 
 std::span<const SettingId> ChessboardAppearanceKeys() { return ChessboardSaveOrder; }
 
 void ReadChessboardAppearance(clsIniFile& Ini, const std::string& ChessboardPath) {
-    for (const SettingId Id : ChessboardOpenOrder) ReadSettingInto(Ini, ChessboardPath, Id);
+    ReadChessboardAppearance(Ini, Ini.ReadIniFile(ChessboardPath));
 }
 
-void WriteChessboardAppearance(clsIniFile& Ini, const std::string& IniPath) {
-    WriteSettings(Ini, IniPath, ChessboardSaveOrder);
+void ReadChessboardAppearance(clsIniFile& Ini, const IniFileContents& Contents) {
+    for (const SettingId Id : ChessboardOpenOrder) ReadSettingInto(Ini, Contents, Id);
 }
 
-void WriteExitSettings(clsIniFile& Ini, const std::string& IniPath,
-                       const WindowPlacementValues& Placement) {
-    auto WritePlacement = [&](SettingId Id, int Value) {
-        WriteText(Ini, IniPath, Id, FormNumber(Setting(Id).Form, Value));
+std::vector<IniWrite> ChessboardAppearanceWrites() {
+    std::vector<IniWrite> Writes;
+    AddSettings(Writes, ChessboardSaveOrder);
+    return Writes;
+}
+
+bool WriteChessboardFile(clsIniFile& Ini, const std::string& ChessboardPath, ErrorInfo* Error) {
+    return Ini.WriteIniFileValues(ChessboardPath, ChessboardAppearanceWrites(), Error, true);
+}
+
+bool WriteChessboardAppearance(clsIniFile& Ini, const std::string& IniPath, ErrorInfo* Error) {
+    return Ini.WriteIniFileValues(IniPath, ChessboardAppearanceWrites(), Error);
+}
+
+std::vector<IniWrite> ExitSettingsWrites(const WindowPlacementValues& Placement) {
+    std::vector<IniWrite> Writes;
+    auto AddPlacement = [&](SettingId Id, int Value) {
+        Writes.push_back(WriteOf(Id, FormNumber(Setting(Id).Form, Value)));
     };
-    WriteSetting(Ini, IniPath, S::PreviousDirectory);
-    WriteSetting(Ini, IniPath, S::PreferencesPreviousDirectory);
+    AddSettings(Writes, std::array{S::PreviousDirectory, S::PreferencesPreviousDirectory});
     // A minimised window leaves the stored state as it was.
-    if (!Placement.Minimised) WritePlacement(S::State, Placement.State);
-    WritePlacement(S::Left, Placement.Left);
-    WritePlacement(S::Top, Placement.Top);
-    WritePlacement(S::Height, Placement.Height);
-    WritePlacement(S::Width, Placement.Width);
-    WriteSetting(Ini, IniPath, S::ShowTime);
-    WriteSetting(Ini, IniPath, S::ShowScore);
-    WriteSetting(Ini, IniPath, S::SolveRefresh);
+    if (!Placement.Minimised) AddPlacement(S::State, Placement.State);
+    AddPlacement(S::Left, Placement.Left);
+    AddPlacement(S::Top, Placement.Top);
+    AddPlacement(S::Height, Placement.Height);
+    AddPlacement(S::Width, Placement.Width);
+    AddSettings(Writes, std::array{S::ShowTime, S::ShowScore, S::SolveRefresh});
+    return Writes;
+}
+
+bool WriteExitSettings(clsIniFile& Ini, const std::string& IniPath,
+                       const WindowPlacementValues& Placement, ErrorInfo* Error) {
+    return Ini.WriteIniFileValues(IniPath, ExitSettingsWrites(Placement), Error);
+}
+
+bool WriteChessboardOpenSettings(clsIniFile& Ini, const std::string& IniPath,
+                                 const WindowPlacementValues& Placement, ErrorInfo* Error) {
+    std::vector<IniWrite> Writes = ChessboardAppearanceWrites();
+    for (IniWrite& W : ExitSettingsWrites(Placement)) Writes.push_back(std::move(W));
+    return Ini.WriteIniFileValues(IniPath, Writes, Error);
+}
+
+bool WritePreferencesSettings(clsIniFile& Ini, const std::string& IniPath, ErrorInfo* Error) {
+    std::vector<IniWrite> Writes;
+    AddSettings(Writes, PreferencesWriteOrder);
+    return Ini.WriteIniFileValues(IniPath, Writes, Error);
 }
 
 void WriteSingleSetting(clsIniFile& Ini, const std::string& IniPath, SettingId Id) {
-    WriteSetting(Ini, IniPath, Id);
-}
-
-void WritePreferencesSettings(clsIniFile& Ini, const std::string& IniPath) {
-    WriteSettings(Ini, IniPath, PreferencesWriteOrder);
+    std::vector<IniWrite> Writes;
+    AddSettings(Writes, std::array{Id});
+    Ini.WriteIniFileValues(IniPath, Writes);
 }
 
 StoredPlacement ReadStoredPlacement(clsIniFile& Ini, const std::string& IniPath) {
+    return ReadStoredPlacement(Ini, Ini.ReadIniFile(IniPath));
+}
+
+StoredPlacement ReadStoredPlacement(clsIniFile& Ini, const IniFileContents& Contents) {
     StoredPlacement Stored;
     auto Slot = [&](SettingId Id) -> std::pair<bool*, int*> {
         switch (Id) {
@@ -243,7 +279,7 @@ StoredPlacement ReadStoredPlacement(clsIniFile& Ini, const std::string& IniPath)
     };
     for (const SettingId Id : PlacementReadOrder) {
         std::string Text;
-        if (!ReadText(Ini, IniPath, Setting(Id), Text)) continue;
+        if (!ReadText(Ini, Contents, Setting(Id), Text)) continue;
         int32_t Value = 0;
         if (!ToInt32(ReadNumber(Text), Value)) continue;
         auto [Has, Where] = Slot(Id);
@@ -254,10 +290,14 @@ StoredPlacement ReadStoredPlacement(clsIniFile& Ini, const std::string& IniPath)
 }
 
 ReplaySettings ReadReplaySettings(clsIniFile& Ini, const std::string& IniPath) {
+    return ReadReplaySettings(Ini, Ini.ReadIniFile(IniPath));
+}
+
+ReplaySettings ReadReplaySettings(clsIniFile& Ini, const IniFileContents& Contents) {
     ReplaySettings Replay;
     const SettingEntry& Speed = Setting(S::AdvanceSpeed);
     std::string Text;
-    if (ReadText(Ini, IniPath, Speed, Text)) {
+    if (ReadText(Ini, Contents, Speed, Text)) {
         const double Value = ReadNumber(Text);
         Replay.SpeedText =
             (Value > Speed.Low && Value <= Speed.High) ? Text : Str(Speed.DefaultText);
@@ -265,16 +305,18 @@ ReplaySettings ReadReplaySettings(clsIniFile& Ini, const std::string& IniPath) {
         Replay.SpeedText = Str(Speed.DefaultText);
     }
     const SettingEntry& Mode = Setting(S::Advancement);
-    if (!ReadText(Ini, IniPath, Mode, Text)) Text = Str(Mode.DefaultText);
+    if (!ReadText(Ini, Contents, Mode, Text)) Text = Str(Mode.DefaultText);
     Replay.Manual = ReadNumber(Text) != 0.0;
     return Replay;
 }
 
 void WriteReplaySettings(clsIniFile& Ini, const std::string& IniPath,
                          const ReplaySettings& Replay) {
-    WriteText(Ini, IniPath, S::AdvanceSpeed, Replay.SpeedText);
-    WriteText(Ini, IniPath, S::Advancement,
-              FormNumber(Setting(S::Advancement).Form, Replay.Manual ? 1 : 0));
+    const IniWrite Writes[] = {
+        WriteOf(S::AdvanceSpeed, Replay.SpeedText),
+        WriteOf(S::Advancement, FormNumber(Setting(S::Advancement).Form, Replay.Manual ? 1 : 0)),
+    };
+    Ini.WriteIniFileValues(IniPath, Writes);
 }
 
 std::string SettingText(SettingId Id) {

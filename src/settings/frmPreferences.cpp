@@ -26,6 +26,8 @@
 #include "settings/PreviewBoard.h"
 #include "settings/SettingsModel.h"
 #include "settings/SettingsTable.h"
+#include "shared/CommonTexts.h"
+#include "shared/ErrorCodes.h"
 #include "shared/FileLocations.h"
 #include "shared/Globals.h"
 #include "shared/NumberRead.h"
@@ -365,7 +367,11 @@ void frmPreferences::cmdOK_Click() {
             break;
         }
     }
-    WritePreferencesSettings(IniFile, Globals.IniFilePathName);
+    ErrorInfo Error;
+    if (!WritePreferencesSettings(IniFile, Globals.IniFilePathName, &Error))
+        Game.Plat().MsgBox(
+            FileFailureText(CommonTexts::SettingsNotSavedSentence, Globals.IniFilePathName, Error),
+            std::string(SorryTitle), MsgButtons::OK, MsgIcon::Exclamation);
 
     GameWindow& Main = Game.Win();
     Main.LoadGameSetup();

@@ -65,3 +65,11 @@ ErrorKind ErrorKindFromErrno(int Errno) {
 std::string FailureText(const std::string& FirstSentence, const ErrorInfo& Error) {
     return FirstSentence + "\r\n" + Error.Description + " (" + std::to_string(Error.Number) + ").";
 }
+
+std::string FileFailureText(std::string_view FirstSentence, const std::string& FileName,
+                            const ErrorInfo& Error) {
+    std::string Sentence(FirstSentence);
+    const size_t At = Sentence.find("%1");
+    if (At != std::string::npos) Sentence.replace(At, 2, FileName);
+    return FailureText(Sentence, Error);
+}

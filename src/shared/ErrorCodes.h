@@ -38,3 +38,6 @@ inline ErrorInfo ErrorFromErrno(int Errno) { return MakeError(ErrorKindFromErrno
 
 // FirstSentence, CR LF, the description, " (", the number, ")."
 std::string FailureText(const std::string& FirstSentence, const ErrorInfo& Error);
+// The same for a sentence that names a file: its "%1" becomes FileName.
+std::string FileFailureText(std::string_view FirstSentence, const std::string& FileName,
+                            const ErrorInfo& Error);

@@ -1,6 +1,8 @@
-// WindowPlacement: the arithmetic that places windows on the screen (pulling the main window
-// onto it, centring a dialog over the main window, docking a tool window beside it). All
-// values are outer window sizes and positions in twips unless named "inner".
+// WindowPlacement: the arithmetic that places windows on the screen (the main window from its
+// stored placement, pulling it onto the screen, centring a dialog over the main window,
+// docking a tool window beside it). All values are outer window sizes and positions in twips
+// unless named "inner". The arithmetic is done in 64 bits, so no input can overflow it; results
+// that do not fit an int are held at its limits.
 #pragma once
 
 struct WindowRect {
@@ -14,6 +16,31 @@ struct WindowRect {
 inline constexpr int WindowStateNormal = 0;
 inline constexpr int WindowStateMinimized = 1;
 inline constexpr int WindowStateMaximized = 2;
+
+// The stored main window placement as read at start-up; each value is the number at the start
+// of the stored text, rounded. A key that is missing, empty or too large for 32 bits is not Has*.
+struct StoredPlacement {
+    bool HasLeft = false, HasTop = false, HasHeight = false, HasWidth = false, HasState = false;
+    int Left = 0, Top = 0, Height = 0, Width = 0, State = 0;
+};
+
+// Window-system coordinates are signed 16-bit pixels: no window is placed beyond them.
+inline constexpr int FarthestPositionPixels = 32767;
+// No screen is wider or taller than this (8K screens are 7680 x 4320); a window this large
+// already takes a quarter of a gigabyte to draw.
+inline constexpr int LargestScreenPixels = 8192;
+
+// Stored values that no screen can show count as missing: a position beyond
+// +/-FarthestPositionPixels, a size above LargestScreenPixels or below MinimumSize (twips; a
+// window that small could not show its board, or would not appear at all). A State other than
+// normal, minimised or maximised is missing too.
+StoredPlacement UsablePlacement(StoredPlacement Stored, int TwipsPerPixel, int MinimumSize);
+
+// The main window's start-up placement: Left and Top from the stored values or centred on the
+// screen (with the window's Current size), Height and Width from the stored values or Current,
+// then pulled onto the screen.
+WindowRect PlaceStoredWindow(const StoredPlacement& Stored, WindowRect Current, int ScreenW,
+                             int ScreenH);
 
 // Moves a window whose right or bottom edge lies beyond the screen back to that edge, then a
 // negative left or top to 0 (so a window larger than the screen keeps its top-left corner on it).

@@ -3,6 +3,9 @@
 #include "files/ChessboardFiles.h"
 #include "FileFixture.h"
 #include "settings/SettingsModel.h"
+#include "shared/ErrorCodes.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -132,6 +135,52 @@ TEST_F(ChessboardFixture, CancellingChangesNothing) {
     EXPECT_EQ(W.SetupLoads, 0);
     EXPECT_TRUE(G.ClockRunning());
     EXPECT_EQ(Dir.EntryCount(), 0u);
+}
+
+TEST_F(ChessboardFixture, ASaveThatFailsIsToldNamingTheFileAndKeepsTheOldFile) {
+    const std::string Folder = Dir.File("folder.chessboard"); // a folder by that name
+    std::filesystem::create_directory(Folder);
+    const std::string Fifo = Dir.File("pipe.chessboard");
+    ASSERT_TRUE(MakeFifo(Fifo));
+    for (const std::string& Target : {Folder, Fifo}) {
+        P.ExpectSave(Target);
+        P.ExpectMsgBox(FileFailureText(ChessboardTexts::SaveFailureSentence, Target,
+                                       MakeError(ErrorKind::PathFileAccessError)),
+                       "Sorry...", MsgButtons::OK, MsgIcon::Exclamation, MsgResult::OK);
+        EXPECT_TRUE(FinishesAtOnce(Fifo, [&] { mnuEditChessboardSave_Click(G); })) << Target;
+        P.VerifyAllShown();
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(Folder));
+    EXPECT_EQ(Dir.EntryCount(), 2u);
+}
+
+TEST_F(ChessboardFixture, AChessboardFileThatIsAPipeOpensAsDefaultsAtOnce) {
+    const std::string Fifo = Dir.File("pipe.chessboard");
+    ASSERT_TRUE(MakeFifo(Fifo));
+    Globals.LightColor = 7;
+    EXPECT_TRUE(FinishesAtOnce(Fifo, [&] { OpenChessboard(Fifo); }));
+    EXPECT_EQ(Globals.LightColor, -2147483626);
+}
+
+TEST_F(ChessboardFixture, OpeningWhenTheSettingsCannotBeWrittenIsToldOnce) {
+    std::filesystem::create_directory(Globals.IniFilePathName);
+    const std::string Path = Write("look.chessboard", "[Chessboard]\r\nLight Color=255\r\n");
+    P.ExpectOpen(Path);
+    P.ExpectMsgBox(FileFailureText(CommonTexts::SettingsNotSavedSentence, Globals.IniFilePathName,
+                                   MakeError(ErrorKind::PathFileAccessError)),
+                   "Sorry...", MsgButtons::OK, MsgIcon::Exclamation, MsgResult::OK);
+    mnuEditChessboardOpen_Click(G, [this] { return Placement; });
+    P.VerifyAllShown();
+    EXPECT_EQ(W.SetupLoads, 1) << "the board is still redrawn";
+}
+
+TEST_F(ChessboardFixture, ATwoHundredFiftyByteNameSavesAndOpens) {
+    const std::string Path = Dir.File(std::string(239, 'b') + ".chessboard");
+    Globals.LightColor = 4321;
+    SaveChessboard(Path);
+    Globals.LightColor = 1;
+    OpenChessboard(Path);
+    EXPECT_EQ(Globals.LightColor, 4321);
 }
 
 } // namespace

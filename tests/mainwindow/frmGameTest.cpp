@@ -19,6 +19,8 @@
 #include "mainwindow/frmGame.h"
 #include "settings/SettingsModel.h"
 #include "settings/frmPreferences.h"
+#include "shared/CommonTexts.h"
+#include "shared/ErrorCodes.h"
 
 namespace {
 
@@ -229,6 +231,44 @@ TEST_F(MainWindowFixture, TheBoardHasTheKeysAgainWhenAWindowOrAMessageBoxCloses)
 }
 
 TEST_F(MainWindowFixture, ClosingAfterOnlyTheFirstSquareAsksNothing) {
+    EXPECT_TRUE(Main->Form_Unload());
+}
+
+// The settings file is a pipe: start-up reads nothing from it without waiting, and the exit
+// tells the player once that the settings were not saved, naming the file and the reason.
+TEST(MainWindowFiles, ASettingsFileThatCannotBeWrittenIsToldAtExitAndNothingWaits) {
+    TempFolder Dir;
+    ScriptedPlatform P;
+    Globals = GlobalsModule{};
+    Globals.ProgramFolder = Dir.Path().string();
+    const std::string Ini = Dir.File("Calvetra.ini");
+    ASSERT_TRUE(MakeFifo(Ini));
+    FifoWatchdog Watchdog(Ini);
+    auto Main = std::make_unique<frmGame>(P);
+    Main->Form_Load("");
+    EXPECT_EQ(Globals.CornerDistance, 240) << "the defaults";
+    P.ExpectMsgBox(FileFailureText(CommonTexts::SettingsNotSavedSentence, Ini,
+                                   MakeError(ErrorKind::PathFileAccessError)),
+                   "Sorry...", MsgButtons::OK, MsgIcon::Exclamation, MsgResult::OK);
+    EXPECT_TRUE(Main->Form_Unload()) << "the program still ends";
+    P.VerifyAllShown();
+    EXPECT_FALSE(Watchdog.Blocked.load());
+    EXPECT_EQ(P.History.size(), 1u) << "told once";
+}
+
+TEST(MainWindowFiles, APictureSettingThatNamesAPipeIsSkippedWithoutWaiting) {
+    TempFolder Dir;
+    ScriptedPlatform P;
+    Globals = GlobalsModule{};
+    Globals.ProgramFolder = Dir.Path().string();
+    ASSERT_TRUE(MakeFifo(Dir.File("pipe.gif")));
+    WriteBytes(Dir.File("Calvetra.ini"), "[Chessboard]\r\nLight Image=pipe.gif\r\n"
+                                         "Chessboard Background Image=pipe.gif\r\n");
+    FifoWatchdog Watchdog(Dir.File("pipe.gif"));
+    auto Main = std::make_unique<frmGame>(P);
+    Main->Form_Load("");
+    EXPECT_EQ(Globals.LightImage, "pipe.gif");
+    EXPECT_FALSE(Watchdog.Blocked.load());
     EXPECT_TRUE(Main->Form_Unload());
 }
 

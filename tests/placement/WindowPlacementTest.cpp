@@ -187,4 +187,137 @@ TEST(DockBeside, PlacesTheToolWindowAndMovesTheMainWindowOnlyWhenNeeded) {
     }
 }
 
+// The stored placement at start-up: values no screen can show are treated as missing, so
+// the window opens at its design size, centred; everything else is placed and pulled on.
+TEST(PlaceStoredWindow, IgnoresWhatNoScreenCanShowAndPlacesTheRest) {
+    constexpr int Tpp = 15, Minimum = 2800;
+    constexpr int Farthest = FarthestPositionPixels * Tpp; // 491505
+    constexpr int Largest = LargestScreenPixels * Tpp;     // 122880
+    constexpr int CentredLeft = ScreenW / 2 - MainW / 2, CentredTop = ScreenH / 2 - MainH / 2;
+    const WindowRect Design{0, 0, MainW, MainH};
+    const WindowRect Centred{CentredLeft, CentredTop, MainW, MainH};
+    struct Case {
+        const char* Name;
+        StoredPlacement Stored;
+        WindowRect Expected;
+    };
+    const auto Left = [](int V) {
+        StoredPlacement S;
+        S.HasLeft = true;
+        S.Left = V;
+        return S;
+    };
+    const auto Top = [](int V) {
+        StoredPlacement S;
+        S.HasTop = true;
+        S.Top = V;
+        return S;
+    };
+    const auto Width = [](int V) {
+        StoredPlacement S;
+        S.HasWidth = true;
+        S.Width = V;
+        return S;
+    };
+    const auto Height = [](int V) {
+        StoredPlacement S;
+        S.HasHeight = true;
+        S.Height = V;
+        return S;
+    };
+    const auto Size = [](int W, int H) {
+        StoredPlacement S;
+        S.HasWidth = S.HasHeight = true;
+        S.Width = W;
+        S.Height = H;
+        return S;
+    };
+    StoredPlacement All;
+    All.HasLeft = All.HasTop = All.HasWidth = All.HasHeight = true;
+    All.Left = 2147483000, All.Top = -2147483647 - 1, All.Width = 2147483647, All.Height = -5;
+    StoredPlacement Usual;
+    Usual.HasLeft = Usual.HasTop = Usual.HasWidth = Usual.HasHeight = true;
+    Usual.Left = 1500, Usual.Top = 1200, Usual.Width = 7000, Usual.Height = 7600;
+    // clang-format off
+    const Case Cases[] = {
+        {"nothing stored: centred at the design size", {}, Centred},
+        {"a usual placement is kept", Usual, {1500, 1200, 7000, 7600}},
+        {"32-bit extremes everywhere", All, Centred},
+        {"left near 2^31", Left(2147483000), Centred},
+        {"left 2^31 - 1", Left(2147483647), Centred},
+        {"left -2^31", Left(-2147483647 - 1), Centred},
+        {"top near 2^31", Top(2147483000), Centred},
+        {"left just past the farthest position", Left(Farthest + 1), Centred},
+        {"left at the farthest position is pulled back", Left(Farthest),
+         {ScreenW - MainW, CentredTop, MainW, MainH}},
+        {"left 32767 is pulled back", Left(32767), {ScreenW - MainW, CentredTop, MainW, MainH}},
+        {"left -32768 becomes 0", Left(-32768), {0, CentredTop, MainW, MainH}},
+        {"left 65535 is pulled back", Left(65535), {ScreenW - MainW, CentredTop, MainW, MainH}},
+        {"left 0", Left(0), {0, CentredTop, MainW, MainH}},
+        {"width 1", Width(1), Centred},
+        {"width 0", Width(0), Centred},
+        {"width -5", Width(-5), Centred},
+        {"height 1", Height(1), Centred},
+        {"height -2^31", Height(-2147483647 - 1), Centred},
+        {"width just under the smallest window", Width(Minimum - 1), Centred},
+        {"the smallest window is kept", Width(Minimum), {CentredLeft, CentredTop, Minimum, MainH}},
+        {"99999999 square", Size(99999999, 99999999), Centred},
+        {"height near 2^31", Height(2147483000), Centred},
+        {"larger than any screen", Size(Largest + 1, Largest + 1), Centred},
+        // 32767 and 65535 twips are 2184 and 4369 pixels: screens exist that show them.
+        {"16-bit sizes are windows larger than this screen", Size(32767, 65535),
+         {0, 0, 32767, 65535}},
+        {"65536 square (a 4369-pixel window) is kept", Size(65536, 65536),
+         {0, 0, 65536, 65536}},
+        {"the largest size some screen can show", Size(Largest, Largest),
+         {0, 0, Largest, Largest}},
+    };
+    // clang-format on
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const StoredPlacement Usable = UsablePlacement(C.Stored, Tpp, Minimum);
+        EXPECT_EQ(PlaceStoredWindow(Usable, Design, ScreenW, ScreenH), C.Expected);
+    }
+}
+
+TEST(PlaceStoredWindow, AStateOtherThanTheThreeIsIgnored) {
+    for (const int State : {-1, 3, 2147483647}) {
+        StoredPlacement S;
+        S.HasState = true;
+        S.State = State;
+        EXPECT_FALSE(UsablePlacement(S, 15, 2800).HasState) << State;
+    }
+    for (const int State : {WindowStateNormal, WindowStateMinimized, WindowStateMaximized}) {
+        StoredPlacement S;
+        S.HasState = true;
+        S.State = State;
+        EXPECT_TRUE(UsablePlacement(S, 15, 2800).HasState) << State;
+    }
+}
+
+// Whatever the windows' numbers, the arithmetic itself never overflows (the sanitised build
+// stops on signed overflow) and results stay on the screen's side of the limits.
+TEST(WindowPlacementArithmetic, ExtremeValuesDoNotOverflow) {
+    constexpr int Max = 2147483647, Min = -2147483647 - 1;
+    const WindowRect Extremes[] = {
+        {Max, Max, Max, Max},
+        {Min, Min, Max, Max},
+        {Max, Min, Min, Max},
+        {2147483000, 0, 6510, 7305},
+    };
+    for (const WindowRect& W : Extremes) {
+        const WindowRect Pulled = PullOntoScreen(W, ScreenW, ScreenH);
+        EXPECT_GE(Pulled.Left, 0);
+        EXPECT_GE(Pulled.Top, 0);
+        const WindowRect Form = CenterFormOverGame(W, W, Min, Max, ScreenW, ScreenH);
+        EXPECT_GE(Form.Left, 0);
+        EXPECT_GE(Form.Top, 0);
+        for (const int State : {WindowStateNormal, WindowStateMaximized}) {
+            const DockResult R = DockBeside(W, State, Min, Max, W, Min, ScreenW, ScreenH);
+            EXPECT_GE(R.Main.Left, State == WindowStateNormal ? 0 : Min);
+        }
+    }
+    EXPECT_EQ(PullOntoScreen({2147483000, 0, 6510, 7305}, ScreenW, ScreenH).Left, ScreenW - 6510);
+}
+
 } // namespace

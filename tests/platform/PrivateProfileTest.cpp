@@ -1,6 +1,11 @@
 // PrivateProfileTest: reading and rewriting INI files with the program's own profile functions.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <vector>
+
 #include "TempFolder.h"
 #include "platform/PrivateProfile.h"
 
@@ -185,10 +190,17 @@ TEST_F(ProfileTest, AUtf8MarkIsKeptAndDoesNotHideTheFirstSection) {
     EXPECT_EQ(ReadBytes(Path), "\xEF\xBB\xBF[S]\r\nK=2\r\n");
 }
 
-TEST_F(ProfileTest, AWindows1252FileIsRewrittenAsUtf8) {
-    WriteBytes(Path, "[S]\r\nName=Caf\xE9\r\n");
+TEST_F(ProfileTest, LinesThatAreNotWrittenKeepTheirBytes) {
+    // Windows-1252, stray bytes that are no text at all, and a NUL: read as text, kept as bytes.
+    using namespace std::string_literals;
+    const std::string Odd = "Name=Caf\xE9\r\n\xFF\xFE\x80 junk \xC3\r\nZ=a\0b\r\n"s;
+    WriteBytes(Path, "[S]\r\n" + Odd + "K=0\r\n");
+    EXPECT_EQ(Get("S", "Name"), "Caf\xC3\xA9");
     ASSERT_TRUE(WritePrivateProfileString("S", "K", "1", Path));
-    EXPECT_EQ(ReadBytes(Path), "[S]\r\nName=Caf\xC3\xA9\r\nK=1\r\n");
+    ASSERT_TRUE(WritePrivateProfileString("S", "New", "Zo\xC3\xAB", Path));
+    EXPECT_EQ(ReadBytes(Path), "[S]\r\n" + Odd + "K=1\r\nNew=Zo\xC3\xAB\r\n");
+    // A line of our own UTF-8 next to Windows-1252 ones still reads as what was written.
+    EXPECT_EQ(Get("S", "New"), "Zo\xC3\xAB");
 }
 
 TEST_F(ProfileTest, AFileThatCannotBeWrittenIsLeftAlone) {
@@ -215,6 +227,97 @@ TEST_F(ProfileTest, NamesThatWouldBreakTheirLineAreRefused) {
     for (const auto& [Section, Key] : Bad)
         EXPECT_FALSE(WritePrivateProfileString(Section, Key, "v", Path)) << Section << "/" << Key;
     EXPECT_EQ(ReadBytes(Path), "[S]\r\nK=1\r\n");
+}
+
+// The writers of groups (the score list, the settings at exit, the preferences, chessboard
+// files) replace the file once; the bytes are those the writes one by one would give.
+TEST_F(ProfileTest, AGroupOfWritesGivesTheBytesOfTheWritesOneByOne) {
+    const std::vector<IniWrite> Writes = {
+        {"Settings", "show time", "0"},        {"Settings", "New Key", " blank"},
+        {"chessboard", "Light Color", "255"},  {"Replay", "Advancement", "1"},
+        {"Replay", "Advance Speed", "7"},      {"Settings", "Show Time", "1"},
+        {" Settings ", "Only Here", "x\r\ny"}, {"Brand New", "K", ""},
+    };
+    for (const std::string& LineEnd : {std::string("\n"), std::string("\r\n")}) {
+        const std::string Start = WithLineEnds(SampleFile, LineEnd);
+        WriteBytes(Path, Start);
+        for (const IniWrite& W : Writes)
+            ASSERT_TRUE(WritePrivateProfileString(W.Section, W.Key, W.Value, Path));
+        const std::string OneByOne = ReadBytes(Path);
+
+        WriteBytes(Path, Start);
+        ASSERT_TRUE(WritePrivateProfileStrings(Writes, Path));
+        EXPECT_EQ(ReadBytes(Path), OneByOne);
+    }
+    // From scratch, the file holds the group alone.
+    ASSERT_TRUE(WritePrivateProfileStrings(std::span(Writes).subspan(2, 2), Path, nullptr, true));
+    EXPECT_EQ(ReadBytes(Path), "[chessboard]\r\nLight Color=255\r\n[Replay]\r\nAdvancement=1\r\n");
+}
+
+TEST_F(ProfileTest, AGroupWithANameThatCannotBeStoredWritesNothing) {
+    WriteBytes(Path, "[S]\r\nK=1\r\n");
+    const IniWrite Writes[] = {{"S", "K", "2"}, {"S", "Bad=Key", "3"}};
+    ErrorInfo Error;
+    EXPECT_FALSE(WritePrivateProfileStrings(Writes, Path, &Error));
+    EXPECT_EQ(Error.Number, 5);
+    EXPECT_EQ(ReadBytes(Path), "[S]\r\nK=1\r\n");
+}
+
+TEST_F(ProfileTest, APipeIsNeitherReadNorWrittenAndNothingWaits) {
+    ASSERT_TRUE(MakeFifo(Path));
+    EXPECT_TRUE(FinishesAtOnce(Path, [&] {
+        std::string Out;
+        EXPECT_EQ(GetPrivateProfileString("S", "K", "dflt", Out, 256, Path), 4);
+        EXPECT_EQ(Out, "dflt");
+    }));
+    EXPECT_TRUE(FinishesAtOnce(Path, [&] {
+        ErrorInfo Error;
+        const IniWrite One[] = {{"S", "K", "v"}};
+        EXPECT_FALSE(WritePrivateProfileStrings(One, Path, &Error));
+        EXPECT_EQ(Error.Number, 75);
+    }));
+    EXPECT_EQ(Folder.EntryCount(), 1u);
+}
+
+TEST_F(ProfileTest, ATwoHundredFiftyByteNameSavesAndReadsBack) {
+    const std::string Long = Folder.File(std::string(246, 'c') + ".ini");
+    ASSERT_TRUE(WritePrivateProfileString("Chessboard", "Light Color", "255", Long));
+    std::string Out;
+    EXPECT_EQ(GetPrivateProfileString("Chessboard", "Light Color", "", Out, 256, Long), 3);
+    EXPECT_EQ(Out, "255");
+}
+
+// Updates from several processes at once: each reads, changes and writes under the lock, so
+// none is lost (without it, two that read the same count store the same next count).
+TEST_F(ProfileTest, UpdatesFromSeveralProcessesAreNeverLost) {
+    constexpr int Processes = 4, Updates = 25;
+    std::vector<pid_t> Children;
+    for (int C = 0; C < Processes; ++C) {
+        const pid_t Child = fork();
+        if (Child == 0) {
+            bool AllStored = true;
+            for (int U = 0; U < Updates; ++U) {
+                AllStored &= UpdatePrivateProfile(Path, [](IniText& Text) {
+                    std::string Count;
+                    Text.Get("Counter", "Count", "0", Count, 256);
+                    // Some time between the read and the write, as a real update takes.
+                    usleep(200);
+                    Text.Set("Counter", "Count", std::to_string(std::stoi(Count) + 1));
+                    return IniChange{};
+                });
+            }
+            _exit(AllStored ? 0 : 1);
+        }
+        ASSERT_GT(Child, 0);
+        Children.push_back(Child);
+    }
+    for (const pid_t Child : Children) {
+        int Status = 0;
+        ASSERT_EQ(waitpid(Child, &Status, 0), Child);
+        EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0);
+    }
+    EXPECT_EQ(Get("Counter", "Count"), std::to_string(Processes * Updates));
+    EXPECT_EQ(Folder.EntryCount(), 1u) << "no temporary or lock file left";
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 // SafeWriteTest: replacing files safely and telling read failures apart.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "TempFolder.h"
 #include "platform/SafeWrite.h"
@@ -100,6 +103,87 @@ TEST(ReadWholeFile, TellsTheKindsOfFailureApart) {
         EXPECT_EQ(Error.Number, C.Number) << C.Path;
         EXPECT_EQ(Out, "untouched");
     }
+}
+
+TEST(ReadWholeFile, RefusesAPipeAtOnce) {
+    TempFolder Folder;
+    const std::string Fifo = Folder.File("Calvetra.ini");
+    ASSERT_TRUE(MakeFifo(Fifo));
+    ErrorInfo Error;
+    std::string Out = "untouched";
+    EXPECT_TRUE(FinishesAtOnce(Fifo, [&] { EXPECT_FALSE(ReadWholeFile(Fifo, Out, &Error)); }));
+    EXPECT_EQ(Error.Number, 75);
+    EXPECT_EQ(Out, "untouched");
+    // Nor is a pipe replaced by a write: it is not the file the player meant.
+    EXPECT_FALSE(SafeWriteFile(Fifo, "data", &Error));
+    EXPECT_EQ(Error.Number, 75);
+    struct stat Info {};
+    ASSERT_EQ(lstat(Fifo.c_str(), &Info), 0);
+    EXPECT_TRUE(S_ISFIFO(Info.st_mode));
+}
+
+// A name of 250 bytes is valid on Linux; the temporary file beside it must still fit.
+TEST(SafeWriteFile, SavesUnderTheLongestNames) {
+    TempFolder Folder;
+    for (const size_t Length : {250u, 255u}) {
+        const std::string Target = Folder.File(std::string(Length - 4, 'n') + ".ini");
+        ASSERT_TRUE(SafeWriteFile(Target, "first")) << Length;
+        ASSERT_TRUE(SafeWriteFile(Target, "second")) << Length;
+        std::string Back;
+        ASSERT_TRUE(ReadWholeFile(Target, Back));
+        EXPECT_EQ(Back, "second");
+    }
+    EXPECT_EQ(Folder.EntryCount(), 2u);
+}
+
+TEST(RemoveStaleTemporaries, RemovesOnlyThoseOfProcessesThatAreGone) {
+    TempFolder Folder;
+    const pid_t Gone = fork();
+    if (Gone == 0) _exit(0);
+    ASSERT_GT(Gone, 0);
+    waitpid(Gone, nullptr, 0);
+    const std::string Dead = ".Calvetra-" + std::to_string(Gone) + "-0.tmp";
+    const std::string Alive = ".Calvetra-" + std::to_string(getpid()) + "-3.tmp";
+    const std::string Others[] = {"Calvetra.ini", ".Calvetra-x-0.tmp", ".Calvetra-12.tmp",
+                                  "Scores.dat.tmp" + std::to_string(Gone) + "-0"};
+    for (const std::string& Name : {Dead, Alive}) WriteBytes(Folder.File(Name), "half");
+    for (const std::string& Name : Others) WriteBytes(Folder.File(Name), "keep");
+    RemoveStaleTemporaries(Folder.Path().string() + "/");
+    EXPECT_FALSE(std::filesystem::exists(Folder.File(Dead)));
+    EXPECT_TRUE(std::filesystem::exists(Folder.File(Alive))) << "its writer is still running";
+    for (const std::string& Name : Others) EXPECT_TRUE(std::filesystem::exists(Folder.File(Name)));
+}
+
+// A write killed before its rename leaves the old file and a temporary, which the next start
+// clears; killed after, the new file. Never anything in between.
+TEST(SafeWriteFile, AWriteKilledAtAnyStepLeavesTheOldOrTheNewFile) {
+    static int KillAt = 0;
+    static int Steps = 0;
+    const std::string Old(100000, 'o'), New(150000, 'n');
+    for (KillAt = 1;; ++KillAt) {
+        TempFolder Folder;
+        const std::string Target = Folder.File("Scores.dat");
+        WriteBytes(Target, Old);
+        const pid_t Child = fork();
+        if (Child == 0) {
+            SetSafeWriteStepHook([](SafeWriteStep) {
+                if (++Steps == KillAt) raise(SIGKILL);
+            });
+            _exit(SafeWriteFile(Target, New) ? 0 : 1);
+        }
+        int Status = 0;
+        ASSERT_EQ(waitpid(Child, &Status, 0), Child);
+        const std::string Now = ReadBytes(Target);
+        EXPECT_TRUE(Now == Old || Now == New) << "killed at step " << KillAt;
+        RemoveStaleTemporaries(Folder.Path().string() + "/");
+        EXPECT_EQ(Folder.EntryCount(), 1u) << "killed at step " << KillAt;
+        if (WIFEXITED(Status)) {
+            EXPECT_EQ(Now, New);
+            break; // the write ran through every step
+        }
+        ASSERT_LT(KillAt, 20) << "the write never ends";
+    }
+    EXPECT_GE(KillAt, 6) << "every step was interrupted once";
 }
 
 } // namespace

@@ -32,6 +32,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "../platform/TempFolder.h"
+#include "platform/PictureFile.h"
 #include "platform/QtPlatform.h"
 
 namespace {
@@ -444,6 +446,29 @@ TEST_F(QtPlatformTest, HelpGoesBackAndForwardFindsTextAndKeepsItsPlace) {
     P.ShowHelp(HelpFile.toStdString(), HelpContents, "");
     EXPECT_TRUE(Window->isVisible());
     EXPECT_EQ(Window->geometry(), Left);
+}
+
+// A help file or a picture that is a pipe is refused at once instead of waiting for a writer.
+TEST_F(QtPlatformTest, PipesAsHelpFileOrPictureAreRefusedAtOnce) {
+    QTemporaryDir Folder;
+    ASSERT_TRUE(Folder.isValid());
+    const std::string Fifo = Folder.filePath(QStringLiteral("pipe")).toStdString();
+    ASSERT_TRUE(MakeFifo(Fifo));
+    FifoWatchdog Watchdog(Fifo);
+    P.ShowHelp(Fifo, HelpContents, "");
+    EXPECT_EQ(P.HelpBrowser()->toPlainText().toStdString(), QtPlatform::MissingHelpText(Fifo));
+    EXPECT_TRUE(LoadPictureFile(Fifo).isNull());
+    EXPECT_TRUE(LoadPixmapFile(Fifo).isNull());
+    EXPECT_FALSE(Watchdog.Blocked.load()) << "a reader waited on the pipe";
+
+    // A real picture still loads, whatever its name says.
+    QImage Picture(3, 2, QImage::Format_RGB32);
+    Picture.fill(Qt::red);
+    const QString Png = Folder.filePath(QStringLiteral("named.gif"));
+    ASSERT_TRUE(Picture.save(Png, "PNG"));
+    const QImage Back = LoadPictureFile(Png.toStdString());
+    EXPECT_EQ(Back.size(), QSize(3, 2));
+    EXPECT_EQ(Back.pixelColor(1, 1), QColor(Qt::red));
 }
 
 TEST_F(QtPlatformTest, PrintingWithoutADefaultPrinterFailsWithADescription) {

@@ -7,9 +7,17 @@
 #include <string>
 #include <vector>
 
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <future>
+#include <iterator>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "game/GameState.h"
+#include "platform/SafeWrite.h"
 #include "scores/ScoreList.h"
 #include "settings/clsIniFile.h"
 
@@ -300,6 +308,94 @@ TEST_F(ScoreFileTest, RanksComeFromTheNamesRead) {
     EXPECT_EQ(Read.Rows[2].RankText, "3.");
     EXPECT_TRUE(ReadScoreList(Ini, Path, ScoreFile::HighSection).NoScoresYet)
         << "the other section";
+}
+
+// Two copies of the program each take a game into the list they showed when their window
+// opened; each store keeps the other's entry, whatever order they close in.
+TEST_F(ScoreFileTest, TwoWritersWithInterleavedReadsKeepBothEntries) {
+    WriteScoreList(Ini, Path, ScoreFile::HighSection, ListOf({{50, 100}, {40, 100}}));
+    const ScoreRows SeenByA = ReadScoreList(Ini, Path, ScoreFile::HighSection).Rows;
+    const ScoreRows SeenByB = ReadScoreList(Ini, Path, ScoreFile::HighSection).Rows;
+    ScoreRows ShownByA = SeenByA, ShownByB = SeenByB;
+    ASSERT_EQ(InsertScore(ShownByA, 45, 300, true), 1);
+    ASSERT_EQ(InsertScore(ShownByB, 60, 500, true), 0);
+
+    ASSERT_TRUE(SaveScore(Ini, Path, {45, 300, true, "Alice"}));
+    ASSERT_TRUE(SaveScore(Ini, Path, {60, 500, true, "Bob"}));
+    const ScoreRows Now = ReadScoreList(Ini, Path, ScoreFile::HighSection).Rows;
+    EXPECT_EQ(Now[0].Name, "Bob");
+    EXPECT_EQ(Now[1].Name, "P1");
+    EXPECT_EQ(Now[2].Name, "Alice");
+    EXPECT_EQ(Now[2].MovesText, "45");
+    EXPECT_EQ(Now[2].TimeValue, "300");
+    EXPECT_EQ(Now[3].Name, "P2");
+    EXPECT_EQ(Now[3].RankText, "4.");
+}
+
+TEST_F(ScoreFileTest, AnEntryThatNoLongerMakesTheListLeavesTheFileAlone) {
+    std::vector<Entry> Full(10, Entry{50, 10});
+    WriteScoreList(Ini, Path, ScoreFile::HighSection, ListOf(Full));
+    std::ifstream Before(Path, std::ios::binary);
+    const std::string Old{std::istreambuf_iterator<char>(Before), {}};
+    EXPECT_TRUE(SaveScore(Ini, Path, {40, 5, true, "Late"}));
+    std::ifstream After(Path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(After), {}), Old);
+}
+
+// The score write killed at every step (a child process stopped dead inside the write): the
+// file holds the old list or the new one, never a mix, and the next start clears what the
+// killed write left behind.
+TEST_F(ScoreFileTest, AScoreWriteKilledAtAnyStepLeavesTheOldOrTheNewList) {
+    static int KillAt = 0;
+    static int Steps = 0;
+    std::vector<Entry> Old;
+    for (int I = 0; I < 10; ++I) Old.push_back({60 - I, 100 + I});
+    const ScoreRows OldRows = ListOf(Old);
+    ScoreRows NewRows = OldRows;
+    ASSERT_EQ(InsertScore(NewRows, 55, 50, true), 5);
+    NewRows[5].Name = "Low5";
+    bool Finished = false;
+    for (KillAt = 1; KillAt < 400 && !Finished; ++KillAt) {
+        std::filesystem::remove_all(Folder);
+        std::filesystem::create_directories(Folder);
+        WriteScoreList(Ini, Path, ScoreFile::HighSection, OldRows);
+        const pid_t Child = fork();
+        if (Child == 0) {
+            SetSafeWriteStepHook([](SafeWriteStep) {
+                if (++Steps == KillAt) raise(SIGKILL);
+            });
+            _exit(SaveScore(Ini, Path, {55, 50, true, "Low5"}) ? 0 : 1);
+        }
+        int Status = 0;
+        ASSERT_EQ(waitpid(Child, &Status, 0), Child);
+        Finished = WIFEXITED(Status);
+        const ScoreRows Now = ReadScoreList(Ini, Path, ScoreFile::HighSection).Rows;
+        EXPECT_TRUE(Now == OldRows || Now == NewRows) << "killed at step " << KillAt;
+        if (Finished) {
+            EXPECT_EQ(Now, NewRows);
+        }
+        RemoveStaleTemporaries(Folder.string());
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder), {}), 1)
+            << "killed at step " << KillAt;
+    }
+    EXPECT_TRUE(Finished);
+}
+
+TEST_F(ScoreFileTest, APipeAsScoreFileIsRefusedAtOnce) {
+    std::filesystem::remove(Path);
+    ASSERT_EQ(mkfifo(Path.c_str(), 0600), 0);
+    auto Done = std::async(std::launch::async, [&] {
+        EXPECT_TRUE(ReadScoreList(Ini, Path, ScoreFile::HighSection).NoScoresYet);
+        ErrorInfo Error;
+        EXPECT_FALSE(SaveScore(Ini, Path, {40, 10, true, "Ann"}, &Error));
+        EXPECT_EQ(Error.Number, 75);
+    });
+    if (Done.wait_for(std::chrono::seconds(3)) != std::future_status::ready) {
+        ADD_FAILURE() << "waited on the pipe";
+        const int Writer = open(Path.c_str(), O_WRONLY | O_NONBLOCK);
+        if (Writer >= 0) close(Writer);
+    }
+    Done.wait();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The scores window: a new entry's row and name box, the typing rules, the validation, the
 // clicks on the list and the closing rules that decide what is written.
 #include <QClipboard>
+#include <QDir>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QImage>
@@ -308,6 +309,42 @@ TEST_F(ScoresWindowTest, ClickingTheNewRowEditsTheNameAgain) {
     Form.cmdClose_Click();
     EXPECT_EQ(ReadList(ScoreFile::HighSection)[1].Name, "Cy");
     EXPECT_EQ(ReadList(ScoreFile::HighSection)[0].Name, "P1");
+}
+
+// Two copies of the program reach the name entry with the same list; whichever closes last,
+// the file keeps both new entries.
+TEST_F(ScoresWindowTest, TwoWindowsOverTheSameListKeepBothEntries) {
+    WriteList(ScoreFile::HighSection, {{50, 1}, {40, 1}});
+    frmScores A(G, &Main), B(G, &Main);
+    A.LoadHigh();
+    B.LoadHigh();
+    A.SendScore(45, 10, true);
+    B.SendScore(60, 10, true);
+    A.txtHighScore->setText("Alice");
+    B.txtHighScore->setText("Bob");
+    A.cmdClose_Click();
+    B.cmdClose_Click();
+    const ScoreRows Now = ReadList(ScoreFile::HighSection);
+    EXPECT_EQ(Now[0].Name, "Bob");
+    EXPECT_EQ(Now[1].Name, "P1");
+    EXPECT_EQ(Now[2].Name, "Alice");
+    EXPECT_EQ(Now[3].Name, "P2");
+}
+
+TEST_F(ScoresWindowTest, AScoreFileThatCannotBeWrittenIsToldOnceAndTheWindowCloses) {
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(ScorePath()))); // a folder in its place
+    frmScores Form(G, &Main);
+    Form.LoadLow();
+    Form.SendScore(12, 40, false);
+    ShowActive(Form);
+    Form.txtHighScore->setText("Ann");
+    P.ExpectMsgBox(FileFailureText(frmScores::ScoreNotSavedSentence, ScorePath(),
+                                   MakeError(ErrorKind::PathFileAccessError)),
+                   "Sorry...", MsgButtons::OK, MsgIcon::Exclamation, MsgResult::OK);
+    Form.cmdNewGame_Click();
+    P.VerifyAllShown();
+    EXPECT_FALSE(Form.isVisible());
+    EXPECT_EQ(Form.Requested(), frmScores::FollowUp::NewGame) << "the player's choice stands";
 }
 
 TEST_F(ScoresWindowTest, GameThatDoesNotQualifyChangesNothing) {

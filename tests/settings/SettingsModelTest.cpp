@@ -565,11 +565,16 @@ TEST_F(SettingsModelTest, ReplaySettingsReadTheSpeedTextAndTheMode) {
     EXPECT_EQ(ReadBytes(Path), "[Replay]\r\nAdvance Speed=7\r\nAdvancement=0\r\n");
 }
 
-TEST_F(SettingsModelTest, WritesToAnUnwritableFileChangeNothing) {
+TEST_F(SettingsModelTest, WritesToAnUnwritableFileChangeNothingAndSaySo) {
     const std::string Nowhere = Folder.File("missing/Calvetra.ini");
-    WriteExitSettings(Ini, Nowhere, WindowPlacementValues{});
-    WritePreferencesSettings(Ini, Nowhere);
-    WriteChessboardAppearance(Ini, Nowhere);
+    ErrorInfo Exit, Preferences, Chessboard;
+    EXPECT_FALSE(WriteExitSettings(Ini, Nowhere, WindowPlacementValues{}, &Exit));
+    EXPECT_FALSE(WritePreferencesSettings(Ini, Nowhere, &Preferences));
+    EXPECT_FALSE(WriteChessboardAppearance(Ini, Nowhere, &Chessboard));
+    for (const ErrorInfo& E : {Exit, Preferences, Chessboard}) {
+        EXPECT_EQ(E.Number, 76);
+        EXPECT_EQ(E.Description, "Path not found");
+    }
     EXPECT_EQ(Folder.EntryCount(), 0u);
 }
 
@@ -590,6 +595,35 @@ TEST_F(SettingsModelTest, AnInstalledCopyStartsInTheHomeFolderAndWritesToTheUser
               0u)
         << Written;
     EXPECT_NE(Written.find("Solve Refresh= 1000\r\n"), std::string::npos) << Written;
+}
+
+// A settings file edited elsewhere, with text in another encoding and bytes that are no text
+// at all: the exit rewrites its own keys and every other line keeps its bytes.
+TEST_F(SettingsModelTest, TheExitWriteKeepsLinesOfInvalidBytesByteForByte) {
+    using namespace std::string_literals;
+    const std::string Foreign = "; r\xE9glages \x80\x81\xFE\xFF\r\n"s;
+    const std::string Picture = "Light Image=Caf\xE9 \xC3(.gif\r\n"s;
+    const std::string Junk = "\xC0\xAF\xED\xA0\x80 = \0 \xF4\x90\x80\x80\r\n"s;
+    WriteBytes(Path,
+               Foreign + "[Settings]\r\nShow Time=0\r\n" + Junk + "[Chessboard]\r\n" + Picture);
+    Globals.PreviousDirectory = "/home/zo\xC3\xAB/";
+    Globals.PreferencesPreviousDirectory = "/p/";
+    Globals.ShowTime = Globals.ShowScore = true;
+    Globals.SolveRefresh = 1000;
+    ASSERT_TRUE(WriteExitSettings(Ini, Path, WindowPlacementValues{false, 0, 1, 2, 3, 4}));
+    EXPECT_EQ(ReadBytes(Path), Foreign +
+                                   "[Settings]\r\n"
+                                   "Show Time=1\r\n" +
+                                   Junk +
+                                   "Previous Directory=/home/zo\xC3\xAB/\r\n"
+                                   "Preferences Previous Directory=/p/\r\n"
+                                   "State=0\r\nLeft=1\r\nTop=2\r\nHeight=3\r\nWidth=4\r\n"
+                                   "Show Score=1\r\nSolve Refresh= 1000\r\n"
+                                   "[Chessboard]\r\n" +
+                                   Picture);
+    // The picture's name still reads (as Windows-1252) from its untouched line.
+    ReadGameSetup(Ini, Path);
+    EXPECT_EQ(Globals.LightImage, "Caf\xC3\xA9 \xC3\x83(.gif");
 }
 
 TEST(SettingsTable, EveryKeyIsStoredOnceInItsSection) {

@@ -27,6 +27,8 @@
 #include "settings/PreviewBoard.h"
 #include "settings/SettingsModel.h"
 #include "settings/frmPreferences.h"
+#include "shared/CommonTexts.h"
+#include "shared/ErrorCodes.h"
 
 namespace {
 
@@ -281,6 +283,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 // ============================================================================ the two questions
+
+TEST_F(PreferencesTest, OkWhenTheSettingsCannotBeWrittenIsToldOnceAndStillCloses) {
+    Open();
+    ASSERT_TRUE(std::filesystem::create_directory(Ini)); // a folder in the file's place
+    P.ExpectMsgBox(FileFailureText(CommonTexts::SettingsNotSavedSentence, Ini,
+                                   MakeError(ErrorKind::PathFileAccessError)),
+                   "Sorry...", MsgButtons::OK, MsgIcon::Exclamation, MsgResult::OK);
+    Form->cmdOK_Click();
+    P.VerifyAllShown();
+    EXPECT_EQ(Form->result(), QDialog::Accepted);
+}
 
 TEST_F(PreferencesTest, DefaultConfigurationAskedYesDeletesTheFileAndRefillsTheDialog) {
     Open("[Chessboard]\r\nLight Color=255\r\nUse Images=0\r\n[Position]\r\nStarting X=3\r\n");
