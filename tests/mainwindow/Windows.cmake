@@ -1,2 +1,2 @@
-calvetra_ui_test(test_mainwindow_ui SOURCES frmGameTest.cpp BoardAccessibleTest.cpp LIBS calvetra_mainwindow_ui)
+calvetra_ui_test(test_mainwindow_ui SOURCES frmGameTest.cpp BoardAccessibleTest.cpp BoardWidgetTest.cpp LIBS calvetra_mainwindow_ui)
 target_include_directories(test_mainwindow_ui PRIVATE ${CMAKE_SOURCE_DIR}/tests/platform)
