@@ -607,6 +607,36 @@ TEST_F(PreferencesTest, SwitchingPictureModeOffAndOnReloadsThePicturesNotYetStor
     EXPECT_FALSE(Globals.UseImages) << "the setting itself changes only on OK";
 }
 
+// The captions change between colours and pictures; the buttons ask the layout for the same
+// width in both, so the dialog and its buttons stay where they were.
+TEST_F(PreferencesTest, SwitchingPictureModeLeavesTheDialogAndItsButtonsWhereTheyWere) {
+    const QFont Platform = QApplication::font();
+    const auto Asked = [](const QPushButton* Button) {
+        return std::max(Button->minimumWidth(), Button->sizeHint().width());
+    };
+    for (const int Points : {0, 11, 14}) {
+        SCOPED_TRACE(testing::Message() << Points << " points");
+        QFont Font = Platform;
+        if (Points) Font.setPointSize(Points);
+        QApplication::setFont(Font);
+        Open("[Chessboard]\r\nUse Images=0\r\n");
+        QCoreApplication::processEvents();
+        const QSize Size = Form->size();
+        std::vector<int> Widths;
+        for (const QPushButton* Button : Form->cmdAppearance) Widths.push_back(Asked(Button));
+        for (const bool On : {true, false}) {
+            UsePictures(On);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(Form->size(), Size) << "pictures " << On;
+            for (int B = 0; B < AppearanceButtons; ++B)
+                EXPECT_EQ(Asked(Form->cmdAppearance[B]), Widths[B])
+                    << Form->cmdAppearance[B]->text().toStdString();
+        }
+        Form.reset();
+    }
+    QApplication::setFont(Platform);
+}
+
 // ============================================================================ mini board
 
 TEST_F(PreferencesTest, MiniBoardShowsLightDarkAndTheMarkedSquareInTheKnightColour) {
