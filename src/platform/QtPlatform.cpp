@@ -157,6 +157,8 @@ protected:
 
 constexpr int HelpWindowWidth = 680;
 constexpr int HelpWindowHeight = 600;
+// What a screen reader calls the page itself.
+constexpr const char* HelpPageName = "Help page";
 
 } // namespace
 
@@ -318,6 +320,7 @@ void QtPlatform::EnsureHelpWindow() {
 
     auto* View = new QTextBrowser(Window);
     View->setOpenExternalLinks(true);
+    View->setAccessibleName(QString::fromLatin1(HelpPageName));
     Layout->addWidget(View, 1);
     HelpWindow = Window;
     Browser = View;
