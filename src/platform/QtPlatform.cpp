@@ -344,13 +344,18 @@ void QtPlatform::EnsureHelpWindow() {
     });
     QObject::connect(txtFind, &QLineEdit::returnPressed, Window, [this] { FindInHelp(); });
 
-    // First shown beside the main window; from then on where the player left it.
+    // First shown beside the main window; from then on where the player left it. On a small
+    // screen, or at a large scale, no larger than the screen has room for, frame included: the
+    // window has no frame before it is shown, the main window tells how large one is.
     if (Parent) {
         const QScreen* Screen = Parent->screen();
         const QRect Available = Screen ? Screen->availableGeometry() : QRect();
-        if (Available.isValid())
+        if (Available.isValid()) {
+            const QSize Frame = Parent->frameGeometry().size() - Parent->size();
+            Window->resize(Window->size().boundedTo(Available.size() - Frame));
             Window->move(
-                HelpWindowPosition(Parent->frameGeometry(), Window->frameSize(), Available));
+                HelpWindowPosition(Parent->frameGeometry(), Window->size() + Frame, Available));
+        }
     }
 }
 

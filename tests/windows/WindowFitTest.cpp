@@ -215,8 +215,19 @@ void SaveShot(QWidget& Window) {
     Window.screen()->grabWindow(0, Frame.x(), Frame.y(), Frame.width(), Frame.height()).save(File);
 }
 
+// The whole window, its frame included, lies on its screen.
+void ExpectOnScreen(QWidget& Window) {
+    const QRect Screen = Window.screen()->availableGeometry();
+    const QRect Frame = Window.frameGeometry();
+    EXPECT_TRUE(Screen.contains(Frame))
+        << "\"" << Window.windowTitle().toStdString() << "\" at " << Frame.x() << "," << Frame.y()
+        << " " << Frame.width() << "x" << Frame.height() << " is not on its screen of "
+        << Screen.width() << "x" << Screen.height();
+}
+
 void ExpectWindowFits(QWidget& Window) {
     SaveShot(Window);
+    ExpectOnScreen(Window);
     ExpectTextsFit(Window);
     ExpectLinesWhole(Window);
     ExpectControlsNamed(Window);
