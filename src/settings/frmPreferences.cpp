@@ -597,6 +597,12 @@ void frmPreferences::SetupLittleChessboard(int Index) {
     SelectedX = static_cast<int16_t>(Index / 8);
     SelectedY = static_cast<int16_t>(Index % 8);
     if (Index >= 0 && Index < 64 && pctGrid[Index]) pctGrid[Index]->Tag = SelectedTag;
+    // A screen reader tells the marked square by its description, as the eye does by its colour.
+    for (MiniSquare* Square : pctGrid) {
+        if (!Square) continue;
+        const QString Said = QString::fromStdString(Square->Tag);
+        if (Square->accessibleDescription() != Said) Square->setAccessibleDescription(Said);
+    }
     ReColorChessboard();
 }
 

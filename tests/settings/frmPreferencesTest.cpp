@@ -3,6 +3,8 @@
 // appearance pickers and their menus, and the mini board and swatches.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -27,6 +29,7 @@
 #include "settings/PreviewBoard.h"
 #include "settings/SettingsModel.h"
 #include "settings/frmPreferences.h"
+#include "shared/Squares.h"
 
 namespace {
 
@@ -676,6 +679,27 @@ TEST_F(PreferencesTest, ClickingASquareMarksItAndSelectsAbovePosition) {
     EXPECT_EQ(Globals.StartingPosition, 0);
     EXPECT_EQ(Globals.StartingX, 6);
     EXPECT_EQ(Globals.StartingY, 3);
+}
+
+TEST_F(PreferencesTest, AScreenReaderHearsWhichSquareIsMarked) {
+    Open();
+    const auto Described = [this] {
+        std::vector<std::string> Said;
+        for (MiniSquare* S : Form->pctGrid) {
+            const QString Description =
+                QAccessible::queryAccessibleInterface(S)->text(QAccessible::Description);
+            if (!Description.isEmpty())
+                Said.push_back(SquareName(static_cast<int16_t>(S->Index() / 8),
+                                          static_cast<int16_t>(S->Index() % 8)) +
+                               " " + Description.toStdString());
+        }
+        return Said;
+    };
+    EXPECT_EQ(Described(), std::vector<std::string>{"A8 Selected"});
+    QTest::mouseClick(Square(6, 3), Qt::LeftButton);
+    EXPECT_EQ(Described(), std::vector<std::string>{"G5 Selected"});
+    QTest::keyRelease(Square(6, 3), Qt::Key_Up);
+    EXPECT_EQ(Described(), std::vector<std::string>{"G6 Selected"});
 }
 
 TEST_F(PreferencesTest, KeysMoveTheSelectionWithinTheBoard) {
