@@ -159,6 +159,8 @@ constexpr int HelpWindowWidth = 680;
 constexpr int HelpWindowHeight = 600;
 // What a screen reader calls the page itself.
 constexpr const char* HelpPageName = "Help page";
+// The page is read in the desktop's text size, but in no less than it was written for.
+constexpr double HelpPageLeastPoints = 10;
 
 } // namespace
 
@@ -321,6 +323,11 @@ void QtPlatform::EnsureHelpWindow() {
     auto* View = new QTextBrowser(Window);
     View->setOpenExternalLinks(true);
     View->setAccessibleName(QString::fromLatin1(HelpPageName));
+    if (QFont Page = View->font();
+        Page.pointSizeF() > 0 && Page.pointSizeF() < HelpPageLeastPoints) {
+        Page.setPointSizeF(HelpPageLeastPoints);
+        View->setFont(Page);
+    }
     Layout->addWidget(View, 1);
     HelpWindow = Window;
     Browser = View;
