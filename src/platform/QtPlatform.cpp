@@ -300,6 +300,8 @@ void QtPlatform::EnsureHelpWindow() {
 
     auto* Bar = new QHBoxLayout;
     Bar->setContentsMargins(6, 6, 6, 6);
+    // Its own gaps: it would take the window's, none, and the buttons and the label would touch.
+    Bar->setSpacing(6);
     auto* cmdBack = new QPushButton(QString::fromLatin1(HelpBackCaption), Window);
     auto* cmdForward = new QPushButton(QString::fromLatin1(HelpForwardCaption), Window);
     cmdBack->setObjectName(QStringLiteral("cmdBack"));

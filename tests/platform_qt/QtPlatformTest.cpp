@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
@@ -383,6 +384,26 @@ TEST_F(QtPlatformTest, TheHelpPageIsReadInTheSystemFontSize) {
         Browser->window()->close();
     }
     QApplication::setFont(Platform);
+}
+
+TEST_F(QtPlatformTest, TheHelpBarKeepsItsButtonsAndTheFindBoxApart) {
+    QTemporaryDir Folder;
+    ASSERT_TRUE(Folder.isValid());
+    P.ShowHelp(Folder.filePath(QStringLiteral("Calvetra.hlp")).toStdString(), HelpContents, "");
+    QWidget* Window = P.HelpBrowser()->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
+    auto* Back = Window->findChild<QPushButton*>(QStringLiteral("cmdBack"));
+    auto* Forward = Window->findChild<QPushButton*>(QStringLiteral("cmdForward"));
+    auto* Find = Window->findChild<QLineEdit*>(QStringLiteral("txtFind"));
+    ASSERT_TRUE(Back && Forward && Find);
+    QLabel* Caption = nullptr;
+    for (QLabel* Label : Window->findChildren<QLabel*>())
+        if (Label->buddy() == Find) Caption = Label;
+    ASSERT_NE(Caption, nullptr);
+    constexpr int Apart = 4;
+    EXPECT_GE(Forward->geometry().left() - Back->geometry().right(), Apart) << "Back, Forward";
+    EXPECT_GE(Find->geometry().left() - Caption->geometry().right(), Apart) << "Find:, its box";
+    Window->close();
 }
 
 TEST(HelpWindowPosition, BesideTheMainWindowOrOverItAndAlwaysOnTheScreen) {
