@@ -44,8 +44,11 @@ void frmHistory::BuildControls() {
 
     lstMoves = new QListWidget(this);
     lstMoves->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lstMoves->setFixedSize(ListWidthTwips / P.TwipsPerPixelX(),
-                           ListHeightTwips / P.TwipsPerPixelY());
+    // At least as wide as designed, and as wide as the window when its title or its buttons
+    // make it wider.
+    lstMoves->setMinimumWidth(ListWidthTwips / P.TwipsPerPixelX());
+    lstMoves->setFixedHeight(ListHeightTwips / P.TwipsPerPixelY());
+    lstMoves->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     lstMoves->installEventFilter(this);
 
     cmdOptionsOrUndo = new QPushButton(Tr(HistoryTexts::OptionsButton), this);

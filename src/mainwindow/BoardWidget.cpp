@@ -143,8 +143,15 @@ void BoardWidget::paintEvent(QPaintEvent* Event) {
             const QPoint Origin =
                 Inner.topLeft() + QPoint(qRound(S.ImageLeft / TX), qRound(S.ImageTop / TY));
             if (S.Stretch) {
-                const QSize Size(qRound(S.ImageWidth / TX), qRound(S.ImageHeight / TY));
-                if (!Size.isEmpty()) DrawScaledPicture(Painter, Origin, S.Picture, Size);
+                // Its edges are rounded where they lie, as the square's are, so that a picture
+                // filling its square covers it to the last pixel.
+                const double Left = S.Left + Border * TX + S.ImageLeft;
+                const double Top = S.Top + Border * TY + S.ImageTop;
+                const QRect Area(QPoint(qRound(Left / TX), qRound(Top / TY)),
+                                 QPoint(qRound((Left + S.ImageWidth) / TX) - 1,
+                                        qRound((Top + S.ImageHeight) / TY) - 1));
+                if (!Area.isEmpty())
+                    DrawScaledPicture(Painter, Area.topLeft(), S.Picture, Area.size());
             } else {
                 Painter.drawPixmap(Origin, Pictures[S.Picture]);
             }

@@ -158,6 +158,10 @@ protected:
 
 constexpr int HelpWindowWidth = 680;
 constexpr int HelpWindowHeight = 600;
+// What a screen reader calls the page itself.
+constexpr const char* HelpPageName = "Help page";
+// The page is read in the desktop's text size, but in no less than it was written for.
+constexpr double HelpPageLeastPoints = 10;
 
 } // namespace
 
@@ -297,6 +301,8 @@ void QtPlatform::EnsureHelpWindow() {
 
     auto* Bar = new QHBoxLayout;
     Bar->setContentsMargins(6, 6, 6, 6);
+    // Its own gaps: it would take the window's, none, and the buttons and the label would touch.
+    Bar->setSpacing(6);
     auto* cmdBack = new QPushButton(QString::fromLatin1(HelpBackCaption), Window);
     auto* cmdForward = new QPushButton(QString::fromLatin1(HelpForwardCaption), Window);
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
@@ -319,6 +325,12 @@ void QtPlatform::EnsureHelpWindow() {
 
     auto* View = new QTextBrowser(Window);
     View->setOpenExternalLinks(true);
+    View->setAccessibleName(QString::fromLatin1(HelpPageName));
+    if (QFont Page = View->font();
+        Page.pointSizeF() > 0 && Page.pointSizeF() < HelpPageLeastPoints) {
+        Page.setPointSizeF(HelpPageLeastPoints);
+        View->setFont(Page);
+    }
     Layout->addWidget(View, 1);
     HelpWindow = Window;
     Browser = View;
@@ -342,13 +354,18 @@ void QtPlatform::EnsureHelpWindow() {
     });
     QObject::connect(txtFind, &QLineEdit::returnPressed, Window, [this] { FindInHelp(); });
 
-    // First shown beside the main window; from then on where the player left it.
+    // First shown beside the main window; from then on where the player left it. On a small
+    // screen, or at a large scale, no larger than the screen has room for, frame included: the
+    // window has no frame before it is shown, the main window tells how large one is.
     if (Parent) {
         const QScreen* Screen = Parent->screen();
         const QRect Available = Screen ? Screen->availableGeometry() : QRect();
-        if (Available.isValid())
+        if (Available.isValid()) {
+            const QSize Frame = Parent->frameGeometry().size() - Parent->size();
+            Window->resize(Window->size().boundedTo(Available.size() - Frame));
             Window->move(
-                HelpWindowPosition(Parent->frameGeometry(), Window->frameSize(), Available));
+                HelpWindowPosition(Parent->frameGeometry(), Window->size() + Frame, Available));
+        }
     }
 }
 

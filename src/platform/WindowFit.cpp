@@ -108,6 +108,10 @@ QGridLayout* DesignGrid(QWidget* Form, QSize Client) {
 }
 
 void SizeToLayout(QWidget* Form) {
+    // The controls of a window not shown yet do not tell their layouts when their texts change:
+    // the sizes the layouts kept for them are worked out afresh.
+    for (QWidget* Control : Form->findChildren<QWidget*>()) Control->updateGeometry();
+    for (QLayout* Layout : Form->findChildren<QLayout*>()) Layout->invalidate();
     if (QLayout* Layout = Form->layout()) Layout->activate();
     Form->adjustSize();
 }

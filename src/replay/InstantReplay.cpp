@@ -2,6 +2,7 @@
 #include "replay/InstantReplay.h"
 
 #include "platform/FormPlacement.h"
+#include "platform/WindowFit.h"
 #include "replay/frmReplay.h"
 
 void mnuViewReplay_Click(GameState& G, QWidget* Main) {
@@ -15,9 +16,12 @@ void mnuViewReplay_Click(GameState& G, QWidget* Main) {
     DockSaved Saved;
     {
         frmReplay Replay(G, Main);
-        Replay.adjustSize();
-        if (Main) Saved = DockFormBeside(&Replay, Main, G.Plat());
+        // The stored mode sets the window's texts and with them its size, so it is placed at
+        // the size it is shown at: a window whose size changes once placed is put there by its
+        // inside, its title bar above the main window's.
         Replay.StartWith(ReplayLength);
+        SizeToLayout(&Replay);
+        if (Main) Saved = DockFormBeside(&Replay, Main, G.Plat());
         Replay.exec();
     }
     if (Main) RestoreDockedMain(Main, Saved, G.Plat());

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -201,8 +202,13 @@ void frmPreferences::BuildControls() {
         picAppearance[B] = new SwatchBox(P, Panel);
         picAppearance[B]->setFixedSize(TwipsX(SwatchSize), TwipsY(SwatchSize));
         picAppearance[B]->FillWithImage();
-        cmdAppearance[B] = new QPushButton(Appearance[B].ColourCaption, Panel);
+        cmdAppearance[B] = new QPushButton(Appearance[B].PictureCaption, Panel);
         AtLeast(cmdAppearance[B], ButtonWidth, ButtonHeight);
+        // As wide for a colour as for a picture: switching keeps the dialog as it is.
+        const int PictureWidth = cmdAppearance[B]->sizeHint().width();
+        cmdAppearance[B]->setText(Appearance[B].ColourCaption);
+        cmdAppearance[B]->setMinimumWidth(
+            std::max({TwipsX(ButtonWidth), PictureWidth, cmdAppearance[B]->sizeHint().width()}));
         Grid->addWidget(picAppearance[B], Row, 0);
         Grid->addWidget(cmdAppearance[B], Row, 1);
         cmdAppearance[B]->installEventFilter(this);
@@ -597,6 +603,12 @@ void frmPreferences::SetupLittleChessboard(int Index) {
     SelectedX = static_cast<int16_t>(Index / 8);
     SelectedY = static_cast<int16_t>(Index % 8);
     if (Index >= 0 && Index < 64 && pctGrid[Index]) pctGrid[Index]->Tag = SelectedTag;
+    // A screen reader tells the marked square by its description, as the eye does by its colour.
+    for (MiniSquare* Square : pctGrid) {
+        if (!Square) continue;
+        const QString Said = QString::fromStdString(Square->Tag);
+        if (Square->accessibleDescription() != Said) Square->setAccessibleDescription(Said);
+    }
     ReColorChessboard();
 }
 

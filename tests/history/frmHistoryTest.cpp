@@ -369,6 +369,29 @@ TEST_F(HistoryWindowTest, MoveHistoryCommandPausesTheClockAndRestoresIt) {
     }
 }
 
+// "Command History" makes the window wider than its list was designed: the list takes the
+// width, edge to edge with the buttons below it, at any font.
+TEST_F(HistoryWindowTest, TheListSpansTheWindowAboveItsButtons) {
+    const QFont Platform = QApplication::font();
+    for (const int Points : {0, 14}) {
+        QFont Font = Platform;
+        if (Points) Font.setPointSize(Points);
+        QApplication::setFont(Font);
+        for (const bool MoveHistory : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (MoveHistory ? "Move" : "Command") << " History, "
+                                            << Points << " points");
+            frmHistory& H = Open(MoveHistory);
+            QCoreApplication::processEvents();
+            const QRect List = H.lstMoves->geometry();
+            EXPECT_GE(List.width(), 2700 / 15) << "narrower than designed";
+            EXPECT_EQ(List.left(), H.cmdOptionsOrUndo->geometry().left());
+            EXPECT_EQ(List.right(), H.cmdClose->geometry().right());
+            EXPECT_EQ(List.height(), 3600 / 15);
+        }
+    }
+    QApplication::setFont(Platform);
+}
+
 TEST_F(HistoryWindowTest, WindowIsCentredOverTheMainWindow) {
     QWidget Main;
     Main.setGeometry(300, 200, 600, 500);

@@ -1,3 +1,4 @@
 calvetra_ui_test(test_mainwindow_ui SOURCES frmGameTest.cpp BoardAccessibleTest.cpp HintTest.cpp
+  BoardWidgetTest.cpp
   LIBS calvetra_mainwindow_ui)
 target_include_directories(test_mainwindow_ui PRIVATE ${CMAKE_SOURCE_DIR}/tests/platform)

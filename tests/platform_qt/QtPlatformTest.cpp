@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
@@ -18,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -355,6 +358,54 @@ TEST_F(QtPlatformTest, HelpOpensOneWindowAtTheContentsOrAtTheKeyword) {
     EXPECT_EQ(Browser->toPlainText().toStdString(), QtPlatform::MissingHelpText(Missing));
     EXPECT_EQ(QtPlatform::MissingHelpText("/x/Calvetra.hlp"),
               "The help file /x/Calvetra.hlp could not be found.");
+}
+
+// The help's own page, read in the size the player chose for the desktop's text, and never in
+// less than the ten points it was written for.
+TEST_F(QtPlatformTest, TheHelpPageIsReadInTheSystemFontSize) {
+    const QString HelpFile = QStringLiteral(CALVETRA_TEST_ASSETS_DIR "/Calvetra.hlp");
+    ASSERT_TRUE(QFile::exists(HelpFile));
+    const QFont Platform = QApplication::font();
+    for (const auto& [Points, Shown] : {std::pair{14, 14}, std::pair{7, 10}}) {
+        SCOPED_TRACE(testing::Message() << Points << " points");
+        QFont Font = Platform;
+        Font.setPointSize(Points);
+        QApplication::setFont(Font);
+        QtPlatform Local;
+        Local.SetParentWidget(&Main);
+        Local.ShowHelp(HelpFile.toStdString(), HelpContents, "");
+        QTextBrowser* Browser = Local.HelpBrowser();
+        ASSERT_NE(Browser, nullptr);
+        const QTextCursor Text = Browser->document()->find(QStringLiteral("Welcome to Calvetra"));
+        ASSERT_FALSE(Text.isNull());
+        const QTextCharFormat Format = Text.charFormat();
+        const double Size = Format.hasProperty(QTextFormat::FontPointSize)
+                                ? Format.fontPointSize()
+                                : Browser->document()->defaultFont().pointSizeF();
+        EXPECT_EQ(Size, Shown);
+        Browser->window()->close();
+    }
+    QApplication::setFont(Platform);
+}
+
+TEST_F(QtPlatformTest, TheHelpBarKeepsItsButtonsAndTheFindBoxApart) {
+    QTemporaryDir Folder;
+    ASSERT_TRUE(Folder.isValid());
+    P.ShowHelp(Folder.filePath(QStringLiteral("Calvetra.hlp")).toStdString(), HelpContents, "");
+    QWidget* Window = P.HelpBrowser()->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
+    auto* Back = Window->findChild<QPushButton*>(QStringLiteral("cmdBack"));
+    auto* Forward = Window->findChild<QPushButton*>(QStringLiteral("cmdForward"));
+    auto* Find = Window->findChild<QLineEdit*>(QStringLiteral("txtFind"));
+    ASSERT_TRUE(Back && Forward && Find);
+    QLabel* Caption = nullptr;
+    for (QLabel* Label : Window->findChildren<QLabel*>())
+        if (Label->buddy() == Find) Caption = Label;
+    ASSERT_NE(Caption, nullptr);
+    constexpr int Apart = 4;
+    EXPECT_GE(Forward->geometry().left() - Back->geometry().right(), Apart) << "Back, Forward";
+    EXPECT_GE(Find->geometry().left() - Caption->geometry().right(), Apart) << "Find:, its box";
+    Window->close();
 }
 
 TEST(HelpWindowPosition, BesideTheMainWindowOrOverItAndAlwaysOnTheScreen) {

@@ -3,6 +3,8 @@
 // appearance pickers and their menus, and the mini board and swatches.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -29,6 +31,7 @@
 #include "settings/frmPreferences.h"
 #include "shared/CommonTexts.h"
 #include "shared/ErrorCodes.h"
+#include "shared/Squares.h"
 
 namespace {
 
@@ -620,6 +623,36 @@ TEST_F(PreferencesTest, SwitchingPictureModeOffAndOnReloadsThePicturesNotYetStor
     EXPECT_FALSE(Globals.UseImages) << "the setting itself changes only on OK";
 }
 
+// The captions change between colours and pictures; the buttons ask the layout for the same
+// width in both, so the dialog and its buttons stay where they were.
+TEST_F(PreferencesTest, SwitchingPictureModeLeavesTheDialogAndItsButtonsWhereTheyWere) {
+    const QFont Platform = QApplication::font();
+    const auto Asked = [](const QPushButton* Button) {
+        return std::max(Button->minimumWidth(), Button->sizeHint().width());
+    };
+    for (const int Points : {0, 11, 14}) {
+        SCOPED_TRACE(testing::Message() << Points << " points");
+        QFont Font = Platform;
+        if (Points) Font.setPointSize(Points);
+        QApplication::setFont(Font);
+        Open("[Chessboard]\r\nUse Images=0\r\n");
+        QCoreApplication::processEvents();
+        const QSize Size = Form->size();
+        std::vector<int> Widths;
+        for (const QPushButton* Button : Form->cmdAppearance) Widths.push_back(Asked(Button));
+        for (const bool On : {true, false}) {
+            UsePictures(On);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(Form->size(), Size) << "pictures " << On;
+            for (int B = 0; B < AppearanceButtons; ++B)
+                EXPECT_EQ(Asked(Form->cmdAppearance[B]), Widths[B])
+                    << Form->cmdAppearance[B]->text().toStdString();
+        }
+        Form.reset();
+    }
+    QApplication::setFont(Platform);
+}
+
 // ============================================================================ mini board
 
 TEST_F(PreferencesTest, MiniBoardShowsLightDarkAndTheMarkedSquareInTheKnightColour) {
@@ -659,6 +692,27 @@ TEST_F(PreferencesTest, ClickingASquareMarksItAndSelectsAbovePosition) {
     EXPECT_EQ(Globals.StartingPosition, 0);
     EXPECT_EQ(Globals.StartingX, 6);
     EXPECT_EQ(Globals.StartingY, 3);
+}
+
+TEST_F(PreferencesTest, AScreenReaderHearsWhichSquareIsMarked) {
+    Open();
+    const auto Described = [this] {
+        std::vector<std::string> Said;
+        for (MiniSquare* S : Form->pctGrid) {
+            const QString Description =
+                QAccessible::queryAccessibleInterface(S)->text(QAccessible::Description);
+            if (!Description.isEmpty())
+                Said.push_back(SquareName(static_cast<int16_t>(S->Index() / 8),
+                                          static_cast<int16_t>(S->Index() % 8)) +
+                               " " + Description.toStdString());
+        }
+        return Said;
+    };
+    EXPECT_EQ(Described(), std::vector<std::string>{"A8 Selected"});
+    QTest::mouseClick(Square(6, 3), Qt::LeftButton);
+    EXPECT_EQ(Described(), std::vector<std::string>{"G5 Selected"});
+    QTest::keyRelease(Square(6, 3), Qt::Key_Up);
+    EXPECT_EQ(Described(), std::vector<std::string>{"G6 Selected"});
 }
 
 TEST_F(PreferencesTest, KeysMoveTheSelectionWithinTheBoard) {

@@ -11,6 +11,7 @@
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <functional>
@@ -213,8 +215,19 @@ void SaveShot(QWidget& Window) {
     Window.screen()->grabWindow(0, Frame.x(), Frame.y(), Frame.width(), Frame.height()).save(File);
 }
 
+// The whole window, its frame included, lies on its screen.
+void ExpectOnScreen(QWidget& Window) {
+    const QRect Screen = Window.screen()->availableGeometry();
+    const QRect Frame = Window.frameGeometry();
+    EXPECT_TRUE(Screen.contains(Frame))
+        << "\"" << Window.windowTitle().toStdString() << "\" at " << Frame.x() << "," << Frame.y()
+        << " " << Frame.width() << "x" << Frame.height() << " is not on its screen of "
+        << Screen.width() << "x" << Screen.height();
+}
+
 void ExpectWindowFits(QWidget& Window) {
     SaveShot(Window);
+    ExpectOnScreen(Window);
     ExpectTextsFit(Window);
     ExpectLinesWhole(Window);
     ExpectControlsNamed(Window);
@@ -375,6 +388,21 @@ const std::vector<WindowCase>& Windows() {
          [](Stage& S) {
              frmAbout Form(S.QtGame, &S.Main);
              ShowAndCheck(Form);
+         }},
+        {"Help",
+         [](Stage& S) {
+             const std::string Page = S.Folder.File("Calvetra.hlp");
+             {
+                 QFile File(QString::fromStdString(Page));
+                 ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+                 File.write("<html><body><h1>Calvetra</h1><p>How to play.</p></body></html>");
+             }
+             S.Qt.ShowHelp(Page, HelpContents, "");
+             ASSERT_NE(S.Qt.HelpBrowser(), nullptr);
+             QWidget& Window = *S.Qt.HelpBrowser()->window();
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+             ExpectWindowFits(Window);
+             Window.close();
          }},
         {"YouWin",
          [](Stage& S) {
