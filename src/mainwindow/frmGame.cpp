@@ -21,6 +21,7 @@
 #include "mainwindow/BoardWidget.h"
 #include "mainwindow/HintController.h"
 #include "platform/FormPlacement.h"
+#include "platform/MenuAccessible.h"
 #include "platform/PictureFile.h"
 #include "platform/SafeWrite.h"
 #include "replay/InstantReplay.h"
@@ -77,6 +78,8 @@ int frmGame::Tpp() const { return Plat.TwipsPerPixelX(); }
 // ============================================================================ menu
 
 void frmGame::BuildMenu() {
+    // Items are spoken by their captions, not by the shortcut Exit shows after a tab.
+    InstallMenuAccessibility();
     const auto Add = [this](QMenu* Menu, const char* Caption, auto Handler,
                             QKeySequence Shortcut = {}) {
         QAction* A = Menu->addAction(QString::fromUtf8(Caption));

@@ -17,6 +17,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPalette>
@@ -291,11 +292,15 @@ void QtPlatform::EnsureHelpWindow() {
     if (HelpWindow && Browser) return;
     delete HelpWindow.data();
     // Parented to the main window, the help window closes with it and does not keep the
-    // program running on its own.
-    auto* Window = new QWidget(Parent.data(), Qt::Window);
+    // program running on its own. A main window of its own kind, so that a screen reader meets
+    // it as a window named by its title, not as a bare panel.
+    auto* Window = new QMainWindow(Parent.data(), Qt::Window);
     Window->setWindowTitle(QString::fromLatin1(HelpWindowTitle));
+    Window->setAccessibleName(Window->windowTitle());
     Window->resize(HelpWindowWidth, HelpWindowHeight);
-    auto* Layout = new QVBoxLayout(Window);
+    auto* Inside = new QWidget(Window);
+    Window->setCentralWidget(Inside);
+    auto* Layout = new QVBoxLayout(Inside);
     Layout->setContentsMargins(0, 0, 0, 0);
     Layout->setSpacing(0);
 
@@ -303,19 +308,20 @@ void QtPlatform::EnsureHelpWindow() {
     Bar->setContentsMargins(6, 6, 6, 6);
     // Its own gaps: it would take the window's, none, and the buttons and the label would touch.
     Bar->setSpacing(6);
-    auto* cmdBack = new QPushButton(QString::fromLatin1(HelpBackCaption), Window);
-    auto* cmdForward = new QPushButton(QString::fromLatin1(HelpForwardCaption), Window);
+    auto* cmdBack = new QPushButton(QString::fromLatin1(HelpBackCaption), Inside);
+    auto* cmdForward = new QPushButton(QString::fromLatin1(HelpForwardCaption), Inside);
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
     cmdForward->setObjectName(QStringLiteral("cmdForward"));
     cmdBack->setToolTip(QKeySequence(QKeySequence::Back).toString(QKeySequence::NativeText));
     cmdForward->setToolTip(QKeySequence(QKeySequence::Forward).toString(QKeySequence::NativeText));
     cmdBack->setEnabled(false);
     cmdForward->setEnabled(false);
-    auto* lblFind = new QLabel(QString::fromLatin1(HelpFindCaption), Window);
-    auto* txtFind = new QLineEdit(Window);
+    auto* lblFind = new QLabel(QString::fromLatin1(HelpFindCaption), Inside);
+    auto* txtFind = new QLineEdit(Inside);
     txtFind->setObjectName(QStringLiteral("txtFind"));
     txtFind->setClearButtonEnabled(true);
     lblFind->setBuddy(txtFind);
+    txtFind->setAccessibleName(SpokenCaption(lblFind->text()));
     Bar->addWidget(cmdBack);
     Bar->addWidget(cmdForward);
     Bar->addStretch(1);
@@ -323,7 +329,7 @@ void QtPlatform::EnsureHelpWindow() {
     Bar->addWidget(txtFind, 1);
     Layout->addLayout(Bar);
 
-    auto* View = new QTextBrowser(Window);
+    auto* View = new QTextBrowser(Inside);
     View->setOpenExternalLinks(true);
     View->setAccessibleName(QString::fromLatin1(HelpPageName));
     if (QFont Page = View->font();

@@ -134,13 +134,26 @@ void KeepTitleWhole(QWidget* Form) {
     new TitleKeeper(Form, Spacer);
 }
 
-QString SpokenCaption(const QString& Caption) {
-    QString Spoken;
-    for (int I = 0; I < Caption.size(); ++I) {
-        if (Caption[I] == QLatin1Char('&') && I + 1 < Caption.size()) ++I;
-        Spoken += Caption[I];
+namespace {
+
+// Caption without its mnemonic marks ("&&" stands for one "&") and without the shortcut that a
+// menu shows after a tab.
+QString WithoutMarks(const QString& Caption) {
+    const QString Shown = Caption.section(QLatin1Char('\t'), 0, 0);
+    QString Plain;
+    for (int I = 0; I < Shown.size(); ++I) {
+        if (Shown[I] == QLatin1Char('&') && I + 1 < Shown.size()) ++I;
+        Plain += Shown[I];
     }
-    Spoken = Spoken.trimmed();
+    return Plain;
+}
+
+} // namespace
+
+QString SpokenMenuCaption(const QString& Caption) { return WithoutMarks(Caption).trimmed(); }
+
+QString SpokenCaption(const QString& Caption) {
+    QString Spoken = WithoutMarks(Caption).trimmed();
     while (Spoken.endsWith(QLatin1Char('.')) || Spoken.endsWith(QLatin1Char(':'))) Spoken.chop(1);
     return Spoken.trimmed();
 }

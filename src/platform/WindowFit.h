@@ -31,9 +31,15 @@ void OneWidth(std::initializer_list<QWidget*> Buttons, int Least);
 // title or font changes.
 void KeepTitleWhole(QWidget* Form);
 
-// A caption without its mnemonic marks, its trailing dots or colon and the blanks around it
-// ("&Light Color..." -> "Light Color", " Refresh: " -> "Refresh"), as a screen reader speaks it.
+// A caption without its mnemonic marks, the shortcut shown after a tab, its trailing dots or
+// colon and the blanks around it ("&Light Color..." -> "Light Color", " Refresh: " ->
+// "Refresh"), as a screen reader speaks it.
 QString SpokenCaption(const QString& Caption);
+
+// A menu item's caption as a screen reader speaks it: without its mnemonic marks and without
+// the shortcut shown after a tab ("E&xit\tAlt+F4" -> "Exit"). Its dots stay: they tell that a
+// window follows, as the item shows.
+QString SpokenMenuCaption(const QString& Caption);
 
 // A message box as wide as its title needs and as each line of its text as the program broke
 // it; only a line wider than the screen allows is wrapped. Its icon is named for a screen reader.

@@ -126,8 +126,9 @@ void frmReplay::BuildControls() {
     Column->setSizeConstraint(QLayout::SetFixedSize);
     KeepTitleWhole(this);
 
-    // The bar is spoken by the label beside it ("Speed:" or "Seek:"), each value by its caption.
+    // The bar is spoken by the label beside it ("Speed" or "Seek"), each value by its caption.
     lblSpeedSeek->setBuddy(hsclSpeedSeekSet);
+    SetSpeedSeekCaption(Tr(ReplayTexts::SpeedLabel));
     lblMoveValue->setAccessibleDescription(SpokenCaption(lblMove->text()));
     lblPositionValue->setAccessibleDescription(SpokenCaption(lblPosition->text()));
 
@@ -308,7 +309,7 @@ void frmReplay::optAdvance_Click(int Index) {
     Mode = Index;
     ++StepGeneration; // a seek still stepping stops where it is
     if (Index == Automatic) {
-        lblSpeedSeek->setText(Tr(ReplayTexts::SpeedLabel));
+        SetSpeedSeekCaption(Tr(ReplayTexts::SpeedLabel));
         // Coming from manual mode the bar holds a move number; the speed is in the tag.
         const int Speed = Previous == Automatic ? hsclSpeedSeekSet->value() : StoredSpeedValue();
         SetBarQuietly(SpeedMinimum, SpeedMaximum, Speed, SpeedLargeChange);
@@ -318,11 +319,19 @@ void frmReplay::optAdvance_Click(int Index) {
         SetTimerEnabled(false);
         // Only a bar that shows a speed has one to keep; in manual mode it shows a move.
         if (Previous != Manual) hsclSpeedSeekSetTag = QString::number(hsclSpeedSeekSet->value());
-        lblSpeedSeek->setText(Tr(ReplayTexts::SeekLabel));
+        SetSpeedSeekCaption(Tr(ReplayTexts::SeekLabel));
         lblSpeedSeekValue->setText(QString::number(CurrentMove));
         SetBarQuietly(1, LastMove, CurrentMove, SeekLargeChange);
         cmdAdvancePause->setText(Tr(ReplayTexts::AdvanceButton));
     }
+}
+
+// The label's caption, the bar's spoken name and what its value is told to be change together;
+// the buddy alone would speak the colon.
+void frmReplay::SetSpeedSeekCaption(const QString& Caption) {
+    lblSpeedSeek->setText(Caption);
+    hsclSpeedSeekSet->setAccessibleName(SpokenCaption(Caption));
+    lblSpeedSeekValue->setAccessibleDescription(SpokenCaption(Caption));
 }
 
 void frmReplay::SetBarQuietly(int Minimum, int Maximum, int Value, int LargeChange) {

@@ -124,6 +124,7 @@ private:
     void SetTimerEnabled(bool Enabled);
     // Sets the bar without its signal, then runs the change handler once, so that a change of
     // range or value never seeks by itself.
+    void SetSpeedSeekCaption(const QString& Caption);
     void SetBarQuietly(int Minimum, int Maximum, int Value, int LargeChange);
     int StoredSpeedValue() const;
 

@@ -2,6 +2,8 @@
 // and the closing rules that write a new entry back to the score file.
 #include "scores/frmScores.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -106,6 +108,46 @@ private:
     Platform& Plat;
 };
 
+// Whether Control is a label that shows nothing: an empty row's cell.
+bool ShowsNothing(const QWidget* Control) {
+    const auto* Label = qobject_cast<const QLabel*>(Control);
+    return Label && Label->text().isEmpty() && Label->pixmap().isNull();
+}
+
+// picBackground as a screen reader reads it: its titles, its rows' cells and its name box,
+// but not the cells of empty rows, which show nothing and would each be read as an empty
+// label.
+class ScoresListAccessible : public QAccessibleWidget {
+public:
+    explicit ScoresListAccessible(QWidget* List) : QAccessibleWidget(List, QAccessible::Border) {}
+
+    int childCount() const override { return static_cast<int>(Shown().size()); }
+    QAccessibleInterface* child(int Index) const override {
+        const QWidgetList Children = Shown();
+        return Index >= 0 && Index < Children.size()
+                   ? QAccessible::queryAccessibleInterface(Children[Index])
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* Child) const override {
+        return Child ? static_cast<int>(Shown().indexOf(qobject_cast<QWidget*>(Child->object())))
+                     : -1;
+    }
+
+private:
+    QWidgetList Shown() const {
+        QWidgetList Children;
+        for (QWidget* W : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!W->isWindow() && !ShowsNothing(W)) Children.push_back(W);
+        return Children;
+    }
+};
+
+QAccessibleInterface* ScoresListFactory(const QString& Key, QObject* Object) {
+    if (Key != QLatin1String("QFrame")) return nullptr;
+    auto* List = dynamic_cast<ScoresBackground*>(Object);
+    return List ? new ScoresListAccessible(List) : nullptr;
+}
+
 // A label of the list that reports a click (press and release on it).
 class ScoresLabel : public QLabel {
 public:
@@ -177,6 +219,11 @@ frmScores::frmScores(GameState& G, QWidget* Main) : QDialog(Main), Game(G), Main
 
     setWindowTitle(ScoreFile::HighSection);
 
+    static const bool ListReadable = [] {
+        QAccessible::installFactory(ScoresListFactory);
+        return true;
+    }();
+    (void)ListReadable;
     auto* Background = new ScoresBackground(this, P);
     Background->OnClick = [this] { FixText(-1); };
     picBackground = Background;
@@ -336,6 +383,14 @@ void frmScores::ShowRows() {
         lblMoves[I]->setText(QString::fromStdString(Row.MovesText));
         lblTimes[I]->setText(QString::fromStdString(Row.TimeText));
     }
+    ListChanged();
+}
+
+// Rows that fill or empty join or leave what a screen reader reads of the list.
+void frmScores::ListChanged() {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent Event(picBackground, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&Event);
 }
 
 void frmScores::SetRowColour(int Row, int32_t Colour) {
@@ -457,6 +512,7 @@ bool frmScores::ValidateName() {
     }
     ShownRows[NameRow].Name = Text.toStdString();
     lblNames[NameRow]->setText(Text);
+    ListChanged();
     HideNameBox();
     return true;
 }

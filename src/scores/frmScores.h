@@ -95,6 +95,7 @@ private:
 
     void Load(const char* Section);
     void ShowRows();
+    void ListChanged();
     void SetRowColour(int Row, int32_t Colour);
     // The name box's rules: a key the name column has no room for is dropped, Enter commits,
     // a text that grew too wide by any other means is cut back from its end.

@@ -2,6 +2,8 @@
 // the help commands, the board's layout, and closing with its question and settings file.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -29,37 +31,50 @@ TEST_F(MainWindowFixture, MenuCaptionsAndShortcuts) {
         QAction* frmGame::*Item;
         const char* Caption;
         const char* Shortcut;
+        const char* Spoken; // what a screen reader reads of the item
     } Items[] = {
-        {&frmGame::mnuFileNew, "&New", "F2"},
-        {&frmGame::mnuFileOpen, "&Open...", "Ctrl+O"},
-        {&frmGame::mnuFileSave, "&Save...", "Ctrl+S"},
-        {&frmGame::mnuFileRestart, "&Restart", ""},
-        {&frmGame::mnuFileSolve, "So&lve...", ""},
-        {&frmGame::mnuFileAutoplay, "&Autoplay", ""},
-        {&frmGame::mnuFileOpenReplay, "O&pen Replay...", ""},
-        {&frmGame::mnuFileSaveReplay, "Sa&ve Replay...", ""},
-        {&frmGame::mnuFileExit, "E&xit\tAlt+F4", ""},
-        {&frmGame::mnuEditUndo, "&Undo", "Ctrl+Z"},
-        {&frmGame::mnuEditRedo, "&Redo", "Ctrl+Y"},
-        {&frmGame::mnuEditHistory, "&Command History...", ""},
-        {&frmGame::mnuEditChessboardOpen, "&Open...", ""},
-        {&frmGame::mnuEditChessboardSave, "&Save...", ""},
-        {&frmGame::mnuPrefs, "&Preferences...", ""},
-        {&frmGame::mnuViewReplay, "&Instant Replay...", "Ctrl+R"},
-        {&frmGame::mnuViewHistory, "&Move History...", ""},
-        {&frmGame::mnuViewScore, "Show &Score", ""},
-        {&frmGame::mnuViewTime, "Show &Time", ""},
-        {&frmGame::mnuViewHighScores, "&High Scores...", ""},
-        {&frmGame::mnuViewLowScores, "&Low Scores...", ""},
-        {&frmGame::mnuHelpContents, "&Contents", "F1"},
-        {&frmGame::mnuHelpHowToPlay, "&How to Play", ""},
-        {&frmGame::mnuHelpAbout, "&About Calvetra...", ""},
+        {&frmGame::mnuFileNew, "&New", "F2", "New"},
+        {&frmGame::mnuFileOpen, "&Open...", "Ctrl+O", "Open..."},
+        {&frmGame::mnuFileSave, "&Save...", "Ctrl+S", "Save..."},
+        {&frmGame::mnuFileRestart, "&Restart", "", "Restart"},
+        {&frmGame::mnuFileSolve, "So&lve...", "", "Solve..."},
+        {&frmGame::mnuFileAutoplay, "&Autoplay", "", "Autoplay"},
+        {&frmGame::mnuFileOpenReplay, "O&pen Replay...", "", "Open Replay..."},
+        {&frmGame::mnuFileSaveReplay, "Sa&ve Replay...", "", "Save Replay..."},
+        {&frmGame::mnuFileExit, "E&xit\tAlt+F4", "", "Exit"},
+        {&frmGame::mnuEditUndo, "&Undo", "Ctrl+Z", "Undo"},
+        {&frmGame::mnuEditRedo, "&Redo", "Ctrl+Y", "Redo"},
+        {&frmGame::mnuEditHistory, "&Command History...", "", "Command History..."},
+        {&frmGame::mnuEditChessboardOpen, "&Open...", "", "Open..."},
+        {&frmGame::mnuEditChessboardSave, "&Save...", "", "Save..."},
+        {&frmGame::mnuPrefs, "&Preferences...", "", "Preferences..."},
+        {&frmGame::mnuViewReplay, "&Instant Replay...", "Ctrl+R", "Instant Replay..."},
+        {&frmGame::mnuViewHistory, "&Move History...", "", "Move History..."},
+        {&frmGame::mnuViewScore, "Show &Score", "", "Show Score"},
+        {&frmGame::mnuViewTime, "Show &Time", "", "Show Time"},
+        {&frmGame::mnuViewHighScores, "&High Scores...", "", "High Scores..."},
+        {&frmGame::mnuViewLowScores, "&Low Scores...", "", "Low Scores..."},
+        {&frmGame::mnuHelpContents, "&Contents", "F1", "Contents"},
+        {&frmGame::mnuHelpHowToPlay, "&How to Play", "", "How to Play"},
+        {&frmGame::mnuHelpAbout, "&About Calvetra...", "", "About Calvetra..."},
     };
     for (const auto& I : Items) {
         QAction* A = (*Main).*(I.Item);
         EXPECT_EQ(A->text().toStdString(), I.Caption);
         EXPECT_EQ(A->shortcut().toString().toStdString(), I.Shortcut) << I.Caption;
+        // The item as its menu hands it to a screen reader.
+        auto* Menu = qobject_cast<QMenu*>(A->associatedObjects().value(0));
+        ASSERT_NE(Menu, nullptr) << I.Caption;
+        QAccessibleInterface* Item =
+            QAccessible::queryAccessibleInterface(Menu)->child(Menu->actions().indexOf(A));
+        ASSERT_NE(Item, nullptr) << I.Caption;
+        EXPECT_EQ(Item->role(), QAccessible::MenuItem) << I.Caption;
+        EXPECT_EQ(Item->text(QAccessible::Name).toStdString(), I.Spoken);
     }
+    // Exit shows the system's close command; that is its key, not part of its name.
+    QAccessibleInterface* Exit = QAccessible::queryAccessibleInterface(Main->mnuFileExit);
+    ASSERT_NE(Exit, nullptr);
+    EXPECT_EQ(Exit->text(QAccessible::Accelerator).toStdString(), "Alt+F4");
     const QList<QAction*> Menus = Main->menuBar()->actions();
     ASSERT_EQ(Menus.size(), 4);
     EXPECT_EQ(Menus[0]->text(), "&File");

@@ -1,5 +1,7 @@
 // The scores window: a new entry's row and name box, the typing rules, the validation, the
 // clicks on the list and the closing rules that decide what is written.
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QClipboard>
 #include <QDir>
 #include <QFontMetrics>
@@ -104,6 +106,36 @@ TEST_F(ScoresWindowTest, EmptyListShowsNoScoresYetUntilAGameArrives) {
         EXPECT_EQ(Form.lblNumbers[I]->text(), "") << "row " << I;
         EXPECT_EQ(Form.lblMoves[I]->text(), "") << "row " << I;
     }
+}
+
+// A screen reader reads the list's titles and the cells of its filled rows, the name too once
+// it is entered, and none of the empty rows' cells.
+TEST_F(ScoresWindowTest, AScreenReaderReadsOnlyTheFilledRows) {
+    frmScores Form(G, &Main);
+    Form.LoadHigh();
+    Form.SendScore(40, 100, true);
+    ShowActive(Form);
+    QTest::keyClicks(Form.txtHighScore, "Ann");
+    QTest::keyClick(Form.txtHighScore, Qt::Key_Return);
+    ASSERT_EQ(Form.lblNames[0]->text(), "Ann");
+
+    QAccessibleInterface* List = QAccessible::queryAccessibleInterface(Form.picBackground);
+    ASSERT_NE(List, nullptr);
+    QStringList Read;
+    for (int I = 0; I < List->childCount(); ++I) {
+        QAccessibleInterface* Child = List->child(I);
+        ASSERT_NE(Child, nullptr);
+        EXPECT_EQ(List->indexOfChild(Child), I);
+        if (Child->role() == QAccessible::StaticText && !Child->state().invisible)
+            Read << Child->text(QAccessible::Name);
+    }
+    const QStringList Row = {Form.lblNumbers[0]->text(), "Ann", Form.lblMoves[0]->text(),
+                             Form.lblTimes[0]->text()};
+    for (const QString& Cell : Row) EXPECT_TRUE(Read.contains(Cell)) << Cell.toStdString();
+    for (const QLabel* Title : {Form.lblNamesTitle, Form.lblMovesTitle, Form.lblTimesTitle})
+        EXPECT_TRUE(Read.contains(Title->text())) << Title->text().toStdString();
+    EXPECT_FALSE(Read.contains(QString())) << Read.join(", ").toStdString();
+    EXPECT_EQ(Read.size(), 3 + Row.size()) << Read.join(", ").toStdString();
 }
 
 TEST_F(ScoresWindowTest, TypedAndPastedNamesStopAtTheNameColumn) {

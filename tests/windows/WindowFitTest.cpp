@@ -187,6 +187,64 @@ void ExpectControlsNamed(QWidget& Window) {
     }
 }
 
+std::string Describe(QAccessibleInterface* Node) {
+    return std::string(Node->object() ? Node->object()->metaObject()->className() : "?") + " \"" +
+           Node->text(QAccessible::Name).toStdString() + "\"";
+}
+
+// Whether a node is read as it shows its text: a label, a frame's title, a line of a list, a
+// panel that takes its frame's title.
+bool ReadAsShown(const QAccessibleInterface* Node) {
+    switch (Node->role()) {
+    case QAccessible::StaticText:
+    case QAccessible::Grouping:
+    case QAccessible::ListItem:
+    case QAccessible::Client: return true;
+    default: return false;
+    }
+}
+
+// What a screen reader reads of Node and everything under it (the menus' items included): no
+// name carries a mnemonic mark; a control named by a caption (a menu item, a bar named by the
+// label beside it) speaks it without the shortcut shown after a tab and without the colon;
+// and no label that shows nothing, and is not described, is read as an empty one.
+void ExpectReadAsShown(QAccessibleInterface* Node, int Depth = 0) {
+    ASSERT_LT(Depth, 20) << "the tree does not end";
+    for (int I = 0; I < Node->childCount(); ++I) {
+        QAccessibleInterface* Child = Node->child(I);
+        ASSERT_NE(Child, nullptr) << Describe(Node) << " child " << I;
+        const QString Name = Child->text(QAccessible::Name);
+        if (Child->role() == QAccessible::StaticText) {
+            EXPECT_TRUE(!Name.trimmed().isEmpty() || Child->state().invisible ||
+                        !Child->text(QAccessible::Description).isEmpty())
+                << "an empty label is read in " << Describe(Node);
+        } else {
+            EXPECT_FALSE(Name.contains(QLatin1Char('&')))
+                << Describe(Child) << " speaks its mnemonic mark";
+        }
+        if (!ReadAsShown(Child)) {
+            EXPECT_FALSE(Name.contains(QLatin1Char('\t')) ||
+                         Name.trimmed().endsWith(QLatin1Char(':')))
+                << Describe(Child) << " speaks the shortcut or the colon of its caption";
+        }
+        ExpectReadAsShown(Child, Depth + 1);
+    }
+}
+
+// A window is read as a window (or a dialog, or an alert), named.
+void ExpectReadAsWindow(QWidget& Window) {
+    QAccessibleInterface* Accessible = QAccessible::queryAccessibleInterface(&Window);
+    ASSERT_NE(Accessible, nullptr);
+    const QAccessible::Role Role = Accessible->role();
+    EXPECT_TRUE(Role == QAccessible::Window || Role == QAccessible::Dialog ||
+                Role == QAccessible::AlertMessage)
+        << "\"" << Window.windowTitle().toStdString() << "\" is read with the role "
+        << qAccessibleRoleString(Role);
+    EXPECT_FALSE(Accessible->text(QAccessible::Name).isEmpty())
+        << "\"" << Window.windowTitle().toStdString() << "\" has no name";
+    ExpectReadAsShown(Accessible);
+}
+
 // A message box keeps the lines as the program broke them: no line is wrapped again.
 void ExpectLinesWhole(QWidget& Window) {
     if (!qobject_cast<QMessageBox*>(&Window)) return;
@@ -231,6 +289,7 @@ void ExpectWindowFits(QWidget& Window) {
     ExpectTextsFit(Window);
     ExpectLinesWhole(Window);
     ExpectControlsNamed(Window);
+    ExpectReadAsWindow(Window);
 }
 
 // ============================================================================ the windows
@@ -382,6 +441,12 @@ const std::vector<WindowCase>& Windows() {
         {"Replay",
          [](Stage& S) {
              frmReplay Form(S.G, &S.Main);
+             ShowAndCheck(Form);
+         }},
+        {"ReplaySeeking",
+         [](Stage& S) {
+             frmReplay Form(S.G, &S.Main);
+             Form.optAdvance_Click(frmReplay::Manual);
              ShowAndCheck(Form);
          }},
         {"About",

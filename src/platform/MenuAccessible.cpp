@@ -1,0 +1,153 @@
+// MenuAccessible: the interface of one menu item, and the factory that hands it out.
+#include "platform/MenuAccessible.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QStyle>
+#include <QWindow>
+
+#include "platform/WindowFit.h"
+
+namespace {
+
+class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    MenuItemAccessible(QWidget* Owner, QAction* Action) : Owner(Owner), Action(Action) {}
+
+    bool isValid() const override { return Owner && Action; }
+    QObject* object() const override { return Action; }
+    QWindow* window() const override {
+        if (!Owner) return nullptr;
+        if (QWindow* Own = Owner->windowHandle()) return Own;
+        const QWidget* Native = Owner->nativeParentWidget();
+        return Native ? Native->windowHandle() : nullptr;
+    }
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(Owner.data());
+    }
+    int childCount() const override { return Action && Action->menu() ? 1 : 0; }
+    QAccessibleInterface* child(int Index) const override {
+        return Index == 0 && childCount() ? QAccessible::queryAccessibleInterface(Action->menu())
+                                          : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* Child) const override {
+        return Child && childCount() && Child->object() == Action->menu() ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int X, int Y) const override {
+        QAccessibleInterface* Menu = child(0);
+        return Menu && Menu->rect().contains(X, Y) ? Menu : nullptr;
+    }
+
+    QString text(QAccessible::Text Kind) const override {
+        if (!isValid()) return {};
+        if (Kind == QAccessible::Name) return SpokenMenuCaption(Action->text());
+        if (Kind == QAccessible::Accelerator) return KeyBinding();
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override {
+        if (!isValid()) return {};
+        QRect Area;
+        if (const auto* Bar = qobject_cast<const QMenuBar*>(Owner.data()))
+            Area = Bar->actionGeometry(Action);
+        else if (const auto* Menu = qobject_cast<const QMenu*>(Owner.data()))
+            Area = Menu->actionGeometry(Action);
+        return Area.translated(Owner->mapToGlobal(QPoint(0, 0)));
+    }
+    QAccessible::Role role() const override {
+        return Action && Action->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State S;
+        if (!isValid()) return S;
+        if (!Owner->isVisible() || !Action->isVisible()) S.invisible = true;
+        if (const auto* Menu = qobject_cast<const QMenu*>(Owner.data()))
+            S.focused = Menu->activeAction() == Action;
+        else if (const auto* Bar = qobject_cast<const QMenuBar*>(Owner.data()))
+            S.focused = Bar->activeAction() == Action;
+        if (Owner->style()->styleHint(QStyle::SH_Menu_MouseTracking)) S.hotTracked = true;
+        if (Action->isSeparator() || !Action->isEnabled()) S.disabled = true;
+        S.checkable = Action->isCheckable();
+        S.checked = Action->isChecked();
+        S.hasPopup = Action->menu() != nullptr;
+        return S;
+    }
+    void* interface_cast(QAccessible::InterfaceType Type) override {
+        return Type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    // ---- what the item does ----
+    QStringList actionNames() const override {
+        if (!isValid() || Action->isSeparator()) return {};
+        return {Action->menu() ? showMenuAction() : pressAction()};
+    }
+    void doAction(const QString& Name) override {
+        if (!isValid() || !Action->isEnabled()) return;
+        if (Name == pressAction()) {
+            Action->trigger();
+        } else if (Name == showMenuAction() && Action->menu()) {
+            if (Action->menu()->isVisible())
+                Action->menu()->hide();
+            else if (auto* Bar = qobject_cast<QMenuBar*>(Owner.data()))
+                Bar->setActiveAction(Action);
+            else if (auto* Menu = qobject_cast<QMenu*>(Owner.data()))
+                Menu->setActiveAction(Action);
+        }
+    }
+    QStringList keyBindingsForAction(const QString& Name) const override {
+        const QString Keys = KeyBinding();
+        if (Keys.isEmpty() || !actionNames().contains(Name)) return {};
+        return {Keys};
+    }
+
+private:
+    // The item's shortcut; else the one its caption shows after a tab; else its access key.
+    QString KeyBinding() const {
+        if (!Action->shortcut().isEmpty())
+            return Action->shortcut().toString(QKeySequence::NativeText);
+        const QString Caption = Action->text();
+        if (Caption.contains(QLatin1Char('\t')))
+            return Caption.section(QLatin1Char('\t'), 1).trimmed();
+        for (int I = 0; I + 1 < Caption.size(); ++I) {
+            if (Caption[I] != QLatin1Char('&')) continue;
+            if (Caption[I + 1] == QLatin1Char('&')) {
+                ++I;
+                continue;
+            }
+            return QKeySequence(Qt::ALT).toString(QKeySequence::NativeText) +
+                   Caption[I + 1].toUpper();
+        }
+        return {};
+    }
+
+    QPointer<QWidget> Owner;
+    QPointer<QAction> Action;
+};
+
+QAccessibleInterface* MenuItemFactory(const QString& Key, QObject* Object) {
+    if (Key != QLatin1String("QAction")) return nullptr;
+    auto* Action = qobject_cast<QAction*>(Object);
+    if (!Action) return nullptr;
+    for (QObject* Holder : Action->associatedObjects())
+        if (qobject_cast<QMenu*>(Holder) || qobject_cast<QMenuBar*>(Holder))
+            return new MenuItemAccessible(static_cast<QWidget*>(Holder), Action);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallMenuAccessibility() {
+    static const bool Installed = [] {
+        QAccessible::installFactory(MenuItemFactory);
+        return true;
+    }();
+    (void)Installed;
+}

@@ -1,0 +1,8 @@
+// MenuAccessible: menu items as a screen reader meets them: named by their caption as
+// SpokenMenuCaption gives it (no mnemonic marks, no shortcut shown after a tab), with the
+// shortcut, the shown one or the access key as their key binding.
+#pragma once
+
+// Installs the factory that gives every menu item (an action in a menu or a menu bar) its
+// interface; later calls do nothing. Items asked for before it keep the toolkit's own.
+void InstallMenuAccessibility();
