@@ -83,6 +83,13 @@ void ExpectColumnsWhole(QFileDialog* Dialog) {
 } // namespace
 
 TEST(FileDialogFit, DetailColumnsAreWholeAtALargeFontAndTheDialogKeepsItsSize) {
+    // Qt's file dialog keeps its column widths in the user's settings: a fresh place for them,
+    // so that no earlier run and no desktop session decides the widths.
+    QTemporaryDir Settings;
+    ASSERT_TRUE(Settings.isValid());
+    const bool HadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    const QByteArray Config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", Settings.path().toLocal8Bit());
     const QFont Platform = QApplication::font();
     QFont Large = Platform;
     Large.setPointSize(14);
@@ -127,4 +134,8 @@ TEST(FileDialogFit, DetailColumnsAreWholeAtALargeFontAndTheDialogKeepsItsSize) {
     });
     P.ShowSave(Request);
     QApplication::setFont(Platform);
+    if (HadConfig)
+        qputenv("XDG_CONFIG_HOME", Config);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
 }
