@@ -31,9 +31,22 @@ void SetDialogFrame(QWidget* Form) {
 }
 
 void CenterFormOverGame(QWidget* Form, const QWidget* Main, Platform& P) {
+    const WindowRect MainRect = FormRectTwips(Main, P);
+    const int InnerW = InnerWidthTwips(Form, P);
+    const int InnerH = InnerHeightTwips(Form, P);
+    WindowRect FormRect = FormRectTwips(Form, P);
+    // A dialog placed before it is first shown has no frame yet: centred by its inside alone it
+    // would come up lower than the middle by half its title bar. The window manager will frame
+    // it as it framed the main window.
+    if (!Form->isVisible()) {
+        const QRect Inside = Main->geometry();
+        const WindowRect MainInner{Inside.x() * P.TwipsPerPixelX(), Inside.y() * P.TwipsPerPixelY(),
+                                   Inside.width() * P.TwipsPerPixelX(),
+                                   Inside.height() * P.TwipsPerPixelY()};
+        FormRect = WithFrameLike(FormRect, InnerW, InnerH, MainRect, MainInner);
+    }
     const WindowRect Placed =
-        CenterFormOverGame(FormRectTwips(Main, P), FormRectTwips(Form, P), InnerWidthTwips(Form, P),
-                           InnerHeightTwips(Form, P), P.ScreenWidth(), P.ScreenHeight());
+        CenterFormOverGame(MainRect, FormRect, InnerW, InnerH, P.ScreenWidth(), P.ScreenHeight());
     MoveFormTwips(Form, Placed.Left, Placed.Top, P);
 }
 

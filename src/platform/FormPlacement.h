@@ -22,7 +22,8 @@ int FormState(const QWidget* Form);
 // A dialog window with a title and a close box only (no minimise or maximise box).
 void SetDialogFrame(QWidget* Form);
 
-// Centres Form over Main and keeps it on the screen.
+// Centres Form over Main, frames included (a form not shown yet is taken to be framed as Main
+// is), and keeps it on the screen.
 void CenterFormOverGame(QWidget* Form, const QWidget* Main, Platform& P);
 
 // Docks Tool beside Main (moving Main when there is no room) and says what was saved so

@@ -13,10 +13,13 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPainter>
@@ -27,8 +30,12 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -157,6 +164,73 @@ protected:
     }
 };
 
+// The widest texts the detail view of a file dialog shows besides names: a size in the largest
+// unit, the kind of a file of the program's own, a date late in a month at the end of a day.
+QStringList WidestColumnTexts(int Column) {
+    const QLocale Locale = QLocale::system();
+    switch (Column) {
+    case 1: return {Locale.formattedDataSize((qint64{1} << 40) - (qint64{1} << 30) / 100)};
+    case 2: return {QFileDialog::tr("Folder"), QFileDialog::tr("%1 File").arg(u"chessboard")};
+    case 3: {
+        // The file system model shows dates in the system's short format.
+        QStringList Dates;
+        for (int Month = 1; Month <= 12; ++Month)
+            Dates << Locale.toString(QDateTime(QDate(2026, Month, 28), QTime(23, 58, 58)),
+                                     QLocale::ShortFormat);
+        return Dates;
+    }
+    default: return {};
+    }
+}
+
+// Qt sizes its file dialog for a small font: at a larger one the detail view cuts its last
+// columns. The size, kind and date columns are made as wide as their titles and widest texts,
+// and the dialog as wide as the name column and these need, within the screen; where the
+// screen is too narrow the name column gives way, down to a dozen characters.
+void FitDetailColumns(QFileDialog& Dialog) {
+    auto* Tree = Dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* Stack = Dialog.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
+    QLayout* Layout = Dialog.layout();
+    if (!Tree || !Stack || !Layout) return;
+    QHeaderView* Header = Tree->header();
+    const QFontMetrics Metrics(Tree->font());
+    const int Margins =
+        2 * (Tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Tree) + 1);
+    int Others = 0;
+    for (int Column = 1; Column < Header->count(); ++Column) {
+        if (Header->isSectionHidden(Column)) continue;
+        int Width = std::max(Header->sectionSize(Column), Header->sectionSizeHint(Column));
+        for (const QString& Text : WidestColumnTexts(Column))
+            Width = std::max(Width, Metrics.horizontalAdvance(Text) + Margins);
+        Header->resizeSection(Column, Width);
+        Others += Width;
+    }
+    const int Least = std::max(Header->sectionSizeHint(0), Tree->iconSize().width() + Margins +
+                                                               12 * Metrics.averageCharWidth());
+    const int Name = std::max(Header->sectionSize(0), Least);
+
+    // The dialog laid out at its own size tells how much of its width is not the view's. A
+    // splitter not shown yet places its panes only when asked.
+    Dialog.resize(Dialog.size().expandedTo(Dialog.sizeHint()));
+    Layout->activate();
+    if (auto* Panes = Dialog.findChild<QSplitter*>(QStringLiteral("splitter"))) Panes->refresh();
+    for (QWidget* Pane = Stack->parentWidget(); Pane && Pane != &Dialog;
+         Pane = Pane->parentWidget())
+        if (Pane->layout()) Pane->layout()->activate();
+    const int Around = Dialog.width() - Stack->width();
+    const int Frame = 2 * Tree->frameWidth() +
+                      Tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Tree);
+    // The window manager's frame, taken to be the one around the window the dialog opens over.
+    const QWidget* Over = Dialog.parentWidget() ? Dialog.parentWidget()->window() : nullptr;
+    const int Edges = Over ? Over->frameGeometry().width() - Over->width() : 0;
+    const QScreen* Screen = Dialog.screen() ? Dialog.screen() : QGuiApplication::primaryScreen();
+    const int Room =
+        Screen ? Screen->availableGeometry().width() - Edges - Around - Frame - Others : Name;
+    const int Shown = std::clamp(Room, Least, Name);
+    Header->resizeSection(0, Shown);
+    Dialog.resize(std::max(Dialog.width(), Around + Frame + Shown + Others), Dialog.height());
+}
+
 constexpr int HelpWindowWidth = 680;
 constexpr int HelpWindowHeight = 600;
 // What a screen reader calls the page itself.
@@ -254,7 +328,15 @@ std::string QtPlatform::RunFileDialog(const FileDialogRequest& Request, bool Sav
     Dialog.setOption(QFileDialog::DontConfirmOverwrite,
                      (Request.Flags & FileFlags::OverwritePrompt) == 0);
     if (!Request.FileName.empty()) Dialog.selectFile(ToQt(Request.FileName));
-    if (Dialog.exec() != QDialog::Accepted) return "";
+    // The size the player last gave a file dialog, or one that shows its columns whole.
+    if (FileDialogSize.isValid())
+        Dialog.resize(FileDialogSize);
+    else
+        FitDetailColumns(Dialog);
+    const QSize Offered = Dialog.size();
+    const int Result = Dialog.exec();
+    if (Dialog.size() != Offered) FileDialogSize = Dialog.size();
+    if (Result != QDialog::Accepted) return "";
     const QStringList Chosen = Dialog.selectedFiles();
     if (Chosen.isEmpty()) return "";
     return QDir::cleanPath(Chosen.first()).toStdString();

@@ -7,6 +7,7 @@
 #include "shared/CommonTexts.h"
 
 #include <QPointer>
+#include <QSize>
 
 #include <cstdint>
 #include <memory>
@@ -20,7 +21,6 @@ class QLineEdit;
 class QPoint;
 class QPrinter;
 class QRect;
-class QSize;
 class QTextBrowser;
 class QWidget;
 
@@ -102,6 +102,8 @@ private:
     void FindInHelp();
     // The file dialogs' icons and kinds, from names only (they never open a listed file).
     std::unique_ptr<QAbstractFileIconProvider> FileIcons;
+    // The size the player gave a file dialog this session; none until one is resized.
+    QSize FileDialogSize;
     std::mt19937 Generator;
     unsigned ReseedCount = 0;
 };

@@ -2,6 +2,7 @@
 // window, docking beside it. Sums are taken in 64 bits and results held within int.
 #include "shared/WindowPlacement.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 
@@ -64,6 +65,16 @@ WindowRect CenterFormOverGame(WindowRect Main, WindowRect Form, int FormInnerWid
     if (Left < 0) Left = 0;
     Form.Left = Fit(Left);
     Form.Top = Fit(Top);
+    return Form;
+}
+
+WindowRect WithFrameLike(WindowRect Form, int FormInnerWidth, int FormInnerHeight,
+                         WindowRect Framed, WindowRect FramedInner) {
+    if (Form.Width > FormInnerWidth || Form.Height > FormInnerHeight) return Form;
+    const Wide Across = std::max<Wide>(Wide{Framed.Width} - FramedInner.Width, 0);
+    const Wide Title = std::max<Wide>(Wide{FramedInner.Top} - Framed.Top, 0);
+    Form.Width = Fit(Wide{FormInnerWidth} + Across);
+    Form.Height = Fit(Wide{FormInnerHeight} + Title + Across / 2);
     return Form;
 }
 

@@ -52,6 +52,16 @@ WindowRect PullOntoScreen(WindowRect Window, int ScreenW, int ScreenH);
 WindowRect CenterFormOverGame(WindowRect Main, WindowRect Form, int FormInnerWidth,
                               int FormInnerHeight, int ScreenW, int ScreenH);
 
+// A window the window manager has not framed yet (it has never been shown) has no frame size
+// of its own: its outer size is its inner size. Such a Form is given the frame of Framed, a
+// window of the same window manager whose inside is FramedInner (both on the screen): its
+// side edges and its title bar, and a lower edge as wide as a side edge (Framed's own lower
+// edge may hold a resize grip, which a dialog of fixed size does not have). A Form whose outer
+// size already exceeds its inner size keeps its own; a negative margin counts as none.
+// Returns the form with its new Width and Height.
+WindowRect WithFrameLike(WindowRect Form, int FormInnerWidth, int FormInnerHeight,
+                         WindowRect Framed, WindowRect FramedInner);
+
 struct DockResult {
     WindowRect Main; // the main window, possibly moved to make room
     WindowRect Tool; // where the tool window goes

@@ -96,6 +96,54 @@ TEST(CenterFormOverGame, CentresAndKeepsTheFormOnTheScreen) {
     }
 }
 
+// A dialog that has never been shown has no frame yet; it takes the main window's side edges
+// and title bar, and a lower edge like a side edge, so that it is centred as it will be seen.
+TEST(WithFrameLike, AnUnframedFormTakesTheFrameOfAFramedWindow) {
+    // The main window: 15 twips at each side, a 300-twip title bar and a 75-twip lower edge
+    // that holds a resize grip.
+    const WindowRect Main{1000, 1000, 6630, 7305};
+    const WindowRect MainInner{1015, 1300, 6600, 6930};
+    struct Case {
+        const char* Name;
+        WindowRect Form;
+        int InnerW, InnerH;
+        WindowRect Framed, FramedInner;
+        int ExpectedW, ExpectedH;
+    };
+    // clang-format off
+    const Case Cases[] = {
+        {"not framed yet: sides, title bar and a lower edge like a side", {5, 6, 4880, 3600},
+         4880, 3600, Main, MainInner, 4880 + 30, 3600 + 300 + 15},
+        {"framed already: its own frame", {5, 6, 5000, 3900}, 4880, 3600, Main, MainInner,
+         5000, 3900},
+        {"a frame known in one direction only is its own", {5, 6, 4880, 3700}, 4880, 3600,
+         Main, MainInner, 4880, 3700},
+        {"no window manager: no frame to copy", {5, 6, 4880, 3600}, 4880, 3600,
+         {1000, 1000, 6600, 6930}, {1000, 1000, 6600, 6930}, 4880, 3600},
+        {"negative margins count as none", {5, 6, 4880, 3600}, 4880, 3600,
+         {1000, 1000, 6570, 6930}, {1015, 900, 6600, 6930}, 4880, 3600},
+    };
+    // clang-format on
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const WindowRect R = WithFrameLike(C.Form, C.InnerW, C.InnerH, C.Framed, C.FramedInner);
+        EXPECT_EQ(R.Width, C.ExpectedW);
+        EXPECT_EQ(R.Height, C.ExpectedH);
+        EXPECT_EQ(R.Left, C.Form.Left);
+        EXPECT_EQ(R.Top, C.Form.Top);
+    }
+
+    // Centred before it is framed, the dialog's outer top-left is where centring it framed
+    // puts it.
+    const WindowRect Seen{0, 0, 4880 + 30, 3600 + 315};
+    const WindowRect Before =
+        CenterFormOverGame(Main, WithFrameLike({0, 0, 4880, 3600}, 4880, 3600, Main, MainInner),
+                           4880, 3600, ScreenW, ScreenH);
+    const WindowRect After = CenterFormOverGame(Main, Seen, 4880, 3600, ScreenW, ScreenH);
+    EXPECT_EQ(Before.Left, After.Left);
+    EXPECT_EQ(Before.Top, After.Top);
+}
+
 TEST(DockBeside, PlacesTheToolWindowAndMovesTheMainWindowOnlyWhenNeeded) {
     struct Case {
         const char* Name;
@@ -317,6 +365,11 @@ TEST(WindowPlacementArithmetic, ExtremeValuesDoNotOverflow) {
             EXPECT_GE(R.Main.Left, State == WindowStateNormal ? 0 : Min);
         }
     }
+    // Margins larger than an int add up to the largest size, not to a wrapped negative one.
+    const WindowRect Framed =
+        WithFrameLike({0, 0, 9, 9}, Max, Max, {Min, Min, Max, Max}, {Max, Max, Min, Min});
+    EXPECT_EQ(Framed.Width, Max);
+    EXPECT_EQ(Framed.Height, Max);
     EXPECT_EQ(PullOntoScreen({2147483000, 0, 6510, 7305}, ScreenW, ScreenH).Left, ScreenW - 6510);
 }
 
