@@ -50,13 +50,19 @@ private:
         LineKind Kind = LineKind::Other;
         // The trimmed section or key name and key value, as places in the UTF-8 form.
         uint32_t NameAt = 0, NameSize = 0, ValueAt = 0, ValueSize = 0;
+        uint32_t Hash = 0; // of the name folded to lower case (sections and keys)
         std::string_view Utf8() const { return Decoded.empty() ? Text : Decoded; }
         std::string_view Name() const { return Utf8().substr(NameAt, NameSize); }
         std::string_view Value() const { return Utf8().substr(ValueAt, ValueSize); }
+        // True when the line's name is Wanted, without regard to case; WantedHash is its
+        // NameHash.
+        bool Named(std::string_view Wanted, uint32_t WantedHash) const;
     };
     // Sets Kind and the places of the name and the value in Whole (the line's bytes or their
     // UTF-8 form).
     static void Classify(Line& L, std::string_view Whole);
+    // Classifies a line whose Text is set, decoding it when needed, and hashes its name.
+    static void Fill(Line& L);
     static Line MakeLine(std::string Text);
     long FindSection(std::string_view Section) const;
     size_t SectionEnd(size_t Header) const;
@@ -64,9 +70,18 @@ private:
 
     bool HadMark = false; // a UTF-8 mark at the start, set aside
     std::vector<Line> Lines;
-    // The section header lines, so that a read looks at headers and then at one section's
-    // lines only. Built at the first read after a change.
-    mutable std::vector<uint32_t> Headers;
+    // Where reads look: an open-addressed table of the first section of each name and, for
+    // each such section, the first key of each name in it. Built at the first read after a
+    // change, so that many reads of one text each cost a few probes.
+    struct Slot {
+        uint32_t Hash = 0;   // the section's name hash, or KeyHashIn(its header, key's hash)
+        uint32_t Line = 0;   // the section header or key line; NoLine for an empty slot
+        uint32_t Header = 0; // the header of the section (Line itself for a section)
+    };
+    static constexpr uint32_t NoLine = UINT32_MAX;
+    static uint32_t KeyHashIn(uint32_t Header, uint32_t KeyHash);
+    long FindIndexed(std::string_view Name, uint32_t Hash, uint32_t Header) const;
+    mutable std::vector<Slot> Table;
     mutable bool Indexed = false;
 };
 

@@ -1,6 +1,8 @@
 // ScoreList: reading, ranking and writing the rows of the high and low score lists.
 #include "scores/ScoreList.h"
 
+#include <charconv>
+
 #include "game/GameState.h"
 #include "platform/PrivateProfile.h"
 #include "settings/clsIniFile.h"
@@ -12,7 +14,13 @@ std::string ScoreFilePathName(const std::string& ProgramFolder) {
 }
 
 std::string ScoreKey(const char* Word, int Rank) {
-    return std::string(Word) + " " + std::to_string(Rank);
+    // Built in place: a list read asks for thirty keys.
+    char Digits[12];
+    const char* End = std::to_chars(Digits, Digits + sizeof Digits, Rank).ptr;
+    std::string Key(Word);
+    Key += ' ';
+    Key.append(Digits, static_cast<size_t>(End - Digits));
+    return Key;
 }
 
 double RowMoves(const ScoreRow& Row) { return RoundHalfEven(ReadNumber(Row.MovesText)); }

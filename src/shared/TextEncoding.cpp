@@ -63,6 +63,10 @@ bool IsValidUtf8(std::string_view Bytes) {
 
 std::string StoredTextToUtf8(std::string_view Bytes) {
     if (IsValidUtf8(Bytes)) return std::string(Bytes);
+    return Windows1252ToUtf8(Bytes);
+}
+
+std::string Windows1252ToUtf8(std::string_view Bytes) {
     std::string Out;
     Out.reserve(Bytes.size() + Bytes.size() / 2);
     for (const char C : Bytes) {
