@@ -39,11 +39,15 @@ bool SameName(std::string_view A, std::string_view B) {
 }
 
 // A hash of a name folded to lower case: names that match have the same hash, so a read
-// compares the bytes of a name only when the hashes agree.
+// compares the bytes of a name only when the hashes agree. The length and the bytes at both
+// ends tell the program's own names apart, and cost the same for a name of any length.
 uint32_t NameHash(std::string_view Name) {
-    uint32_t Hash = 2166136261u;
-    for (const char C : Name) Hash = (Hash ^ Lower(C)) * 16777619u;
-    return Hash;
+    const size_t N = Name.size();
+    if (N == 0) return 0;
+    const uint32_t Ends = Lower(Name[0]) | (uint32_t{Lower(Name[N / 2])} << 8) |
+                          (uint32_t{Lower(Name[N - 2 + (N < 2)])} << 16) |
+                          (uint32_t{Lower(Name[N - 1])} << 24);
+    return (Ends ^ static_cast<uint32_t>(N) * 0x9E3779B1u) * 0x85EBCA6Bu;
 }
 
 // The first N characters of a UTF-8 text, never splitting a character.
@@ -124,7 +128,8 @@ IniText::IniText(std::string_view Rest) {
          (At = static_cast<const char*>(std::memchr(At, '\n', static_cast<size_t>(Last - At))));
          ++At)
         ++Count;
-    Lines.reserve(Count);
+    // Room for the few keys and sections that a write adds, so that it moves no lines.
+    Lines.reserve(Count + 8);
     while (!Rest.empty()) {
         const size_t End = Rest.find('\n');
         std::string_view Piece = Rest.substr(0, End);
