@@ -71,8 +71,8 @@ bool NameCanBeStored(std::string_view Name, std::string_view Forbidden) {
 
 // ============================================================================ IniText
 
-bool IniText::Line::Named(std::string_view Wanted, uint32_t WantedHash) const {
-    return Hash == WantedHash && NameSize == Wanted.size() && SameName(Name(), Wanted);
+bool IniText::Named(const Line& L, std::string_view Wanted, uint32_t WantedHash) const {
+    return L.Hash == WantedHash && L.NameSize == Wanted.size() && SameName(NameOf(L), Wanted);
 }
 
 void IniText::Classify(Line& L, std::string_view Whole) {
@@ -99,21 +99,26 @@ void IniText::Classify(Line& L, std::string_view Whole) {
 }
 
 void IniText::Fill(Line& L) {
-    Classify(L, L.Text);
+    Classify(L, TextOf(L));
     // Names and values are compared and returned as UTF-8; the line keeps its own bytes.
     // Decoding Windows-1252 turns no byte into a blank, a bracket, "=", ";" or "#", so the
     // line's kind is the same before and after; only sections and keys need the decoded form.
     if (L.Kind == LineKind::Other) return;
-    if (!IsValidUtf8(L.Text)) {
-        L.Decoded = Windows1252ToUtf8(L.Text);
-        Classify(L, L.Decoded);
+    if (!IsValidUtf8(TextOf(L))) {
+        const std::string Decoded = Windows1252ToUtf8(TextOf(L));
+        L.Utf8At = static_cast<uint32_t>(Storage.size());
+        L.Utf8Size = static_cast<uint32_t>(Decoded.size());
+        Storage += Decoded;
+        Classify(L, Utf8Of(L));
     }
-    L.Hash = NameHash(L.Name());
+    L.Hash = NameHash(NameOf(L));
 }
 
-IniText::Line IniText::MakeLine(std::string Text) {
+IniText::Line IniText::AddLine(std::string_view Text) {
     Line L;
-    L.Text = std::move(Text);
+    L.TextAt = L.Utf8At = static_cast<uint32_t>(Storage.size());
+    L.TextSize = L.Utf8Size = static_cast<uint32_t>(Text.size());
+    Storage += Text;
     Fill(L);
     return L;
 }
@@ -130,14 +135,22 @@ IniText::IniText(std::string_view Rest) {
         ++Count;
     // Room for the few keys and sections that a write adds, so that it moves no lines.
     Lines.reserve(Count + 8);
-    while (!Rest.empty()) {
-        const size_t End = Rest.find('\n');
-        std::string_view Piece = Rest.substr(0, End);
-        Rest = End == std::string_view::npos ? std::string_view{} : Rest.substr(End + 1);
-        if (!Piece.empty() && Piece.back() == '\r') Piece.remove_suffix(1);
+    Storage.assign(Rest);
+    // Decoded forms are added to Storage as lines are read, so lines are found by place.
+    const size_t Total = Storage.size();
+    size_t Start = 0;
+    while (Start < Total) {
+        const char* Base = Storage.data();
+        const auto* NewLine =
+            static_cast<const char*>(std::memchr(Base + Start, '\n', Total - Start));
+        const size_t End = NewLine ? static_cast<size_t>(NewLine - Base) : Total;
+        size_t Size = End - Start;
+        if (Size > 0 && Base[Start + Size - 1] == '\r') --Size;
         Line& L = Lines.emplace_back();
-        L.Text.assign(Piece);
+        L.TextAt = L.Utf8At = static_cast<uint32_t>(Start);
+        L.TextSize = L.Utf8Size = static_cast<uint32_t>(Size);
         Fill(L);
+        Start = NewLine ? End + 1 : Total;
     }
 }
 
@@ -145,7 +158,7 @@ IniText::IniText(std::string_view Rest) {
 long IniText::FindSection(std::string_view Section) const {
     const uint32_t Hash = NameHash(Section);
     for (size_t I = 0; I < Lines.size(); ++I)
-        if (Lines[I].Kind == LineKind::Section && Lines[I].Named(Section, Hash))
+        if (Lines[I].Kind == LineKind::Section && Named(Lines[I], Section, Hash))
             return static_cast<long>(I);
     return -1;
 }
@@ -171,7 +184,7 @@ long IniText::FindIndexed(std::string_view Name, uint32_t Hash, uint32_t Header)
         const Slot& S = Table[P];
         if (S.Hash != Wanted || (S.Line == S.Header) != Section) continue;
         if (!Section && S.Header != Header) continue;
-        if (Lines[S.Line].Named(Name, Hash)) return S.Line;
+        if (Named(Lines[S.Line], Name, Hash)) return S.Line;
     }
     return -1;
 }
@@ -195,10 +208,10 @@ void IniText::BuildIndex() const {
         const Line& L = Lines[I];
         const auto At = static_cast<uint32_t>(I);
         if (L.Kind == LineKind::Section) {
-            Header = FindIndexed(L.Name(), L.Hash, NoLine) < 0 ? At : NoLine;
+            Header = FindIndexed(NameOf(L), L.Hash, NoLine) < 0 ? At : NoLine;
             if (Header != NoLine) Add(L.Hash, At, At);
         } else if (L.Kind == LineKind::Key && Header != NoLine &&
-                   FindIndexed(L.Name(), L.Hash, Header) < 0) {
+                   FindIndexed(NameOf(L), L.Hash, Header) < 0) {
             Add(KeyHashIn(Header, L.Hash), At, Header);
         }
     }
@@ -215,7 +228,7 @@ int IniText::Get(std::string_view Section, std::string_view Key, std::string_vie
     if (Header >= 0) {
         const std::string_view KeyName = Trim(Key);
         const long At = FindIndexed(KeyName, NameHash(KeyName), static_cast<uint32_t>(Header));
-        if (At >= 0) Found = Lines[static_cast<size_t>(At)].Value();
+        if (At >= 0) Found = ValueOf(Lines[static_cast<size_t>(At)]);
     }
     int Count = 0;
     Out.assign(FirstCharacters(Found, BufferSize > 0 ? BufferSize - 1 : 0, Count));
@@ -239,8 +252,8 @@ bool IniText::Set(std::string_view Section, std::string_view Key, std::string_vi
 
     const long Header = FindSection(SectionName);
     if (Header < 0) {
-        Lines.push_back(MakeLine("[" + std::string(SectionName) + "]"));
-        Lines.push_back(MakeLine(std::move(KeyLine)));
+        Lines.push_back(AddLine("[" + std::string(SectionName) + "]"));
+        Lines.push_back(AddLine(KeyLine));
         return true;
     }
     const size_t End = SectionEnd(static_cast<size_t>(Header));
@@ -248,19 +261,19 @@ bool IniText::Set(std::string_view Section, std::string_view Key, std::string_vi
     const uint32_t KeyHash = NameHash(KeyName);
     for (size_t I = static_cast<size_t>(Header) + 1; I < End; ++I) {
         if (Lines[I].Kind != LineKind::Key) continue;
-        if (Lines[I].Named(KeyName, KeyHash)) {
-            Lines[I] = MakeLine(std::move(KeyLine));
+        if (Named(Lines[I], KeyName, KeyHash)) {
+            Lines[I] = AddLine(KeyLine);
             return true;
         }
         InsertAt = I + 1;
     }
-    Lines.insert(Lines.begin() + static_cast<long>(InsertAt), MakeLine(std::move(KeyLine)));
+    Lines.insert(Lines.begin() + static_cast<long>(InsertAt), AddLine(KeyLine));
     return true;
 }
 
 std::string IniText::Bytes() const {
     size_t Size = HadMark ? Utf8Mark.size() : 0;
-    for (const Line& L : Lines) Size += L.Text.size() + 2;
+    for (const Line& L : Lines) Size += L.TextSize + 2;
     std::string Text(Size, '\0');
     char* At = Text.data();
     if (HadMark) {
@@ -268,8 +281,8 @@ std::string IniText::Bytes() const {
         At += Utf8Mark.size();
     }
     for (const Line& L : Lines) {
-        std::memcpy(At, L.Text.data(), L.Text.size());
-        At += L.Text.size();
+        std::memcpy(At, Storage.data() + L.TextAt, L.TextSize);
+        At += L.TextSize;
         *At++ = '\r';
         *At++ = '\n';
     }
