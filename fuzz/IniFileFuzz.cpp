@@ -42,7 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     Globals = GlobalsModule{};
     Globals.ProgramFolder = "/nonexistent";
     clsIniFile Ini;
-    const IniFileContents Contents{"fuzz.ini", true, IniText(Bytes)};
+    // The input is parsed once here; where a check below starts again from the input's bytes
+    // it starts from this parsed form (parsing depends on the bytes alone).
+    IniFileContents Contents{"fuzz.ini", true, IniText(Bytes)};
     ReadGameSetup(Ini, Contents);
     ReadChessboardAppearance(Ini, Contents);
     (void)ReadStoredPlacement(Ini, Contents);
@@ -61,11 +63,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         {"Fuzz Section", "Fuzz Key", Value + "!"},
     };
 
-    IniText AllAtOnce(Bytes);
+    // What the input's lines become when written back untouched.
+    const std::string Kept = Contents.Text.Bytes();
+
+    // The first one-by-one step reads the input's bytes, which is what was parsed above.
+    IniText FirstStep = Contents.Text;
+    IniText AllAtOnce = std::move(Contents.Text);
     std::string OneByOne(Bytes);
     for (const IniWrite& W : Writes) {
         const bool Stored = AllAtOnce.Set(W.Section, W.Key, W.Value);
-        IniText Step(OneByOne);
+        // Each step reads the bytes the previous step wrote, as a file write would.
+        IniText Step = &W == &Writes[0] ? std::move(FirstStep) : IniText(OneByOne);
         Check(Step.Set(W.Section, W.Key, W.Value) == Stored);
         if (Stored) OneByOne = Step.Bytes();
     }
@@ -82,8 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     // A UTF-8 mark at the start is set aside and written back first.
     constexpr std::string_view Mark = "\xEF\xBB\xBF";
     if (Bytes.substr(0, Mark.size()) == Mark)
-        Check(IniText(Bytes).Bytes() == std::string(Mark) + WithCrLf(Bytes.substr(Mark.size())));
+        Check(Kept == std::string(Mark) + WithCrLf(Bytes.substr(Mark.size())));
     else
-        Check(IniText(Bytes).Bytes() == WithCrLf(Bytes));
+        Check(Kept == WithCrLf(Bytes));
     return 0;
 }

@@ -2,6 +2,8 @@
 #include "platform/PrivateProfile.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "platform/SafeWrite.h"
 #include "shared/TextEncoding.h"
@@ -18,13 +20,34 @@ std::string_view Trim(std::string_view Text) {
     return Text;
 }
 
-char Lower(char C) { return (C >= 'A' && C <= 'Z') ? static_cast<char>(C - 'A' + 'a') : C; }
+// ASCII letters folded to lower case by table: names are compared byte by byte on every read.
+constexpr std::array<unsigned char, 256> LowerBytes = [] {
+    std::array<unsigned char, 256> Table{};
+    for (int C = 0; C < 256; ++C)
+        Table[static_cast<size_t>(C)] =
+            static_cast<unsigned char>((C >= 'A' && C <= 'Z') ? C - 'A' + 'a' : C);
+    return Table;
+}();
+
+unsigned char Lower(char C) { return LowerBytes[static_cast<unsigned char>(C)]; }
 
 bool SameName(std::string_view A, std::string_view B) {
     if (A.size() != B.size()) return false;
     for (size_t I = 0; I < A.size(); ++I)
         if (Lower(A[I]) != Lower(B[I])) return false;
     return true;
+}
+
+// A hash of a name folded to lower case: names that match have the same hash, so a read
+// compares the bytes of a name only when the hashes agree. The length and the bytes at both
+// ends tell the program's own names apart, and cost the same for a name of any length.
+uint32_t NameHash(std::string_view Name) {
+    const size_t N = Name.size();
+    if (N == 0) return 0;
+    const uint32_t Ends = Lower(Name[0]) | (uint32_t{Lower(Name[N / 2])} << 8) |
+                          (uint32_t{Lower(Name[N - 2 + (N < 2)])} << 16) |
+                          (uint32_t{Lower(Name[N - 1])} << 24);
+    return (Ends ^ static_cast<uint32_t>(N) * 0x9E3779B1u) * 0x85EBCA6Bu;
 }
 
 // The first N characters of a UTF-8 text, never splitting a character.
@@ -47,6 +70,10 @@ bool NameCanBeStored(std::string_view Name, std::string_view Forbidden) {
 } // namespace
 
 // ============================================================================ IniText
+
+bool IniText::Named(const Line& L, std::string_view Wanted, uint32_t WantedHash) const {
+    return L.Hash == WantedHash && L.NameSize == Wanted.size() && SameName(NameOf(L), Wanted);
+}
 
 void IniText::Classify(Line& L, std::string_view Whole) {
     const auto Place = [&](std::string_view Part, uint32_t& At, uint32_t& Size) {
@@ -71,17 +98,28 @@ void IniText::Classify(Line& L, std::string_view Whole) {
     Place(Trim(Trimmed.substr(Equals + 1)), L.ValueAt, L.ValueSize);
 }
 
-IniText::Line IniText::MakeLine(std::string Text) {
-    Line L;
-    L.Text = std::move(Text);
-    Classify(L, L.Text);
+void IniText::Fill(Line& L) {
+    Classify(L, TextOf(L));
     // Names and values are compared and returned as UTF-8; the line keeps its own bytes.
     // Decoding Windows-1252 turns no byte into a blank, a bracket, "=", ";" or "#", so the
     // line's kind is the same before and after; only sections and keys need the decoded form.
-    if (L.Kind != LineKind::Other && !IsValidUtf8(L.Text)) {
-        L.Decoded = StoredTextToUtf8(L.Text);
-        Classify(L, L.Decoded);
+    if (L.Kind == LineKind::Other) return;
+    if (!IsValidUtf8(TextOf(L))) {
+        const std::string Decoded = Windows1252ToUtf8(TextOf(L));
+        L.Utf8At = static_cast<uint32_t>(Storage.size());
+        L.Utf8Size = static_cast<uint32_t>(Decoded.size());
+        Storage += Decoded;
+        Classify(L, Utf8Of(L));
     }
+    L.Hash = NameHash(NameOf(L));
+}
+
+IniText::Line IniText::AddLine(std::string_view Text) {
+    Line L;
+    L.TextAt = L.Utf8At = static_cast<uint32_t>(Storage.size());
+    L.TextSize = L.Utf8Size = static_cast<uint32_t>(Text.size());
+    Storage += Text;
+    Fill(L);
     return L;
 }
 
@@ -90,20 +128,37 @@ IniText::IniText(std::string_view Rest) {
         HadMark = true;
         Rest.remove_prefix(Utf8Mark.size());
     }
-    Lines.reserve(static_cast<size_t>(std::count(Rest.begin(), Rest.end(), '\n')) + 1);
-    while (!Rest.empty()) {
-        const size_t End = Rest.find('\n');
-        std::string_view Piece = Rest.substr(0, End);
-        Rest = End == std::string_view::npos ? std::string_view{} : Rest.substr(End + 1);
-        if (!Piece.empty() && Piece.back() == '\r') Piece.remove_suffix(1);
-        Lines.push_back(MakeLine(std::string(Piece)));
+    size_t Count = 1;
+    for (const char *At = Rest.data(), *Last = Rest.data() + Rest.size();
+         (At = static_cast<const char*>(std::memchr(At, '\n', static_cast<size_t>(Last - At))));
+         ++At)
+        ++Count;
+    // Room for the few keys and sections that a write adds, so that it moves no lines.
+    Lines.reserve(Count + 8);
+    Storage.assign(Rest);
+    // Decoded forms are added to Storage as lines are read, so lines are found by place.
+    const size_t Total = Storage.size();
+    size_t Start = 0;
+    while (Start < Total) {
+        const char* Base = Storage.data();
+        const auto* NewLine =
+            static_cast<const char*>(std::memchr(Base + Start, '\n', Total - Start));
+        const size_t End = NewLine ? static_cast<size_t>(NewLine - Base) : Total;
+        size_t Size = End - Start;
+        if (Size > 0 && Base[Start + Size - 1] == '\r') --Size;
+        Line& L = Lines.emplace_back();
+        L.TextAt = L.Utf8At = static_cast<uint32_t>(Start);
+        L.TextSize = L.Utf8Size = static_cast<uint32_t>(Size);
+        Fill(L);
+        Start = NewLine ? End + 1 : Total;
     }
 }
 
 // Index of the first line of the first section named Section, or -1.
 long IniText::FindSection(std::string_view Section) const {
+    const uint32_t Hash = NameHash(Section);
     for (size_t I = 0; I < Lines.size(); ++I)
-        if (Lines[I].Kind == LineKind::Section && SameName(Lines[I].Name(), Section))
+        if (Lines[I].Kind == LineKind::Section && Named(Lines[I], Section, Hash))
             return static_cast<long>(I);
     return -1;
 }
@@ -115,10 +170,51 @@ size_t IniText::SectionEnd(size_t Header) const {
     return I;
 }
 
+uint32_t IniText::KeyHashIn(uint32_t Header, uint32_t KeyHash) {
+    return (KeyHash ^ (Header * 0x9E3779B1u)) * 0x85EBCA6Bu;
+}
+
+// The line of the section named Name (Header == NoLine) or of the key named Name in the
+// section at Header, as indexed, or -1. Hash is the name's NameHash.
+long IniText::FindIndexed(std::string_view Name, uint32_t Hash, uint32_t Header) const {
+    const bool Section = Header == NoLine;
+    const uint32_t Wanted = Section ? Hash : KeyHashIn(Header, Hash);
+    const size_t Mask = Table.size() - 1;
+    for (size_t P = Wanted & Mask; Table[P].Line != NoLine; P = (P + 1) & Mask) {
+        const Slot& S = Table[P];
+        if (S.Hash != Wanted || (S.Line == S.Header) != Section) continue;
+        if (!Section && S.Header != Header) continue;
+        if (Named(Lines[S.Line], Name, Hash)) return S.Line;
+    }
+    return -1;
+}
+
 void IniText::BuildIndex() const {
-    Headers.clear();
-    for (size_t I = 0; I < Lines.size(); ++I)
-        if (Lines[I].Kind == LineKind::Section) Headers.push_back(static_cast<uint32_t>(I));
+    size_t Named = 0;
+    for (const Line& L : Lines) Named += L.Kind != LineKind::Other;
+    size_t Size = 16;
+    while (Size < 2 * Named) Size *= 2;
+    Table.assign(Size, Slot{0, NoLine, 0});
+    const size_t Mask = Size - 1;
+    const auto Add = [&](uint32_t Hash, uint32_t At, uint32_t Header) {
+        size_t P = Hash & Mask;
+        while (Table[P].Line != NoLine) P = (P + 1) & Mask;
+        Table[P] = Slot{Hash, At, Header};
+    };
+    // Keys before the first section, and every line of a later section with a name already
+    // seen, are never read.
+    uint32_t Header = NoLine;
+    for (size_t I = 0; I < Lines.size(); ++I) {
+        const Line& L = Lines[I];
+        const auto At = static_cast<uint32_t>(I);
+        if (L.Kind == LineKind::Section) {
+            Header = FindIndexed(NameOf(L), L.Hash, NoLine) < 0 ? At : NoLine;
+            if (Header != NoLine) Add(L.Hash, At, At);
+        } else if (L.Kind == LineKind::Key && Header != NoLine &&
+                   FindIndexed(NameOf(L), L.Hash, Header) < 0) {
+            Add(KeyHashIn(Header, L.Hash), At, Header);
+        }
+    }
     Indexed = true;
 }
 
@@ -127,21 +223,15 @@ int IniText::Get(std::string_view Section, std::string_view Key, std::string_vie
     if (!Indexed) BuildIndex();
     std::string_view Found = Default;
     const std::string_view SectionName = Trim(Section);
-    for (size_t H = 0; H < Headers.size(); ++H) {
-        if (!SameName(Lines[Headers[H]].Name(), SectionName)) continue;
-        // The first section of that name only, up to the next header.
-        const size_t End = H + 1 < Headers.size() ? Headers[H + 1] : Lines.size();
+    // The first section of that name only, and its first key of that name.
+    const long Header = FindIndexed(SectionName, NameHash(SectionName), NoLine);
+    if (Header >= 0) {
         const std::string_view KeyName = Trim(Key);
-        for (size_t I = Headers[H] + 1; I < End; ++I) {
-            if (Lines[I].Kind == LineKind::Key && SameName(Lines[I].Name(), KeyName)) {
-                Found = Lines[I].Value();
-                break;
-            }
-        }
-        break;
+        const long At = FindIndexed(KeyName, NameHash(KeyName), static_cast<uint32_t>(Header));
+        if (At >= 0) Found = ValueOf(Lines[static_cast<size_t>(At)]);
     }
     int Count = 0;
-    Out = std::string(FirstCharacters(Found, BufferSize > 0 ? BufferSize - 1 : 0, Count));
+    Out.assign(FirstCharacters(Found, BufferSize > 0 ? BufferSize - 1 : 0, Count));
     return Count;
 }
 
@@ -162,33 +252,39 @@ bool IniText::Set(std::string_view Section, std::string_view Key, std::string_vi
 
     const long Header = FindSection(SectionName);
     if (Header < 0) {
-        Lines.push_back(MakeLine("[" + std::string(SectionName) + "]"));
-        Lines.push_back(MakeLine(std::move(KeyLine)));
+        Lines.push_back(AddLine("[" + std::string(SectionName) + "]"));
+        Lines.push_back(AddLine(KeyLine));
         return true;
     }
     const size_t End = SectionEnd(static_cast<size_t>(Header));
     size_t InsertAt = static_cast<size_t>(Header) + 1;
+    const uint32_t KeyHash = NameHash(KeyName);
     for (size_t I = static_cast<size_t>(Header) + 1; I < End; ++I) {
         if (Lines[I].Kind != LineKind::Key) continue;
-        if (SameName(Lines[I].Name(), KeyName)) {
-            Lines[I] = MakeLine(std::move(KeyLine));
+        if (Named(Lines[I], KeyName, KeyHash)) {
+            Lines[I] = AddLine(KeyLine);
             return true;
         }
         InsertAt = I + 1;
     }
-    Lines.insert(Lines.begin() + static_cast<long>(InsertAt), MakeLine(std::move(KeyLine)));
+    Lines.insert(Lines.begin() + static_cast<long>(InsertAt), AddLine(KeyLine));
     return true;
 }
 
 std::string IniText::Bytes() const {
     size_t Size = HadMark ? Utf8Mark.size() : 0;
-    for (const Line& L : Lines) Size += L.Text.size() + 2;
-    std::string Text;
-    Text.reserve(Size);
-    if (HadMark) Text += Utf8Mark;
+    for (const Line& L : Lines) Size += L.TextSize + 2;
+    std::string Text(Size, '\0');
+    char* At = Text.data();
+    if (HadMark) {
+        std::memcpy(At, Utf8Mark.data(), Utf8Mark.size());
+        At += Utf8Mark.size();
+    }
     for (const Line& L : Lines) {
-        Text += L.Text;
-        Text += "\r\n";
+        std::memcpy(At, Storage.data() + L.TextAt, L.TextSize);
+        At += L.TextSize;
+        *At++ = '\r';
+        *At++ = '\n';
     }
     return Text;
 }

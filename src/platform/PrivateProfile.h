@@ -43,30 +43,55 @@ public:
     std::string Bytes() const;
 
 private:
-    enum class LineKind { Other, Section, Key };
+    enum class LineKind : uint8_t { Other, Section, Key };
+    // A line as places in Storage: its own bytes (without the line end) and its UTF-8 form,
+    // which is the same bytes when they are UTF-8 and else their decoding, kept after them.
     struct Line {
-        std::string Text;    // the bytes of the line, without its line end
-        std::string Decoded; // the line as UTF-8 when Text is not UTF-8, else empty
-        LineKind Kind = LineKind::Other;
+        uint32_t TextAt = 0, TextSize = 0, Utf8At = 0, Utf8Size = 0;
         // The trimmed section or key name and key value, as places in the UTF-8 form.
         uint32_t NameAt = 0, NameSize = 0, ValueAt = 0, ValueSize = 0;
-        std::string_view Utf8() const { return Decoded.empty() ? Text : Decoded; }
-        std::string_view Name() const { return Utf8().substr(NameAt, NameSize); }
-        std::string_view Value() const { return Utf8().substr(ValueAt, ValueSize); }
+        uint32_t Hash = 0; // of the name folded to lower case (sections and keys)
+        LineKind Kind = LineKind::Other;
     };
+    std::string_view TextOf(const Line& L) const { return {Storage.data() + L.TextAt, L.TextSize}; }
+    std::string_view Utf8Of(const Line& L) const { return {Storage.data() + L.Utf8At, L.Utf8Size}; }
+    std::string_view NameOf(const Line& L) const {
+        return {Storage.data() + L.Utf8At + L.NameAt, L.NameSize};
+    }
+    std::string_view ValueOf(const Line& L) const {
+        return {Storage.data() + L.Utf8At + L.ValueAt, L.ValueSize};
+    }
+    // True when the line's name is Wanted, without regard to case; WantedHash is its
+    // NameHash.
+    bool Named(const Line& L, std::string_view Wanted, uint32_t WantedHash) const;
     // Sets Kind and the places of the name and the value in Whole (the line's bytes or their
     // UTF-8 form).
     static void Classify(Line& L, std::string_view Whole);
-    static Line MakeLine(std::string Text);
+    // Classifies a line whose bytes are placed, decoding them when needed, and hashes its name.
+    void Fill(Line& L);
+    // A new line of Text, its bytes kept at the end of Storage.
+    Line AddLine(std::string_view Text);
     long FindSection(std::string_view Section) const;
     size_t SectionEnd(size_t Header) const;
     void BuildIndex() const;
 
     bool HadMark = false; // a UTF-8 mark at the start, set aside
+    // The bytes of every line, and the UTF-8 forms of those that need one. The bytes of a line
+    // that a write replaced stay unused until the text goes.
+    std::string Storage;
     std::vector<Line> Lines;
-    // The section header lines, so that a read looks at headers and then at one section's
-    // lines only. Built at the first read after a change.
-    mutable std::vector<uint32_t> Headers;
+    // Where reads look: an open-addressed table of the first section of each name and, for
+    // each such section, the first key of each name in it. Built at the first read after a
+    // change, so that many reads of one text each cost a few probes.
+    struct Slot {
+        uint32_t Hash = 0;   // the section's name hash, or KeyHashIn(its header, key's hash)
+        uint32_t Line = 0;   // the section header or key line; NoLine for an empty slot
+        uint32_t Header = 0; // the header of the section (Line itself for a section)
+    };
+    static constexpr uint32_t NoLine = UINT32_MAX;
+    static uint32_t KeyHashIn(uint32_t Header, uint32_t KeyHash);
+    long FindIndexed(std::string_view Name, uint32_t Hash, uint32_t Header) const;
+    mutable std::vector<Slot> Table;
     mutable bool Indexed = false;
 };
 

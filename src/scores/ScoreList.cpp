@@ -1,6 +1,9 @@
 // ScoreList: reading, ranking and writing the rows of the high and low score lists.
 #include "scores/ScoreList.h"
 
+#include <array>
+#include <charconv>
+
 #include "game/GameState.h"
 #include "platform/PrivateProfile.h"
 #include "settings/clsIniFile.h"
@@ -12,7 +15,13 @@ std::string ScoreFilePathName(const std::string& ProgramFolder) {
 }
 
 std::string ScoreKey(const char* Word, int Rank) {
-    return std::string(Word) + " " + std::to_string(Rank);
+    // Built in place: a list read asks for thirty keys.
+    char Digits[12];
+    const char* End = std::to_chars(Digits, Digits + sizeof Digits, Rank).ptr;
+    std::string Key(Word);
+    Key += ' ';
+    Key.append(Digits, static_cast<size_t>(End - Digits));
+    return Key;
 }
 
 double RowMoves(const ScoreRow& Row) { return RoundHalfEven(ReadNumber(Row.MovesText)); }
@@ -31,24 +40,34 @@ ScoreListRead ReadScoreList(clsIniFile& IniFile, const std::string& Path,
 
 ScoreListRead ReadScoreList(clsIniFile& IniFile, const IniFileContents& Contents,
                             const std::string& Section) {
+    // The thirty keys, made once: every read of a list asks for all of them.
+    struct RowKeys {
+        std::string Name, Moves, Time;
+    };
+    static const auto Keys = [] {
+        std::array<RowKeys, ScoreRowCount> All;
+        for (int I = 0; I < ScoreRowCount; ++I)
+            All[static_cast<size_t>(I)] = {ScoreKey(ScoreFile::NameWord, I + 1),
+                                           ScoreKey(ScoreFile::MovesWord, I + 1),
+                                           ScoreKey(ScoreFile::TimeWord, I + 1)};
+        return All;
+    }();
     ScoreListRead Result;
     for (int I = 0; I < ScoreRowCount; ++I) {
         ScoreRow& Row = Result.Rows[I];
-        const int Rank = I + 1;
+        const RowKeys& Key = Keys[static_cast<size_t>(I)];
         std::string Value;
-        if (IniFile.ReadIniFileValue(Contents, Section, ScoreKey(ScoreFile::NameWord, Rank),
-                                     Value)) {
+        if (IniFile.ReadIniFileValue(Contents, Section, Key.Name, Value)) {
             Row.Name = Value;
             Row.RankText = RankText(I);
         }
 
         Value.clear();
-        IniFile.ReadIniFileValue(Contents, Section, ScoreKey(ScoreFile::MovesWord, Rank), Value);
+        IniFile.ReadIniFileValue(Contents, Section, Key.Moves, Value);
         Row.MovesText = Value;
 
         Value.clear();
-        if (IniFile.ReadIniFileValue(Contents, Section, ScoreKey(ScoreFile::TimeWord, Rank),
-                                     Value)) {
+        if (IniFile.ReadIniFileValue(Contents, Section, Key.Time, Value)) {
             // A time that no game can take (beyond 32 bits, or below zero) comes only from a
             // damaged file; it reads like a missing one rather than as a nonsense time.
             int32_t Time = 0;

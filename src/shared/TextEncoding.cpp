@@ -1,6 +1,7 @@
 // TextEncoding: UTF-8 validation and the Windows-1252 fallback for text read from files.
 #include "shared/TextEncoding.h"
 
+#include <array>
 #include <cstdint>
 
 namespace {
@@ -63,14 +64,36 @@ bool IsValidUtf8(std::string_view Bytes) {
 
 std::string StoredTextToUtf8(std::string_view Bytes) {
     if (IsValidUtf8(Bytes)) return std::string(Bytes);
-    std::string Out;
-    Out.reserve(Bytes.size() + Bytes.size() / 2);
+    return Windows1252ToUtf8(Bytes);
+}
+
+std::string Windows1252ToUtf8(std::string_view Bytes) {
+    // Every byte's UTF-8 form, worked out once: decoding is then a copy per byte.
+    struct Encoded {
+        char Text[3];
+        uint8_t Size;
+    };
+    static const auto Table = [] {
+        std::array<Encoded, 256> Forms{};
+        for (int Byte = 0; Byte < 256; ++Byte) {
+            std::string One;
+            AppendUtf8(One, Byte >= 0x80 && Byte <= 0x9F ? HighControls[Byte - 0x80]
+                                                         : static_cast<char32_t>(Byte));
+            Encoded& E = Forms[static_cast<size_t>(Byte)];
+            E.Size = static_cast<uint8_t>(One.size());
+            One.copy(E.Text, One.size());
+        }
+        return Forms;
+    }();
+    std::string Out(Bytes.size() * 3, '\0');
+    char* At = Out.data();
     for (const char C : Bytes) {
-        const auto Byte = static_cast<uint8_t>(C);
-        if (Byte >= 0x80 && Byte <= 0x9F)
-            AppendUtf8(Out, HighControls[Byte - 0x80]);
-        else
-            AppendUtf8(Out, Byte);
+        const Encoded& E = Table[static_cast<uint8_t>(C)];
+        At[0] = E.Text[0];
+        At[1] = E.Text[1];
+        At[2] = E.Text[2];
+        At += E.Size;
     }
+    Out.resize(static_cast<size_t>(At - Out.data()));
     return Out;
 }

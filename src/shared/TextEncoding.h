@@ -9,3 +9,6 @@ bool IsValidUtf8(std::string_view Bytes);
 
 // Valid UTF-8 is returned as it is; any other text is decoded as Windows-1252 into UTF-8.
 std::string StoredTextToUtf8(std::string_view Bytes);
+
+// Bytes decoded as Windows-1252 into UTF-8, whatever they hold.
+std::string Windows1252ToUtf8(std::string_view Bytes);

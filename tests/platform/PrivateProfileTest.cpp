@@ -118,6 +118,45 @@ TEST_F(ProfileTest, AMissingOrUnreadableFileGivesTheDefault) {
     EXPECT_EQ(GetPrivateProfileString("S", "K", "", Out, 256, Folder.File("dir.ini")), 0);
 }
 
+// One text read many times: every section's first key of each name, whatever the number of
+// sections and keys, and a change is seen by the next read.
+TEST(IniTextReads, FindTheFirstSectionAndKeyOfEachNameAmongMany) {
+    std::string Bytes = "Before=outside\r\n";
+    for (int S = 0; S < 120; ++S) {
+        Bytes += "[Section " + std::to_string(S) + "]\r\n";
+        for (int K = 0; K < 12; ++K)
+            Bytes += "Key " + std::to_string(K) + "=" + std::to_string(S * 100 + K) + "\r\n";
+        Bytes += "KEY 3=second of its name\r\n";
+    }
+    Bytes += "[section 7]\r\nKey 3=repeated section\r\nOnly Later=x\r\n";
+    IniText Text(Bytes);
+    std::string Out;
+    for (int S = 0; S < 120; ++S) {
+        for (int K = 0; K < 12; ++K) {
+            const std::string Section = (S % 2 ? "SECTION " : "section ") + std::to_string(S);
+            Text.Get(Section, "key " + std::to_string(K), "dflt", Out, 256);
+            EXPECT_EQ(Out, std::to_string(S * 100 + K)) << Section << " key " << K;
+        }
+        Text.Get("Section " + std::to_string(S), "Key 12", "dflt", Out, 256);
+        EXPECT_EQ(Out, "dflt");
+    }
+    Text.Get("Section 7", "Only Later", "dflt", Out, 256);
+    EXPECT_EQ(Out, "dflt"); // a key of the repeated section is not merged
+    Text.Get("Section 119", "Before", "dflt", Out, 256);
+    EXPECT_EQ(Out, "dflt"); // a key before the first section belongs to none
+    Text.Get("Section 120", "Key 0", "dflt", Out, 256);
+    EXPECT_EQ(Out, "dflt");
+
+    ASSERT_TRUE(Text.Set("Section 5", "Key 4", "changed"));
+    ASSERT_TRUE(Text.Set("Section 120", "Key 0", "new"));
+    Text.Get("section 5", "KEY 4", "dflt", Out, 256);
+    EXPECT_EQ(Out, "changed");
+    Text.Get("Section 120", "Key 0", "dflt", Out, 256);
+    EXPECT_EQ(Out, "new");
+    Text.Get("Section 6", "Key 4", "dflt", Out, 256);
+    EXPECT_EQ(Out, "604");
+}
+
 TEST_F(ProfileTest, ReadsWindows1252TextAsUtf8) {
     WriteBytes(Path, "[Chessboard]\r\nLight Image=Caf\xE9 \x80.gif\r\n");
     EXPECT_EQ(Get("Chessboard", "Light Image"), "Caf\xC3\xA9 \xE2\x82\xAC.gif");

@@ -29,6 +29,12 @@ TEST(StoredTextToUtf8, DecodesOtherTextAsWindows1252) {
     for (const Case& C : Cases) EXPECT_EQ(StoredTextToUtf8(C.Bytes), C.Utf8);
 }
 
+TEST(Windows1252ToUtf8, DecodesEvenTextThatIsValidUtf8) {
+    EXPECT_EQ(Windows1252ToUtf8("Caf\xC3\xA9"), "Caf\xC3\x83\xC2\xA9");
+    EXPECT_EQ(Windows1252ToUtf8("plain"), "plain");
+    EXPECT_EQ(Windows1252ToUtf8("\x80\x9F"), "\xE2\x82\xAC\xC5\xB8");
+}
+
 TEST(IsValidUtf8, RejectsMalformedSequences) {
     const std::string Bad[] = {
         "\xC3",             // truncated
