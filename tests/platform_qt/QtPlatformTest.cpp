@@ -36,33 +36,11 @@
 #include <unistd.h>
 
 #include "../platform/TempFolder.h"
+#include "WhenDialogOpen.h"
 #include "platform/PictureFile.h"
 #include "platform/QtPlatform.h"
 
 namespace {
-
-// Runs Action on the modal dialog of type T as soon as it is open. A dialog that never opens
-// fails the test; one of another type is closed after the wait so no test blocks in exec().
-template <typename T> void WhenOpen(std::function<void(T*)> Action) {
-    auto* Poll = new QTimer;
-    auto Tries = std::make_shared<int>(0);
-    QObject::connect(Poll, &QTimer::timeout, [Poll, Tries, Action] {
-        QWidget* Modal = QApplication::activeModalWidget();
-        if (T* Dialog = qobject_cast<T*>(Modal)) {
-            Poll->stop();
-            Poll->deleteLater();
-            Action(Dialog);
-            return;
-        }
-        if (++*Tries > 300) {
-            Poll->stop();
-            Poll->deleteLater();
-            ADD_FAILURE() << "the expected dialog did not open";
-            if (auto* Other = qobject_cast<QDialog*>(Modal)) Other->reject();
-        }
-    });
-    Poll->start(10);
-}
 
 int32_t Encoded(const QColor& C) { return C.red() + 256 * C.green() + 65536 * C.blue(); }
 

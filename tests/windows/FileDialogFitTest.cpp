@@ -20,32 +20,10 @@
 #include <functional>
 #include <memory>
 
+#include "WhenDialogOpen.h"
 #include "platform/QtPlatform.h"
 
 namespace {
-
-// Runs Action on the file dialog as soon as it is open; a dialog that never opens fails the
-// test, and whatever else opened is closed so that no test blocks.
-void WhenFileDialogOpen(std::function<void(QFileDialog*)> Action) {
-    auto* Poll = new QTimer;
-    auto Tries = std::make_shared<int>(0);
-    QObject::connect(Poll, &QTimer::timeout, [Poll, Tries, Action] {
-        QWidget* Modal = QApplication::activeModalWidget();
-        if (auto* Dialog = qobject_cast<QFileDialog*>(Modal)) {
-            Poll->stop();
-            Poll->deleteLater();
-            Action(Dialog);
-            return;
-        }
-        if (++*Tries > 300) {
-            Poll->stop();
-            Poll->deleteLater();
-            ADD_FAILURE() << "the file dialog did not open";
-            if (auto* Other = qobject_cast<QDialog*>(Modal)) Other->reject();
-        }
-    });
-    Poll->start(10);
-}
 
 // Every column of the detail view is as wide as its title and as the texts of the first row.
 void ExpectColumnsWhole(QFileDialog* Dialog) {
@@ -113,7 +91,7 @@ TEST(FileDialogFit, DetailColumnsAreWholeAtALargeFontAndTheDialogKeepsItsSize) {
 
     for (const bool Save : {false, true}) {
         SCOPED_TRACE(Save ? "save" : "open");
-        WhenFileDialogOpen([&](QFileDialog* Dialog) {
+        WhenOpen<QFileDialog>([&](QFileDialog* Dialog) {
             ExpectColumnsWhole(Dialog);
             Dialog->reject();
         });
@@ -122,13 +100,13 @@ TEST(FileDialogFit, DetailColumnsAreWholeAtALargeFontAndTheDialogKeepsItsSize) {
 
     // Once the player has made it larger, it opens at that size again.
     QSize Resized;
-    WhenFileDialogOpen([&](QFileDialog* Dialog) {
+    WhenOpen<QFileDialog>([&](QFileDialog* Dialog) {
         Resized = Dialog->size() + QSize(41, 29);
         Dialog->resize(Resized);
         Dialog->reject();
     });
     P.ShowOpen(Request);
-    WhenFileDialogOpen([&](QFileDialog* Dialog) {
+    WhenOpen<QFileDialog>([&](QFileDialog* Dialog) {
         EXPECT_EQ(Dialog->size(), Resized);
         Dialog->reject();
     });
