@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "MoveListLines.h"
 #include "history/MoveListExport.h"
 #include "platform/QtPlatform.h"
-#include "shared/Squares.h"
 
 namespace {
 
@@ -109,16 +109,6 @@ std::vector<std::string> WordsOf(const std::string& Line) {
     return Words;
 }
 
-// Move k + 1 stands on the square with index k: move 1 on A8, 33 on E8, 64 on H1.
-std::vector<std::string> MoveLines(int Count) {
-    std::vector<std::string> Lines;
-    for (int K = 0; K < Count; ++K)
-        Lines.push_back(
-            std::to_string(K + 1) + ".\t" +
-            SquareName(SquareX(static_cast<int16_t>(K)), SquareY(static_cast<int16_t>(K))));
-    return Lines;
-}
-
 struct PrintCase {
     const char* Name;
     QPageSize::PageSizeId Size;
@@ -172,7 +162,7 @@ TEST_P(PrintedMoveList, EveryLineLandsInsideThePrintableArea) {
     Printer.setPageLayout(QPageLayout(QPageSize(C.Size), QPageLayout::Portrait,
                                       QMarginsF(C.MarginMm, C.MarginMm, C.MarginMm, C.MarginMm),
                                       QPageLayout::Millimeter));
-    const PrintJob Job = MoveListPrintJob(MoveLines(C.Moves));
+    const PrintJob Job = MoveListPrintJob(ListOf(C.Moves));
     const std::vector<PdfPage> Pages = PrintToPdf(Folder, Printer, Job);
 
     // The whole list fits on one page of the printer's size.
@@ -240,7 +230,7 @@ TEST(PrintedMoveListPages, AListLongerThanThePageRunsOntoFurtherPages) {
     Printer.setPageLayout(
         QPageLayout(QPageSize(QSizeF(4 * 72, 3 * 72), QPageSize::Point, QStringLiteral("Card")),
                     QPageLayout::Portrait, QMarginsF(18, 18, 18, 18), QPageLayout::Point));
-    const PrintJob Job = MoveListPrintJob(MoveLines(64));
+    const PrintJob Job = MoveListPrintJob(ListOf(64));
     const std::vector<PdfPage> Pages = PrintToPdf(Folder, Printer, Job);
     ASSERT_GE(Pages.size(), 3u);
 
