@@ -79,3 +79,17 @@ keys() { # window id, then keys
   xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
   xdotool key --delay 60 "$@"
 }
+
+# Runs the command every half second, at most TRIES times, until it prints the same twice in a
+# row; prints that (or the last answer when it never settles).
+steady() { # tries, command and its arguments
+  local tries=$1 last="" now=""
+  shift
+  for _ in $(seq "$tries"); do
+    now=$("$@")
+    [ "$now" = "$last" ] && { echo "$now"; return 0; }
+    last=$now
+    sleep 0.5
+  done
+  echo "$now"
+}

@@ -25,16 +25,7 @@ framed() {
 }
 
 # Waits until the window's framed geometry stays the same for half a second; prints it.
-settled() {
-  local last="" now=""
-  for _ in $(seq 20); do
-    now=$(framed "$1")
-    [ "$now" = "$last" ] && { echo "$now"; return 0; }
-    last=$now
-    sleep 0.5
-  done
-  echo "$now"
-}
+settled() { steady 20 framed "$1"; }
 
 # Fails unless the two framed rectangles share their middle within 2 pixels either way.
 centred_over() { # dialog rectangle, main rectangle, what it is

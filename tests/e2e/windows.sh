@@ -12,16 +12,7 @@ geometry() { # prints "x y width height" of the window's inside
 }
 
 # Waits until the window's geometry stays the same for half a second; prints it.
-settled_geometry() {
-  local id=$1 last="" now=""
-  for _ in $(seq 40); do
-    now=$(geometry "$id")
-    [ "$now" = "$last" ] && { echo "$now"; return 0; }
-    last=$now
-    sleep 0.5
-  done
-  echo "$now"
-}
+settled_geometry() { steady 40 geometry "$1"; }
 
 maximise() { wmctrl -i -r "$1" -b add,maximized_vert,maximized_horz; }
 restore() { wmctrl -i -r "$1" -b remove,maximized_vert,maximized_horz; }
