@@ -129,7 +129,7 @@ TEST_F(QtPlatformTest, OpenDialogStartsInTheFolderWithTheFiltersAndNeedsAnExisti
         EXPECT_EQ(Dialog->nameFilters(),
                   QStringList({QStringLiteral("Knight Games (*.knight *.kni)"),
                                QStringLiteral("All Files (*)")}));
-        Dialog->selectFile(Game);
+        EnterFileName(Dialog, Game);
         static_cast<QDialog*>(Dialog)->accept(); // QFileDialog's own accept() is protected
     });
     EXPECT_EQ(P.ShowOpen(Request), QDir::cleanPath(Game).toStdString());
@@ -154,7 +154,7 @@ TEST_F(QtPlatformTest, SaveDialogConfirmsOverwritingOnlyWithThePromptFlagAndAdds
         WhenOpen<QFileDialog>([&](QFileDialog* Dialog) {
             EXPECT_EQ(Dialog->acceptMode(), QFileDialog::AcceptSave);
             EXPECT_EQ(Dialog->testOption(QFileDialog::DontConfirmOverwrite), C.ExpectDontConfirm);
-            Dialog->selectFile(Folder.filePath(QStringLiteral("my game")));
+            EnterFileName(Dialog, Folder.filePath(QStringLiteral("my game")));
             static_cast<QDialog*>(Dialog)->accept();
         });
         EXPECT_EQ(P.ShowSave(Request),
@@ -259,10 +259,10 @@ TEST_F(QtPlatformTest, FileDialogsRefuseWhatIsNoFile) {
         Request.Flags = Save ? FileFlags::Save & ~FileFlags::OverwritePrompt : FileFlags::Open;
         bool StayedOpen = false;
         WhenOpen<QFileDialog>([&](QFileDialog* Dialog) {
-            Dialog->selectFile(Pipe);
+            EnterFileName(Dialog, Pipe);
             static_cast<QDialog*>(Dialog)->accept();
             StayedOpen = Dialog->isVisible() && QApplication::activeModalWidget() == Dialog;
-            Dialog->selectFile(Game);
+            EnterFileName(Dialog, Game);
             static_cast<QDialog*>(Dialog)->accept();
         });
         const std::string Chosen = Save ? P.ShowSave(Request) : P.ShowOpen(Request);

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <functional>
@@ -32,4 +34,13 @@ template <typename T> void WhenOpen(std::function<void(T*)> Action) {
         }
     });
     Poll->start(10);
+}
+
+// Chooses a file in an open file dialog as a player does, by typing its name: selectFile() with
+// a full path only takes effect once the dialog has listed the folder, which a busy machine
+// may not have done yet.
+inline void EnterFileName(QFileDialog* Dialog, const QString& Path) {
+    auto* Name = Dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(Name, nullptr);
+    Name->setText(Path);
 }
