@@ -48,12 +48,13 @@ public:
 // Plays the Stop button once enough positions have been tested (checked at every refresh).
 class StopAfter : public SolverRefresh {
 public:
-    explicit StopAfter(int64_t Limit) : Limit(Limit) {}
+    StopAfter(GameState& Game, int64_t Limit) : G(Game), Limit(Limit) {}
     void UpdateProgress() override {
-        if (Globals.TestedPositions >= Limit) Globals.StopSolving = true;
+        if (G.TestedPositions >= Limit) G.StopSolving = true;
     }
 
 private:
+    GameState& G;
     int64_t Limit;
 };
 
@@ -66,8 +67,8 @@ inline void ReadyAtA8(GameState& G, int16_t SolveRefresh) {
     G.ValidMove(0, 0);
     G.KnightPlaced = true;
     G.QuietMoves = true;
-    Globals.TestedPositions = 0;
-    Globals.RefreshCounter = 0;
-    Globals.NoRefresh = true;
-    Globals.StopSolving = false;
+    G.TestedPositions = 0;
+    G.RefreshCounter = 0;
+    G.NoRefresh = true;
+    G.StopSolving = false;
 }

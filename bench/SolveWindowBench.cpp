@@ -52,6 +52,7 @@ private:
 class BenchPlatform : public QtPlatform {
 public:
     frmSolve* Solve = nullptr;
+    const GameState* Game = nullptr;
     int64_t StopAt = 0;
     int Prompts = 0;
     std::string FirstPrompt;
@@ -81,7 +82,7 @@ public:
     void DoEvents() override {
         TimeInto Timing(InEvents);
         QtPlatform::DoEvents();
-        if (Solve && Solve->Searching() && Globals.TestedPositions >= StopAt &&
+        if (Solve && Solve->Searching() && Game && Game->TestedPositions >= StopAt &&
             Solve->cmdStartStop->text() == QString::fromUtf8(SolveTexts::StopButton))
             Solve->cmdStartStop->click();
     }
@@ -145,9 +146,9 @@ int64_t SearchRaw(int16_t SolveRefresh, int64_t StopAt) {
     SilentWindow W;
     GameState G(P, W);
     ReadyAtA8(G, SolveRefresh);
-    StopAfter Stop(StopAt);
+    StopAfter Stop(G, StopAt);
     benchmark::DoNotOptimize(SolveTheGameNoRefresh(G, &Stop));
-    return Globals.TestedPositions;
+    return G.TestedPositions;
 }
 
 // The bare search's speed over the same positions, repeated until a quarter of a second has
@@ -189,7 +190,7 @@ void BM_SolveWindow(benchmark::State& State) {
     Game.Form_Load("");
     QCoreApplication::processEvents();
     GameState& G = Game.Game();
-    if (Globals.TotalMoves != 1 || G.KnightX != 0 || G.KnightY != 0 || !Globals.UseImages) {
+    if (G.TotalMoves != 1 || G.KnightX != 0 || G.KnightY != 0 || !Globals.UseImages) {
         State.SkipWithError("the first game did not start at A8 with the pictures");
         return;
     }
@@ -198,7 +199,7 @@ void BM_SolveWindow(benchmark::State& State) {
     G.DoTiming();
     G.SetClock(true);
     G.QuietMoves = true;
-    const int16_t InitialPlace = Globals.TotalMoves;
+    const int16_t InitialPlace = G.TotalMoves;
     TimedSolve Form(G, &Game);
     Form.adjustSize();
     DockFormBeside(&Form, &Game, P);
@@ -212,6 +213,7 @@ void BM_SolveWindow(benchmark::State& State) {
     }
 
     P.Solve = &Form;
+    P.Game = &G;
     P.StopAt = StopAt;
     P.InEvents = {};
     Game.InRestore = {};
@@ -219,13 +221,13 @@ void BM_SolveWindow(benchmark::State& State) {
     const Clock::time_point Begin = Clock::now();
     for (auto _ : State) Form.cmdStartStop_Click();
     const double Window = Seconds(Clock::now() - Begin);
-    const int64_t Tested = Globals.TestedPositions;
+    const int64_t Tested = G.TestedPositions;
 
     if (P.Prompts != 0) {
         State.SkipWithError(("a prompt came during the run: " + P.FirstPrompt).c_str());
         return;
     }
-    if (!Globals.StopSolving || Globals.TotalMoves != InitialPlace ||
+    if (!G.StopSolving || G.TotalMoves != InitialPlace ||
         Form.cmdStartStop->text() != QString::fromUtf8(SolveTexts::StartButton)) {
         State.SkipWithError("Stop did not end the search back at the first square");
         return;

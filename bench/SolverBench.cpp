@@ -79,12 +79,12 @@ void BM_BareSearch(benchmark::State& State) {
     int64_t Positions = 0;
     for (auto _ : State) {
         ReadyAtA8(G, 32000);
-        StopAfter Stop(PositionsPerRun);
+        StopAfter Stop(G, PositionsPerRun);
         benchmark::DoNotOptimize(SolveTheGameNoRefresh(G, &Stop));
-        Positions += Globals.TestedPositions;
+        Positions += G.TestedPositions;
     }
     State.SetItemsProcessed(Positions);
-    State.counters["moves_left"] = Globals.TotalMoves; // 1: unwound to the root
+    State.counters["moves_left"] = G.TotalMoves; // 1: unwound to the root
 }
 
 // The same search playing every position through ValidMove and Undo on the live game.
@@ -95,9 +95,9 @@ void BM_LiveMovesSearch(benchmark::State& State) {
     int64_t Positions = 0;
     for (auto _ : State) {
         ReadyAtA8(G, 32000);
-        StopAfter Stop(PositionsPerRun / 4);
+        StopAfter Stop(G, PositionsPerRun / 4);
         benchmark::DoNotOptimize(LiveSearchReference::Solve(G, &Stop));
-        Positions += Globals.TestedPositions;
+        Positions += G.TestedPositions;
     }
     State.SetItemsProcessed(Positions);
 }
@@ -124,12 +124,12 @@ void BM_SameTree(benchmark::State& State) {
     bool Same = true;
     for (auto _ : State) {
         ReadyAtA8(G, 1000);
-        StopAfter Stop(5'000'000);
+        StopAfter Stop(G, 5'000'000);
         SolveTheGameNoRefresh(G, &Stop);
-        const int64_t Bare = Globals.TestedPositions;
+        const int64_t Bare = G.TestedPositions;
         ReadyAtA8(G, 1000);
         LiveSearchReference::Solve(G, &Stop);
-        const int64_t Live = Globals.TestedPositions;
+        const int64_t Live = G.TestedPositions;
         PlainSearch S;
         S.Limit = 5'000'000;
         S.Refresh = 1000;
@@ -150,10 +150,10 @@ void BM_TwoMillionFromA8(benchmark::State& State) {
     GameState G(P, W);
     for (auto _ : State) {
         ReadyAtA8(G, 1000);
-        StopAfter Stop(2'000'000);
+        StopAfter Stop(G, 2'000'000);
         benchmark::DoNotOptimize(SolveTheGameNoRefresh(G, &Stop));
     }
-    State.counters["positions"] = static_cast<double>(Globals.TestedPositions);
+    State.counters["positions"] = static_cast<double>(G.TestedPositions);
 }
 
 // One move and its take-back after Arg moves of the solver's tour from A8 (with 1 move the

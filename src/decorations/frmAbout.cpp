@@ -336,10 +336,7 @@ void frmAbout::keyPressEvent(QKeyEvent* Event) {
 }
 
 void mnuHelpAbout_Click(GameState& G, QWidget* Main) {
-    const bool WasRunning = G.DoTiming();
-    {
-        frmAbout Form(G, Main);
-        Form.exec();
-    }
-    G.SetClock(WasRunning);
+    const ClockPause Pause(G);
+    frmAbout Form(G, Main);
+    Form.exec();
 }

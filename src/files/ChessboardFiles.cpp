@@ -16,7 +16,7 @@ void ReportWriteFailure(GameState& G, const char* Sentence, const std::string& F
 } // namespace
 
 void mnuEditChessboardSave_Click(GameState& G) {
-    const bool WasRunning = G.DoTiming();
+    const ClockPause Pause(G);
     const std::string FileName = G.Plat().ShowSave(
         {Globals.PreferencesPreviousDirectory, "", ChessboardFileFilter, FileFlags::Save});
     if (!FileName.empty()) {
@@ -28,12 +28,11 @@ void mnuEditChessboardSave_Click(GameState& G) {
         if (!WriteChessboardFile(Chessboard, FileName, &Error))
             ReportWriteFailure(G, ChessboardTexts::SaveFailureSentence, FileName, Error);
     }
-    G.SetClock(WasRunning);
 }
 
 void mnuEditChessboardOpen_Click(GameState& G,
                                  const std::function<WindowPlacementValues()>& NormalPlacement) {
-    const bool WasRunning = G.DoTiming();
+    const ClockPause Pause(G);
     const std::string FileName = G.Plat().ShowOpen(
         {Globals.PreferencesPreviousDirectory, "", ChessboardFileFilter, FileFlags::Open});
     if (!FileName.empty()) {
@@ -53,5 +52,4 @@ void mnuEditChessboardOpen_Click(GameState& G,
         Main.RestoreColors(-1, -1);
         Main.Form_Resize();
     }
-    G.SetClock(WasRunning);
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "shared/ErrorCodes.h"
-#include "shared/Globals.h"
+#include "shared/MoveRow.h"
 
 // The filter of the open and save dialogs for games.
 inline constexpr const char* GameFileFilter =

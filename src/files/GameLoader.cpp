@@ -40,23 +40,18 @@ void ResetForLoad(GameState& G) {
     G.ClearRedo();
     G.KnightPlaced = true;
     G.GameStartingPosition = 0;
-    Globals.TotalMoves = 0;
-    for (int I = 0; I < GameFileMaxMoves; ++I) Globals.MoveList[I] = {-1, -1};
-    for (auto& Column : G.Board)
-        for (int16_t& Square : Column) Square = 0;
+    G.ClearBoardAndMoves();
     G.QuietMoves = true;
 }
 
 } // namespace
 
 void LoadGame(GameState& G, bool Replaying, bool NoCdlog, const std::string& NoCdlogFilename) {
-    const bool WasRunning = G.DoTiming();
+    ClockPause Pause(G);
     if (G.GameInProgress() &&
         G.Plat().MsgBox(LoaderTexts::OpenGameText, LoaderTexts::OpenGameTitle, MsgButtons::YesNo,
-                        MsgIcon::Question) != MsgResult::Yes) {
-        G.SetClock(WasRunning);
+                        MsgIcon::Question) != MsgResult::Yes)
         return;
-    }
 
     std::string FileName;
     if (NoCdlog) {
@@ -64,13 +59,11 @@ void LoadGame(GameState& G, bool Replaying, bool NoCdlog, const std::string& NoC
     } else {
         FileName =
             G.Plat().ShowOpen({Globals.PreviousDirectory, "", GameFileFilter, FileFlags::Open});
-        if (FileName.empty()) {
-            G.SetClock(WasRunning);
-            return;
-        }
+        if (FileName.empty()) return;
         Globals.PreviousDirectory = FolderOf(FileName);
     }
 
+    Pause.Release(); // from here on the load decides the clock
     ResetForLoad(G);
 
     std::string Bytes;
@@ -87,11 +80,11 @@ void LoadGame(GameState& G, bool Replaying, bool NoCdlog, const std::string& NoC
 
     G.GameTime = Parse.GameTime - 1;
     G.tmrTime_Timer();
-    Globals.ScoreLocked = Parse.ScoreLockedMark;
+    G.ScoreLocked = Parse.ScoreLockedMark;
 
     for (size_t I = 0; I < Parse.Moves.size(); ++I) {
         const MoveRow Move = Parse.Moves[I];
-        Globals.MoveList[I] = Move;
+        G.MoveList[I] = Move;
         G.ValidMove(Move.X, Move.Y);
         G.Plat().DoEvents();
     }
@@ -114,7 +107,7 @@ void LoadGame(GameState& G, bool Replaying, bool NoCdlog, const std::string& NoC
 
     const MoveRow Last = Parse.Moves.back();
     if (G.CheckIfGameOver(Last.X, Last.Y)) {
-        Globals.ScoreLocked = true;
+        G.ScoreLocked = true;
         G.SetFinishedGameMenus();
         if (!Replaying && G.Plat().MsgBox(LoaderTexts::GameOverText, LoaderTexts::GameOverTitle,
                                           MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)

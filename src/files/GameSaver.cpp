@@ -6,17 +6,16 @@
 #include "shared/ProgramFolder.h"
 
 void mnuFileSave_Click(GameState& G) {
-    const bool WasRunning = G.DoTiming();
+    const ClockPause Pause(G);
     const std::string FileName =
         G.Plat().ShowSave({Globals.PreviousDirectory, "", GameFileFilter, FileFlags::Save});
     if (!FileName.empty()) {
         Globals.PreviousDirectory = FolderOf(FileName);
         const std::string Contents =
-            FormatGameFile(G.GameTime, Globals.ScoreLocked, Globals.TotalMoves, Globals.MoveList);
+            FormatGameFile(G.GameTime, G.ScoreLocked, G.TotalMoves, G.MoveList);
         ErrorInfo Error;
         if (!SafeWriteFile(FileName, Contents, &Error))
             G.Plat().MsgBox(FailureText(SaverTexts::SaveFailureSentence, Error),
                             std::string(SorryTitle), MsgButtons::OK, MsgIcon::Exclamation);
     }
-    G.SetClock(WasRunning);
 }

@@ -30,11 +30,10 @@ bool GameState::CheckIfGameOver(int16_t X, int16_t Y) const {
 
 void GameState::ValidMove(int16_t X, int16_t Y) {
     // The move list has room for 64 squares; row 64 always ends it.
-    if (Globals.TotalMoves >= 64) return;
+    if (TotalMoves >= 64) return;
 
     // Most moves find these items available already.
-    const uint32_t Wanted =
-        Globals.TotalMoves >= 1 ? AlwaysMoveMenus | LaterMoveMenus : AlwaysMoveMenus;
+    const uint32_t Wanted = TotalMoves >= 1 ? AlwaysMoveMenus | LaterMoveMenus : AlwaysMoveMenus;
     if ((MenuBits & Wanted) != Wanted) EnableMoveMenus();
 
     Board[X][Y] = -1;
@@ -45,8 +44,8 @@ void GameState::ValidMove(int16_t X, int16_t Y) {
 
     RepaintBoard();
 
-    Globals.MoveList[Globals.TotalMoves] = {X, Y};
-    ++Globals.TotalMoves;
+    MoveList[TotalMoves] = {X, Y};
+    ++TotalMoves;
 
     DoCaption();
 
@@ -61,7 +60,7 @@ void GameState::ValidMove(int16_t X, int16_t Y) {
     EnableMenu(MenuItem::mnuEditUndo, true);
     EnableMenu(MenuItem::mnuViewHistory, true);
     EnableMenu(MenuItem::mnuEditHistory, true);
-    if (Globals.TotalMoves >= 1) {
+    if (TotalMoves >= 1) {
         EnableMenu(MenuItem::mnuFileRestart, true);
         EnableMenu(MenuItem::mnuViewReplay, true);
     }
@@ -87,18 +86,17 @@ void GameState::TakeBackMenus(int16_t Moves) {
     SetClock(false);
 
     GameOverInfo Info;
-    Info.ButtonCaption =
-        Globals.ScoreLocked ? GameTexts::ViewReplayCaption : GameTexts::SubmitCaption;
-    if (Globals.TotalMoves == 64) {
+    Info.ButtonCaption = ScoreLocked ? GameTexts::ViewReplayCaption : GameTexts::SubmitCaption;
+    if (TotalMoves == 64) {
         Info.Message = GameTexts::FullTourMessage;
-        const MoveRow First = Globals.MoveList[0], Last = Globals.MoveList[63];
+        const MoveRow First = MoveList[0], Last = MoveList[63];
         if (IsKnightJump(First.X, First.Y, Last.X, Last.Y))
             Info.Message += std::string("\r\n") + GameTexts::ClosedTourLine;
-    } else if (Globals.TotalMoves > 32)
+    } else if (TotalMoves > 32)
         Info.Message = GameTexts::HighDeadEndMessage;
     else
         Info.Message = GameTexts::LowDeadEndMessage;
-    Info.TotalFilled = Globals.TotalMoves;
+    Info.TotalFilled = TotalMoves;
     Info.GameTime = GameTime;
     TheWindow->ShowGameOver(Info);
 }
@@ -107,7 +105,7 @@ void GameState::TakeBackMenus(int16_t Moves) {
 
 bool GameState::GameInProgress() const {
     if (CheckIfGameOver(KnightX, KnightY)) return false;
-    return Globals.TotalMoves > 1 || (GameStartingPosition == 1 && Globals.TotalMoves != 0);
+    return TotalMoves > 1 || (GameStartingPosition == 1 && TotalMoves != 0);
 }
 
 void GameState::SetupFirstMove() {
@@ -139,20 +137,16 @@ void GameState::MakeRandomStartingMove() {
 }
 
 void GameState::mnuFileNew_Click() {
-    const bool WasRunning = DoTiming();
+    ClockPause Pause(*this);
     if (GameInProgress() &&
         ThePlatform->MsgBox(GameTexts::NewGameText, GameTexts::NewGameTitle, MsgButtons::YesNo,
-                            MsgIcon::Question) != MsgResult::Yes) {
-        SetClock(WasRunning);
+                            MsgIcon::Question) != MsgResult::Yes)
         return;
-    }
-    Globals.ScoreLocked = false;
+    Pause.Release();
+    ScoreLocked = false;
     GameStartingPosition = Globals.StartingPosition;
     ClearRedo();
-    Globals.TotalMoves = 0;
-    for (int I = 0; I < 64; ++I) Globals.MoveList[I] = {-1, -1};
-    for (auto& Column : Board)
-        for (int16_t& Square : Column) Square = 0;
+    ClearBoardAndMoves();
     SetupFirstMove();
     RepaintBoard();
     PlaceCursorOnKnight();
@@ -164,14 +158,12 @@ void GameState::mnuFileNew_Click() {
 }
 
 void GameState::mnuFileRestart_Click() {
-    const bool WasRunning = DoTiming();
-    if (!QuietMoves &&
-        ThePlatform->MsgBox(GameTexts::RestartText, GameTexts::RestartTitle, MsgButtons::YesNo,
-                            MsgIcon::Question) != MsgResult::Yes) {
-        SetClock(WasRunning);
+    ClockPause Pause(*this);
+    if (!QuietMoves && ThePlatform->MsgBox(GameTexts::RestartText, GameTexts::RestartTitle,
+                                           MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
         return;
-    }
-    const int TakeBack = Globals.TotalMoves - 1;
+    Pause.Release();
+    const int TakeBack = TotalMoves - 1;
     for (int I = 0; I < TakeBack; ++I) {
         mnuEditUndo_Click();
         ThePlatform->DoEvents();
@@ -179,20 +171,51 @@ void GameState::mnuFileRestart_Click() {
     ResetGameMenus(false);
     if (!QuietMoves) {
         ClearRedo();
-        Globals.ScoreLocked = false;
+        ScoreLocked = false;
         GameTime = 0;
     }
 }
 
 void GameState::ResetForStartUp() {
     QuietMoves = true;
-    Globals.NoRefresh = false;
-    Globals.StopSolving = false;
-    Globals.ScoreLocked = false;
-    Globals.TotalMoves = 0;
-    for (MoveRow& Row : Globals.MoveList) Row = {-1, -1};
+    NoRefresh = false;
+    StopSolving = false;
+    ScoreLocked = false;
+    ClearBoardAndMoves();
+}
+
+void GameState::ClearBoardAndMoves() {
+    TotalMoves = 0;
+    for (MoveRow& Row : MoveList) Row = {-1, -1};
     for (auto& Column : Board)
         for (int16_t& Square : Column) Square = 0;
+}
+
+void GameState::SetPosition(const ReachedPosition& P) {
+    for (int16_t Square = 0; Square < 64; ++Square)
+        Board[SquareX(Square)][SquareY(Square)] = (P.Visited >> Square) & 1 ? -1 : 0;
+    for (int Row = 0; Row < MoveListRows; ++Row) MoveList[Row] = P.MoveList[Row];
+    TotalMoves = P.TotalMoves;
+
+    // Nothing played: the game is as it was where the moves began.
+    if (P.MovesMade <= 0 || P.TotalMoves < 1) return;
+    const MoveRow Knight = MoveList[TotalMoves - 1];
+    KnightX = Knight.X;
+    KnightY = Knight.Y;
+    if (P.LastWasTakeBack) {
+        CursorX = CursorY = -1;
+        MoveMenus();
+        TakeBackMenus(static_cast<int16_t>(P.StartMoves + 1));
+    } else {
+        // The last step was the move onto the knight's square. Moves were taken back before it
+        // (more were made than are on the board now): what a take-back leaves that no move
+        // changes stays (Redo on, Save Replay off). Which one it was does not matter, the move
+        // after it made the rest available again.
+        CursorX = KnightX;
+        CursorY = KnightY;
+        if (P.MovesMade > TotalMoves - P.StartMoves) TakeBackMenus(64);
+        MoveMenus();
+    }
 }
 
 void GameState::StartFirstGame() {
@@ -221,8 +244,7 @@ bool GameState::ResizeClock(bool Minimised, bool ClockHeld) {
         SetClock(false);
         return false;
     }
-    const bool Started =
-        GameStartingPosition == 1 ? Globals.TotalMoves >= 1 : Globals.TotalMoves != 1;
+    const bool Started = GameStartingPosition == 1 ? TotalMoves >= 1 : TotalMoves != 1;
     if (!ClockHeld && !CheckIfGameOver(KnightX, KnightY) && Started) SetClock(true);
     return true;
 }
@@ -267,16 +289,16 @@ void GameState::ResetGameMenus(bool IncludeRedo) {
 
 void GameState::ClearRedo() {
     EnableMenu(MenuItem::mnuEditRedo, false);
-    for (int I = Globals.TotalMoves; I <= 63; ++I) {
-        if (Globals.MoveList[I].X == -1) break;
-        Globals.MoveList[I] = {-1, -1};
+    for (int I = TotalMoves; I <= 63; ++I) {
+        if (MoveList[I].X == -1) break;
+        MoveList[I] = {-1, -1};
     }
 }
 
 void GameState::mnuEditUndo_Click() {
     CursorX = -1;
     CursorY = -1;
-    const int16_t Moves = Globals.TotalMoves;
+    const int16_t Moves = TotalMoves;
     if (Moves == 0) return;
     constexpr uint32_t Open = Bit(MenuItem::mnuFileSave) | Bit(MenuItem::mnuFileAutoplay) |
                               Bit(MenuItem::mnuFileSolve) | Bit(MenuItem::mnuEditRedo);
@@ -286,11 +308,11 @@ void GameState::mnuEditUndo_Click() {
     if ((Moves < 3 || (MenuBits & Watched) != Open) && !UndoMenus(Moves)) return;
 
     const int16_t Now = static_cast<int16_t>(Moves - 1);
-    Globals.TotalMoves = Now;
-    const MoveRow& Taken = Globals.MoveList[Now];
+    TotalMoves = Now;
+    const MoveRow& Taken = MoveList[Now];
     Board[Taken.X][Taken.Y] = 0;
     if (KnightPlaced) {
-        const MoveRow& Last = Globals.MoveList[Now - 1];
+        const MoveRow& Last = MoveList[Now - 1];
         KnightX = Last.X;
         KnightY = Last.Y;
     } else {
@@ -340,10 +362,10 @@ void GameState::FirstSquareLeftMenus() {
 void GameState::mnuEditRedo_Click() {
     CursorX = -1;
     CursorY = -1;
-    const MoveRow Row = Globals.MoveList[Globals.TotalMoves];
+    const MoveRow Row = MoveList[TotalMoves];
     if (Row.X == -1) return;
     ValidMove(Row.X, Row.Y);
-    if (Globals.MoveList[Globals.TotalMoves].X == -1) EnableMenu(MenuItem::mnuEditRedo, false);
+    if (MoveList[TotalMoves].X == -1) EnableMenu(MenuItem::mnuEditRedo, false);
     KnightPlaced = true;
     RepaintBoard();
 }
@@ -381,7 +403,7 @@ std::string GameState::TimeString(int32_t HalfSeconds) {
 
 void GameState::RefreshCaption() {
     std::string Text = GameTexts::ProgramName;
-    if (Globals.ShowScore) Text += ": " + std::to_string(Globals.TotalMoves);
+    if (Globals.ShowScore) Text += ": " + std::to_string(TotalMoves);
     if (Globals.ShowTime) Text += " - " + TimeString(GameTime);
     if (Text != CurrentCaption) {
         CurrentCaption = std::move(Text);

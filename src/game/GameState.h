@@ -1,9 +1,10 @@
-// GameState: the chief header of the game core. It holds the board-side state of one game
-// (the shared move list and flags live in Globals) and every operation of the rules, the
-// game flow, the clock and caption, and undo/redo. It has no Qt: it reaches its window only
-// through GameWindow, and the toolkit only through Platform (questions, random numbers,
-// event processing). Secondary windows, the solver and the file loader play through the
-// same operations the player uses.
+// GameState: the chief header of the game core. A GameState is the one owner of a game: its
+// position (board, knight, cursor), its history (the move list and its count, redo rows
+// included) and its flags, with every operation of the rules, the game flow, the clock and
+// caption, and undo/redo. It has no Qt: it reaches its window only through GameWindow, and the
+// toolkit only through Platform (questions, random numbers, event processing). Secondary
+// windows and the file loader play through the same operations the player uses; the solver
+// searches on a position of its own and hands it back through SetPosition.
 #pragma once
 
 #include "shared/CommonTexts.h"
@@ -14,6 +15,7 @@
 
 #include "platform/Platform.h"
 #include "shared/Globals.h"
+#include "shared/MoveRow.h"
 #include "shared/Squares.h"
 
 // The menu items whose availability or check mark the game changes.
@@ -84,11 +86,22 @@ public:
     virtual void SetBoardPaintInterval(int Milliseconds) { (void)Milliseconds; }
 };
 
+// A position the program reached by moves of its own from the game's position (the solver's),
+// for SetPosition.
+struct ReachedPosition {
+    uint64_t Visited = 0;           // bit SquareIndex(X, Y) set: the square is visited
+    MoveRow MoveList[MoveListRows]; // redo rows included
+    int16_t TotalMoves = 0;         // the knight is on row TotalMoves - 1
+    int16_t StartMoves = 0;         // TotalMoves where the moves began (1 or more)
+    int64_t MovesMade = 0;          // moves played on the way, those taken back included
+    bool LastWasTakeBack = false;   // the last step took a move back, to StartMoves
+};
+
 class GameState {
 public:
     GameState(Platform& P, GameWindow& W) : ThePlatform(&P), TheWindow(&W) {}
 
-    // ---- board-side state of the current game ----
+    // ---- the position of the current game ----
     int16_t Board[8][8] = {}; // 0 not visited, -1 visited
     int16_t KnightX = 0, KnightY = 0;
     bool KnightPlaced = false;
@@ -96,6 +109,23 @@ public:
     int16_t GameStartingPosition = 0; // 0 preset, 1 chosen by the player, 2 random
     int32_t GameTime = 0;             // half-seconds
     int16_t CursorX = -1, CursorY = -1;
+
+    // ---- its history and flags ----
+    int16_t TotalMoves = 0;         // squares on the board
+    MoveRow MoveList[MoveListRows]; // the squares in order; rows from TotalMoves on are redo data
+    bool ScoreLocked = false;       // the game can no longer be submitted to the scores
+    bool NoRefresh = false;         // the solver runs: no repaint or caption between refreshes
+    bool StopSolving = false;       // the player asked the solver to stop
+    // The solver's counters. TestedPositions is 64-bit so a search of days never wraps.
+    int64_t TestedPositions = 0;
+    int16_t RefreshCounter = 0;
+
+    // Empties the board and the whole move list (nothing else).
+    void ClearBoardAndMoves();
+    // Writes a position the program reached into the game as the ValidMove and Undo calls that
+    // lead there would have left it: the squares, the move list, the knight, the cursor and the
+    // menus. Nothing but the squares, the rows and the count when no move was made.
+    void SetPosition(const ReachedPosition& P);
 
     // ---- what the window mirrors ----
     bool MenuEnabled(MenuItem Item) const { return (MenuBits & Bit(Item)) != 0; }
@@ -143,21 +173,13 @@ public:
     void mnuEditUndo_Click(); // Undo
     void mnuEditRedo_Click(); // Redo
 
-    // ---- the menus of moves made elsewhere ----
-    // The solver plays on a position of its own and writes it into the game now and then; these
-    // leave the menus as ValidMove and Undo leave them. MoveMenus: after a square added to a game
-    // that had one or more (TotalMoves already counts it). TakeBackMenus: after a move taken back
-    // from a game of Moves squares (2 or more).
-    void MoveMenus();
-    void TakeBackMenus(int16_t Moves);
-
     // ---- clock and caption ----
     void tmrTime_Timer();
     bool DoTiming();
     static std::string TimeString(int32_t HalfSeconds);
     // Recomputes the caption; nothing while the solver runs between refreshes.
     void DoCaption() {
-        if (!Globals.NoRefresh) RefreshCaption();
+        if (!NoRefresh) RefreshCaption();
     }
     void mnuViewScore_Click();
     void mnuViewTime_Click();
@@ -168,7 +190,7 @@ public:
     // The whole-board repaint the operations ask for after every change. NoRefresh is tested
     // here as well as in the board so that the solver's moves do not even make the call.
     void RepaintBoard() {
-        if (!Globals.NoRefresh) TheWindow->RestoreColors(-1, -1);
+        if (!NoRefresh) TheWindow->RestoreColors(-1, -1);
     }
     void SetMenus(std::initializer_list<MenuItem> Items, bool Enabled) {
         for (MenuItem Item : Items) EnableMenu(Item, Enabled);
@@ -197,7 +219,33 @@ private:
     void RefreshCaption();
     void EndOfGame();
     void EnableMoveMenus();
+    // The menus of moves made by SetPosition. MoveMenus: after a square added to a game that had
+    // one or more. TakeBackMenus: after a move taken back from a game of Moves squares (2 or more).
+    void MoveMenus();
+    void TakeBackMenus(int16_t Moves);
     bool UndoMenus(int16_t Moves);
     // Undo's last menu step when only the program's first square is left.
     void FirstSquareLeftMenus();
+};
+
+// Stops the clock for as long as it lives, then puts it back as it was; after Release the
+// caller sets the clock itself. End puts it back at once.
+class ClockPause {
+public:
+    explicit ClockPause(GameState& Game) : G(Game), Running(Game.DoTiming()) {}
+    ~ClockPause() { End(); }
+    ClockPause(const ClockPause&) = delete;
+    ClockPause& operator=(const ClockPause&) = delete;
+
+    bool WasRunning() const { return Running; }
+    void Release() { Held = false; }
+    void End() {
+        if (Held) G.SetClock(Running);
+        Held = false;
+    }
+
+private:
+    GameState& G;
+    bool Running;
+    bool Held = true;
 };

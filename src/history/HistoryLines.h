@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shared/Globals.h"
+#include "shared/MoveRow.h"
 
 // The texts of the Command History lines.
 namespace HistoryLineTexts {

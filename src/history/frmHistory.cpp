@@ -127,14 +127,14 @@ void frmHistory::LoadMoveHistory() {
     cmdOptionsOrUndo->setEnabled(true);
     cmdClose->setText(Tr(HistoryTexts::CloseButton));
     lstMovesTag.clear();
-    FillList(MoveHistoryLines(Globals.MoveList, Globals.TotalMoves));
+    FillList(MoveHistoryLines(G.MoveList, G.TotalMoves));
 }
 
 void frmHistory::LoadCommandHistory() {
     setWindowTitle(Tr(HistoryTexts::CommandHistoryCaption));
     lstMovesTag.clear();
     const CommandHistoryList List =
-        CommandHistoryLines(Globals.MoveList, Globals.TotalMoves, G.GameStartingPosition);
+        CommandHistoryLines(G.MoveList, G.TotalMoves, G.GameStartingPosition);
     FillList(List.Lines);
     lstMovesTag = QString::number(List.NoChangeIndex);
     // The keyboard starts from "No Change" too.
@@ -236,13 +236,10 @@ void frmHistory::mnuEditPrint_Click() { PrintMoveList(G.Plat(), ListLines()); }
 // ============================================================================ the commands
 
 void mnuViewHistory_Click(GameState& G, QWidget* Main) {
-    const bool WasRunning = G.DoTiming();
-    {
-        frmHistory Form(G, Main);
-        Form.LoadMoveHistory();
-        Form.exec();
-    }
-    G.SetClock(WasRunning);
+    const ClockPause Pause(G);
+    frmHistory Form(G, Main);
+    Form.LoadMoveHistory();
+    Form.exec();
 }
 
 void mnuEditHistory_Click(GameState& G, QWidget* Main) {

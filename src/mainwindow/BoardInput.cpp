@@ -172,9 +172,9 @@ void BoardInput::MoveCursor(int KeyCode) {
 
 void SquareStates(const GameState& G, int16_t (&States)[64]) {
     for (int16_t& State : States) State = StateUnvisited;
-    const int Moves = Globals.TotalMoves < MoveListRows ? Globals.TotalMoves : MoveListRows;
+    const int Moves = G.TotalMoves < MoveListRows ? G.TotalMoves : MoveListRows;
     for (int Row = 0; Row < Moves; ++Row) {
-        const MoveRow& R = Globals.MoveList[Row];
+        const MoveRow& R = G.MoveList[Row];
         if (OnBoard(R.X, R.Y) && G.Board[R.X][R.Y] != 0)
             States[SquareIndex(R.X, R.Y)] = static_cast<int16_t>(Row + 1);
     }

@@ -20,7 +20,7 @@ void BoardModel::SetImageSize(SquareControl& S) {
 
 void BoardModel::RestoreColors(const GameState& G, int16_t X, int16_t Y) {
     if (X == PaintedX && Y == PaintedY && X != -1 && Y != -1) return;
-    if (Globals.NoRefresh) return;
+    if (G.NoRefresh) return;
     PaintedX = X;
     PaintedY = Y;
     const int KnightIndex = SquareIndex(G.KnightX, G.KnightY);

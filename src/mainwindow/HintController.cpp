@@ -59,13 +59,13 @@ HintController::~HintController() {
 std::vector<int> HintController::CurrentSquares() const {
     std::vector<int> Squares;
     if (!G.KnightPlaced) return Squares;
-    for (int I = 0; I < Globals.TotalMoves; ++I)
-        Squares.push_back(SquareIndex(Globals.MoveList[I].X, Globals.MoveList[I].Y));
+    for (int I = 0; I < G.TotalMoves; ++I)
+        Squares.push_back(SquareIndex(G.MoveList[I].X, G.MoveList[I].Y));
     return Squares;
 }
 
 bool HintController::HintAvailable() const {
-    return G.KnightPlaced && Globals.TotalMoves >= 1 && !G.CheckIfGameOver(G.KnightX, G.KnightY);
+    return G.KnightPlaced && G.TotalMoves >= 1 && !G.CheckIfGameOver(G.KnightX, G.KnightY);
 }
 
 void HintController::PositionChanged() {
@@ -162,13 +162,13 @@ void HintController::ApplyTourStatus() {
 void HintController::mnuEditHint_Click() {
     // Not while the program itself plays moves (loading, autoplay, the solver, a replay).
     if (G.QuietMoves || !HintAvailable()) return;
-    if (!Globals.ScoreLocked) {
-        const bool WasRunning = G.DoTiming();
+    if (!G.ScoreLocked) {
+        ClockPause Pause(G);
         const MsgResult Answer =
             Plat.MsgBox(QuestionText, QuestionTitle, MsgButtons::YesNo, MsgIcon::Question);
-        G.SetClock(WasRunning);
+        Pause.End();
         if (Answer != MsgResult::Yes) return;
-        Globals.ScoreLocked = true;
+        G.ScoreLocked = true;
     }
     HintPosition = CurrentSquares();
     const uint64_t Job = HintJob = ++Jobs;
@@ -200,14 +200,15 @@ void HintController::ShowHint(const GameAnalysis& Result) {
         Main.pctGrid_MouseMove(Result.NextSquare, ForcedHover);
         return;
     }
-    const bool WasRunning = G.DoTiming();
+    ClockPause Pause(G);
     if (Result.Verdict == TourVerdict::Impossible && Result.LastPossibleMove > 0) {
         const std::string Text = std::string(DoomedText) + "\r\n" +
                                  QString(TakeBackText).arg(Result.LastPossibleMove).toStdString();
         if (Plat.MsgBox(Text, HintTitle, MsgButtons::YesNo, MsgIcon::Information) ==
             MsgResult::Yes) {
             // Through Undo, so that Redo can play the moves again; Undo runs the clock.
-            const int Back = Globals.TotalMoves - Result.LastPossibleMove;
+            Pause.Release();
+            const int Back = G.TotalMoves - Result.LastPossibleMove;
             for (int I = 0; I < Back; ++I) G.mnuEditUndo_Click();
             return;
         }
@@ -219,5 +220,4 @@ void HintController::ShowHint(const GameAnalysis& Result) {
     } else {
         Plat.MsgBox(NotInTimeText, HintTitle, MsgButtons::OK, MsgIcon::Information);
     }
-    G.SetClock(WasRunning);
 }

@@ -458,12 +458,11 @@ void frmGame::StoreSetting(SettingId Id) {
 bool frmGame::Form_Unload() {
     if (Unloaded) return true;
     if (G.GameInProgress()) {
-        const bool WasRunning = G.DoTiming();
+        ClockPause Pause(G);
         if (Plat.MsgBox(ExitText, ExitTitle, MsgButtons::YesNo, MsgIcon::Question) !=
-            MsgResult::Yes) {
-            G.SetClock(WasRunning);
+            MsgResult::Yes)
             return false;
-        }
+        Pause.Release();
     }
     ErrorInfo Error;
     if (!WriteExitSettings(IniFile, Globals.IniFilePathName, CurrentPlacement(), &Error))

@@ -9,7 +9,7 @@ void mnuViewReplay_Click(GameState& G, QWidget* Main) {
     // The program plays the moves from here on: no clock, no end-of-game windows.
     G.SetClock(false);
     G.QuietMoves = true;
-    const int16_t ReplayLength = Globals.TotalMoves;
+    const int16_t ReplayLength = G.TotalMoves;
     // Quiet, Restart asks nothing and keeps the later moves as redo data.
     G.mnuFileRestart_Click();
 

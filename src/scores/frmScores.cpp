@@ -602,16 +602,14 @@ void frmScores::RunFollowUp() {
 }
 
 void ShowScoresList(GameState& G, QWidget* Main, bool High) {
-    const bool WasRunning = G.DoTiming();
-    {
-        frmScores Form(G, Main);
-        if (High)
-            Form.LoadHigh();
-        else
-            Form.LoadLow();
-        Form.exec();
-        // The clock is as before the window; a New Game or Replay chosen in it then sets it.
-        G.SetClock(WasRunning);
-        Form.RunFollowUp();
-    }
+    ClockPause Pause(G);
+    frmScores Form(G, Main);
+    if (High)
+        Form.LoadHigh();
+    else
+        Form.LoadLow();
+    Form.exec();
+    // The clock is as before the window; a New Game or Replay chosen in it then sets it.
+    Pause.End();
+    Form.RunFollowUp();
 }

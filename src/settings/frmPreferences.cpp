@@ -673,10 +673,7 @@ void frmPreferences::PositionImages() {
 // ============================================================================ the command
 
 void mnuPrefs_Click(GameState& G, QWidget* Main) {
-    const bool WasRunning = G.DoTiming();
-    {
-        frmPreferences Form(G, Main);
-        Form.exec();
-    }
-    G.SetClock(WasRunning);
+    const ClockPause Pause(G);
+    frmPreferences Form(G, Main);
+    Form.exec();
 }

@@ -1,5 +1,6 @@
-// Globals: the state that several windows share, every setting variable, and the settings
-// file's path. Plain data, no Qt; the operations that change it live with their subsystems.
+// Globals: what is program-wide: every setting variable and where the files are kept. Plain
+// data, no Qt; the operations that change it live with their subsystems. A game's position,
+// history and flags belong to its GameState.
 #pragma once
 
 #include <cstdint>
@@ -8,25 +9,7 @@
 
 #include "shared/FileLocations.h"
 
-// One row of the move list: the square's column and row, both -1 for an empty row.
-struct MoveRow {
-    int16_t X = -1;
-    int16_t Y = -1;
-};
-
-inline constexpr int MoveListRows = 65; // rows 0..63 hold squares, row 64 always ends the list
-
 struct GlobalsModule {
-    // ---- shared game state ----
-    int16_t TotalMoves = 0;
-    MoveRow MoveList[MoveListRows];
-    bool ScoreLocked = false;
-    bool NoRefresh = false;
-    bool StopSolving = false;
-    // The solver's counters. TestedPositions is 64-bit so a search of days never wraps.
-    int64_t TestedPositions = 0;
-    int16_t RefreshCounter = 0;
-
     // ---- settings (keys, defaults and ranges are in settings/SettingsTable) ----
     std::string PreviousDirectory;
     std::string PreferencesPreviousDirectory;

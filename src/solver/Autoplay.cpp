@@ -4,8 +4,8 @@
 #include "game/KnightJumps.h"
 
 void mnuFileAutoplay_Click(GameState& G) {
-    Globals.ScoreLocked = true;
-    if (Globals.TotalMoves == 0) {
+    G.ScoreLocked = true;
+    if (G.TotalMoves == 0) {
         G.MakeRandomStartingMove();
         G.RepaintBoard();
     }

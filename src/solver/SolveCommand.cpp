@@ -6,21 +6,20 @@
 #include "solver/frmSolve.h"
 
 void mnuFileSolve_Click(GameState& G, QWidget* Main) {
-    const bool WasRunning = G.DoTiming();
-    if (Globals.TotalMoves < SolveCommandTexts::WarnBelowMoves && Globals.ShowSolveWarnings &&
+    ClockPause Pause(G);
+    if (G.TotalMoves < SolveCommandTexts::WarnBelowMoves && Globals.ShowSolveWarnings &&
         G.Plat().MsgBox(SolveCommandTexts::WarningText, SolveCommandTexts::WarningTitle,
-                        MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes) {
-        G.SetClock(WasRunning);
+                        MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
         return;
-    }
-    if (Globals.TotalMoves == 0) {
+    Pause.Release();
+    if (G.TotalMoves == 0) {
         G.MakeRandomStartingMove();
         G.RepaintBoard();
     }
     G.SetClock(true);
     G.QuietMoves = true;
 
-    const int16_t InitialPlace = Globals.TotalMoves;
+    const int16_t InitialPlace = G.TotalMoves;
     DockSaved Saved;
     {
         frmSolve Form(G, Main);

@@ -82,19 +82,17 @@ constexpr std::array<std::array<uint8_t, 8>, 64> MakeJumpTargets() {
 constexpr std::array<std::array<uint8_t, 8>, 64> JumpTargets = MakeJumpTargets();
 
 constexpr uint8_t NoSquare = 0xFF; // a move-list row without a square
-// A take-back that leaves more than the first square (its menu steps are the same for all).
-constexpr int16_t DeepTakeBack = 64;
-constexpr int PathBytes = 72; // the 65 rows, rounded up to whole 8-byte words
+constexpr int PathBytes = 72;      // the 65 rows, rounded up to whole 8-byte words
 
 // The moments the search lets the window live: repaint, progress, pending events. At success
 // the clock stops first, so the last events processed see the finished time.
 void ShowSearch(GameState& G, SolverRefresh* Progress, bool StopClock) {
-    Globals.NoRefresh = false;
+    G.NoRefresh = false;
     if (StopClock) G.SetClock(false);
     G.Win().RestoreColors(-1, -1);
     if (Progress) Progress->UpdateProgress();
     G.Plat().DoEvents();
-    Globals.NoRefresh = true;
+    G.NoRefresh = true;
 }
 
 class BitboardSearch {
@@ -105,15 +103,13 @@ public:
                 if (G.Board[X][Y] != 0) Visited |= uint64_t{1} << SquareIndex(X, Y);
         std::memset(Path, NoSquare, sizeof Path);
         for (int Row = 0; Row < MoveListRows; ++Row) {
-            const MoveRow& R = Globals.MoveList[Row];
+            const MoveRow& R = G.MoveList[Row];
             if (OnBoard(R.X, R.Y)) Path[Row] = static_cast<uint8_t>(SquareIndex(R.X, R.Y));
         }
-        Root = Depth = Globals.TotalMoves;
+        Root = Depth = G.TotalMoves;
         // The root position's square is the knight's; the take-backs return to it.
         if (Root >= 1 && Root <= 64)
             Path[Root - 1] = static_cast<uint8_t>(SquareIndex(G.KnightX, G.KnightY) & 63);
-        std::memcpy(ShownPath, Path, sizeof Path);
-        ShownVisited = Visited;
         ReadCounters();
     }
 
@@ -140,10 +136,6 @@ private:
     int64_t TestedBase = 0; // TestedPositions - Counted
     int CounterAtRead = 0;  // RefreshCounter when Countdown was last set
 
-    // The position as the game holds it since it was last written.
-    uint64_t ShownVisited = 0;
-    alignas(8) uint8_t ShownPath[PathBytes];
-
     void Settle() {
         const int Steps = CountdownAtRead - Countdown;
         Counted += Steps + Uncounted;
@@ -153,14 +145,14 @@ private:
     }
     void WriteCounters() {
         Settle();
-        Globals.TestedPositions = TestedBase + Counted;
-        Globals.RefreshCounter = static_cast<int16_t>(CounterAtRead);
+        G.TestedPositions = TestedBase + Counted;
+        G.RefreshCounter = static_cast<int16_t>(CounterAtRead);
     }
     // SolveRefresh and the counters as the next invocation reads them (a refresh's handlers
     // may change them). A counter already past the interval refreshes at the next test.
     void ReadCounters() {
-        TestedBase = Globals.TestedPositions - Counted;
-        CounterAtRead = Globals.RefreshCounter;
+        TestedBase = G.TestedPositions - Counted;
+        CounterAtRead = G.RefreshCounter;
         const int Left = Globals.SolveRefresh + 1 - CounterAtRead;
         Countdown = CountdownAtRead = Left < 1 ? 1 : Left;
     }
@@ -168,11 +160,11 @@ private:
     // The refresh of the position just entered: true when a stop was requested during it.
     bool Refresh() {
         WriteCounters();
-        Globals.RefreshCounter = 0;
+        G.RefreshCounter = 0;
         WriteIntoGame(false);
         ShowSearch(G, Progress, false);
         ReadCounters();
-        return Globals.StopSolving;
+        return G.StopSolving;
     }
     bool Solved() {
         WriteCounters();
@@ -241,7 +233,7 @@ bool BitboardSearch::Run() {
         ++Quick;
         return SolvedHere();
     }
-    if (Globals.StopSolving) {
+    if (G.StopSolving) {
         ++Quick;
         return NotSolvedHere();
     }
@@ -317,48 +309,20 @@ LastSquare:
     return SolvedHere();
 }
 
-// Only what changed since the last write is written: the squares, the move-list rows, then
-// the count, the knight, the cursor and the menus.
+// The position as the game takes it: squares, move list, count, and how it was reached.
 void BitboardSearch::WriteIntoGame(bool AfterTakeBack) {
-    for (uint64_t Changed = Visited ^ ShownVisited; Changed != 0; Changed &= Changed - 1) {
-        const int Square = __builtin_ctzll(Changed);
-        G.Board[SquareX(static_cast<int16_t>(Square))][SquareY(static_cast<int16_t>(Square))] =
-            (Visited >> Square) & 1 ? -1 : 0;
+    ReachedPosition Reached;
+    Reached.Visited = Visited;
+    for (int Row = 0; Row < MoveListRows; ++Row) {
+        const uint8_t Square = Path[Row];
+        if (Square != NoSquare) Reached.MoveList[Row] = {SquareX(Square), SquareY(Square)};
     }
-    ShownVisited = Visited;
-    for (int Word = 0; Word < PathBytes; Word += 8) {
-        if (std::memcmp(Path + Word, ShownPath + Word, 8) == 0) continue;
-        for (int Row = Word; Row < Word + 8 && Row < MoveListRows; ++Row) {
-            const uint8_t Square = Path[Row];
-            Globals.MoveList[Row] =
-                Square == NoSquare ? MoveRow{} : MoveRow{SquareX(Square), SquareY(Square)};
-        }
-        std::memcpy(ShownPath + Word, Path + Word, 8);
-    }
-    Globals.TotalMoves = static_cast<int16_t>(Depth);
-
-    // Every invocation but the root was reached by one move; the moves not on the board now
-    // have been taken back. Nothing played: the game is as it was at the root call.
-    const int64_t Played = Counted - 1;
-    if (Played <= 0) return;
-    const uint8_t Knight = Path[Depth - 1];
-    G.KnightX = SquareX(Knight);
-    G.KnightY = SquareY(Knight);
-    if (AfterTakeBack) {
-        // The last step was the take-back to the root.
-        G.CursorX = G.CursorY = -1;
-        G.MoveMenus();
-        G.TakeBackMenus(static_cast<int16_t>(Root + 1));
-    } else {
-        // The last step was the move onto the knight's square.
-        G.CursorX = G.KnightX;
-        G.CursorY = G.KnightY;
-        // Moves were taken back before it (more were played than are on the board): what a
-        // take-back leaves that no move changes stays (Redo on, Save Replay off). Which one it
-        // was does not matter, the move after it made the rest available again.
-        if (Played > static_cast<int64_t>(Depth - Root)) G.TakeBackMenus(DeepTakeBack);
-        G.MoveMenus();
-    }
+    Reached.TotalMoves = static_cast<int16_t>(Depth);
+    Reached.StartMoves = static_cast<int16_t>(Root);
+    // Every invocation but the root was reached by one move.
+    Reached.MovesMade = Counted - 1;
+    Reached.LastWasTakeBack = AfterTakeBack;
+    G.SetPosition(Reached);
 }
 
 } // namespace
@@ -368,14 +332,14 @@ bool SolveTheGameNoRefresh(GameState& G, SolverRefresh* Progress) {
     return Search.Run();
 }
 
-SolveProgressTexts CurrentSolveProgress() {
+SolveProgressTexts CurrentSolveProgress(const GameState& G) {
     SolveProgressTexts Texts;
-    Texts.Move = std::to_string(Globals.TotalMoves);
-    const int Last = Globals.TotalMoves - 1;
+    Texts.Move = std::to_string(G.TotalMoves);
+    const int Last = G.TotalMoves - 1;
     if (Last >= 0 && Last < MoveListRows) {
-        const MoveRow& Row = Globals.MoveList[Last];
+        const MoveRow& Row = G.MoveList[Last];
         if (OnBoard(Row.X, Row.Y)) Texts.Position = SquareName(Row.X, Row.Y);
     }
-    Texts.Tested = std::to_string(Globals.TestedPositions - 1);
+    Texts.Tested = std::to_string(G.TestedPositions - 1);
     return Texts;
 }

@@ -1,7 +1,6 @@
 // SolverSearch: the depth-first search for a completion of the current game. It searches on a
-// compact position of its own and writes that position into the game, as ValidMove and Undo
-// would have left it, whenever the game can be looked at: at every refresh, at success and
-// when it returns.
+// compact position of its own and hands that position to the game (GameState::SetPosition)
+// whenever the game can be looked at: at every refresh, at success and when it returns.
 #pragma once
 
 #include <string>
@@ -23,10 +22,10 @@ public:
 // Progress may be null. Between refreshes nothing of the game is read or written.
 bool SolveTheGameNoRefresh(GameState& G, SolverRefresh* Progress);
 
-// The three progress texts, computed from the shared state.
+// The three progress texts, computed from the game.
 struct SolveProgressTexts {
     std::string Move;     // TotalMoves
     std::string Position; // the name of the last square in MoveList ("" before any move)
     std::string Tested;   // TestedPositions - 1: the root invocation is not counted
 };
-SolveProgressTexts CurrentSolveProgress();
+SolveProgressTexts CurrentSolveProgress(const GameState& G);

@@ -153,14 +153,14 @@ void frmSolve::UpdateProgress() {
 }
 
 void frmSolve::SetProgressLabels() {
-    const SolveProgressTexts Texts = CurrentSolveProgress();
+    const SolveProgressTexts Texts = CurrentSolveProgress(G);
     lblMoveValue->setText(FromStd(Texts.Move));
     lblPositionValue->setText(FromStd(Texts.Position));
     lblTestedValue->setText(FromStd(Texts.Tested));
 }
 
 void frmSolve::ShowPositionOnly() {
-    const SolveProgressTexts Texts = CurrentSolveProgress();
+    const SolveProgressTexts Texts = CurrentSolveProgress(G);
     lblMoveValue->setText(FromStd(Texts.Move));
     lblTestedValue->setText(QStringLiteral("0"));
     lblPositionValue->setText(FromStd(Texts.Position));
@@ -180,13 +180,13 @@ void frmSolve::cmdStartStop_Click() {
 }
 
 void frmSolve::Start() {
-    Globals.ScoreLocked = true;
+    G.ScoreLocked = true;
     cmdStartStop->setText(QString::fromUtf8(SolveTexts::StopButton));
     cmdBacktrack->setEnabled(false);
-    Globals.TestedPositions = 0;
-    Globals.NoRefresh = true;
-    Globals.StopSolving = false;
-    Globals.RefreshCounter = 0;
+    G.TestedPositions = 0;
+    G.NoRefresh = true;
+    G.StopSolving = false;
+    G.RefreshCounter = 0;
 
     SearchRunning = true;
     RefreshShown.invalidate();
@@ -197,22 +197,22 @@ void frmSolve::Start() {
 
     // The position the search left, everywhere: board, caption (it counts the squares on the
     // board, and nothing refreshed it while the search ran) and progress.
-    Globals.NoRefresh = false;
+    G.NoRefresh = false;
     G.Win().RestoreColors(-1, -1);
     G.DoCaption();
     G.Plat().DoEvents();
     UpdateProgress();
-    if (!Globals.StopSolving && !Solved) {
+    if (!G.StopSolving && !Solved) {
         G.Plat().MsgBox(SolveTexts::NoSolutionText, SolveTexts::NoSolutionTitle, MsgButtons::OK,
                         MsgIcon::Information);
-    } else if (!Globals.StopSolving) {
+    } else if (!G.StopSolving) {
         G.SetClock(false);
         G.Plat().MsgBox(SolveTexts::SolvedText, SolveTexts::SolvedTitle, MsgButtons::OK,
                         MsgIcon::Information);
         cmdBacktrack->setEnabled(true);
         cmdStartStop->setEnabled(false);
     } else {
-        cmdBacktrack->setEnabled(Globals.TotalMoves > Initial);
+        cmdBacktrack->setEnabled(G.TotalMoves > Initial);
     }
     cmdStartStop->setText(QString::fromUtf8(SolveTexts::StartButton));
 
@@ -223,7 +223,7 @@ void frmSolve::Start() {
 }
 
 void frmSolve::Stop() {
-    Globals.StopSolving = true;
+    G.StopSolving = true;
     cmdStartStop->setText(QString::fromUtf8(SolveTexts::StartButton));
     cmdStartStop->setEnabled(true);
 }
@@ -232,12 +232,12 @@ void frmSolve::Stop() {
 
 void frmSolve::cmdBacktrack_Click() {
     Backtracking = true;
-    while (Globals.TotalMoves > Initial) {
-        const int16_t Before = Globals.TotalMoves;
+    while (G.TotalMoves > Initial) {
+        const int16_t Before = G.TotalMoves;
         G.mnuEditUndo_Click();
         G.Plat().DoEvents();
         // A first square the program placed is never taken back; do not wait for it.
-        if (Globals.TotalMoves >= Before) break;
+        if (G.TotalMoves >= Before) break;
     }
     Backtracking = false;
     ShowPositionOnly();

@@ -59,14 +59,14 @@ TEST_P(BadFileLoad, ReportsAndStartsANewGame) {
     std::vector<int> MovesAtEvents;
     bool QuietThroughout = true;
     P.OnDoEvents = [&] {
-        MovesAtEvents.push_back(Globals.TotalMoves);
+        MovesAtEvents.push_back(G.TotalMoves);
         QuietThroughout = QuietThroughout && G.QuietMoves;
     };
     int MovesAtMessage = -1;
     std::optional<bool> QuietAtNewGame;
     P.ExpectOpen(Path);
     P.ExpectMsgBox(Case.Message, Sorry, MsgButtons::OK, MsgIcon::Exclamation, MsgResult::OK,
-                   [&] { MovesAtMessage = Globals.TotalMoves; });
+                   [&] { MovesAtMessage = G.TotalMoves; });
     if (Case.NewGameAsks)
         P.ExpectQuestion(GameTexts::NewGameText, GameTexts::NewGameTitle, true,
                          [&] { QuietAtNewGame = G.QuietMoves; });
@@ -197,7 +197,7 @@ TEST_P(GoodFileLoad, PlaysTheSquaresBackAndGoesOn) {
     EXPECT_EQ(Played(), Case.Squares);
     EXPECT_EQ(VisitedSquares(), static_cast<int>(Case.Squares.size()));
     EXPECT_EQ(G.GameTime, Case.Time);
-    EXPECT_EQ(Globals.ScoreLocked, Case.Locked);
+    EXPECT_EQ(G.ScoreLocked, Case.Locked);
     EXPECT_EQ(W.CaptionText, Case.Caption);
     EXPECT_EQ(G.KnightX, Case.Squares.back().first);
     EXPECT_EQ(G.KnightY, Case.Squares.back().second);
@@ -250,7 +250,7 @@ TEST_F(FileFixture, LoadingOverAFinishedGameReopensItsCommands) {
     std::vector<int> MovesAtEvents;
     bool QuietThroughout = true, ClockOffThroughout = true;
     P.OnDoEvents = [&] {
-        MovesAtEvents.push_back(Globals.TotalMoves);
+        MovesAtEvents.push_back(G.TotalMoves);
         QuietThroughout = QuietThroughout && G.QuietMoves;
         ClockOffThroughout = ClockOffThroughout && !G.ClockRunning();
     };
@@ -280,7 +280,7 @@ protected:
 
     void ExpectFinishedOnBoard(const Moves& Squares) {
         EXPECT_EQ(Played(), Squares);
-        EXPECT_TRUE(Globals.ScoreLocked);
+        EXPECT_TRUE(G.ScoreLocked);
         EXPECT_FALSE(G.ClockRunning());
         EXPECT_FALSE(G.QuietMoves);
         EXPECT_FALSE(W.Enabled(MenuItem::mnuFileSave));
@@ -328,7 +328,7 @@ TEST_P(ReplayFileLoad, OpenReplayShowsTheReplayAtOnce) {
         ExpectFinishedOnBoard(Case.Squares);
     } else {
         EXPECT_EQ(Played(), Case.Squares);
-        EXPECT_FALSE(Globals.ScoreLocked);
+        EXPECT_FALSE(G.ScoreLocked);
         EXPECT_TRUE(W.Enabled(MenuItem::mnuFileSave));
     }
 }
@@ -364,7 +364,7 @@ protected:
         GameSnapshot S{Played(),
                        {},
                        G.GameTime,
-                       Globals.ScoreLocked,
+                       G.ScoreLocked,
                        G.ClockRunning(),
                        G.KnightPlaced,
                        G.KnightX,

@@ -48,7 +48,7 @@ TEST_F(FileFixture, TwelveSquaresSaveAsSixtyFiveLinesAndLoadBack) {
     Open(Path);
     EXPECT_EQ(Played(), Saved);
     EXPECT_EQ(G.GameTime, 372);
-    EXPECT_FALSE(Globals.ScoreLocked);
+    EXPECT_FALSE(G.ScoreLocked);
     for (auto [X, Y] : Saved) EXPECT_EQ(G.Board[X][Y], -1);
     EXPECT_TRUE(G.ClockRunning());
 }
@@ -59,7 +59,7 @@ TEST_F(FileFixture, UndoneSquaresAreNotSavedAndTheLockIs) {
     G.mnuEditUndo_Click();
     G.mnuEditUndo_Click();
     ASSERT_TRUE(W.Enabled(MenuItem::mnuEditRedo));
-    Globals.ScoreLocked = true;
+    G.ScoreLocked = true;
     G.GameTime = 1045;
     const Moves Saved = Played();
     ASSERT_EQ(Saved.size(), 7u);
@@ -70,16 +70,16 @@ TEST_F(FileFixture, UndoneSquaresAreNotSavedAndTheLockIs) {
     P.ExpectQuestion(LoaderTexts::OpenGameText, LoaderTexts::OpenGameTitle, true);
     Open(Path);
     EXPECT_EQ(Played(), Saved);
-    EXPECT_EQ(Globals.MoveList[7].X, -1);
+    EXPECT_EQ(G.MoveList[7].X, -1);
     EXPECT_FALSE(W.Enabled(MenuItem::mnuEditRedo));
-    EXPECT_TRUE(Globals.ScoreLocked);
+    EXPECT_TRUE(G.ScoreLocked);
     EXPECT_EQ(G.GameTime, 1045);
 }
 
 TEST_F(FileFixture, CompleteTourSavesWithoutEndMarker) {
     const std::vector<Square> Tour = FullTour();
     Play({Tour.begin() + 1, Tour.end()});
-    ASSERT_EQ(Globals.TotalMoves, 64);
+    ASSERT_EQ(G.TotalMoves, 64);
     const std::string Path = Dir.File("tour.knight");
     Save(Path);
 

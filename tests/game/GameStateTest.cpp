@@ -39,7 +39,7 @@ TEST_F(GameFixture, CornerIsOverOnlyWhenBothTargetsAreVisited) {
 }
 
 TEST_F(GameFixture, StartUpWithPresetSquare) {
-    EXPECT_EQ(Globals.TotalMoves, 1);
+    EXPECT_EQ(G.TotalMoves, 1);
     EXPECT_EQ(G.Board[0][0], -1);
     EXPECT_TRUE(G.KnightPlaced);
     EXPECT_FALSE(G.QuietMoves);
@@ -95,9 +95,9 @@ TEST_F(GameFixture, FirstAndSecondSquaresEnableTheirCommands) {
 
 TEST_F(GameFixture, ValidMoveRecordsTheSquare) {
     Play({{1, 2}});
-    EXPECT_EQ(Globals.TotalMoves, 2);
-    EXPECT_EQ(Globals.MoveList[1].X, 1);
-    EXPECT_EQ(Globals.MoveList[1].Y, 2);
+    EXPECT_EQ(G.TotalMoves, 2);
+    EXPECT_EQ(G.MoveList[1].X, 1);
+    EXPECT_EQ(G.MoveList[1].Y, 2);
     EXPECT_EQ(G.KnightX, 1);
     EXPECT_EQ(G.KnightY, 2);
     EXPECT_EQ(G.CursorX, 1);
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{64, "Congratulations, you have mastered Calvetra."}));
 
 TEST_F(GameFixture, LockedGameOffersReplayAndQuietMovesShowNothing) {
-    Globals.ScoreLocked = true;
+    G.ScoreLocked = true;
     const std::vector<Square> Path = DeadEndPath(20);
     G.QuietMoves = true;
     Play(Tail(Path, 1));
@@ -181,20 +181,20 @@ TEST_F(GameFixture, NewGameAsksOnlyForAGameInProgress) {
     P.ExpectQuestion("Your current game is not finished. Do you want to start a new game?",
                      "New Game?", false);
     G.mnuFileNew_Click();
-    EXPECT_EQ(Globals.TotalMoves, 3) << "No keeps the game";
+    EXPECT_EQ(G.TotalMoves, 3) << "No keeps the game";
     EXPECT_TRUE(G.ClockRunning()) << "No restores the clock";
     EXPECT_EQ(G.GameTime, 40);
 
     G.mnuEditUndo_Click(); // leaves redo data behind
-    Globals.ScoreLocked = true;
+    G.ScoreLocked = true;
     P.ExpectQuestion("Your current game is not finished. Do you want to start a new game?",
                      "New Game?", true);
     G.mnuFileNew_Click();
-    EXPECT_EQ(Globals.TotalMoves, 1);
-    EXPECT_FALSE(Globals.ScoreLocked);
+    EXPECT_EQ(G.TotalMoves, 1);
+    EXPECT_FALSE(G.ScoreLocked);
     EXPECT_EQ(G.GameTime, 0);
     EXPECT_FALSE(G.ClockRunning());
-    EXPECT_EQ(Globals.MoveList[1].X, -1) << "redo data cleared";
+    EXPECT_EQ(G.MoveList[1].X, -1) << "redo data cleared";
     EXPECT_EQ(G.Board[1][2], 0);
     EXPECT_EQ(W.CaptionText, "Calvetra: 1 - 0:00:00.0");
     ExpectMenus(G, W,
@@ -214,7 +214,7 @@ TEST_F(GameFixture, NewGameAsksOnlyForAGameInProgress) {
 TEST_F(GameFixture, NewGameOnAFinishedGameAsksNothing) {
     Play(Tail(DeadEndPath(20), 1));
     G.mnuFileNew_Click();
-    EXPECT_EQ(Globals.TotalMoves, 1);
+    EXPECT_EQ(G.TotalMoves, 1);
 }
 
 TEST_F(GameFixture, NewGameWithChosenStartLeavesNoKnightAndNoCursor) {
@@ -224,7 +224,7 @@ TEST_F(GameFixture, NewGameWithChosenStartLeavesNoKnightAndNoCursor) {
                      "New Game?", true);
     G.mnuFileNew_Click();
     EXPECT_FALSE(G.KnightPlaced);
-    EXPECT_EQ(Globals.TotalMoves, 0);
+    EXPECT_EQ(G.TotalMoves, 0);
     EXPECT_EQ(G.CursorX, -1);
     EXPECT_EQ(G.CursorY, -1);
     EXPECT_EQ(G.GameStartingPosition, 1);
@@ -244,28 +244,28 @@ TEST_F(GameFixture, RandomStartReseedsAndDrawsXBeforeY) {
     EXPECT_EQ(P.RandomizeCount, 1);
     EXPECT_EQ(G.KnightX, 7);
     EXPECT_EQ(G.KnightY, 1);
-    EXPECT_EQ(Globals.TotalMoves, 1);
+    EXPECT_EQ(G.TotalMoves, 1);
     EXPECT_TRUE(G.KnightPlaced);
 }
 
 TEST_F(GameFixture, RestartRewindsToTheFirstSquare) {
     Play({{1, 2}, {2, 4}, {3, 6}, {5, 7}});
     G.GameTime = 99;
-    Globals.ScoreLocked = true;
+    G.ScoreLocked = true;
     P.ExpectQuestion("Are you sure you want to restart this game?", "Restart?", false);
     G.mnuFileRestart_Click();
-    EXPECT_EQ(Globals.TotalMoves, 5);
+    EXPECT_EQ(G.TotalMoves, 5);
     EXPECT_TRUE(G.ClockRunning());
 
     P.ExpectQuestion("Are you sure you want to restart this game?", "Restart?", true);
     const int EventsBefore = P.DoEventsCount;
     G.mnuFileRestart_Click();
     EXPECT_EQ(P.DoEventsCount - EventsBefore, 4) << "events processed after every take-back";
-    EXPECT_EQ(Globals.TotalMoves, 1);
+    EXPECT_EQ(G.TotalMoves, 1);
     EXPECT_EQ(G.KnightX, 0);
     EXPECT_EQ(G.KnightY, 0);
-    EXPECT_EQ(Globals.MoveList[1].X, -1) << "a restart from the menu clears the redo tail";
-    EXPECT_FALSE(Globals.ScoreLocked);
+    EXPECT_EQ(G.MoveList[1].X, -1) << "a restart from the menu clears the redo tail";
+    EXPECT_FALSE(G.ScoreLocked);
     EXPECT_EQ(G.GameTime, 0);
     EXPECT_TRUE(G.ClockRunning()) << "the clock counts from 0 after a restart";
     ExpectMenus(G, W,
@@ -281,16 +281,16 @@ TEST_F(GameFixture, RestartRewindsToTheFirstSquare) {
 TEST_F(GameFixture, QuietRestartKeepsRedoDataTimeAndLock) {
     Play({{1, 2}, {2, 4}, {3, 6}});
     G.GameTime = 50;
-    Globals.ScoreLocked = true;
+    G.ScoreLocked = true;
     G.QuietMoves = true;
     G.mnuFileRestart_Click(); // asks nothing
-    EXPECT_EQ(Globals.TotalMoves, 1);
-    EXPECT_EQ(Globals.MoveList[3].X, 3);
+    EXPECT_EQ(G.TotalMoves, 1);
+    EXPECT_EQ(G.MoveList[3].X, 3);
     EXPECT_TRUE(Menu(MenuItem::mnuEditRedo));
-    EXPECT_TRUE(Globals.ScoreLocked);
+    EXPECT_TRUE(G.ScoreLocked);
     EXPECT_EQ(G.GameTime, 50);
     for (int I = 0; I < 3; ++I) G.mnuEditRedo_Click();
-    EXPECT_EQ(Globals.TotalMoves, 4);
+    EXPECT_EQ(G.TotalMoves, 4);
     EXPECT_FALSE(Menu(MenuItem::mnuEditRedo));
 }
 
@@ -340,10 +340,10 @@ TEST_F(GameFixture, TicksRefreshTheCaptionOnlyWhenTimeIsShown) {
 }
 
 TEST_F(GameFixture, NoRefreshFreezesTheCaption) {
-    Globals.NoRefresh = true;
+    G.NoRefresh = true;
     Play({{1, 2}});
     EXPECT_EQ(W.CaptionText, "Calvetra: 1 - 0:00:00.0");
-    Globals.NoRefresh = false;
+    G.NoRefresh = false;
     G.DoCaption();
     EXPECT_EQ(W.CaptionText, "Calvetra: 2 - 0:00:00.0");
 }
@@ -384,7 +384,7 @@ TEST_F(GameFixture, ResizeClockRule) {
 
 TEST_F(GameFixture, UndoOnTheProgramPlacedSquareOnlyClearsTheCursor) {
     G.mnuEditUndo_Click();
-    EXPECT_EQ(Globals.TotalMoves, 1);
+    EXPECT_EQ(G.TotalMoves, 1);
     EXPECT_EQ(G.CursorX, -1);
     EXPECT_EQ(G.Board[0][0], -1);
 }
@@ -393,11 +393,11 @@ TEST_F(GameFixture, UndoFromTwoSquaresWithPresetStart) {
     Play({{1, 2}});
     G.DoTiming();
     G.mnuEditUndo_Click();
-    EXPECT_EQ(Globals.TotalMoves, 1);
+    EXPECT_EQ(G.TotalMoves, 1);
     EXPECT_EQ(G.Board[1][2], 0);
     EXPECT_EQ(G.KnightX, 0);
     EXPECT_EQ(G.KnightY, 0);
-    EXPECT_EQ(Globals.MoveList[1].X, 1) << "the taken-back move stays as redo data";
+    EXPECT_EQ(G.MoveList[1].X, 1) << "the taken-back move stays as redo data";
     EXPECT_TRUE(G.ClockRunning()) << "undo restarts the clock";
     ExpectMenus(G, W,
                 {{MenuItem::mnuEditUndo, false},
@@ -423,7 +423,7 @@ TEST_F(GameFixture, UndoOfTheChosenFirstSquare) {
     ExpectMenus(G, W, {{MenuItem::mnuFileRestart, false}, {MenuItem::mnuViewReplay, false}},
                 "back to the chosen square");
     G.mnuEditUndo_Click();
-    EXPECT_EQ(Globals.TotalMoves, 0);
+    EXPECT_EQ(G.TotalMoves, 0);
     EXPECT_FALSE(G.KnightPlaced);
     EXPECT_EQ(G.KnightX, 0);
     EXPECT_EQ(G.KnightY, 0);
@@ -440,7 +440,7 @@ TEST_F(GameFixture, UndoOfTheChosenFirstSquare) {
                 "chosen square taken back");
     G.mnuEditRedo_Click();
     G.mnuEditRedo_Click();
-    EXPECT_EQ(Globals.TotalMoves, 2);
+    EXPECT_EQ(G.TotalMoves, 2);
     EXPECT_TRUE(G.KnightPlaced);
     EXPECT_EQ(G.KnightX, 3);
     EXPECT_EQ(G.KnightY, 3);
@@ -451,20 +451,20 @@ TEST_F(GameFixture, UndoThreeRedoOneThenANewMoveErasesTheTail) {
     Play({{1, 2}, {2, 4}, {3, 6}, {5, 7}});
     for (int I = 0; I < 3; ++I) G.mnuEditUndo_Click();
     G.mnuEditRedo_Click();
-    EXPECT_EQ(Globals.TotalMoves, 3);
+    EXPECT_EQ(G.TotalMoves, 3);
     EXPECT_TRUE(Menu(MenuItem::mnuEditRedo));
     Play({{0, 3}}); // a different legal square from (2, 4)
     EXPECT_FALSE(Menu(MenuItem::mnuEditRedo));
-    EXPECT_EQ(Globals.MoveList[3].X, 0);
-    EXPECT_EQ(Globals.MoveList[4].X, -1);
+    EXPECT_EQ(G.MoveList[3].X, 0);
+    EXPECT_EQ(G.MoveList[4].X, -1);
     EXPECT_EQ(G.Board[5][7], 0);
 }
 
 TEST_F(GameFixture, FullBoardUndoRedoShowsTheDialogAgain) {
     Play(Tail(FullTour(), 1));
     ASSERT_EQ(W.GameOvers.size(), 1u);
-    EXPECT_EQ(Globals.MoveList[64].X, -1);
-    Globals.ScoreLocked = true; // the score was submitted from the dialog
+    EXPECT_EQ(G.MoveList[64].X, -1);
+    G.ScoreLocked = true; // the score was submitted from the dialog
     G.mnuEditUndo_Click();
     EXPECT_TRUE(Menu(MenuItem::mnuFileSave));
     EXPECT_FALSE(Menu(MenuItem::mnuFileSaveReplay));
@@ -473,7 +473,7 @@ TEST_F(GameFixture, FullBoardUndoRedoShowsTheDialogAgain) {
     EXPECT_EQ(W.GameOvers[1].ButtonCaption, "View &Replay");
     EXPECT_FALSE(Menu(MenuItem::mnuEditRedo));
     G.mnuEditRedo_Click();
-    EXPECT_EQ(Globals.TotalMoves, 64);
+    EXPECT_EQ(G.TotalMoves, 64);
     EXPECT_EQ(W.GameOvers.size(), 2u);
 }
 
@@ -481,7 +481,7 @@ TEST_F(GameFixture, UndoInsideTheGameOverDialogReopensTheGame) {
     const std::vector<Square> Path = DeadEndPath(33);
     W.OnGameOver = [this](const GameOverInfo&) { G.mnuEditUndo_Click(); };
     Play(Tail(Path, 1));
-    EXPECT_EQ(Globals.TotalMoves, 32);
+    EXPECT_EQ(G.TotalMoves, 32);
     EXPECT_TRUE(G.GameInProgress());
     EXPECT_TRUE(G.ClockRunning());
     ExpectMenus(G, W,
@@ -494,11 +494,11 @@ TEST_F(GameFixture, UndoInsideTheGameOverDialogReopensTheGame) {
 
 TEST_F(GameFixture, RepaintsAreSkippedWhileNoRefresh) {
     const int Before = W.FullRepaints;
-    Globals.NoRefresh = true;
+    G.NoRefresh = true;
     Play({{1, 2}});
     G.mnuEditUndo_Click();
     EXPECT_EQ(W.FullRepaints, Before);
-    Globals.NoRefresh = false;
+    G.NoRefresh = false;
     Play({{1, 2}});
     EXPECT_EQ(W.FullRepaints, Before + 1);
 }

@@ -15,7 +15,7 @@ protected:
             G.KnightPlaced = true;
         }
         Play({Path.begin() + 1, Path.end()});
-        ASSERT_EQ(Globals.TotalMoves, static_cast<int16_t>(Path.size()));
+        ASSERT_EQ(G.TotalMoves, static_cast<int16_t>(Path.size()));
     }
     void PlayTour(int Played, bool ChosenStart = false) {
         const std::vector<Square> Tour = FullTour();

@@ -221,9 +221,9 @@ TEST_F(BoardAccessibleTest, PressOnACellPlaysItAsEnterWould) {
     ASSERT_NE(Action, nullptr);
     EXPECT_TRUE(Action->actionNames().contains(QAccessibleActionInterface::pressAction()));
     Cell("D6")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(Globals.TotalMoves, 1) << "no jump: refused";
+    EXPECT_EQ(G().TotalMoves, 1) << "no jump: refused";
     Action->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(Globals.TotalMoves, 2);
+    EXPECT_EQ(G().TotalMoves, 2);
     EXPECT_EQ(Says("C7"), "knight");
 }
 
@@ -242,7 +242,7 @@ TEST_P(TypedOnTheWidget, PlayTheSquare) {
     const TypedCase& C = GetParam();
     FocusTheBoard();
     QTest::keyClicks(Board(), C.Keys);
-    EXPECT_EQ(Globals.TotalMoves, C.Moves) << C.Name;
+    EXPECT_EQ(G().TotalMoves, C.Moves) << C.Name;
     EXPECT_EQ(Says(C.Knight), "knight") << C.Name;
 }
 
@@ -265,9 +265,9 @@ TEST_F(BoardAccessibleTest, ALetterWaitsForItsDigitOnlySoLong) {
     QTest::keyClick(Board(), Qt::Key_B);
     QTest::qWait(TypedRankWaitMs + 300);
     QTest::keyClick(Board(), Qt::Key_6);
-    EXPECT_EQ(Globals.TotalMoves, 1) << "the letter was forgotten";
+    EXPECT_EQ(G().TotalMoves, 1) << "the letter was forgotten";
     QTest::keyClicks(Board(), "b6");
-    EXPECT_EQ(Globals.TotalMoves, 2);
+    EXPECT_EQ(G().TotalMoves, 2);
 }
 
 TEST_F(BoardAccessibleTest, TheFirstSquareToChooseMayBeTypedAnywhere) {
@@ -276,7 +276,7 @@ TEST_F(BoardAccessibleTest, TheFirstSquareToChooseMayBeTypedAnywhere) {
     FocusTheBoard();
     EXPECT_EQ(Says("E4"), "unvisited");
     QTest::keyClicks(Board(), "E4");
-    EXPECT_EQ(Globals.TotalMoves, 1);
+    EXPECT_EQ(G().TotalMoves, 1);
     EXPECT_EQ(Says("E4"), "knight");
 }
 

@@ -109,7 +109,7 @@ TEST_F(BoardFixture, EarlyExitsAndNoRefresh) {
     M.pctGrid[5].BackColor = 999;
     M.RestoreColors(G, -1, -1);
     EXPECT_EQ(M.pctGrid[5].BackColor, Light) << "-1, -1 always repaints";
-    Globals.NoRefresh = true;
+    G.NoRefresh = true;
     M.pctGrid[5].BackColor = 999;
     M.RestoreColors(G, -1, -1);
     EXPECT_EQ(M.pctGrid[5].BackColor, 999);
@@ -198,7 +198,7 @@ TEST_F(BoardFixture, ChosenStartHighlightsEverySquareAndPlacesAnywhere) {
     EXPECT_EQ(Colour(6, 6), High) << "before the first square every square is highlighted";
     Input.pctGrid_Click(6 * 8 + 6);
     EXPECT_TRUE(G.KnightPlaced);
-    EXPECT_EQ(Globals.TotalMoves, 1);
+    EXPECT_EQ(G.TotalMoves, 1);
     EXPECT_EQ(Colour(6, 6), Knight);
 }
 
@@ -206,14 +206,14 @@ TEST_F(BoardFixture, ClicksThatDoNothing) {
     const struct { int X, Y; } Ignored[] = {{0, 0}, {3, 3}, {7, 7}};
     for (const auto& C : Ignored) {
         Input.pctGrid_Click(C.X * 8 + C.Y);
-        EXPECT_EQ(Globals.TotalMoves, 1) << C.X << "," << C.Y;
+        EXPECT_EQ(G.TotalMoves, 1) << C.X << "," << C.Y;
     }
     Input.pctGrid_Click(1 * 8 + 2);
     Input.pctGrid_Click(0 * 8 + 0); // visited
-    EXPECT_EQ(Globals.TotalMoves, 2);
+    EXPECT_EQ(G.TotalMoves, 2);
     G.QuietMoves = true;
     Input.pctGrid_Click(3 * 8 + 3); // a jump from B6, ignored while quiet
-    EXPECT_EQ(Globals.TotalMoves, 2);
+    EXPECT_EQ(G.TotalMoves, 2);
 }
 
 TEST_F(BoardFixture, NoHoverAfterTheEndButKeysStillMove) {
@@ -294,17 +294,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BoardFixture, EnterAppliesTheCursorAndBackspaceUndoes) {
     Key(40); // cursor from A8 to A7 (0, 1): not a jump
     Key(13);
-    EXPECT_EQ(Globals.TotalMoves, 1);
+    EXPECT_EQ(G.TotalMoves, 1);
     Key(39); // (1, 1)
     Key(40); // (1, 2): a jump
     Key(32);
-    EXPECT_EQ(Globals.TotalMoves, 2);
+    EXPECT_EQ(G.TotalMoves, 2);
     EXPECT_EQ(G.CursorX, 1);
     EXPECT_EQ(G.CursorY, 2);
     Key(8);
-    EXPECT_EQ(Globals.TotalMoves, 1);
+    EXPECT_EQ(G.TotalMoves, 1);
     Key(8); // Undo is unavailable now
-    EXPECT_EQ(Globals.TotalMoves, 1);
+    EXPECT_EQ(G.TotalMoves, 1);
 }
 
 // ---------------------------------------------------------------- squares typed by name
@@ -329,7 +329,7 @@ TEST_P(TypedSquares, PlayLikeEnterOnTheSquare) {
         Key(*K == '>' ? 39 : *K);
         if (C.ForgetBetween && K == C.Keys) Input.ForgetTypedFile();
     }
-    EXPECT_EQ(Globals.TotalMoves, C.Moves) << C.Name;
+    EXPECT_EQ(G.TotalMoves, C.Moves) << C.Name;
     EXPECT_FALSE(Input.AwaitingRank()) << C.Name;
     const bool Played = C.Moves != (C.StartingPosition == 1 ? 0 : 1);
     if (Played) {
@@ -368,11 +368,11 @@ TEST_F(BoardFixture, TypedSquaresAreRefusedWhileTheProgramPlays) {
     G.QuietMoves = true;
     Key('B');
     Key('6');
-    EXPECT_EQ(Globals.TotalMoves, 1);
+    EXPECT_EQ(G.TotalMoves, 1);
     EXPECT_FALSE(Input.PlaySquare(1 * 8 + 2));
     G.QuietMoves = false;
     EXPECT_TRUE(Input.PlaySquare(1 * 8 + 2));
-    EXPECT_EQ(Globals.TotalMoves, 2);
+    EXPECT_EQ(G.TotalMoves, 2);
 }
 
 // ---------------------------------------------------------------- what a square says

@@ -48,10 +48,9 @@ std::vector<Square> Parse(const char* Text) {
     return Squares;
 }
 
-std::vector<Square> MovesPlayed() {
+std::vector<Square> MovesPlayed(const GameState& G) {
     std::vector<Square> Moves;
-    for (int I = 0; I < Globals.TotalMoves; ++I)
-        Moves.push_back({Globals.MoveList[I].X, Globals.MoveList[I].Y});
+    for (int I = 0; I < G.TotalMoves; ++I) Moves.push_back({G.MoveList[I].X, G.MoveList[I].Y});
     return Moves;
 }
 
@@ -93,7 +92,7 @@ protected:
             auto* Dialog = qobject_cast<frmGameOver*>(QApplication::activeModalWidget());
             if (!Dialog) return;
             Closer.stop();
-            MovesAtTheEnd = MovesPlayed();
+            MovesAtTheEnd = MovesPlayed(G());
             Message = Dialog->lblMessage->text();
             const QLabel* Label = Dialog->lblMessage;
             MessageFits = Label->height() >= Label->heightForWidth(Label->width()) &&
@@ -133,13 +132,13 @@ TEST_F(HintFixture, TheQuestionComesOncePerGameAndYesLocksTheScore) {
     EXPECT_TRUE(Main->mnuEditHint->isEnabled()) << "available from the first square on";
     AcceptQuestion(false);
     Hint();
-    EXPECT_FALSE(Globals.ScoreLocked);
+    EXPECT_FALSE(G().ScoreLocked);
     EXPECT_EQ(G().CursorX, 0) << "No changes nothing";
     EXPECT_EQ(G().CursorY, 0);
 
     AcceptQuestion(true);
     Hint();
-    EXPECT_TRUE(Globals.ScoreLocked);
+    EXPECT_TRUE(G().ScoreLocked);
     ASSERT_TRUE(IsKnightJump(0, 0, G().CursorX, G().CursorY)) << "the cursor is on the hint";
     EXPECT_TRUE(Highlighted(G().CursorX, G().CursorY));
     EXPECT_FALSE(G().ClockRunning()) << "the clock waits for the player's first jump";
@@ -148,7 +147,7 @@ TEST_F(HintFixture, TheQuestionComesOncePerGameAndYesLocksTheScore) {
     const Square Hinted{G().CursorX, G().CursorY};
     Main->pctGrid_KeyDown(13);
     Settle();
-    EXPECT_EQ(MovesPlayed().back(), Hinted);
+    EXPECT_EQ(MovesPlayed(G()).back(), Hinted);
     Hint();
     EXPECT_TRUE(IsKnightJump(Hinted.first, Hinted.second, G().CursorX, G().CursorY));
 
@@ -156,7 +155,7 @@ TEST_F(HintFixture, TheQuestionComesOncePerGameAndYesLocksTheScore) {
     P.ExpectQuestion(GameTexts::NewGameText, GameTexts::NewGameTitle, true);
     Main->mnuFileNew->trigger();
     Settle();
-    EXPECT_FALSE(Globals.ScoreLocked);
+    EXPECT_FALSE(G().ScoreLocked);
     AcceptQuestion(false);
     Hint();
 }
@@ -196,16 +195,16 @@ TEST_F(HintFixture, ADoomedGameOffersToTakeTheMovesBack) {
                             "moves back to it?";
     P.ExpectMsgBox(Box, H::HintTitle, MsgButtons::YesNo, MsgIcon::Information, MsgResult::No);
     Hint();
-    EXPECT_EQ(MovesPlayed(), DoomedGame) << "No keeps the game";
+    EXPECT_EQ(MovesPlayed(G()), DoomedGame) << "No keeps the game";
     EXPECT_TRUE(G().ClockRunning()) << "the clock is restored";
 
     P.ExpectMsgBox(Box, H::HintTitle, MsgButtons::YesNo, MsgIcon::Information, MsgResult::Yes);
     Hint();
-    EXPECT_EQ(Globals.TotalMoves, 6);
+    EXPECT_EQ(G().TotalMoves, 6);
     EXPECT_TRUE(Main->mnuEditRedo->isEnabled()) << "taken back through Undo";
     Main->mnuEditRedo->trigger();
     Main->mnuEditRedo->trigger();
-    EXPECT_EQ(MovesPlayed(), DoomedGame);
+    EXPECT_EQ(MovesPlayed(G()), DoomedGame);
 
     // From move 6 a hint is a square again.
     Main->mnuEditUndo->trigger();
@@ -267,7 +266,7 @@ TEST_F(HintFixture, TheStatusBarTellsWhetherATourIsStillPossible) {
 
     Play({DoomedGame.begin() + 1, DoomedGame.end()});
     EXPECT_EQ(Hints().StatusText(), "No full tour is possible any more (since move 7).");
-    EXPECT_FALSE(Globals.ScoreLocked) << "the status locks nothing";
+    EXPECT_FALSE(G().ScoreLocked) << "the status locks nothing";
     Main->mnuEditUndo->trigger();
     Settle();
     EXPECT_EQ(Hints().StatusText(), "No full tour is possible any more (since move 7).");
@@ -310,7 +309,7 @@ TEST_F(HintFixture, AClosedTourSaysSoInTheGameOverMessage) {
     for (const auto& C : Cases) {
         const std::vector<Square> Tour = Parse(C.Tour);
         Play({Tour.begin(), Tour.end() - 1});
-        Globals.ScoreLocked = true; // no win animation first
+        G().ScoreLocked = true; // no win animation first
         const QString Message = LeaveGameOverByUndo(
             [&] { Main->pctGrid_Click(SquareIndex(Tour.back().first, Tour.back().second)); });
         const QString Expected =
@@ -335,6 +334,6 @@ TEST_F(HintFixture, TheStatusFollowsALoadedGame) {
     WriteBytes(Path, File);
     Main->LoadGame(false, true, Path);
     Settle();
-    EXPECT_EQ(MovesPlayed(), DoomedGame);
+    EXPECT_EQ(MovesPlayed(G()), DoomedGame);
     EXPECT_EQ(Hints().StatusText(), "No full tour is possible any more (since move 7).");
 }

@@ -55,7 +55,7 @@ protected:
             G.KnightPlaced = true;
         }
         Play({Path.begin() + 1, Path.end()});
-        ASSERT_EQ(Globals.TotalMoves, static_cast<int16_t>(Path.size()));
+        ASSERT_EQ(G.TotalMoves, static_cast<int16_t>(Path.size()));
     }
 
     void StoreSetting(SettingId Id, const std::string& Value) {
@@ -83,14 +83,14 @@ protected:
     // The board shows exactly the first K moves of the game, the rest kept as redo data.
     void ExpectShows(int K, const std::string& When) {
         SCOPED_TRACE(When);
-        ASSERT_EQ(Globals.TotalMoves, K);
+        ASSERT_EQ(G.TotalMoves, K);
         int Visited = 0;
         for (auto& Column : G.Board)
             for (int16_t Square : Column) Visited += Square == -1;
         EXPECT_EQ(Visited, K);
         for (size_t I = 0; I < Game.size(); ++I) {
-            EXPECT_EQ(Globals.MoveList[I].X, Game[I].first) << "row " << I;
-            EXPECT_EQ(Globals.MoveList[I].Y, Game[I].second) << "row " << I;
+            EXPECT_EQ(G.MoveList[I].X, Game[I].first) << "row " << I;
+            EXPECT_EQ(G.MoveList[I].Y, Game[I].second) << "row " << I;
             EXPECT_EQ(G.Board[Game[I].first][Game[I].second], static_cast<int>(I) < K ? -1 : 0)
                 << "row " << I;
         }
@@ -442,7 +442,7 @@ TEST_P(ReplayModeTest, AReplayOfOneMoveEndsAtOnce) {
     R->tmrAdvance_Timer();
     R->cmdAdvancePause_Click();
     R->hsclSpeedSeekSet->setValue(R->hsclSpeedSeekSet->maximum());
-    EXPECT_EQ(Globals.TotalMoves, 1) << "never past the last move of the replay";
+    EXPECT_EQ(G.TotalMoves, 1) << "never past the last move of the replay";
     R->close(); // at the end: no question
     EXPECT_FALSE(R->isVisible());
 }

@@ -82,7 +82,7 @@ TEST_F(GameOverTest, FortySquaresGoToTheHighListAtRankOne) {
     OnScoresWindow("High Scores", 0, "Ann");
     PlayDeadEnd(40);
     EXPECT_EQ(Shown, (std::vector<std::string>{"game over", "scores"}));
-    EXPECT_TRUE(Globals.ScoreLocked) << "the game cannot be submitted twice";
+    EXPECT_TRUE(G.ScoreLocked) << "the game cannot be submitted twice";
     const ScoreRows High = ReadList(ScoreFile::HighSection);
     EXPECT_EQ(High[0].Name, "Ann");
     EXPECT_EQ(High[0].MovesText, "40");
@@ -135,7 +135,7 @@ TEST_P(DialogCloseTest, ActsAsSubmit) {
     OnScoresWindow("High Scores", 0, "Cy");
     PlayDeadEnd(35);
     EXPECT_EQ(Shown, (std::vector<std::string>{"game over", "scores"}));
-    EXPECT_TRUE(Globals.ScoreLocked);
+    EXPECT_TRUE(G.ScoreLocked);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, DialogCloseTest,
@@ -171,9 +171,9 @@ TEST_F(GameOverTest, UndoInTheDialogPlaysOnAndTheGameCanStillBeSubmitted) {
         [](frmGameOver* Dialog) { QTest::mouseClick(Dialog->cmdUndo, Qt::LeftButton); });
     PlayRest(Path);
     EXPECT_EQ(Shown, (std::vector<std::string>{"game over"}));
-    EXPECT_EQ(Globals.TotalMoves, 39);
+    EXPECT_EQ(G.TotalMoves, 39);
     EXPECT_TRUE(G.GameInProgress());
-    EXPECT_FALSE(Globals.ScoreLocked);
+    EXPECT_FALSE(G.ScoreLocked);
     EXPECT_TRUE(ScoreFileBytes().isEmpty());
 
     OnGameOverDialog("Sorry, there are no more valid moves.", "&Submit to Scores",
@@ -198,7 +198,7 @@ TEST_F(GameOverTest, FullTourShowsTheWinWindowFirst) {
 }
 
 TEST_F(GameOverTest, LockedFullTourOffersTheReplayWithoutTheWinWindow) {
-    Globals.ScoreLocked = true; // completed by autoplay or the solver
+    G.ScoreLocked = true; // completed by autoplay or the solver
     W.OnInstantReplay = [this] {
         Shown.push_back("replay");
         EXPECT_FALSE(Showing<frmGameOver>()) << "the replay starts after the dialog has closed";
@@ -227,8 +227,8 @@ TEST_F(GameOverTest, GameOffTheListCanStartANewGame) {
     PlayDeadEnd(40);
     EXPECT_EQ(Shown, (std::vector<std::string>{"game over", "scores"}));
     EXPECT_EQ(ScoreFileBytes(), Before);
-    EXPECT_EQ(Globals.TotalMoves, 1) << "a new game stands on its first square";
-    EXPECT_FALSE(Globals.ScoreLocked);
+    EXPECT_EQ(G.TotalMoves, 1) << "a new game stands on its first square";
+    EXPECT_FALSE(G.ScoreLocked);
 }
 
 } // namespace

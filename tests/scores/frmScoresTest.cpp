@@ -256,7 +256,7 @@ protected:
 
 TEST_P(CloseTest, RefusedWithoutANameAndWritesTheTypedOne) {
     const CloseCase& C = GetParam();
-    Globals.ScoreLocked = true;
+    G.ScoreLocked = true;
     frmScores Form(G, &Main);
     Form.LoadHigh();
     Form.SendScore(40, 100, true);
@@ -281,10 +281,10 @@ TEST_P(CloseTest, RefusedWithoutANameAndWritesTheTypedOne) {
 
     // The follow-up runs only when the caller asks, after the window has closed.
     EXPECT_EQ(W.InstantReplays, 0);
-    EXPECT_TRUE(Globals.ScoreLocked);
+    EXPECT_TRUE(G.ScoreLocked);
     Form.RunFollowUp();
     EXPECT_EQ(W.InstantReplays, C.FollowUp == frmScores::FollowUp::Replay ? 1 : 0);
-    EXPECT_EQ(Globals.ScoreLocked, C.FollowUp != frmScores::FollowUp::NewGame)
+    EXPECT_EQ(G.ScoreLocked, C.FollowUp != frmScores::FollowUp::NewGame)
         << "New Game clears the lock";
 }
 

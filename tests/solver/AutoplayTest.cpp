@@ -42,10 +42,9 @@ std::vector<Square> AutoplayByRule(std::vector<Square> Game, std::deque<float> V
     return Game;
 }
 
-std::vector<Square> MovesPlayed() {
+std::vector<Square> MovesPlayed(const GameState& G) {
     std::vector<Square> Moves;
-    for (int I = 0; I < Globals.TotalMoves; ++I)
-        Moves.push_back({Globals.MoveList[I].X, Globals.MoveList[I].Y});
+    for (int I = 0; I < G.TotalMoves; ++I) Moves.push_back({G.MoveList[I].X, G.MoveList[I].Y});
     return Moves;
 }
 
@@ -53,7 +52,7 @@ class AutoplayFixture : public GameFixture {
 protected:
     // The state every autoplay leaves behind, whatever the board shows.
     void ExpectFinishedAndLocked() {
-        EXPECT_TRUE(Globals.ScoreLocked);
+        EXPECT_TRUE(G.ScoreLocked);
         EXPECT_FALSE(G.QuietMoves);
         EXPECT_FALSE(G.ClockRunning());
         EXPECT_FALSE(W.ClockOn);
@@ -65,7 +64,7 @@ protected:
         EXPECT_TRUE(W.Enabled(MenuItem::mnuFileSaveReplay));
         EXPECT_TRUE(G.CheckIfGameOver(G.KnightX, G.KnightY));
         EXPECT_TRUE(W.GameOvers.empty()) << "no game-over dialog and no score after autoplay";
-        const std::vector<Square> Moves = MovesPlayed();
+        const std::vector<Square> Moves = MovesPlayed(G);
         for (size_t I = 1; I < Moves.size(); ++I)
             EXPECT_TRUE(IsKnightJump(Moves[I - 1].first, Moves[I - 1].second, Moves[I].first,
                                      Moves[I].second))
@@ -87,12 +86,12 @@ TEST_F(AutoplayFixture, PlaysTheDrawnDirectionsAndDrawsAgainWhenClosed) {
 
     mnuFileAutoplay_Click(G);
 
-    const std::vector<Square> Moves = MovesPlayed();
+    const std::vector<Square> Moves = MovesPlayed(G);
     ASSERT_GE(Moves.size(), 5u);
     EXPECT_EQ(std::vector<Square>(Moves.begin(), Moves.begin() + 5),
               (std::vector<Square>{{0, 0}, {2, 1}, {0, 2}, {1, 4}, {2, 2}}));
     EXPECT_EQ(Moves, AutoplayByRule({{0, 0}}, Values));
-    EXPECT_EQ(P.DoEventsCount, Globals.TotalMoves - 1)
+    EXPECT_EQ(P.DoEventsCount, G.TotalMoves - 1)
         << "events once per move played, never between draws";
     EXPECT_EQ(P.RandomizeCount, 1) << "the generator is reseeded at the start";
     ExpectFinishedAndLocked();
@@ -106,7 +105,7 @@ TEST_F(AutoplayFixture, TheOnlyOpenJumpIsPlayedAndAFullBoardIsNotScored) {
 
     mnuFileAutoplay_Click(G);
 
-    EXPECT_EQ(MovesPlayed(), Tour);
+    EXPECT_EQ(MovesPlayed(G), Tour);
     EXPECT_TRUE(P.RandomValues.empty()) << "each closed direction is drawn once, then 7";
     EXPECT_EQ(P.DoEventsCount, 1);
     ExpectFinishedAndLocked();
@@ -114,15 +113,15 @@ TEST_F(AutoplayFixture, TheOnlyOpenJumpIsPlayedAndAFullBoardIsNotScored) {
 
 TEST_F(AutoplayFixture, BeforeAnyMoveARandomFirstSquareIsPlaced) {
     StartWith(1); // the player chooses the first square, none chosen yet
-    ASSERT_EQ(Globals.TotalMoves, 0);
+    ASSERT_EQ(G.TotalMoves, 0);
     const std::deque<float> Rest = FixedValues(99, 5000);
     P.RandomValues = {0.3f, 0.6f}; // X 2, Y 4: C4
     for (float V : Rest) P.RandomValues.push_back(V);
 
     mnuFileAutoplay_Click(G);
 
-    ASSERT_GE(Globals.TotalMoves, 2);
-    EXPECT_EQ(MovesPlayed(), AutoplayByRule({{2, 4}}, Rest));
+    ASSERT_GE(G.TotalMoves, 2);
+    EXPECT_EQ(MovesPlayed(G), AutoplayByRule({{2, 4}}, Rest));
     EXPECT_TRUE(G.KnightPlaced);
     EXPECT_EQ(P.RandomizeCount, 2) << "once for the first square, once for the play";
     ExpectFinishedAndLocked();
@@ -134,7 +133,7 @@ TEST_F(AutoplayFixture, EveryFirstSquareEndsInAFinishedGame) {
         std::deque<float> Values = FixedValues(static_cast<uint32_t>(Index) + 1, 5000);
         P.RandomValues = Values;
         mnuFileAutoplay_Click(G);
-        EXPECT_EQ(MovesPlayed(), AutoplayByRule({{SquareX(Index), SquareY(Index)}}, Values))
+        EXPECT_EQ(MovesPlayed(G), AutoplayByRule({{SquareX(Index), SquareY(Index)}}, Values))
             << SquareName(SquareX(Index), SquareY(Index));
         ExpectFinishedAndLocked();
     }

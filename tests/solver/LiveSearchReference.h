@@ -12,24 +12,24 @@
 namespace LiveSearchReference {
 
 inline void ShowSearch(GameState& G, SolverRefresh* Progress, bool StopClock) {
-    Globals.NoRefresh = false;
+    G.NoRefresh = false;
     if (StopClock) G.SetClock(false);
     G.Win().RestoreColors(-1, -1);
     if (Progress) Progress->UpdateProgress();
     G.Plat().DoEvents();
-    Globals.NoRefresh = true;
+    G.NoRefresh = true;
 }
 
 inline bool Solve(GameState& G, SolverRefresh* Progress) {
-    ++Globals.TestedPositions;
+    ++G.TestedPositions;
     const bool NoJumpLeft = G.CheckIfGameOver(G.KnightX, G.KnightY);
-    if (NoJumpLeft && Globals.TotalMoves == 64) {
+    if (NoJumpLeft && G.TotalMoves == 64) {
         ShowSearch(G, Progress, true);
         return true;
     }
-    if (Globals.StopSolving) return false;
-    if (++Globals.RefreshCounter > Globals.SolveRefresh) {
-        Globals.RefreshCounter = 0;
+    if (G.StopSolving) return false;
+    if (++G.RefreshCounter > Globals.SolveRefresh) {
+        G.RefreshCounter = 0;
         ShowSearch(G, Progress, false);
     }
     const int16_t* Squares = &G.Board[0][0];

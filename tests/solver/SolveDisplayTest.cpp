@@ -62,14 +62,14 @@ protected:
         Main->show();
         QCoreApplication::processEvents();
         GameState& G = Main->Game();
-        ASSERT_EQ(Globals.TotalMoves, 1) << "the first game starts on its preset square";
+        ASSERT_EQ(G.TotalMoves, 1) << "the first game starts on its preset square";
 
         // As the Solve command opens the window.
         G.DoTiming();
         G.SetClock(true);
         G.QuietMoves = true;
         Form = std::make_unique<frmSolve>(G, Main.get());
-        Form->StartAt(Globals.TotalMoves);
+        Form->StartAt(G.TotalMoves);
         Form->show();
         QCoreApplication::processEvents();
 
@@ -78,7 +78,7 @@ protected:
                 // The board paints the position of the game's last repaint, which is the
                 // game's position during the event processing of a refresh.
                 BoardSquare = SquareName(G.KnightX, G.KnightY);
-                BoardMoves = std::to_string(Globals.TotalMoves);
+                BoardMoves = std::to_string(G.TotalMoves);
                 ++BoardPaints;
             } else if (Widget == Form->lblPositionValue) {
                 LabelSquare = Form->lblPositionValue->text().toStdString();

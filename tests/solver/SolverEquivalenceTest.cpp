@@ -58,20 +58,20 @@ GameSnapshot Snap(const GameState& G, const RecordingGameWindow& W) {
     S.Clock = G.ClockRunning();
     S.WindowClock = W.ClockOn;
     for (int I = 0; I < MoveListRows; ++I) {
-        S.MoveList[2 * I] = Globals.MoveList[I].X;
-        S.MoveList[2 * I + 1] = Globals.MoveList[I].Y;
+        S.MoveList[2 * I] = G.MoveList[I].X;
+        S.MoveList[2 * I + 1] = G.MoveList[I].Y;
     }
-    S.TotalMoves = Globals.TotalMoves;
+    S.TotalMoves = G.TotalMoves;
     for (int I = 0; I < MenuItemCount; ++I) {
         S.Menus[I] = G.MenuEnabled(static_cast<MenuItem>(I));
         S.WindowMenus[I] = W.Menu[I];
     }
     S.Caption = G.Caption();
-    S.TestedPositions = Globals.TestedPositions;
-    S.RefreshCounter = Globals.RefreshCounter;
+    S.TestedPositions = G.TestedPositions;
+    S.RefreshCounter = G.RefreshCounter;
     S.SolveRefresh = Globals.SolveRefresh;
-    S.NoRefresh = Globals.NoRefresh;
-    S.StopSolving = Globals.StopSolving;
+    S.NoRefresh = G.NoRefresh;
+    S.StopSolving = G.StopSolving;
     S.FullRepaints = W.FullRepaints;
     S.GameOvers = static_cast<int>(W.GameOvers.size());
     return S;
@@ -98,8 +98,9 @@ struct SearchRun {
 
 class Recorder : public SolverRefresh {
 public:
+    const GameState* Game = nullptr;
     std::vector<SolveProgressTexts>* Texts = nullptr;
-    void UpdateProgress() override { Texts->push_back(CurrentSolveProgress()); }
+    void UpdateProgress() override { Texts->push_back(CurrentSolveProgress(*Game)); }
 };
 
 // Sets the game up as the player and the Solve window leave it, then runs one of the searches.
@@ -135,19 +136,20 @@ template <typename Search> SearchRun RunCase(const SearchCase& C, Search&& TheSe
     G.DoTiming();
     G.SetClock(true);
     G.QuietMoves = true;
-    Globals.ScoreLocked = true;
+    G.ScoreLocked = true;
     Globals.SolveRefresh = C.SolveRefresh;
-    Globals.TestedPositions = 0;
-    Globals.NoRefresh = true;
-    Globals.StopSolving = C.StopBefore;
-    Globals.RefreshCounter = 0;
+    G.TestedPositions = 0;
+    G.NoRefresh = true;
+    G.StopSolving = C.StopBefore;
+    G.RefreshCounter = 0;
 
     SearchRun Run;
     Recorder Progress;
+    Progress.Game = &G;
     Progress.Texts = &Run.Progress;
     P.OnDoEvents = [&] {
         Run.AtRefresh.push_back(Snap(G, W));
-        if (P.DoEventsCount == C.StopAtRefresh) Globals.StopSolving = true;
+        if (P.DoEventsCount == C.StopAtRefresh) G.StopSolving = true;
         if (P.DoEventsCount == C.ChangeAtRefresh) Globals.SolveRefresh = C.ChangedTo;
     };
     Run.Result = TheSearch(G, &Progress);

@@ -22,10 +22,9 @@ inline std::vector<Square> ParseSquares(const std::string& Text) {
     return Squares;
 }
 
-inline std::vector<Square> MovesPlayed() {
+inline std::vector<Square> MovesPlayed(const GameState& G) {
     std::vector<Square> Moves;
-    for (int I = 0; I < Globals.TotalMoves; ++I)
-        Moves.push_back({Globals.MoveList[I].X, Globals.MoveList[I].Y});
+    for (int I = 0; I < G.TotalMoves; ++I) Moves.push_back({G.MoveList[I].X, G.MoveList[I].Y});
     return Moves;
 }
 
@@ -33,13 +32,15 @@ inline std::vector<Square> MovesPlayed() {
 // one at success) with the count and the texts it would show.
 class ProgressRecorder : public SolverRefresh {
 public:
+    explicit ProgressRecorder(const GameState& Game) : G(Game) {}
+    const GameState& G;
     int Updates = 0;
     std::vector<int64_t> TestedAtUpdate;
     std::vector<SolveProgressTexts> Texts;
     void UpdateProgress() override {
         ++Updates;
-        TestedAtUpdate.push_back(Globals.TestedPositions);
-        Texts.push_back(CurrentSolveProgress());
+        TestedAtUpdate.push_back(G.TestedPositions);
+        Texts.push_back(CurrentSolveProgress(G));
     }
 };
 
@@ -64,10 +65,10 @@ protected:
         ReadyToSearch();
     }
     void ReadyToSearch() {
-        Globals.TestedPositions = 0;
-        Globals.RefreshCounter = 0;
-        Globals.NoRefresh = true;
-        Globals.StopSolving = false;
+        G.TestedPositions = 0;
+        G.RefreshCounter = 0;
+        G.NoRefresh = true;
+        G.StopSolving = false;
         G.QuietMoves = true;
     }
 
@@ -76,7 +77,7 @@ protected:
     // there anyway).
     void StopDuringRefresh(int StopAt) {
         P.OnDoEvents = [this, StopAt] {
-            if (P.DoEventsCount == StopAt) Globals.StopSolving = true;
+            if (P.DoEventsCount == StopAt) G.StopSolving = true;
         };
     }
 
@@ -100,7 +101,7 @@ protected:
     }
 
     void ExpectBackAtRoot() {
-        EXPECT_EQ(MovesPlayed(), Root);
+        EXPECT_EQ(MovesPlayed(G), Root);
         ASSERT_FALSE(Root.empty());
         EXPECT_EQ(G.KnightX, Root.back().first);
         EXPECT_EQ(G.KnightY, Root.back().second);

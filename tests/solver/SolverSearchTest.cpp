@@ -48,19 +48,19 @@ TEST_P(SolverGolden, ReachesTheKnownResult) {
 
     int64_t TestedAtStop = -1;
     P.OnDoEvents = [&] {
-        EXPECT_FALSE(Globals.NoRefresh) << "events are processed with the board live";
+        EXPECT_FALSE(G.NoRefresh) << "events are processed with the board live";
         if (P.DoEventsCount == C.StopAtRefresh) {
-            Globals.StopSolving = true;
-            TestedAtStop = Globals.TestedPositions;
+            G.StopSolving = true;
+            TestedAtStop = G.TestedPositions;
         }
     };
-    ProgressRecorder Progress;
+    ProgressRecorder Progress(G);
     const bool Result = RunSearch(&Progress, C.Refreshes + 10);
 
     EXPECT_EQ(Result, C.Solved);
-    EXPECT_EQ(Globals.TestedPositions - 1, C.Tested);
-    EXPECT_EQ(CurrentSolveProgress().Tested, std::to_string(C.Tested));
-    EXPECT_TRUE(Globals.NoRefresh) << "the search leaves the board quiet; the window lifts it";
+    EXPECT_EQ(G.TestedPositions - 1, C.Tested);
+    EXPECT_EQ(CurrentSolveProgress(G).Tested, std::to_string(C.Tested));
+    EXPECT_TRUE(G.NoRefresh) << "the search leaves the board quiet; the window lifts it";
     EXPECT_EQ(W.GameOvers.size(), 0u);
     EXPECT_EQ(W.CaptionNotifications, CaptionsBefore) << "the caption is never touched";
 
@@ -72,7 +72,7 @@ TEST_P(SolverGolden, ReachesTheKnownResult) {
     EXPECT_EQ(W.FullRepaints - RepaintsBefore, Shown);
 
     if (C.Solved) {
-        EXPECT_EQ(MovesPlayed(), ParseSquares(C.Tour));
+        EXPECT_EQ(MovesPlayed(G), ParseSquares(C.Tour));
         EXPECT_FALSE(G.ClockRunning()) << "success stops the clock";
         EXPECT_FALSE(W.ClockOn);
         EXPECT_EQ(Progress.Texts.back().Move, "64");
@@ -82,13 +82,13 @@ TEST_P(SolverGolden, ReachesTheKnownResult) {
         EXPECT_TRUE(G.ClockRunning()) << "only success stops the clock";
     }
     if (C.StopAtRefresh != 0) {
-        EXPECT_TRUE(Globals.StopSolving);
-        EXPECT_GT(Globals.TestedPositions, TestedAtStop)
+        EXPECT_TRUE(G.StopSolving);
+        EXPECT_GT(G.TestedPositions, TestedAtStop)
             << "the invocations made while unwinding are counted";
     }
     if (!C.Solved && C.Tested > 0) {
         // What was taken back is left as redo data by Undo.
-        const MoveRow Redo = Globals.MoveList[Globals.TotalMoves];
+        const MoveRow Redo = G.MoveList[G.TotalMoves];
         EXPECT_TRUE(OnBoard(Redo.X, Redo.Y));
         EXPECT_TRUE(W.Enabled(MenuItem::mnuEditRedo));
     }
@@ -106,21 +106,21 @@ TEST_F(SolverFixture, LastJumpCompletesTheTour) {
     bool SawSuccess = false;
     P.OnDoEvents = [&] {
         SawSuccess = true;
-        EXPECT_FALSE(Globals.NoRefresh);
+        EXPECT_FALSE(G.NoRefresh);
         EXPECT_FALSE(W.ClockOn) << "the clock is stopped before the last events are processed";
-        EXPECT_EQ(Globals.TotalMoves, 64);
+        EXPECT_EQ(G.TotalMoves, 64);
     };
-    ProgressRecorder Progress;
+    ProgressRecorder Progress(G);
 
     EXPECT_TRUE(SolveTheGameNoRefresh(G, &Progress));
     EXPECT_TRUE(SawSuccess);
-    EXPECT_EQ(Globals.TestedPositions, 2);
-    EXPECT_EQ(MovesPlayed(), Tour);
+    EXPECT_EQ(G.TestedPositions, 2);
+    EXPECT_EQ(MovesPlayed(G), Tour);
     ASSERT_EQ(Progress.Texts.size(), 1u);
     EXPECT_EQ(Progress.Texts[0].Move, "64");
     EXPECT_EQ(Progress.Texts[0].Position, "B8");
     EXPECT_EQ(Progress.Texts[0].Tested, "1");
-    EXPECT_TRUE(Globals.NoRefresh);
+    EXPECT_TRUE(G.NoRefresh);
     EXPECT_TRUE(G.QuietMoves);
     EXPECT_TRUE(W.GameOvers.empty()) << "quiet moves never reach the game-over dialog";
 }
@@ -133,9 +133,9 @@ TEST_F(SolverFixture, TourCompletedRightAfterStopStillCounts) {
     StopDuringRefresh(1);
 
     EXPECT_TRUE(RunSearch(nullptr, 10));
-    EXPECT_TRUE(Globals.StopSolving);
-    EXPECT_EQ(MovesPlayed(), Tour);
-    EXPECT_EQ(Globals.TestedPositions, 3);
+    EXPECT_TRUE(G.StopSolving);
+    EXPECT_EQ(MovesPlayed(G), Tour);
+    EXPECT_EQ(G.TestedPositions, 3);
 }
 
 // ---------------------------------------------------------------- refresh points
@@ -161,9 +161,9 @@ TEST_P(SolverRefreshPoints, RefreshOnEveryIntervalPlusOnePositions) {
     const int Count = static_cast<int>(C.RefreshedAt.size());
     P.OnDoEvents = [&] {
         if (P.DoEventsCount == 1 && C.ChangedTo != 0) Globals.SolveRefresh = C.ChangedTo;
-        if (P.DoEventsCount == Count) Globals.StopSolving = true;
+        if (P.DoEventsCount == Count) G.StopSolving = true;
     };
-    ProgressRecorder Progress;
+    ProgressRecorder Progress(G);
 
     EXPECT_FALSE(RunSearch(&Progress, Count + 10));
     EXPECT_EQ(Progress.TestedAtUpdate, C.RefreshedAt);
@@ -183,13 +183,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SolverFixture, ProgressTextsDescribeTheLastSquare) {
     SetUpPosition(ParseSquares("0 0 1 2 3 3 4 5 6 6 7 4"));
-    Globals.TestedPositions = 3000000000LL; // past a 32-bit count
-    const SolveProgressTexts Texts = CurrentSolveProgress();
+    G.TestedPositions = 3000000000LL; // past a 32-bit count
+    const SolveProgressTexts Texts = CurrentSolveProgress(G);
     EXPECT_EQ(Texts.Move, "6");
     EXPECT_EQ(Texts.Position, "H4");
     EXPECT_EQ(Texts.Tested, "2999999999");
 
-    Globals = GlobalsModule{};
-    EXPECT_EQ(CurrentSolveProgress().Position, "") << "no square before the first move";
-    EXPECT_EQ(CurrentSolveProgress().Move, "0");
+    G.ClearBoardAndMoves();
+    EXPECT_EQ(CurrentSolveProgress(G).Position, "") << "no square before the first move";
+    EXPECT_EQ(CurrentSolveProgress(G).Move, "0");
 }

@@ -105,7 +105,7 @@ protected:
         P.DoEventsCount = 0;
         StopDuringRefresh(MaxRefreshes);
         const bool Solved = RunSearch(nullptr, MaxRefreshes + 1);
-        if (!Solved && Globals.StopSolving) return std::nullopt;
+        if (!Solved && G.StopSolving) return std::nullopt;
         return Solved;
     }
 };

@@ -42,7 +42,7 @@ protected:
     // The game as the Solve command leaves it before the window opens.
     void OpenedAt(const std::vector<Square>& Moves, int16_t SolveRefresh = 1000) {
         SetUpPosition(Moves, SolveRefresh);
-        Globals.NoRefresh = false;
+        G.NoRefresh = false;
         G.QuietMoves = true;
         G.SetClock(true);
     }
@@ -120,10 +120,10 @@ TEST_F(SolveWindowFixture, SolvedLeavesOnlyBacktrackAndClose) {
     EXPECT_TRUE(SawSearching);
     ExpectState(*Form, "&Start", false, true, "solved");
     ExpectLabels(*Form, "64", "B8", "2");
-    EXPECT_EQ(MovesPlayed(), Tour);
+    EXPECT_EQ(MovesPlayed(G), Tour);
     EXPECT_FALSE(G.ClockRunning());
-    EXPECT_FALSE(Globals.NoRefresh) << "the board is live again once the search has returned";
-    EXPECT_TRUE(Globals.ScoreLocked);
+    EXPECT_FALSE(G.NoRefresh) << "the board is live again once the search has returned";
+    EXPECT_TRUE(G.ScoreLocked);
 }
 
 TEST_F(SolveWindowFixture, NoSolutionKeepsBacktrackDisabled) {
@@ -166,9 +166,9 @@ TEST_P(SolveWindowStopped, StopUnwindsAndOffersBacktrackOnlyAboveTheInitialPlace
 
     ExpectState(*Form, "&Start", true, GetParam().BacktrackEnabled, "stopped");
     ExpectBackAtRoot();
-    EXPECT_TRUE(Globals.StopSolving);
+    EXPECT_TRUE(G.StopSolving);
     EXPECT_FALSE(Form->Searching());
-    EXPECT_EQ(Std(Form->lblTestedValue->text()), std::to_string(Globals.TestedPositions - 1));
+    EXPECT_EQ(Std(Form->lblTestedValue->text()), std::to_string(G.TestedPositions - 1));
 }
 
 // A square played before the window opened stays above the initial place after a stop.
@@ -181,7 +181,7 @@ TEST_F(SolveWindowFixture, StartPressedRightAfterStopDoesNotNestASecondSearch) {
     OpenedAt(ParseSquares("0 0"));
     auto Form = ShowWindow(1);
     DuringEvents = [&](int Count) {
-        if (Count > 10) Globals.StopSolving = true; // a nested search must not run for hours
+        if (Count > 10) G.StopSolving = true; // a nested search must not run for hours
         if (Count != 2) return;
         QTest::mouseClick(Form->cmdStartStop, Qt::LeftButton); // Stop
         QTest::mouseClick(Form->cmdStartStop, Qt::LeftButton); // Start, in the same batch
@@ -211,10 +211,10 @@ TEST_F(SolveWindowFixture, BacktrackTakesTheMovesBackToTheInitialPlace) {
 
         QTest::mouseClick(Form->cmdBacktrack, Qt::LeftButton);
 
-        EXPECT_EQ(MovesPlayed(), ParseSquares(C.Left)) << C.InitialPlace;
+        EXPECT_EQ(MovesPlayed(G), ParseSquares(C.Left)) << C.InitialPlace;
         EXPECT_EQ(Refreshes, C.TakeBacks) << "events are processed after every take-back";
         ExpectState(*Form, "&Start", true, false, "backtracked");
-        EXPECT_EQ(Std(Form->lblMoveValue->text()), std::to_string(Globals.TotalMoves));
+        EXPECT_EQ(Std(Form->lblMoveValue->text()), std::to_string(G.TotalMoves));
         EXPECT_EQ(Std(Form->lblPositionValue->text()), C.Position);
         EXPECT_EQ(Std(Form->lblTestedValue->text()), "0");
     }
@@ -233,7 +233,7 @@ TEST_F(SolveWindowFixture, ClosingDuringASearchStopsItFirst) {
 
     EXPECT_FALSE(Form->isVisible());
     EXPECT_FALSE(Form->Searching());
-    EXPECT_TRUE(Globals.StopSolving);
+    EXPECT_TRUE(G.StopSolving);
     ExpectBackAtRoot();
     EXPECT_EQ(Std(Form->cmdStartStop->text()), "&Start");
     // No question: nothing was above the initial place when the window closed.
@@ -258,7 +258,7 @@ TEST_P(SolveWindowBacktrackQuestion, AfterASolutionClosingAsksAboutBacktrack) {
 
     P.VerifyAllShown();
     EXPECT_FALSE(Form->isVisible());
-    EXPECT_EQ(Globals.TotalMoves, Yes ? 62 : 64);
+    EXPECT_EQ(G.TotalMoves, Yes ? 62 : 64);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, SolveWindowBacktrackQuestion, ::testing::Bool(),
@@ -294,7 +294,7 @@ TEST_F(SolveWindowFixture, DraggingTheBarDuringASearchTakesEffectAtOnce) {
     std::vector<int64_t> RefreshedAt;
     DuringEvents = [&](int Count) {
         if (!Form->Searching()) return;
-        RefreshedAt.push_back(Globals.TestedPositions);
+        RefreshedAt.push_back(G.TestedPositions);
         if (Count == 1) QTest::keyClick(Form->hsclRefreshRateValue, Qt::Key_Home); // to 1
         if (Count == 3) QTest::mouseClick(Form->cmdStartStop, Qt::LeftButton);
     };
@@ -337,7 +337,7 @@ protected:
     // The game as the player leaves it: not quiet, the clock running.
     void Played(const std::vector<Square>& Moves) {
         SetUpPosition(Moves);
-        Globals.NoRefresh = false;
+        G.NoRefresh = false;
         G.QuietMoves = false;
         G.SetClock(true);
     }
@@ -358,7 +358,7 @@ TEST_F(SolveCommandFixture, ShortGameWarnsAndNoLeavesEverythingAsItWas) {
 
     EXPECT_TRUE(G.ClockRunning());
     EXPECT_FALSE(G.QuietMoves);
-    EXPECT_EQ(MovesPlayed(), ParseSquares("0 0 1 2 3 3"));
+    EXPECT_EQ(MovesPlayed(G), ParseSquares("0 0 1 2 3 3"));
     EXPECT_EQ(OpenedWith, -1) << "no Solve window";
 }
 
@@ -376,7 +376,7 @@ TEST_F(SolveCommandFixture, NoWarningFromFortyMovesOrWithWarningsOff) {
         Globals.ShowSolveWarnings = C.Warnings;
         WhenOpen([](frmSolve& Form) { Form.cmdClose_Click(); });
         mnuFileSolve_Click(G, &Main); // an unexpected question fails the test
-        EXPECT_EQ(OpenedWith, Globals.TotalMoves);
+        EXPECT_EQ(OpenedWith, G.TotalMoves);
     }
 }
 
@@ -386,14 +386,14 @@ TEST_F(SolveCommandFixture, BeforeAnyMoveARandomFirstSquareIsPlacedAboveNothing)
     Globals.StartingPosition = 1;
     G.ResetForStartUp();
     G.StartFirstGame(); // the player is to choose the first square
-    ASSERT_EQ(Globals.TotalMoves, 0);
+    ASSERT_EQ(G.TotalMoves, 0);
     P.RandomValues = {0.5f, 0.25f}; // E6
     WhenOpen([](frmSolve& Form) { Form.cmdClose_Click(); });
 
     mnuFileSolve_Click(G, &Main);
 
     EXPECT_EQ(OpenedWith, 1);
-    EXPECT_EQ(MovesPlayed(), ParseSquares("4 2"));
+    EXPECT_EQ(MovesPlayed(G), ParseSquares("4 2"));
     EXPECT_TRUE(G.ClockRunning());
 }
 
@@ -410,10 +410,10 @@ TEST_F(SolveCommandFixture, ClosingDuringASearchEndsTheCommandAtTheStartPosition
     mnuFileSolve_Click(G, &Main);
 
     ExpectBackAtRoot();
-    EXPECT_EQ(Globals.MoveList[44].X, -1) << "the moves the search took back are not redo data";
+    EXPECT_EQ(G.MoveList[44].X, -1) << "the moves the search took back are not redo data";
     EXPECT_FALSE(W.Enabled(MenuItem::mnuEditRedo));
     EXPECT_FALSE(G.QuietMoves);
-    EXPECT_FALSE(Globals.NoRefresh);
+    EXPECT_FALSE(G.NoRefresh);
     EXPECT_TRUE(G.ClockRunning());
     for (auto [Item, Enabled] :
          {std::pair{MenuItem::mnuFileSave, true}, std::pair{MenuItem::mnuFileSaveReplay, false},
@@ -432,9 +432,9 @@ TEST_F(SolveCommandFixture, KeepingTheSolutionLeavesAFinishedGameWithoutScore) {
 
     mnuFileSolve_Click(G, &Main);
 
-    EXPECT_EQ(Globals.TotalMoves, 64);
+    EXPECT_EQ(G.TotalMoves, 64);
     EXPECT_FALSE(G.ClockRunning());
-    EXPECT_TRUE(Globals.ScoreLocked);
+    EXPECT_TRUE(G.ScoreLocked);
     EXPECT_TRUE(W.GameOvers.empty());
     for (auto [Item, Enabled] :
          {std::pair{MenuItem::mnuFileSave, false}, std::pair{MenuItem::mnuFileSaveReplay, true},
@@ -468,7 +468,7 @@ TEST_P(SolveWindowCaption, CountsTheSquaresOnTheBoardWhenTheSearchReturns) {
         OpenedAt({Tour.begin(), Tour.end() - 2}, 100);
     }
     G.DoCaption();
-    auto Form = ShowWindow(Globals.TotalMoves);
+    auto Form = ShowWindow(G.TotalMoves);
     int Ticks = 0;
     DuringEvents = [&](int Count) {
         if (!Form->Searching()) return;
@@ -488,7 +488,7 @@ TEST_P(SolveWindowCaption, CountsTheSquaresOnTheBoardWhenTheSearchReturns) {
     Form->cmdStartStop_Click();
 
     P.VerifyAllShown();
-    ASSERT_EQ(Globals.TotalMoves, C.Squares);
+    ASSERT_EQ(G.TotalMoves, C.Squares);
     if (C.Moves) {
         EXPECT_GT(Ticks, 0) << "the caption was refreshed during the search";
     }
