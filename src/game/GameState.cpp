@@ -1,6 +1,5 @@
 // GameState: the rules of the knight's jumps, the flow of a game, the clock and caption, and
-// undo/redo. ValidMove and Undo are also the solver's inner loop, so they only touch what
-// changed and tell the window nothing when nothing changed.
+// undo/redo. EnableMenu and SetClock tell the window only what really changed.
 #include "game/GameState.h"
 
 #include <climits>
@@ -9,16 +8,6 @@
 #include "game/KnightJumps.h"
 
 // ============================================================================ move rules
-
-namespace {
-// The items every square makes available, and those from the second square on.
-constexpr uint32_t AlwaysMoveMenus =
-    GameState::Bit(MenuItem::mnuEditUndo) | GameState::Bit(MenuItem::mnuViewHistory) |
-    GameState::Bit(MenuItem::mnuEditHistory) | GameState::Bit(MenuItem::mnuFileSave) |
-    GameState::Bit(MenuItem::mnuFileAutoplay) | GameState::Bit(MenuItem::mnuFileSolve);
-constexpr uint32_t LaterMoveMenus =
-    GameState::Bit(MenuItem::mnuFileRestart) | GameState::Bit(MenuItem::mnuViewReplay);
-} // namespace
 
 bool GameState::CheckIfGameOver(int16_t X, int16_t Y) const {
     const int16_t* Squares = &Board[0][0];
@@ -32,9 +21,7 @@ void GameState::ValidMove(int16_t X, int16_t Y) {
     // The move list has room for 64 squares; row 64 always ends it.
     if (TotalMoves >= 64) return;
 
-    // Most moves find these items available already.
-    const uint32_t Wanted = TotalMoves >= 1 ? AlwaysMoveMenus | LaterMoveMenus : AlwaysMoveMenus;
-    if ((MenuBits & Wanted) != Wanted) EnableMoveMenus();
+    EnableMoveMenus(TotalMoves >= 1);
 
     Board[X][Y] = -1;
     KnightX = X;
@@ -55,12 +42,12 @@ void GameState::ValidMove(int16_t X, int16_t Y) {
     if (CheckIfGameOver(X, Y)) EndOfGame();
 }
 
-// Out of line: most moves find these items available already, and the call costs them nothing.
-[[gnu::noinline]] void GameState::EnableMoveMenus() {
+// The items every square makes available; with Later also those from the second square on.
+void GameState::EnableMoveMenus(bool Later) {
     EnableMenu(MenuItem::mnuEditUndo, true);
     EnableMenu(MenuItem::mnuViewHistory, true);
     EnableMenu(MenuItem::mnuEditHistory, true);
-    if (TotalMoves >= 1) {
+    if (Later) {
         EnableMenu(MenuItem::mnuFileRestart, true);
         EnableMenu(MenuItem::mnuViewReplay, true);
     }
@@ -69,19 +56,13 @@ void GameState::ValidMove(int16_t X, int16_t Y) {
     EnableMenu(MenuItem::mnuFileSolve, true);
 }
 
-void GameState::MoveMenus() {
-    constexpr uint32_t Wanted = AlwaysMoveMenus | LaterMoveMenus;
-    if ((MenuBits & Wanted) != Wanted) EnableMoveMenus();
-}
-
 void GameState::TakeBackMenus(int16_t Moves) {
     if (Moves < 2) return;
     UndoMenus(Moves);
     if (GameStartingPosition != 1 && Moves == 2) FirstSquareLeftMenus();
 }
 
-// Kept out of line so that the strings it builds cost the moves that do not end the game nothing.
-[[gnu::noinline]] void GameState::EndOfGame() {
+void GameState::EndOfGame() {
     SetFinishedGameMenus();
     SetClock(false);
 
@@ -204,7 +185,7 @@ void GameState::SetPosition(const ReachedPosition& P) {
     KnightY = Knight.Y;
     if (P.LastWasTakeBack) {
         CursorX = CursorY = -1;
-        MoveMenus();
+        EnableMoveMenus(true);
         TakeBackMenus(static_cast<int16_t>(P.StartMoves + 1));
     } else {
         // The last step was the move onto the knight's square. Moves were taken back before it
@@ -214,7 +195,7 @@ void GameState::SetPosition(const ReachedPosition& P) {
         CursorX = KnightX;
         CursorY = KnightY;
         if (P.MovesMade > TotalMoves - P.StartMoves) TakeBackMenus(64);
-        MoveMenus();
+        EnableMoveMenus(true);
     }
 }
 
@@ -300,12 +281,7 @@ void GameState::mnuEditUndo_Click() {
     CursorY = -1;
     const int16_t Moves = TotalMoves;
     if (Moves == 0) return;
-    constexpr uint32_t Open = Bit(MenuItem::mnuFileSave) | Bit(MenuItem::mnuFileAutoplay) |
-                              Bit(MenuItem::mnuFileSolve) | Bit(MenuItem::mnuEditRedo);
-    constexpr uint32_t Watched = Open | Bit(MenuItem::mnuFileSaveReplay);
-    // The solver's take-backs deep in a game find Save, Autoplay, Solve and Redo on and Save
-    // Replay off, so the menu steps would change nothing.
-    if ((Moves < 3 || (MenuBits & Watched) != Open) && !UndoMenus(Moves)) return;
+    if (!UndoMenus(Moves)) return;
 
     const int16_t Now = static_cast<int16_t>(Moves - 1);
     TotalMoves = Now;
@@ -335,7 +311,7 @@ void GameState::FirstSquareLeftMenus() {
 }
 
 // The menu steps of Undo; false when the square cannot be taken back (placed by the program).
-[[gnu::noinline]] bool GameState::UndoMenus(int16_t Moves) {
+bool GameState::UndoMenus(int16_t Moves) {
     if (Moves >= 2) {
         EnableMenu(MenuItem::mnuFileSave, true);
         EnableMenu(MenuItem::mnuFileAutoplay, true);

@@ -9,6 +9,7 @@
 
 #include "shared/CommonTexts.h"
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -128,17 +129,16 @@ public:
     void SetPosition(const ReachedPosition& P);
 
     // ---- what the window mirrors ----
-    bool MenuEnabled(MenuItem Item) const { return (MenuBits & Bit(Item)) != 0; }
+    bool MenuEnabled(MenuItem Item) const { return MenuOn[static_cast<size_t>(Item)]; }
     bool ClockRunning() const { return tmrTimeEnabled; }
     const std::string& Caption() const { return CurrentCaption; }
 
     void EnableMenu(MenuItem Item, bool Enabled) {
         if (MenuEnabled(Item) != Enabled) {
-            MenuBits ^= Bit(Item);
+            MenuOn[static_cast<size_t>(Item)] = Enabled;
             TheWindow->MenuEnabledChanged(Item, Enabled);
         }
     }
-    static constexpr uint32_t Bit(MenuItem Item) { return uint32_t{1} << static_cast<int>(Item); }
     // tmrTime.Enabled := Running
     void SetClock(bool Running) {
         if (tmrTimeEnabled != Running) {
@@ -187,8 +187,8 @@ public:
     void SyncViewChecks() { TheWindow->ViewChecksChanged(Globals.ShowScore, Globals.ShowTime); }
 
     // ---- helpers for the other windows ----
-    // The whole-board repaint the operations ask for after every change. NoRefresh is tested
-    // here as well as in the board so that the solver's moves do not even make the call.
+    // The whole-board repaint the operations ask for after every change; none while the solver
+    // runs between refreshes.
     void RepaintBoard() {
         if (!NoRefresh) TheWindow->RestoreColors(-1, -1);
     }
@@ -211,17 +211,19 @@ public:
 private:
     Platform* ThePlatform;
     GameWindow* TheWindow;
-    // Bit i: menu item i available. Every item is available in the window's design.
-    uint32_t MenuBits = (uint32_t{1} << MenuItemCount) - 1;
+    // Whether each menu item is available. Every item is available in the window's design.
+    std::array<bool, MenuItemCount> MenuOn = [] {
+        std::array<bool, MenuItemCount> All{};
+        All.fill(true);
+        return All;
+    }();
     bool tmrTimeEnabled = false;
     std::string CurrentCaption = GameTexts::ProgramName;
 
     void RefreshCaption();
     void EndOfGame();
-    void EnableMoveMenus();
-    // The menus of moves made by SetPosition. MoveMenus: after a square added to a game that had
-    // one or more. TakeBackMenus: after a move taken back from a game of Moves squares (2 or more).
-    void MoveMenus();
+    void EnableMoveMenus(bool Later);
+    // What taking a move back from a game of Moves squares (2 or more) leaves of the menus.
     void TakeBackMenus(int16_t Moves);
     bool UndoMenus(int16_t Moves);
     // Undo's last menu step when only the program's first square is left.

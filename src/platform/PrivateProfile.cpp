@@ -170,65 +170,20 @@ size_t IniText::SectionEnd(size_t Header) const {
     return I;
 }
 
-uint32_t IniText::KeyHashIn(uint32_t Header, uint32_t KeyHash) {
-    return (KeyHash ^ (Header * 0x9E3779B1u)) * 0x85EBCA6Bu;
-}
-
-// The line of the section named Name (Header == NoLine) or of the key named Name in the
-// section at Header, as indexed, or -1. Hash is the name's NameHash.
-long IniText::FindIndexed(std::string_view Name, uint32_t Hash, uint32_t Header) const {
-    const bool Section = Header == NoLine;
-    const uint32_t Wanted = Section ? Hash : KeyHashIn(Header, Hash);
-    const size_t Mask = Table.size() - 1;
-    for (size_t P = Wanted & Mask; Table[P].Line != NoLine; P = (P + 1) & Mask) {
-        const Slot& S = Table[P];
-        if (S.Hash != Wanted || (S.Line == S.Header) != Section) continue;
-        if (!Section && S.Header != Header) continue;
-        if (Named(Lines[S.Line], Name, Hash)) return S.Line;
-    }
-    return -1;
-}
-
-void IniText::BuildIndex() const {
-    size_t Named = 0;
-    for (const Line& L : Lines) Named += L.Kind != LineKind::Other;
-    size_t Size = 16;
-    while (Size < 2 * Named) Size *= 2;
-    Table.assign(Size, Slot{0, NoLine, 0});
-    const size_t Mask = Size - 1;
-    const auto Add = [&](uint32_t Hash, uint32_t At, uint32_t Header) {
-        size_t P = Hash & Mask;
-        while (Table[P].Line != NoLine) P = (P + 1) & Mask;
-        Table[P] = Slot{Hash, At, Header};
-    };
-    // Keys before the first section, and every line of a later section with a name already
-    // seen, are never read.
-    uint32_t Header = NoLine;
-    for (size_t I = 0; I < Lines.size(); ++I) {
-        const Line& L = Lines[I];
-        const auto At = static_cast<uint32_t>(I);
-        if (L.Kind == LineKind::Section) {
-            Header = FindIndexed(NameOf(L), L.Hash, NoLine) < 0 ? At : NoLine;
-            if (Header != NoLine) Add(L.Hash, At, At);
-        } else if (L.Kind == LineKind::Key && Header != NoLine &&
-                   FindIndexed(NameOf(L), L.Hash, Header) < 0) {
-            Add(KeyHashIn(Header, L.Hash), At, Header);
-        }
-    }
-    Indexed = true;
-}
-
 int IniText::Get(std::string_view Section, std::string_view Key, std::string_view Default,
                  std::string& Out, int BufferSize) const {
-    if (!Indexed) BuildIndex();
     std::string_view Found = Default;
-    const std::string_view SectionName = Trim(Section);
     // The first section of that name only, and its first key of that name.
-    const long Header = FindIndexed(SectionName, NameHash(SectionName), NoLine);
+    const long Header = FindSection(Trim(Section));
     if (Header >= 0) {
         const std::string_view KeyName = Trim(Key);
-        const long At = FindIndexed(KeyName, NameHash(KeyName), static_cast<uint32_t>(Header));
-        if (At >= 0) Found = ValueOf(Lines[static_cast<size_t>(At)]);
+        const uint32_t KeyHash = NameHash(KeyName);
+        const size_t End = SectionEnd(static_cast<size_t>(Header));
+        for (size_t I = static_cast<size_t>(Header) + 1; I < End; ++I)
+            if (Lines[I].Kind == LineKind::Key && Named(Lines[I], KeyName, KeyHash)) {
+                Found = ValueOf(Lines[I]);
+                break;
+            }
     }
     int Count = 0;
     Out.assign(FirstCharacters(Found, BufferSize > 0 ? BufferSize - 1 : 0, Count));
@@ -237,7 +192,6 @@ int IniText::Get(std::string_view Section, std::string_view Key, std::string_vie
 
 bool IniText::Set(std::string_view Section, std::string_view Key, std::string_view Value,
                   ErrorInfo* Error) {
-    Indexed = false;
     const std::string_view SectionName = Trim(Section);
     const std::string_view KeyName = Trim(Key);
     // A name that would change the meaning of its line (or add lines) cannot be stored.

@@ -73,26 +73,12 @@ private:
     Line AddLine(std::string_view Text);
     long FindSection(std::string_view Section) const;
     size_t SectionEnd(size_t Header) const;
-    void BuildIndex() const;
 
     bool HadMark = false; // a UTF-8 mark at the start, set aside
     // The bytes of every line, and the UTF-8 forms of those that need one. The bytes of a line
     // that a write replaced stay unused until the text goes.
     std::string Storage;
     std::vector<Line> Lines;
-    // Where reads look: an open-addressed table of the first section of each name and, for
-    // each such section, the first key of each name in it. Built at the first read after a
-    // change, so that many reads of one text each cost a few probes.
-    struct Slot {
-        uint32_t Hash = 0;   // the section's name hash, or KeyHashIn(its header, key's hash)
-        uint32_t Line = 0;   // the section header or key line; NoLine for an empty slot
-        uint32_t Header = 0; // the header of the section (Line itself for a section)
-    };
-    static constexpr uint32_t NoLine = UINT32_MAX;
-    static uint32_t KeyHashIn(uint32_t Header, uint32_t KeyHash);
-    long FindIndexed(std::string_view Name, uint32_t Hash, uint32_t Header) const;
-    mutable std::vector<Slot> Table;
-    mutable bool Indexed = false;
 };
 
 // Copies the value of Key in Section of the file at Path into Out, or Default when the file,
