@@ -200,7 +200,7 @@ void BM_SolveWindow(benchmark::State& State) {
     G.SetClock(true);
     G.QuietMoves = true;
     const int16_t InitialPlace = G.TotalMoves;
-    TimedSolve Form(G, &Game);
+    TimedSolve Form(G, Game, &Game);
     Form.adjustSize();
     DockFormBeside(&Form, &Game, P);
     Form.StartAt(InitialPlace);

@@ -30,7 +30,7 @@ void mnuEditChessboardSave_Click(GameState& G) {
     }
 }
 
-void mnuEditChessboardOpen_Click(GameState& G,
+void mnuEditChessboardOpen_Click(GameState& G, MainWindowLink& Main,
                                  const std::function<WindowPlacementValues()>& NormalPlacement) {
     const ClockPause Pause(G);
     const std::string FileName = G.Plat().ShowOpen(
@@ -46,10 +46,6 @@ void mnuEditChessboardOpen_Click(GameState& G,
                                          &Error))
             ReportWriteFailure(G, ChessboardTexts::SettingsFailureSentence, Globals.IniFilePathName,
                                Error);
-        GameWindow& Main = G.Win();
-        Main.LoadGameSetup();
-        for (int Index = 63; Index >= 0; --Index) Main.pctGrid_MouseMove(Index, -1);
-        Main.RestoreColors(-1, -1);
-        Main.Form_Resize();
+        Main.ApplyAppearance();
     }
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "game/GameState.h"
+#include "game/MainWindowLink.h"
 #include "settings/SettingsModel.h"
 
 inline constexpr const char* ChessboardFileFilter =
@@ -24,5 +25,5 @@ void mnuEditChessboardSave_Click(GameState& G);
 
 // NormalPlacement puts the main window into its normal state and tells its placement, as the
 // exit does, so that the reload keeps it.
-void mnuEditChessboardOpen_Click(GameState& G,
+void mnuEditChessboardOpen_Click(GameState& G, MainWindowLink& Main,
                                  const std::function<WindowPlacementValues()>& NormalPlacement);

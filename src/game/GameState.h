@@ -75,16 +75,6 @@ public:
     virtual void ShowGameOver(const GameOverInfo& Info) = 0;
     // The Instant Replay command (View > Instant Replay...), which other windows call too.
     virtual void mnuViewReplay_Click() = 0;
-    // The main window's appearance operations, which the preferences and chessboard files use:
-    // reload and apply the settings, the board's hover handler (button -1 forces it), and the
-    // layout. A window without a board has nothing to do for them.
-    virtual void LoadGameSetup() {}
-    virtual void pctGrid_MouseMove(int Index, int Button) { (void)Index, (void)Button; }
-    virtual void Form_Resize() {}
-    // While a long search runs the board is painted at most once per this many milliseconds
-    // (0: at once, and what waits is painted now), so that the display costs the search little;
-    // changes are never lost.
-    virtual void SetBoardPaintInterval(int Milliseconds) { (void)Milliseconds; }
 };
 
 // A position the program reached by moves of its own from the game's position (the solver's),

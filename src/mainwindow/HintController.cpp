@@ -2,17 +2,13 @@
 // and the worker threads that run the tour engine.
 #include "mainwindow/HintController.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QLayout>
 #include <QStatusBar>
 
 #include <chrono>
 
 #include "game/KnightJumps.h"
-#include "mainwindow/BoardInput.h"
-#include "mainwindow/frmGame.h"
 
 // ============================================================================ the worker
 
@@ -36,8 +32,8 @@ void TourWorker::Cancel() {
 
 // ============================================================================ the controller
 
-HintController::HintController(frmGame& Window, GameState& Game, Platform& P)
-    : QObject(&Window), Main(Window), G(Game), Plat(P) {
+HintController::HintController(HintHost& Window, QObject* Parent, GameState& Game, Platform& P)
+    : QObject(Parent), Main(Window), G(Game), Plat(P) {
     Refresh.setSingleShot(true);
     Refresh.setInterval(0);
     connect(&Refresh, &QTimer::timeout, this, [this] { UpdateNow(); });
@@ -73,7 +69,7 @@ void HintController::PositionChanged() {
 }
 
 void HintController::UpdateNow() {
-    Main.mnuEditHint->setEnabled(HintAvailable());
+    Main.HintEnabledChanged(HintAvailable());
     if (!Globals.ShowTourStatus) return;
     std::vector<int> Squares = CurrentSquares();
     if (StatusKnown && Squares == StatusPosition) return;
@@ -122,11 +118,11 @@ void HintController::mnuViewTourStatus_Click() {
 }
 
 void HintController::ApplyTourStatus() {
-    Main.mnuViewTourStatus->setChecked(Globals.ShowTourStatus);
+    Main.TourStatusChecked(Globals.ShowTourStatus);
     // Until it is first switched on the window has no status bar at all.
     if (!lblTourStatus && !Globals.ShowTourStatus) return;
     if (!lblTourStatus) {
-        QStatusBar* Bar = Main.statusBar();
+        QStatusBar* Bar = Main.TourStatusBar();
         Bar->setAccessibleName(StatusAccessibleName);
         Bar->setSizeGripEnabled(false);
         lblTourStatus = new QLabel(Bar);
@@ -135,8 +131,8 @@ void HintController::ApplyTourStatus() {
         Bar->addWidget(lblTourStatus, 1);
         Bar->hide();
     }
-    QStatusBar* Bar = Main.statusBar();
-    if (Bar->isVisibleTo(&Main) == Globals.ShowTourStatus) return;
+    QStatusBar* Bar = Main.TourStatusBar();
+    if (Bar->isVisibleTo(Bar->parentWidget()) == Globals.ShowTourStatus) return;
     // The board keeps its size: a normal window grows or shrinks by the bar's height.
     const int BarHeight = Bar->sizeHint().height();
     Bar->setVisible(Globals.ShowTourStatus);
@@ -147,14 +143,7 @@ void HintController::ApplyTourStatus() {
         StatusWorker.Cancel();
         StatusJob = 0;
     }
-    if (!Main.isVisible()) return;
-    if (!Main.isMaximized() && !Main.isFullScreen() && !Main.isMinimized()) {
-        Main.resize(Main.width(),
-                    Main.height() + (Globals.ShowTourStatus ? BarHeight : -BarHeight));
-    } else {
-        Main.layout()->activate();
-        Main.Form_Resize();
-    }
+    Main.TourStatusBarToggled(Globals.ShowTourStatus, BarHeight);
 }
 
 // ============================================================================ Edit > Hint
@@ -197,7 +186,7 @@ void HintController::HintDone(uint64_t Job, const GameAnalysis& Result) {
 void HintController::ShowHint(const GameAnalysis& Result) {
     if (Result.Verdict == TourVerdict::Possible && Result.NextSquare >= 0) {
         // Highlighted as the keyboard cursor is, and the cursor on it: Enter plays it.
-        Main.pctGrid_MouseMove(Result.NextSquare, ForcedHover);
+        Main.ShowHintSquare(Result.NextSquare);
         return;
     }
     ClockPause Pause(G);

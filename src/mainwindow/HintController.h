@@ -16,10 +16,28 @@
 #include <vector>
 
 #include "game/GameState.h"
+#include "settings/SettingsTable.h"
 #include "solver/TourEngine.h"
 
-class frmGame;
 class QLabel;
+class QStatusBar;
+
+// What the hint and the tour status need of the main window. frmGame implements it.
+class HintHost {
+public:
+    virtual ~HintHost() = default;
+    // The availability of Edit > Hint and the check mark of View > Tour Status.
+    virtual void HintEnabledChanged(bool Enabled) = 0;
+    virtual void TourStatusChecked(bool Checked) = 0;
+    // Writes one setting to the settings file at once.
+    virtual void StoreSetting(SettingId Id) = 0;
+    // The window's status bar (made at the first call), and what the window does when it was
+    // shown or hidden: the board keeps its size.
+    virtual QStatusBar* TourStatusBar() = 0;
+    virtual void TourStatusBarToggled(bool Shown, int BarHeight) = 0;
+    // Highlights the square as the keyboard cursor is, and puts the cursor on it.
+    virtual void ShowHintSquare(int Index) = 0;
+};
 
 // One engine on its own thread; a new job stops and waits for the one before.
 class TourWorker {
@@ -64,7 +82,7 @@ public:
     static constexpr int DeadlineMilliseconds = 2000;
     static constexpr int BusyCursorMilliseconds = 200;
 
-    HintController(frmGame& Main, GameState& G, Platform& P);
+    HintController(HintHost& Main, QObject* Parent, GameState& G, Platform& P);
     ~HintController() override;
 
     void mnuEditHint_Click();
@@ -90,7 +108,7 @@ public:
     int ThinkingMilliseconds = DeadlineMilliseconds;
 
 private:
-    frmGame& Main;
+    HintHost& Main;
     GameState& G;
     Platform& Plat;
     TourWorker HintWorker, StatusWorker;

@@ -9,8 +9,10 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QStatusBar>
 #include <QThread>
 
 #include "decorations/frmAbout.h"
@@ -52,7 +54,7 @@ frmGame::frmGame(Platform& P, QWidget* Parent)
     pctBoard->OnRankWaitOver = [this] { Input.ForgetTypedFile(); };
     pctBoard->SetGame(&G);
     setCentralWidget(pctBoard);
-    TourHints = new HintController(*this, G, P);
+    TourHints = new HintController(*this, this, G, P);
     BuildMenu();
     tmrTime.setInterval(500);
     connect(&tmrTime, &QTimer::timeout, this, [this] { G.tmrTime_Timer(); });
@@ -100,7 +102,7 @@ void frmGame::BuildMenu() {
         File, "&Save...", [this] { ::mnuFileSave_Click(G); }, QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFileRestart = Add(File, "&Restart", [this] { G.mnuFileRestart_Click(); });
     File->addSeparator();
-    mnuFileSolve = Add(File, "So&lve...", [this] { ::mnuFileSolve_Click(G, this); });
+    mnuFileSolve = Add(File, "So&lve...", [this] { ::mnuFileSolve_Click(G, *this, this); });
     mnuFileAutoplay = Add(File, "&Autoplay", [this] { ::mnuFileAutoplay_Click(G); });
     File->addSeparator();
     mnuFileOpenReplay = Add(File, "O&pen Replay...", [this] { LoadGame(true, false, ""); });
@@ -121,7 +123,7 @@ void frmGame::BuildMenu() {
     Edit->addSeparator();
     QMenu* Chessboard = Edit->addMenu("Chess&board");
     mnuEditChessboardOpen = Add(Chessboard, "&Open...", [this] {
-        ::mnuEditChessboardOpen_Click(G, [this] {
+        ::mnuEditChessboardOpen_Click(G, *this, [this] {
             // Like the exit: a maximised window is put back to its normal size first.
             const WindowPlacementValues Placement = CurrentPlacement();
             if (isMaximized()) showNormal();
@@ -131,7 +133,7 @@ void frmGame::BuildMenu() {
     mnuEditChessboardSave =
         Add(Chessboard, "&Save...", [this] { ::mnuEditChessboardSave_Click(G); });
     Edit->addSeparator();
-    mnuPrefs = Add(Edit, "&Preferences...", [this] { mnuPrefs_Click(G, this); });
+    mnuPrefs = Add(Edit, "&Preferences...", [this] { mnuPrefs_Click(G, *this, this); });
 
     QMenu* View = menuBar()->addMenu("&View");
     mnuViewReplay = Add(
@@ -219,6 +221,36 @@ void frmGame::ShowGameOver(const GameOverInfo& Info) { ::ShowGameOver(G, Info, t
 void frmGame::mnuViewReplay_Click() { ::mnuViewReplay_Click(G, this); }
 
 void frmGame::SetBoardPaintInterval(int Milliseconds) { pctBoard->SetPaintInterval(Milliseconds); }
+
+void frmGame::HintEnabledChanged(bool Enabled) { mnuEditHint->setEnabled(Enabled); }
+
+void frmGame::TourStatusChecked(bool Checked) { mnuViewTourStatus->setChecked(Checked); }
+
+QStatusBar* frmGame::TourStatusBar() { return statusBar(); }
+
+void frmGame::TourStatusBarToggled(bool Shown, int BarHeight) {
+    if (!isVisible()) return;
+    if (!isMaximized() && !isFullScreen() && !isMinimized()) {
+        resize(width(), height() + (Shown ? BarHeight : -BarHeight));
+    } else {
+        layout()->activate();
+        Form_Resize();
+    }
+}
+
+void frmGame::ShowHintSquare(int Index) { pctGrid_MouseMove(Index, ForcedHover); }
+
+void frmGame::ApplyAppearance() {
+    LoadGameSetup();
+    ShowBoardLook();
+    Form_Resize();
+}
+
+void frmGame::ShowBoardLook() {
+    // A forced visit of every square brings the highlighting up to date before the repaint.
+    for (int Index = 63; Index >= 0; --Index) Input.pctGrid_MouseMove(Index, ForcedHover);
+    RestoreColors(-1, -1);
+}
 
 void frmGame::LoadGame(bool Replaying, bool NoCdlog, const std::string& NoCdlogFilename) {
     ::LoadGame(G, Replaying, NoCdlog, NoCdlogFilename);
@@ -333,8 +365,7 @@ void frmGame::Form_Load(const std::string& CommandLine) {
     PlaceFromSettings();
     LoadGameSetup();
     G.StartFirstGame();
-    for (int Index = 63; Index >= 0; --Index) Input.pctGrid_MouseMove(Index, ForcedHover);
-    RestoreColors(-1, -1);
+    ShowBoardLook();
     G.PlaceCursorOnKnight();
     G.DoCaption();
     show();

@@ -11,18 +11,19 @@
 #include <string>
 
 #include "game/GameState.h"
+#include "game/MainWindowLink.h"
 #include "mainwindow/BoardInput.h"
 #include "mainwindow/BoardModel.h"
+#include "mainwindow/HintController.h"
 #include "settings/SettingsModel.h"
 #include "settings/clsIniFile.h"
 #include "shared/FileLocations.h"
 #include "shared/WindowPlacement.h"
 
 class BoardWidget;
-class HintController;
 class QAction;
 
-class frmGame : public QMainWindow, public GameWindow {
+class frmGame : public QMainWindow, public GameWindow, public MainWindowLink, public HintHost {
     Q_OBJECT
 public:
     // The texts the main window shows.
@@ -50,13 +51,12 @@ public:
     HintController& Hints() { return *TourHints; }
 
     // ---- public operations ----
-    void LoadGameSetup() override;
-    void Form_Resize() override;
+    void Form_Resize();
     void GetHelp(const std::string& HelpTopic);
     void LoadGame(bool Replaying, bool NoCdlog, const std::string& NoCdlogFilename);
     void ReCenterImages();
     void pctGrid_Click(int Index);
-    void pctGrid_MouseMove(int Index, int Button) override;
+    void pctGrid_MouseMove(int Index, int Button);
     void pctGrid_KeyDown(int KeyCode);
 
     // ---- GameWindow ----
@@ -67,6 +67,10 @@ public:
     void RestoreColors(int16_t X, int16_t Y) override;
     void ShowGameOver(const GameOverInfo& Info) override;
     void mnuViewReplay_Click() override;
+
+    // ---- MainWindowLink ----
+    void LoadGameSetup() override;
+    void ApplyAppearance() override;
     void SetBoardPaintInterval(int Milliseconds) override;
 
     // ---- menu items ----
@@ -86,8 +90,13 @@ public:
     bool Form_Unload();
     // The normal window's outer placement in twips and its state, as the exit stores them.
     WindowPlacementValues CurrentPlacement() const;
-    // Writes one setting to the settings file at once.
-    void StoreSetting(SettingId Id);
+    // ---- HintHost ----
+    void HintEnabledChanged(bool Enabled) override;
+    void TourStatusChecked(bool Checked) override;
+    void StoreSetting(SettingId Id) override;
+    QStatusBar* TourStatusBar() override;
+    void TourStatusBarToggled(bool Shown, int BarHeight) override;
+    void ShowHintSquare(int Index) override;
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -120,6 +129,8 @@ private:
     void RememberNormalPlacement();
 
     void BuildMenu();
+    // The highlighting of every square brought up to date, then the whole board repainted.
+    void ShowBoardLook();
     void PlaceFromSettings();
     void SettleStoredPlacement();
     // Once no modal window is left open, activates the main window and focuses the board.

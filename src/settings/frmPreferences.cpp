@@ -123,8 +123,8 @@ int ShiftState(Qt::KeyboardModifiers Modifiers) {
 
 } // namespace
 
-frmPreferences::frmPreferences(GameState& G, QWidget* Main)
-    : QDialog(Main), Game(G), MainWindow(Main) {
+frmPreferences::frmPreferences(GameState& G, MainWindowLink& Link, QWidget* Main)
+    : QDialog(Main), Game(G), Link(Link), MainWindow(Main) {
     SetDialogFrame(this);
     setWindowTitle(CaptionText);
     BuildControls();
@@ -379,12 +379,7 @@ void frmPreferences::cmdOK_Click() {
             FileFailureText(CommonTexts::SettingsNotSavedSentence, Globals.IniFilePathName, Error),
             std::string(SorryTitle), MsgButtons::OK, MsgIcon::Exclamation);
 
-    GameWindow& Main = Game.Win();
-    Main.LoadGameSetup();
-    // A forced visit of every square brings the highlighting up to date before the repaint.
-    for (int Index = 63; Index >= 0; --Index) Main.pctGrid_MouseMove(Index, -1);
-    Main.RestoreColors(-1, -1);
-    Main.Form_Resize();
+    Link.ApplyAppearance();
     accept();
 }
 
@@ -394,7 +389,7 @@ void frmPreferences::done(int Result) {
     // Form_Unload: whatever closed the dialog, the file is the truth again.
     if (!Unloaded) {
         Unloaded = true;
-        Game.Win().LoadGameSetup();
+        Link.LoadGameSetup();
     }
     QDialog::done(Result);
 }
@@ -405,8 +400,7 @@ void frmPreferences::cmdDefaultConfiguration_Click() {
         return;
     // With no file there is nothing to delete; the defaults load all the same.
     std::remove(Globals.IniFilePathName.c_str());
-    Game.Win().LoadGameSetup();
-    Game.Win().Form_Resize();
+    Link.ApplyAppearance();
     Form_Load();
 }
 
@@ -672,8 +666,8 @@ void frmPreferences::PositionImages() {
 
 // ============================================================================ the command
 
-void mnuPrefs_Click(GameState& G, QWidget* Main) {
+void mnuPrefs_Click(GameState& G, MainWindowLink& Link, QWidget* Main) {
     const ClockPause Pause(G);
-    frmPreferences Form(G, Main);
+    frmPreferences Form(G, Link, Main);
     Form.exec();
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "game/GameState.h"
+#include "game/MainWindowLink.h"
 #include "settings/clsIniFile.h"
 
 class QAction;
@@ -66,7 +67,7 @@ public:
     static constexpr int EntryCentre = 1;
 
     // Loads the dialog from the settings variables, centred over Main (when given).
-    frmPreferences(GameState& G, QWidget* Main);
+    frmPreferences(GameState& G, MainWindowLink& Link, QWidget* Main);
     ~frmPreferences() override;
 
     // ---- the dialog ----
@@ -129,6 +130,7 @@ protected:
 
 private:
     GameState& Game;
+    MainWindowLink& Link;
     QWidget* MainWindow;
     clsIniFile IniFile;
     QWidget* fraxpPosition = nullptr;
@@ -152,4 +154,4 @@ private:
 
 // Edit > Preferences...: the clock stops while the dialog is open and runs again afterwards
 // when it was running.
-void mnuPrefs_Click(GameState& G, QWidget* Main);
+void mnuPrefs_Click(GameState& G, MainWindowLink& Link, QWidget* Main);

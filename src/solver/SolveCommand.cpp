@@ -5,7 +5,7 @@
 #include "platform/FormPlacement.h"
 #include "solver/frmSolve.h"
 
-void mnuFileSolve_Click(GameState& G, QWidget* Main) {
+void mnuFileSolve_Click(GameState& G, MainWindowLink& Link, QWidget* Main) {
     ClockPause Pause(G);
     if (G.TotalMoves < SolveCommandTexts::WarnBelowMoves && Globals.ShowSolveWarnings &&
         G.Plat().MsgBox(SolveCommandTexts::WarningText, SolveCommandTexts::WarningTitle,
@@ -22,7 +22,7 @@ void mnuFileSolve_Click(GameState& G, QWidget* Main) {
     const int16_t InitialPlace = G.TotalMoves;
     DockSaved Saved;
     {
-        frmSolve Form(G, Main);
+        frmSolve Form(G, Link, Main);
         Form.adjustSize();
         if (Main) Saved = DockFormBeside(&Form, Main, G.Plat());
         Form.StartAt(InitialPlace);

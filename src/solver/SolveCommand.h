@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/GameState.h"
+#include "game/MainWindowLink.h"
 
 class QWidget;
 
@@ -18,4 +19,4 @@ inline constexpr int WarnBelowMoves = 40;
 } // namespace SolveCommandTexts
 
 // Main is the window the Solve window docks beside (null: not docked, for tests).
-void mnuFileSolve_Click(GameState& G, QWidget* Main);
+void mnuFileSolve_Click(GameState& G, MainWindowLink& Link, QWidget* Main);

@@ -33,7 +33,8 @@ QGroupBox* MakeFrame(const char* Caption, QWidget*& Panel, QWidget* Parent) {
 
 } // namespace
 
-frmSolve::frmSolve(GameState& Game, QWidget* Parent) : QDialog(Parent), G(Game) {
+frmSolve::frmSolve(GameState& Game, MainWindowLink& Main, QWidget* Parent)
+    : QDialog(Parent), G(Game), Link(Main) {
     SetDialogFrame(this);
     BuildControls();
     Form_Load();
@@ -148,8 +149,8 @@ void frmSolve::UpdateProgress() {
     if (RefreshShown.isValid() && RefreshShown.elapsed() < SearchPaintInterval) return;
     RefreshShown.start();
     SetProgressLabels();
-    G.Win().SetBoardPaintInterval(0);
-    G.Win().SetBoardPaintInterval(HeldBoardPaint);
+    Link.SetBoardPaintInterval(0);
+    Link.SetBoardPaintInterval(HeldBoardPaint);
 }
 
 void frmSolve::SetProgressLabels() {
@@ -190,9 +191,9 @@ void frmSolve::Start() {
 
     SearchRunning = true;
     RefreshShown.invalidate();
-    G.Win().SetBoardPaintInterval(HeldBoardPaint);
+    Link.SetBoardPaintInterval(HeldBoardPaint);
     const bool Solved = SolveTheGameNoRefresh(G, this);
-    G.Win().SetBoardPaintInterval(0);
+    Link.SetBoardPaintInterval(0);
     SearchRunning = false;
 
     // The position the search left, everywhere: board, caption (it counts the squares on the

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "game/GameState.h"
+#include "game/MainWindowLink.h"
 #include "solver/SolverSearch.h"
 
 class QCloseEvent;
@@ -62,7 +63,7 @@ public:
     static constexpr int HeldBoardPaint = 3'600'000;
 
     // Builds the window and runs its load step (Start ready, progress of the current game).
-    explicit frmSolve(GameState& Game, QWidget* Parent = nullptr);
+    frmSolve(GameState& Game, MainWindowLink& Link, QWidget* Parent = nullptr);
     ~frmSolve() override;
 
     // The move count Backtrack never goes below.
@@ -113,6 +114,7 @@ protected:
 
 private:
     GameState& G;
+    MainWindowLink& Link;
     int16_t Initial = 0;
     bool SearchRunning = false;
     QElapsedTimer RefreshShown; // since the board and the labels last showed a refresh

@@ -24,7 +24,7 @@ protected:
 
     void OpenChessboard(const std::string& Path) {
         P.ExpectOpen(Path);
-        mnuEditChessboardOpen_Click(G, [this] {
+        mnuEditChessboardOpen_Click(G, W, [this] {
             ++PlacementRequests;
             return Placement;
         });
@@ -80,10 +80,9 @@ TEST_F(ChessboardFixture, SaveThenOpenRestoresTheAppearanceOnly) {
     EXPECT_EQ(Globals.ImagePositioning, 1);
     EXPECT_EQ(Globals.CornerDistance, 1500);
     EXPECT_EQ(Globals.HighlightingMethod, 1);
-    // The main window reloads, redraws every square and lays the board out.
+    // The main window reloads and shows the new look.
     EXPECT_EQ(W.SetupLoads, 1);
-    EXPECT_EQ(W.ForcedHovers, 64);
-    EXPECT_EQ(W.Layouts, 1);
+    EXPECT_EQ(W.Appearances, 1);
     EXPECT_EQ(PlacementRequests, 1);
     // The settings file holds the appearance and the placement, so the reload keeps both.
     clsIniFile Ini;
@@ -130,7 +129,7 @@ TEST_F(ChessboardFixture, CancellingChangesNothing) {
     P.ExpectSave("");
     mnuEditChessboardSave_Click(G);
     P.ExpectOpen("");
-    mnuEditChessboardOpen_Click(G, [] { return WindowPlacementValues{}; });
+    mnuEditChessboardOpen_Click(G, W, [] { return WindowPlacementValues{}; });
     EXPECT_EQ(Globals.LightColor, 5);
     EXPECT_EQ(W.SetupLoads, 0);
     EXPECT_TRUE(G.ClockRunning());
@@ -169,9 +168,9 @@ TEST_F(ChessboardFixture, OpeningWhenTheSettingsCannotBeWrittenIsToldOnce) {
     P.ExpectMsgBox(FileFailureText(CommonTexts::SettingsNotSavedSentence, Globals.IniFilePathName,
                                    MakeError(ErrorKind::PathFileAccessError)),
                    "Sorry...", MsgButtons::OK, MsgIcon::Exclamation, MsgResult::OK);
-    mnuEditChessboardOpen_Click(G, [this] { return Placement; });
+    mnuEditChessboardOpen_Click(G, W, [this] { return Placement; });
     P.VerifyAllShown();
-    EXPECT_EQ(W.SetupLoads, 1) << "the board is still redrawn";
+    EXPECT_EQ(W.Appearances, 1) << "the board is still redrawn";
 }
 
 TEST_F(ChessboardFixture, ATwoHundredFiftyByteNameSavesAndOpens) {

@@ -123,7 +123,7 @@ protected:
         if (!FileText.empty()) WriteBytes(Ini, FileText);
         clsIniFile Reader;
         ReadGameSetup(Reader, Ini);
-        Form = std::make_unique<frmPreferences>(G, &Main);
+        Form = std::make_unique<frmPreferences>(G, W, &Main);
         Form->PopupMenu = [this](QMenu* Menu, QPoint At) {
             auto& Entries = Menu == Form->mnuSystemColors ? Form->mnuSystemColorsEntry
                                                           : Form->mnuImageOptionsEntry;
@@ -196,12 +196,9 @@ TEST_F(PreferencesTest, OkStoresThePreferencesKeysAndAppliesThemToTheMainWindow)
                               "Show Solve Warnings=1\r\n"
                               "Preferences Previous Directory=" +
                                   Folder0 + "\r\n");
-    // Applied (and read back once more when the dialog unloads), every square forced, then
-    // a full repaint and the layout.
+    // The new look shown once (and the settings read back once more when the dialog unloads).
+    EXPECT_EQ(W.Appearances, 1);
     EXPECT_EQ(W.SetupLoads, 2);
-    EXPECT_EQ(W.ForcedHovers, 64);
-    EXPECT_EQ(W.FullRepaints, 1);
-    EXPECT_EQ(W.Layouts, 1);
     EXPECT_FALSE(Form->isVisible());
     EXPECT_EQ(Form->result(), QDialog::Accepted);
     EXPECT_EQ(Globals.LightColor, 255);
@@ -271,7 +268,7 @@ TEST_P(CloseWithoutOk, LeavesTheFileAndTheSettingsAsBefore) {
 
     EXPECT_FALSE(Form->isVisible());
     EXPECT_EQ(W.SetupLoads, 1);
-    EXPECT_EQ(W.FullRepaints, 0);
+    EXPECT_EQ(W.Appearances, 0);
     EXPECT_EQ(ReadBytes(Ini), FileText);
     EXPECT_TRUE(Snapshot() == Before);
 }
@@ -307,7 +304,7 @@ TEST_F(PreferencesTest, DefaultConfigurationAskedYesDeletesTheFileAndRefillsTheD
 
     EXPECT_FALSE(std::filesystem::exists(Ini));
     EXPECT_EQ(W.SetupLoads, 1);
-    EXPECT_EQ(W.Layouts, 1);
+    EXPECT_EQ(W.Appearances, 1);
     EXPECT_TRUE(Form->isVisible()) << "the dialog stays open";
     EXPECT_EQ(Globals.LightColor, SystemColorValue(22));
     EXPECT_EQ(Swatch(ButtonLight)->BackColor(), SystemColorValue(22));
@@ -346,7 +343,7 @@ TEST_F(PreferencesTest, AnsweringNoChangesNothing) {
     EXPECT_EQ(Globals.LightColor, 255);
     EXPECT_EQ(ReadBytes(Scores), "scores");
     EXPECT_EQ(W.SetupLoads, 0);
-    EXPECT_EQ(W.Layouts, 0);
+    EXPECT_EQ(W.Appearances, 0);
 }
 
 TEST_F(PreferencesTest, ClearScoreListsAskedYesDeletesTheScoreFileAndIsSilentWithoutOne) {
@@ -800,7 +797,7 @@ TEST_F(PreferencesTest, TheCommandStopsTheClockAndRestartsItOnlyWhenItWasRunning
             SeenStopped = !G.ClockRunning();
             Dialog->cmdCancel_Click();
         });
-        mnuPrefs_Click(G, &Main);
+        mnuPrefs_Click(G, W, &Main);
         EXPECT_TRUE(SeenStopped);
         EXPECT_EQ(G.ClockRunning(), Running);
         EXPECT_EQ(W.ClockOn, Running);

@@ -68,7 +68,7 @@ protected:
         G.DoTiming();
         G.SetClock(true);
         G.QuietMoves = true;
-        Form = std::make_unique<frmSolve>(G, Main.get());
+        Form = std::make_unique<frmSolve>(G, *Main, Main.get());
         Form->StartAt(G.TotalMoves);
         Form->show();
         QCoreApplication::processEvents();

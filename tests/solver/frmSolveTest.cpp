@@ -48,7 +48,7 @@ protected:
     }
 
     std::unique_ptr<frmSolve> ShowWindow(int16_t InitialPlace) {
-        auto Form = std::make_unique<frmSolve>(G);
+        auto Form = std::make_unique<frmSolve>(G, W);
         Form->StartAt(InitialPlace);
         Form->show();
         return Form;
@@ -354,7 +354,7 @@ TEST_F(SolveCommandFixture, ShortGameWarnsAndNoLeavesEverythingAsItWas) {
                      "have 40 or more completed moves.  Proceed?",
                      "Solve?", false);
 
-    mnuFileSolve_Click(G, &Main);
+    mnuFileSolve_Click(G, W, &Main);
 
     EXPECT_TRUE(G.ClockRunning());
     EXPECT_FALSE(G.QuietMoves);
@@ -375,7 +375,7 @@ TEST_F(SolveCommandFixture, NoWarningFromFortyMovesOrWithWarningsOff) {
         Played(ParseSquares(C.Moves));
         Globals.ShowSolveWarnings = C.Warnings;
         WhenOpen([](frmSolve& Form) { Form.cmdClose_Click(); });
-        mnuFileSolve_Click(G, &Main); // an unexpected question fails the test
+        mnuFileSolve_Click(G, W, &Main); // an unexpected question fails the test
         EXPECT_EQ(OpenedWith, G.TotalMoves);
     }
 }
@@ -390,7 +390,7 @@ TEST_F(SolveCommandFixture, BeforeAnyMoveARandomFirstSquareIsPlacedAboveNothing)
     P.RandomValues = {0.5f, 0.25f}; // E6
     WhenOpen([](frmSolve& Form) { Form.cmdClose_Click(); });
 
-    mnuFileSolve_Click(G, &Main);
+    mnuFileSolve_Click(G, W, &Main);
 
     EXPECT_EQ(OpenedWith, 1);
     EXPECT_EQ(MovesPlayed(G), ParseSquares("4 2"));
@@ -407,7 +407,7 @@ TEST_F(SolveCommandFixture, ClosingDuringASearchEndsTheCommandAtTheStartPosition
         DuringEvents = nullptr;
     });
 
-    mnuFileSolve_Click(G, &Main);
+    mnuFileSolve_Click(G, W, &Main);
 
     ExpectBackAtRoot();
     EXPECT_EQ(G.MoveList[44].X, -1) << "the moves the search took back are not redo data";
@@ -430,7 +430,7 @@ TEST_F(SolveCommandFixture, KeepingTheSolutionLeavesAFinishedGameWithoutScore) {
         QTest::mouseClick(Form.cmdClose, Qt::LeftButton);
     });
 
-    mnuFileSolve_Click(G, &Main);
+    mnuFileSolve_Click(G, W, &Main);
 
     EXPECT_EQ(G.TotalMoves, 64);
     EXPECT_FALSE(G.ClockRunning());

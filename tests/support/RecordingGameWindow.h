@@ -1,17 +1,25 @@
 // RecordingGameWindow: a main window without widgets for core tests. It mirrors what the core
 // tells it (menus, check marks, clock, caption), counts repaints, and records the game-over
-// hand-over; a test may hook the game-over to play the dialog's part.
+// hand-over; a test may hook the game-over to play the dialog's part. As the other windows'
+// MainWindowLink it counts the reloads and the new looks shown.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "game/GameState.h"
+#include "game/MainWindowLink.h"
 
-class RecordingGameWindow : public GameWindow {
+class RecordingGameWindow : public GameWindow, public MainWindowLink {
 public:
-    bool Menu[MenuItemCount] = {true, true, true, true, true, true, true, true, true, true};
+    // Every item is available in the window's design.
+    std::array<bool, MenuItemCount> Menu = [] {
+        std::array<bool, MenuItemCount> All{};
+        All.fill(true);
+        return All;
+    }();
     bool ScoreChecked = true, TimeChecked = true;
     bool ClockOn = false;
     std::string CaptionText = "Calvetra";
@@ -20,14 +28,15 @@ public:
     std::vector<GameOverInfo> GameOvers;
     std::function<void(const GameOverInfo&)> OnGameOver;
     int InstantReplays = 0;
-    int SetupLoads = 0, ForcedHovers = 0, Layouts = 0;
+    int SetupLoads = 0, Appearances = 0;
+    std::vector<int> PaintIntervals;
     std::function<void()> OnInstantReplay;
 
-    bool Enabled(MenuItem Item) const { return Menu[static_cast<int>(Item)]; }
+    bool Enabled(MenuItem Item) const { return Menu[static_cast<size_t>(Item)]; }
 
     void MenuEnabledChanged(MenuItem Item, bool Enabled) override {
         ++MenuNotifications;
-        Menu[static_cast<int>(Item)] = Enabled;
+        Menu[static_cast<size_t>(Item)] = Enabled;
     }
     void ViewChecksChanged(bool ShowScore, bool ShowTime) override {
         ScoreChecked = ShowScore;
@@ -49,8 +58,14 @@ public:
         if (OnGameOver) OnGameOver(Info);
     }
     void LoadGameSetup() override { ++SetupLoads; }
-    void pctGrid_MouseMove(int, int Button) override { ForcedHovers += Button == -1; }
-    void Form_Resize() override { ++Layouts; }
+    // The main window's ApplyAppearance: the reload, then the look shown.
+    void ApplyAppearance() override {
+        LoadGameSetup();
+        ++Appearances;
+    }
+    void SetBoardPaintInterval(int Milliseconds) override {
+        PaintIntervals.push_back(Milliseconds);
+    }
     void mnuViewReplay_Click() override {
         ++InstantReplays;
         if (OnInstantReplay) OnInstantReplay();

@@ -374,18 +374,18 @@ const std::vector<WindowCase>& Windows() {
          }},
         {"PreferencesColours",
          [](Stage& S) {
-             frmPreferences Form(S.G, &S.Main);
+             frmPreferences Form(S.G, S.W, &S.Main);
              ShowAndCheck(Form);
          }},
         {"PreferencesPictures",
          [](Stage& S) {
              Globals.UseImages = true;
-             frmPreferences Form(S.G, &S.Main);
+             frmPreferences Form(S.G, S.W, &S.Main);
              ShowAndCheck(Form);
          }},
         {"FrameWidthInputBox",
          [](Stage& S) {
-             frmPreferences Form(S.QtGame, &S.Main);
+             frmPreferences Form(S.QtGame, S.W, &S.Main);
              Form.show();
              CheckModal([&] { Form.mnuImageOptionsEntry_Click(frmPreferences::EntryFrameWidth); });
          }},
@@ -435,7 +435,7 @@ const std::vector<WindowCase>& Windows() {
          }},
         {"Solve",
          [](Stage& S) {
-             frmSolve Form(S.G, &S.Main);
+             frmSolve Form(S.G, S.W, &S.Main);
              ShowAndCheck(Form);
          }},
         {"Replay",
