@@ -17,6 +17,7 @@
 
 #include "platform/FormPlacement.h"
 #include "platform/PictureFile.h"
+#include "platform/QtColour.h"
 #include "platform/Twips.h"
 #include "platform/WindowFit.h"
 #include "shared/FileLocations.h"
@@ -55,10 +56,6 @@ const char* const BuildTail = ".32bit.050216-1945)";
 constexpr int InitialsSlackX = 400, InitialsSlackY = 200;
 constexpr int SystemButtonText = 18; // the picture's drawing colour before the first text
 constexpr int TwipsPerPoint = 20;
-
-QColor QColorOf(int32_t Colour) {
-    return QColor(Colour & 0xFF, (Colour >> 8) & 0xFF, (Colour >> 16) & 0xFF);
-}
 
 // Whole part of (R * Steps) times 128; 256 is taken as 255.
 int MixComponent(float R, int Steps) {
@@ -212,10 +209,9 @@ frmAbout::frmAbout(GameState& G, QWidget* Main) : QDialog(Main), Game(G) {
     Texts->addStrut(Px(TextWidth));
     DesignGrid(this, QSize(Px(ClientWidth), Py(ClientHeight)))->addLayout(Contents, 0, 0);
     KeepTitleWhole(this);
-    SizeToLayout(this);
+    SizeAndCenterOverGame(this, Main, P);
 
     // Loading never fails visibly: each step that goes wrong is skipped.
-    if (Main) CenterFormOverGame(this, Main, P);
     if (const std::string Data = CurrentFileLocations().DataFolder; !Data.empty())
         QDir::setCurrent(QString::fromStdString(Data));
     LoadAboutPicture(Main);

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "platform/FormPlacement.h"
+#include "platform/QtColour.h"
 #include "platform/Twips.h"
 #include "platform/WindowFit.h"
 
@@ -34,10 +35,6 @@ constexpr float LightRange = 196;
 constexpr int SystemButtonFace = 15;
 constexpr int SystemButtonText = 18;
 constexpr int TwipsPerPoint = 20;
-
-QColor QColorOf(int32_t Colour) {
-    return QColor(Colour & 0xFF, (Colour >> 8) & 0xFF, (Colour >> 16) & 0xFF);
-}
 
 int LightComponent(float R) { return 255 - static_cast<int>(R * LightRange); }
 
@@ -128,8 +125,7 @@ frmWin::frmWin(GameState& G, QWidget* Main) : QDialog(Main), Game(G) {
     Contents->addWidget(cmdOK, 0, Qt::AlignHCenter);
     DesignGrid(this, QSize(Px(ClientWidth), Py(ClientHeight)))->addLayout(Contents, 0, 0);
     KeepTitleWhole(this);
-    SizeToLayout(this);
-    if (Main) CenterFormOverGame(this, Main, P);
+    SizeAndCenterOverGame(this, Main, P);
 
     Animating = true;
     P.Randomize();

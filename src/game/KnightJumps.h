@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "shared/Squares.h"
+
 struct Jump {
     int8_t DX, DY;
 };
@@ -35,11 +37,10 @@ inline constexpr std::array<JumpTargets, 64> MakeJumpTable() {
     std::array<JumpTargets, 64> Table{};
     for (int X = 0; X < 8; ++X)
         for (int Y = 0; Y < 8; ++Y) {
-            JumpTargets& T = Table[X * 8 + Y];
+            JumpTargets& T = Table[SquareIndex(X, Y)];
             for (const Jump& J : SolverJumps) {
                 const int TX = X + J.DX, TY = Y + J.DY;
-                if (TX >= 0 && TX <= 7 && TY >= 0 && TY <= 7)
-                    T.Index[T.Count++] = static_cast<uint8_t>(TX * 8 + TY);
+                if (OnBoard(TX, TY)) T.Index[T.Count++] = static_cast<uint8_t>(SquareIndex(TX, TY));
             }
         }
     return Table;

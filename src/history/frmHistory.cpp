@@ -15,6 +15,7 @@
 #include "history/HistoryLines.h"
 #include "history/MoveListExport.h"
 #include "platform/FormPlacement.h"
+#include "platform/Twips.h"
 #include "platform/WindowFit.h"
 
 namespace {
@@ -46,8 +47,8 @@ void frmHistory::BuildControls() {
     lstMoves->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // At least as wide as designed, and as wide as the window when its title or its buttons
     // make it wider.
-    lstMoves->setMinimumWidth(ListWidthTwips / P.TwipsPerPixelX());
-    lstMoves->setFixedHeight(ListHeightTwips / P.TwipsPerPixelY());
+    lstMoves->setMinimumWidth(TwipsToPixels(ListWidthTwips, P.TwipsPerPixelX()));
+    lstMoves->setFixedHeight(TwipsToPixels(ListHeightTwips, P.TwipsPerPixelY()));
     lstMoves->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     lstMoves->installEventFilter(this);
 

@@ -165,7 +165,7 @@ void BoardInput::MoveCursor(int KeyCode) {
     case PageUp: Y = 0; break;
     case None: return;
     }
-    pctGrid_MouseMove(X * 8 + Y, ForcedHover);
+    pctGrid_MouseMove(SquareIndex(X, Y), ForcedHover);
 }
 
 // ============================================================================ square states

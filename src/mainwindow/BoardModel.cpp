@@ -1,6 +1,8 @@
 // BoardModel: the colouring rule, the picture placement and the board's layout.
 #include "mainwindow/BoardModel.h"
 
+#include "shared/Squares.h"
+
 void BoardModel::SetColor(int Index, int32_t Colour, int8_t Picture) {
     SquareControl& S = pctGrid[Index];
     S.BackColor = Colour;
@@ -34,7 +36,7 @@ void BoardModel::RestoreColors(const GameState& G, int16_t X, int16_t Y) {
     const bool Centre = Globals.ImagePositioning == 1;
     for (int SqY = 0; SqY < 8; ++SqY) {
         for (int SqX = 0; SqX < 8; ++SqX) {
-            const int Index = SqX * 8 + SqY;
+            const int Index = SquareIndex(SqX, SqY);
             SquareControl& S = pctGrid[Index];
             if (G.Board[SqX][SqY] == 0) {
                 const bool DarkSquare = (SqX + SqY) % 2 == 0;
@@ -111,7 +113,7 @@ void BoardModel::LayoutBoard(int InnerHeight) {
     First.Width = First.Height;
     for (int Y = 0; Y < 8; ++Y) {
         for (int X = 0; X < 8; ++X) {
-            const int Index = X * 8 + Y;
+            const int Index = SquareIndex(X, Y);
             SquareControl& S = pctGrid[Index];
             S.Height = First.Height;
             S.Width = First.Height;

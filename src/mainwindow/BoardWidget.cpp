@@ -9,6 +9,7 @@
 #include "mainwindow/BoardAccessible.h"
 #include "mainwindow/BoardInput.h"
 #include "platform/KeyCodes.h"
+#include "platform/QtColour.h"
 
 BoardWidget::BoardWidget(BoardModel& M, Platform& P, QWidget* Parent)
     : QWidget(Parent), Model(M), Plat(P) {
@@ -67,10 +68,7 @@ void BoardWidget::SetBackColor(int32_t Colour) {
     update();
 }
 
-QColor BoardWidget::Resolve(int32_t Colour) const {
-    const int32_t RGB = ResolveColor(Plat, Colour);
-    return QColor(RGB & 0xFF, (RGB >> 8) & 0xFF, (RGB >> 16) & 0xFF);
-}
+QColor BoardWidget::Resolve(int32_t Colour) const { return ResolvedQColor(Plat, Colour); }
 
 QRect BoardWidget::SquareRect(const SquareControl& S) const {
     // Both edges are rounded separately so neighbouring squares meet without gaps.

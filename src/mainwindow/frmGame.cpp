@@ -26,6 +26,7 @@
 #include "platform/MenuAccessible.h"
 #include "platform/PictureFile.h"
 #include "platform/SafeWrite.h"
+#include "platform/Twips.h"
 #include "replay/InstantReplay.h"
 #include "scores/frmGameOver.h"
 #include "scores/frmScores.h"
@@ -58,7 +59,7 @@ frmGame::frmGame(Platform& P, QWidget* Parent)
     BuildMenu();
     tmrTime.setInterval(500);
     connect(&tmrTime, &QTimer::timeout, this, [this] { G.tmrTime_Timer(); });
-    const int Side = DesignInside / Tpp();
+    const int Side = TwipsToPixels(DesignInside, Tpp());
     resize(Side, Side + menuBar()->sizeHint().height());
     pctBoard->setFocus(Qt::OtherFocusReason);
     qApp->installEventFilter(this);
@@ -322,7 +323,8 @@ void frmGame::PlaceFromSettings() {
                                            Plat.ScreenHeight());
     // The stored size is the outer size; until the window manager has framed the window the
     // frame is unknown, so the inside is corrected once it is.
-    if (Stored.HasHeight || Stored.HasWidth) resize(R.Width / Tpp(), R.Height / Tpp());
+    if (Stored.HasHeight || Stored.HasWidth)
+        resize(TwipsToPixels(R.Width, Tpp()), TwipsToPixels(R.Height, Tpp()));
     MoveFormTwips(this, R.Left, R.Top, Plat);
     PendingOuterSize = Stored.HasLeft || Stored.HasTop || Stored.HasHeight || Stored.HasWidth;
     StoredOuter = R;
@@ -352,7 +354,8 @@ void frmGame::SettleStoredPlacement() {
         if (!Frame.isEmpty()) break;
         QThread::msleep(10);
     }
-    resize(StoredOuter.Width / Tpp() - Frame.width(), StoredOuter.Height / Tpp() - Frame.height());
+    resize(TwipsToPixels(StoredOuter.Width, Tpp()) - Frame.width(),
+           TwipsToPixels(StoredOuter.Height, Tpp()) - Frame.height());
     MoveFormTwips(this, StoredOuter.Left, StoredOuter.Top, Plat);
 }
 

@@ -3,6 +3,9 @@
 
 #include <QWidget>
 
+#include "platform/Twips.h"
+#include "platform/WindowFit.h"
+
 WindowRect FormRectTwips(const QWidget* Form, Platform& P) {
     const QRect R = Form->frameGeometry();
     return {R.x() * P.TwipsPerPixelX(), R.y() * P.TwipsPerPixelY(), R.width() * P.TwipsPerPixelX(),
@@ -16,7 +19,7 @@ int InnerHeightTwips(const QWidget* Form, Platform& P) {
 
 void MoveFormTwips(QWidget* Form, int Left, int Top, Platform& P) {
     // QWidget::move places the frame's top-left corner for a top-level window.
-    Form->move(Left / P.TwipsPerPixelX(), Top / P.TwipsPerPixelY());
+    Form->move(TwipsToPixels(Left, P.TwipsPerPixelX()), TwipsToPixels(Top, P.TwipsPerPixelY()));
 }
 
 int FormState(const QWidget* Form) {
@@ -48,6 +51,11 @@ void CenterFormOverGame(QWidget* Form, const QWidget* Main, Platform& P) {
     const WindowRect Placed =
         CenterFormOverGame(MainRect, FormRect, InnerW, InnerH, P.ScreenWidth(), P.ScreenHeight());
     MoveFormTwips(Form, Placed.Left, Placed.Top, P);
+}
+
+void SizeAndCenterOverGame(QWidget* Form, const QWidget* Main, Platform& P) {
+    SizeToLayout(Form);
+    if (Main) CenterFormOverGame(Form, Main, P);
 }
 
 DockSaved DockFormBeside(QWidget* Tool, QWidget* Main, Platform& P) {

@@ -26,6 +26,10 @@ void SetDialogFrame(QWidget* Form);
 // is), and keeps it on the screen.
 void CenterFormOverGame(QWidget* Form, const QWidget* Main, Platform& P);
 
+// The last step of building a dialog: sized to what its layout needs, then centred over Main
+// when there is one.
+void SizeAndCenterOverGame(QWidget* Form, const QWidget* Main, Platform& P);
+
 // Docks Tool beside Main (moving Main when there is no room) and says what was saved so
 // that RestoreDockedMain can put Main back when Tool has closed.
 struct DockSaved {

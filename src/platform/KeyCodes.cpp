@@ -35,3 +35,13 @@ int WindowsKeyCode(int QtKey, int QtModifiers) {
     default: return 0;
     }
 }
+
+int PickerKeyCode(int QtKey, int QtModifiers) {
+    const bool Keypad = (QtModifiers & Qt::KeypadModifier) != 0;
+    switch (QtKey) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: return Keypad ? VirtualKey::Add : VirtualKey::OemPlus;
+    case Qt::Key_Menu: return VirtualKey::Apps;
+    default: return 0;
+    }
+}

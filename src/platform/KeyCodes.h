@@ -21,6 +21,9 @@ inline constexpr int Numpad4 = 100;
 inline constexpr int Numpad5 = 101;
 inline constexpr int Numpad6 = 102;
 inline constexpr int Numpad8 = 104;
+inline constexpr int Apps = 93;     // the context-menu key
+inline constexpr int Add = 107;     // the keypad's +
+inline constexpr int OemPlus = 187; // the main keyboard's = and + key
 // The keys that type a square's name: the letters and digits are their own codes.
 inline constexpr int FileA = 'A', FileH = 'H';
 inline constexpr int Rank1 = '1', Rank8 = '8';
@@ -32,3 +35,7 @@ inline constexpr int Rank1 = '1', Rank8 = '8';
 // A to H and the main keyboard's digits 1 to 8 (either case, Shift allowed) are their own
 // codes; with Ctrl, Alt or Meta held they are no board keys, so shortcuts stay shortcuts.
 int WindowsKeyCode(int QtKey, int QtModifiers);
+
+// The virtual-key code of a key that opens an appearance button's popup menu in Preferences
+// (the keypad's +, the = and + key, the context-menu key), or 0 for any other key.
+int PickerKeyCode(int QtKey, int QtModifiers);

@@ -47,6 +47,7 @@
 #include <sys/statfs.h>
 
 #include "platform/FilterList.h"
+#include "platform/QtColour.h"
 #include "platform/SafeWrite.h"
 #include "platform/Twips.h"
 #include "platform/WindowFit.h"
@@ -71,12 +72,6 @@ QMessageBox::Icon QtIcon(MsgIcon Icon) {
     case MsgIcon::None: break;
     }
     return QMessageBox::NoIcon;
-}
-
-int32_t ColourValue(const QColor& C) { return C.red() + 256 * C.green() + 65536 * C.blue(); }
-
-QColor QtColour(int32_t Colour) {
-    return QColor(Colour & 0xFF, (Colour >> 8) & 0xFF, (Colour >> 16) & 0xFF);
 }
 
 struct PaletteEntry {
@@ -361,7 +356,7 @@ std::string QtPlatform::ShowSave(const FileDialogRequest& Request) {
 }
 
 bool QtPlatform::ShowColor(int32_t& Colour) {
-    QColorDialog Dialog(QtColour(ResolveColor(*this, Colour)), DialogParent());
+    QColorDialog Dialog(ResolvedQColor(*this, Colour), DialogParent());
     Dialog.setWindowTitle(QString::fromLatin1(ColorDialogTitle));
     if (Dialog.exec() != QDialog::Accepted) return false;
     Colour = ColourValue(Dialog.selectedColor());

@@ -77,9 +77,7 @@ frmGameOver::frmGameOver(GameState& G, QWidget* Main) : QDialog(Main), Game(G), 
     Contents->addLayout(Buttons);
     DesignGrid(this, QSize(Px(ClientWidth), Py(ClientHeight)))->addLayout(Contents, 0, 0);
     KeepTitleWhole(this);
-    SizeToLayout(this);
-
-    if (MainWindow) CenterFormOverGame(this, MainWindow, P);
+    SizeAndCenterOverGame(this, MainWindow, P);
     Chosen = false;
 }
 
@@ -149,8 +147,7 @@ void ShowGameOver(GameState& G, const GameOverInfo& Info, QWidget* Main) {
     Dialog.lblMessage->setText(QString::fromStdString(Info.Message).replace("\r\n", "\n"));
     // The dialog is announced with its message.
     Dialog.setAccessibleDescription(Dialog.lblMessage->text());
-    SizeToLayout(&Dialog);
-    if (Main) CenterFormOverGame(&Dialog, Main, G.Plat());
+    SizeAndCenterOverGame(&Dialog, Main, G.Plat());
     Dialog.SendScores(Info.TotalFilled, Info.GameTime);
     Dialog.exec();
     Dialog.RunFollowUp();

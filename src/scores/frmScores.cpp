@@ -24,6 +24,7 @@
 #include "game/GameState.h"
 #include "platform/FormPlacement.h"
 #include "platform/PictureFile.h"
+#include "platform/QtColour.h"
 #include "platform/Twips.h"
 #include "platform/WindowFit.h"
 #include "shared/ErrorCodes.h"
@@ -63,10 +64,6 @@ constexpr const char* NameBoxName = "Your name";
 constexpr double TitleFontSize = 11.25;
 constexpr double RowFontSize = 9.75;
 constexpr double NoScoresFontSize = 12;
-
-QColor QColorOf(int32_t Colour) {
-    return QColor(Colour & 0xFF, (Colour >> 8) & 0xFF, (Colour >> 16) & 0xFF);
-}
 
 QFont ListFont(double PointSize) {
     QFont Font(ListFontName);
@@ -357,8 +354,7 @@ frmScores::frmScores(GameState& G, QWidget* Main) : QDialog(Main), Game(G), Main
     cmdReplay->hide();
     cmdNewGame->hide();
 
-    SizeToLayout(this);
-    if (MainWindow) CenterFormOverGame(this, MainWindow, P);
+    SizeAndCenterOverGame(this, MainWindow, P);
 }
 
 frmScores::~frmScores() { static_cast<ScoresNameBox*>(txtHighScore)->Detach(); }

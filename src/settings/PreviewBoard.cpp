@@ -9,13 +9,9 @@
 
 #include "platform/KeyCodes.h"
 #include "platform/PictureFile.h"
+#include "platform/QtColour.h"
 
 namespace {
-
-QColor Resolved(Platform& P, int32_t Colour) {
-    const int32_t RGB = ResolveColor(P, Colour);
-    return QColor(RGB & 0xFF, (RGB >> 8) & 0xFF, (RGB >> 16) & 0xFF);
-}
 
 int ShiftState(Qt::KeyboardModifiers Modifiers) {
     return (Modifiers & Qt::ShiftModifier ? 1 : 0) | (Modifiers & Qt::ControlModifier ? 2 : 0) |
@@ -39,7 +35,7 @@ void MiniSquare::SetBackColor(int32_t NewColour) {
 
 void MiniSquare::paintEvent(QPaintEvent*) {
     QPainter Painter(this);
-    Painter.fillRect(rect(), Resolved(Plat, Colour));
+    Painter.fillRect(rect(), ResolvedQColor(Plat, Colour));
     // One marker: while the board has the focus, the focus box follows the marked square that
     // the keys move, not the square that was clicked.
     if (!Tag.empty() && BoardHasFocus()) {
@@ -115,7 +111,7 @@ void SwatchBox::resizeEvent(QResizeEvent* Event) {
 void SwatchBox::paintEvent(QPaintEvent* Event) {
     {
         QPainter Painter(this);
-        Painter.fillRect(contentsRect(), Resolved(Plat, Colour));
+        Painter.fillRect(contentsRect(), ResolvedQColor(Plat, Colour));
     }
     QFrame::paintEvent(Event);
 }

@@ -21,6 +21,7 @@
 #include <cstdio>
 
 #include "platform/FormPlacement.h"
+#include "platform/KeyCodes.h"
 #include "platform/Twips.h"
 #include "platform/WindowFit.h"
 #include "scores/ScoreList.h"
@@ -82,7 +83,6 @@ constexpr const char* SystemColorNames[25] = {
 // clang-format on
 constexpr int SystemColorCount = 25;
 constexpr int LargestFrameWidth = 1500, DefaultFrameWidth = 240;
-constexpr int ShiftKeyCode = 187, KeypadPlusCode = 107, ContextMenuCode = 93;
 constexpr int RightMouseButton = 2;
 
 // The family of appearance buttons: what each works on.
@@ -103,18 +103,6 @@ const AppearanceEntry Appearance[AppearanceButtons] = {
     {&GlobalsModule::ChessboardBackgroundColor, &GlobalsModule::ChessboardBackgroundImage, "&Frame Color...", "&Frame Image...", true},
 };
 // clang-format on
-
-// The virtual-key code of a key release on an appearance button, for the three keys that
-// open its popup menu (0 for any other key).
-int PickerKeyCode(int QtKey, Qt::KeyboardModifiers Modifiers) {
-    const bool Keypad = Modifiers & Qt::KeypadModifier;
-    switch (QtKey) {
-    case Qt::Key_Plus:
-    case Qt::Key_Equal: return Keypad ? KeypadPlusCode : ShiftKeyCode;
-    case Qt::Key_Menu: return ContextMenuCode;
-    default: return 0;
-    }
-}
 
 int ShiftState(Qt::KeyboardModifiers Modifiers) {
     return (Modifiers & Qt::ShiftModifier ? 1 : 0) | (Modifiers & Qt::ControlModifier ? 2 : 0) |
@@ -303,7 +291,7 @@ void frmPreferences::CreateMiniBoard() {
     for (int Y = 0; Y < 8; ++Y) {
         for (int X = 0; X < 8; ++X) {
             if (X == 0 && Y == 0) continue;
-            const int Index = X * 8 + Y;
+            const int Index = SquareIndex(X, Y);
             // Already there from an earlier load: the rest of the row stays as it is.
             if (pctGrid[Index]) break;
             auto* Square = new MiniSquare(Index, P, picBoard);
@@ -338,9 +326,9 @@ void frmPreferences::Form_Load() {
         optPosition[Globals.StartingPosition]->setChecked(true);
 
     // A preset square off the board marks no square (and OK keeps the stored one).
-    const bool OnBoard = Globals.StartingX >= 0 && Globals.StartingX < 8 &&
-                         Globals.StartingY >= 0 && Globals.StartingY < 8;
-    SetupLittleChessboard(OnBoard ? Globals.StartingX * 8 + Globals.StartingY : -1);
+    SetupLittleChessboard(OnBoard(Globals.StartingX, Globals.StartingY)
+                              ? SquareIndex(Globals.StartingX, Globals.StartingY)
+                              : -1);
     SelectedX = Globals.StartingX;
     SelectedY = Globals.StartingY;
 
@@ -493,8 +481,8 @@ void frmPreferences::cmdAppearance_MouseUp(int Button, int MouseButton) {
 }
 
 void frmPreferences::cmdAppearance_KeyUp(int Button, int KeyCode, int Shift) {
-    const bool ShiftPlus = KeyCode == ShiftKeyCode && Shift == 1;
-    if (ShiftPlus || KeyCode == KeypadPlusCode || KeyCode == ContextMenuCode)
+    const bool ShiftPlus = KeyCode == VirtualKey::OemPlus && Shift == 1;
+    if (ShiftPlus || KeyCode == VirtualKey::Add || KeyCode == VirtualKey::Apps)
         cmdAppearance_MouseUp(Button, RightMouseButton);
 }
 
@@ -510,7 +498,7 @@ bool frmPreferences::eventFilter(QObject* Watched, QEvent* Event) {
         } else if (Event->type() == QEvent::KeyRelease) {
             const auto* Key = static_cast<QKeyEvent*>(Event);
             if (!Key->isAutoRepeat())
-                cmdAppearance_KeyUp(B, PickerKeyCode(Key->key(), Key->modifiers()),
+                cmdAppearance_KeyUp(B, PickerKeyCode(Key->key(), Key->modifiers().toInt()),
                                     ShiftState(Key->modifiers()));
         }
         break;
@@ -582,7 +570,7 @@ void frmPreferences::FrameWidthInput() {
 void frmPreferences::ReColorChessboard() {
     for (int X = 0; X < 8; ++X) {
         for (int Y = 0; Y < 8; ++Y) {
-            MiniSquare* Square = pctGrid[X * 8 + Y];
+            MiniSquare* Square = pctGrid[SquareIndex(X, Y)];
             if (!Square) continue;
             int32_t Colour = (X + Y) % 2 ? Globals.LightColor : Globals.DarkColor;
             if (Square->Tag == SelectedTag) Colour = Globals.KnightColor;
@@ -616,22 +604,22 @@ void frmPreferences::pctGrid_KeyUp(int KeyCode, int) {
     if (SelectedX < 0 || SelectedX > 7 || SelectedY < 0 || SelectedY > 7) return;
     int X = SelectedX, Y = SelectedY;
     switch (KeyCode) {
-    case 39:
-    case 102: X += X < 7; break; // right, keypad 6
-    case 37:
-    case 100: X -= X >= 1; break; // left, keypad 4
-    case 40:
-    case 98: Y += Y < 7; break; // down, keypad 2
-    case 38:
-    case 104: Y -= Y >= 1; break; // up, keypad 8
-    case 35: X = 7; break;        // End
-    case 36: X = 0; break;        // Home
-    case 34: Y = 7; break;        // Page Down
-    case 33: Y = 0; break;        // Page Up
+    case VirtualKey::Right:
+    case VirtualKey::Numpad6: X += X < 7; break;
+    case VirtualKey::Left:
+    case VirtualKey::Numpad4: X -= X >= 1; break;
+    case VirtualKey::Down:
+    case VirtualKey::Numpad2: Y += Y < 7; break;
+    case VirtualKey::Up:
+    case VirtualKey::Numpad8: Y -= Y >= 1; break;
+    case VirtualKey::End: X = 7; break;
+    case VirtualKey::Home: X = 0; break;
+    case VirtualKey::Next: Y = 7; break;  // Page Down
+    case VirtualKey::Prior: Y = 0; break; // Page Up
     default: return;
     }
     if (X == SelectedX && Y == SelectedY) return;
-    pctGrid_Click(X * 8 + Y);
+    pctGrid_Click(SquareIndex(X, Y));
 }
 
 void frmPreferences::LoadAndShowImages(bool LoadAndShow) {

@@ -75,7 +75,7 @@ constexpr std::array<std::array<uint8_t, 8>, 64> MakeJumpTargets() {
         for (int K = 0; K < 8; ++K) {
             const int X = Square / 8 + SolverJumps[K].DX, Y = Square % 8 + SolverJumps[K].DY;
             if (X >= 0 && X <= 7 && Y >= 0 && Y <= 7)
-                Targets[Square][K] = static_cast<uint8_t>(X * 8 + Y);
+                Targets[Square][K] = static_cast<uint8_t>(SquareIndex(X, Y));
         }
     return Targets;
 }
