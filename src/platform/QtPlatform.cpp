@@ -48,6 +48,7 @@
 
 #include "platform/FilterList.h"
 #include "platform/QtColour.h"
+#include "platform/QtPrivateNames.h"
 #include "platform/SafeWrite.h"
 #include "platform/Twips.h"
 #include "platform/WindowFit.h"
@@ -183,8 +184,8 @@ QStringList WidestColumnTexts(int Column) {
 // and the dialog as wide as the name column and these need, within the screen; where the
 // screen is too narrow the name column gives way, down to a dozen characters.
 void FitDetailColumns(QFileDialog& Dialog) {
-    auto* Tree = Dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-    auto* Stack = Dialog.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
+    auto* Tree = Dialog.findChild<QTreeView*>(QtPrivateNames::FileDialogDetailView);
+    auto* Stack = Dialog.findChild<QStackedWidget*>(QtPrivateNames::FileDialogViews);
     QLayout* Layout = Dialog.layout();
     if (!Tree || !Stack || !Layout) return;
     QHeaderView* Header = Tree->header();
@@ -208,7 +209,8 @@ void FitDetailColumns(QFileDialog& Dialog) {
     // splitter not shown yet places its panes only when asked.
     Dialog.resize(Dialog.size().expandedTo(Dialog.sizeHint()));
     Layout->activate();
-    if (auto* Panes = Dialog.findChild<QSplitter*>(QStringLiteral("splitter"))) Panes->refresh();
+    if (auto* Panes = Dialog.findChild<QSplitter*>(QtPrivateNames::FileDialogPanes))
+        Panes->refresh();
     for (QWidget* Pane = Stack->parentWidget(); Pane && Pane != &Dialog;
          Pane = Pane->parentWidget())
         if (Pane->layout()) Pane->layout()->activate();

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+#include "platform/QtPrivateNames.h"
+
 namespace {
 
 // Room for the window manager's icon, its three buttons and the gaps between them, in heights
@@ -159,14 +161,14 @@ QString SpokenCaption(const QString& Caption) {
 }
 
 void FittedMessageBox::showEvent(QShowEvent* Event) {
-    if (auto* Picture = findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+    if (auto* Picture = findChild<QLabel*>(QtPrivateNames::MessageBoxIcon))
         Picture->setAccessibleName(QString::fromLatin1(IconName(icon())));
     // The box sizes itself whenever it lays itself out, breaking lines at about 500 pixels. The
     // program's own line breaks are meant to stand, so two spacers in its grid ask for room for
     // the widest line beside the icon and for the title; the box then only breaks a line that
     // is wider than the screen allows.
     auto* Grid = qobject_cast<QGridLayout*>(layout());
-    auto* Label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* Label = findChild<QLabel*>(QtPrivateNames::MessageBoxText);
     if (Grid && Label) {
         if (SpacedGrid != Grid) {
             int Row = 0, Column = 0, RowSpan = 1, ColumnSpan = 1;
@@ -185,7 +187,7 @@ void FittedMessageBox::showEvent(QShowEvent* Event) {
         const int Widest = WidestBox(*this);
         const QMargins Around = Grid->contentsMargins();
         int Beside = Around.left() + Around.right();
-        if (const auto* Picture = findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+        if (const auto* Picture = findChild<QLabel*>(QtPrivateNames::MessageBoxIcon))
             Beside += Picture->sizeHint().width() + Grid->horizontalSpacing() + LineSlack;
         Line = std::min(Line, Widest - Beside);
         LineSpacer->changeSize(std::max(Line, 0), 0, QSizePolicy::Minimum, QSizePolicy::Minimum);

@@ -66,4 +66,22 @@ TEST(WindowsKeyCode, MapsTheBoardKeys) {
             << "key 0x" << std::hex << C.Key << " modifiers 0x" << C.Modifiers;
 }
 
+// The keys that open an appearance button's popup menu in Preferences, as their virtual-key
+// codes.
+TEST(PickerKeyCode, MapsThePopupKeysOnly) {
+    const int Pad = Qt::KeypadModifier;
+    const struct {
+        int Key;
+        int Modifiers;
+        int Expected;
+    } Cases[] = {
+        {Qt::Key_Plus, Pad, 107}, {Qt::Key_Plus, 0, 187},
+        {Qt::Key_Equal, 0, 187},  {Qt::Key_Plus, Qt::ShiftModifier, 187},
+        {Qt::Key_Menu, 0, 93},    {Qt::Key_Minus, 0, 0},
+        {Qt::Key_A, 0, 0},
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(PickerKeyCode(C.Key, C.Modifiers), C.Expected) << C.Key << " " << C.Modifiers;
+}
+
 } // namespace
