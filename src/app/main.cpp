@@ -1,15 +1,63 @@
-// Calvetra: builds the Qt seam, the globals and the main window; nothing else.
+// Calvetra: reads the options, builds the Qt seam, the globals and the main window; nothing else.
 #include <QApplication>
-#include <QStringList>
 
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "app/CommandLine.h"
 #include "mainwindow/frmGame.h"
 #include "platform/QtPlatform.h"
+#include "platform/QuitRequests.h"
 #include "shared/CommonTexts.h"
 #include "shared/FileLocations.h"
 #include "shared/Globals.h"
 
+namespace {
+
+// The folder the program was started in, before anything changes the current folder.
+std::string StartFolder() {
+    std::vector<char> Buffer(4096);
+    while (getcwd(Buffer.data(), Buffer.size()) == nullptr) {
+        if (errno != ERANGE) return "";
+        Buffer.resize(Buffer.size() * 2);
+    }
+    return Buffer.data();
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    QApplication App(argc, argv);
+    // The options are read before the application object exists, so that --help and --version
+    // answer without a display; the arguments are the shell's bytes, never decoded.
+    const CommandLineRequest Request =
+        ReadCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    switch (Request.What) {
+    case CommandLineRequest::Kind::Help: std::fputs(UsageText().c_str(), stdout); return 0;
+    case CommandLineRequest::Kind::Version:
+        std::fputs(CommandVersionText().c_str(), stdout);
+        return 0;
+    case CommandLineRequest::Kind::Error:
+        std::fprintf(stderr, "%s\n%s", Request.Error.c_str(), UsageHintText().c_str());
+        return 2;
+    case CommandLineRequest::Kind::Run: break;
+    }
+    const std::string GameFile = GameFileFromStartFolder(Request.GameLine, StartFolder());
+    if (GameFile.empty() && !Request.GameLine.empty())
+        std::fputs(IgnoredArgumentsText(Request.GameLine).c_str(), stderr);
+
+    // Qt sees its own options only; the game file never reaches it.
+    std::vector<std::string> ToolkitArguments = Request.ToolkitArguments;
+    ToolkitArguments.insert(ToolkitArguments.begin(),
+                            argc > 0 ? argv[0] : CommonTexts::CommandName);
+    std::vector<char*> ToolkitArgv;
+    for (std::string& Each : ToolkitArguments) ToolkitArgv.push_back(Each.data());
+    ToolkitArgv.push_back(nullptr);
+    int ToolkitArgc = static_cast<int>(ToolkitArguments.size());
+
+    QApplication App(ToolkitArgc, ToolkitArgv.data());
     QApplication::setApplicationName(CommonTexts::ProgramName);
     // The main window's close ends the program; the help window must not keep it alive.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -20,9 +68,14 @@ int main(int argc, char** argv) {
     frmGame Game(Plat);
     Plat.SetParentWidget(&Game);
 
-    // The program's arguments joined by blanks form its command line.
-    QStringList Arguments = QCoreApplication::arguments();
-    Arguments.removeFirst();
-    Game.Form_Load(Arguments.join(' ').toStdString());
+    // A signal or the session's quit request ends the program as Exit does, without asking;
+    // once its files are written the process ends at once, wherever the event loop was.
+    QuitRequests Quit([&Game] {
+        if (!Game.EndWithoutAsking()) return;
+        std::fflush(nullptr);
+        _exit(0);
+    });
+
+    Game.Form_Load(GameFile);
     return QApplication::exec();
 }

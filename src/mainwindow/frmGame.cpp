@@ -15,6 +15,8 @@
 #include <QStatusBar>
 #include <QThread>
 
+#include <cstdio>
+
 #include "decorations/frmAbout.h"
 #include "files/ChessboardFiles.h"
 #include "files/GameLoader.h"
@@ -325,7 +327,7 @@ void frmGame::PlaceFromSettings() {
     // frame is unknown, so the inside is corrected once it is.
     if (Stored.HasHeight || Stored.HasWidth)
         resize(TwipsToPixels(R.Width, Tpp()), TwipsToPixels(R.Height, Tpp()));
-    MoveFormTwips(this, R.Left, R.Top, Plat);
+    if (Plat.WindowPositionsKnown()) MoveFormTwips(this, R.Left, R.Top, Plat);
     PendingOuterSize = Stored.HasLeft || Stored.HasTop || Stored.HasHeight || Stored.HasWidth;
     StoredOuter = R;
     if (Stored.HasState) {
@@ -339,16 +341,19 @@ void frmGame::PlaceFromSettings() {
 void frmGame::SettleStoredPlacement() {
     if (!PendingOuterSize) return;
     // The window manager frames the window some moments after it is shown; only then can the
-    // stored outer size and position be met exactly. Platforms without frames skip this; a
-    // window shown maximised or minimised meets it when it is first restored.
-    if (QGuiApplication::platformName() != "xcb") {
+    // stored outer size and position be met exactly. A Wayland client draws its own frame,
+    // which it knows once the window is shown, and cannot place itself. Platforms without
+    // frames skip this; a window shown maximised or minimised meets it when it is first
+    // restored.
+    const bool Wayland = !Plat.WindowPositionsKnown();
+    if (QGuiApplication::platformName() != "xcb" && !Wayland) {
         PendingOuterSize = false;
         return;
     }
     if (windowState() != Qt::WindowNoState) return;
     PendingOuterSize = false;
     QSize Frame;
-    for (int Try = 0; Try < 100; ++Try) {
+    for (int Try = 0; Try < (Wayland ? 20 : 100); ++Try) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         Frame = frameGeometry().size() - geometry().size();
         if (!Frame.isEmpty()) break;
@@ -356,10 +361,10 @@ void frmGame::SettleStoredPlacement() {
     }
     resize(TwipsToPixels(StoredOuter.Width, Tpp()) - Frame.width(),
            TwipsToPixels(StoredOuter.Height, Tpp()) - Frame.height());
-    MoveFormTwips(this, StoredOuter.Left, StoredOuter.Top, Plat);
+    if (!Wayland) MoveFormTwips(this, StoredOuter.Left, StoredOuter.Top, Plat);
 }
 
-void frmGame::Form_Load(const std::string& CommandLine) {
+void frmGame::Form_Load(const std::string& GameFile) {
     G.ResetForStartUp();
     Globals.IniFilePathName = IniFilePathIn(CurrentFileLocations().SettingsFolder);
     // Temporary files of a write that was killed are cleared once their process is gone.
@@ -374,8 +379,7 @@ void frmGame::Form_Load(const std::string& CommandLine) {
     show();
     SettleStoredPlacement();
     Form_Resize();
-    const std::optional<std::string> GameFile = CommandLineGameFile(CommandLine);
-    if (GameFile) LoadGame(false, true, *GameFile);
+    if (!GameFile.empty()) LoadGame(false, true, GameFile);
 }
 
 // ============================================================================ layout
@@ -461,6 +465,7 @@ WindowPlacementValues frmGame::CurrentPlacement() const {
     WindowPlacementValues Placement;
     Placement.Minimised = isMinimized();
     Placement.State = isMaximized() ? WindowStateMaximized : WindowStateNormal;
+    Placement.PositionKnown = Plat.WindowPositionsKnown();
     if (PendingOuterSize) {
         // Never shown in the normal state: the stored placement still stands.
         Placement.Left = StoredOuter.Left;
@@ -504,6 +509,31 @@ bool frmGame::Form_Unload() {
             FileFailureText(CommonTexts::SettingsNotSavedSentence, Globals.IniFilePathName, Error),
             std::string(SorryTitle), MsgButtons::OK, MsgIcon::Exclamation);
     Unloaded = true;
+    return true;
+}
+
+bool frmGame::EndWithoutAsking() {
+    if (Unloaded) return false;
+    Unloaded = true;
+    tmrTime.stop();
+    // No window shows a message any more: what could not be written is said where the
+    // program was started.
+    const auto Tell = [](const std::string& Text) {
+        std::string Line = Text;
+        for (size_t At; (At = Line.find("\r\n")) != std::string::npos;) Line.replace(At, 2, " ");
+        std::fprintf(stderr, "%s: %s\n", CommonTexts::CommandName, Line.c_str());
+    };
+    for (QWidget* Window : QApplication::topLevelWidgets()) {
+        auto* Scores = qobject_cast<frmScores*>(Window);
+        ErrorInfo Error;
+        if (Scores && !Scores->StoreEntryOnQuit(&Error))
+            Tell(FileFailureText(frmScores::ScoreNotSavedSentence, Scores->ScoreFilePathName,
+                                 Error));
+    }
+    ErrorInfo Error;
+    if (!WriteExitSettings(IniFile, Globals.IniFilePathName, CurrentPlacement(), &Error))
+        Tell(
+            FileFailureText(CommonTexts::SettingsNotSavedSentence, Globals.IniFilePathName, Error));
     return true;
 }
 

@@ -42,8 +42,9 @@ public:
     ~frmGame() override;
 
     // Start-up: places the window, builds the board, loads the settings, sets up the first
-    // game, paints, shows the window and opens a game file named on the command line.
-    void Form_Load(const std::string& CommandLine);
+    // game, paints, shows the window and opens the game file the command line named ("" for
+    // none; the name as the loader opens it, already made absolute).
+    void Form_Load(const std::string& GameFile);
 
     GameState& Game() { return G; }
     BoardModel& Board() { return Model; }
@@ -88,6 +89,11 @@ public:
     // Whether closing may end the program (asks about an unfinished game); writes the
     // settings when it may. Also what the window's close event runs.
     bool Form_Unload();
+    // The program is asked to end from outside (a signal, the desktop session): as Exit, but
+    // without a question. An open scores window stores its entry as its Close would, then the
+    // settings are written in the exit's order; a failure is told on standard error. False
+    // when the program has already been closed; true once the files are written.
+    bool EndWithoutAsking();
     // The normal window's outer placement in twips and its state, as the exit stores them.
     WindowPlacementValues CurrentPlacement() const;
     // ---- HintHost ----

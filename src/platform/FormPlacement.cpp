@@ -2,6 +2,7 @@
 #include "platform/FormPlacement.h"
 
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/Twips.h"
 #include "platform/WindowFit.h"
@@ -59,6 +60,14 @@ void SizeAndCenterOverGame(QWidget* Form, const QWidget* Main, Platform& P) {
 }
 
 DockSaved DockFormBeside(QWidget* Tool, QWidget* Main, Platform& P) {
+    if (!P.WindowPositionsKnown()) {
+        // Where no window knows its place, the compositor puts the tool window next to the
+        // window it belongs to; nothing is moved, so nothing is to be put back.
+        if (!Tool->windowHandle()) Tool->winId();
+        if (Tool->windowHandle() && Main->windowHandle())
+            Tool->windowHandle()->setTransientParent(Main->windowHandle());
+        return {};
+    }
     const DockResult R =
         DockBeside(FormRectTwips(Main, P), FormState(Main), InnerWidthTwips(Main, P),
                    InnerHeightTwips(Main, P), FormRectTwips(Tool, P), InnerHeightTwips(Tool, P),

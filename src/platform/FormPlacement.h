@@ -31,7 +31,8 @@ void CenterFormOverGame(QWidget* Form, const QWidget* Main, Platform& P);
 void SizeAndCenterOverGame(QWidget* Form, const QWidget* Main, Platform& P);
 
 // Docks Tool beside Main (moving Main when there is no room) and says what was saved so
-// that RestoreDockedMain can put Main back when Tool has closed.
+// that RestoreDockedMain can put Main back when Tool has closed. Where window positions are
+// unknown, Tool only becomes Main's transient window and the compositor places it.
 struct DockSaved {
     bool LeftSaved = false;
     int Left = -1;

@@ -87,6 +87,9 @@ public:
     virtual int BitsPerPixel() = 0;
     // The user's current colour (red + 256 green + 65536 blue) of a system colour index 0..24.
     virtual int32_t SystemColor(int Index) = 0;
+    // Whether windows can learn and set their own position on the screen. A Wayland client
+    // cannot: the compositor places its windows and never tells where.
+    virtual bool WindowPositionsKnown() { return true; }
 
     // ---- processing pending window events, timers included ----
     virtual void DoEvents() = 0;

@@ -606,6 +606,11 @@ int QtPlatform::BitsPerPixel() {
     return Screen ? Screen->depth() : FallbackDepth;
 }
 
+bool QtPlatform::WindowPositionsKnown() {
+    // "wayland", "wayland-egl", "wayland-xcomposite-glx", ...
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 int32_t QtPlatform::SystemColor(int Index) {
     constexpr int Count = static_cast<int>(sizeof SystemColorTable / sizeof SystemColorTable[0]);
     if (Index < 0 || Index >= Count) return 0; // no such system colour: black

@@ -85,6 +85,7 @@ public:
     int TwipsPerPixelY() override;
     int BitsPerPixel() override;
     int32_t SystemColor(int Index) override;
+    bool WindowPositionsKnown() override;
     void DoEvents() override;
 
 private:

@@ -32,6 +32,10 @@
 #include "shared/Globals.h"
 #include "shared/ProgramFolder.h"
 
+#include <pwd.h>
+#include <unistd.h>
+#include <vector>
+
 namespace {
 
 // Layout in twips; list positions are inside picBackground.
@@ -564,15 +568,45 @@ bool frmScores::Form_QueryUnload() {
     if (EntryPending) {
         // The entry goes into the list as the file holds it now, so that a score another copy
         // of the program stored meanwhile is kept. A failure is told once; the window closes.
-        ScoreEntry Entry = SentGame;
-        Entry.HighScore = windowTitle() == QLatin1String(ScoreFile::HighSection);
-        Entry.Name = ShownRows[NameRow].Name;
         ErrorInfo Error;
-        if (!SaveScore(ScoreIniFile, ScoreFilePathName, Entry, &Error))
+        if (!SaveScore(ScoreIniFile, ScoreFilePathName, EntryToStore(), &Error))
             Game.Plat().MsgBox(FileFailureText(ScoreNotSavedSentence, ScoreFilePathName, Error),
                                std::string(SorryTitle), MsgButtons::OK, MsgIcon::Exclamation);
     }
     return true;
+}
+
+ScoreEntry frmScores::EntryToStore() const {
+    ScoreEntry Entry = SentGame;
+    Entry.HighScore = windowTitle() == QLatin1String(ScoreFile::HighSection);
+    Entry.Name = ShownRows[NameRow].Name;
+    return Entry;
+}
+
+// The name of the account the program runs under, for an entry whose player typed none.
+static QString AccountName() {
+    std::vector<char> Buffer(16384);
+    passwd Entry{};
+    passwd* Found = nullptr;
+    if (getpwuid_r(getuid(), &Entry, Buffer.data(), Buffer.size(), &Found) == 0 && Found &&
+        Found->pw_name && *Found->pw_name)
+        return QString::fromLocal8Bit(Found->pw_name);
+    return QString::number(getuid());
+}
+
+bool frmScores::StoreEntryOnQuit(ErrorInfo* Error) {
+    if (!EntryPending || Closing) return true;
+    Closing = true;
+    EntryPending = false;
+    if (NameBoxShown()) {
+        // There is no one to ask for a name: a row without one would not be a score at all,
+        // so it is stored under the account's name, cut to the name column like a typed one.
+        QString Name = txtHighScore->text();
+        if (NameMissing(Name)) Name = AccountName();
+        while (Name.size() > 1 && !NameFits(Name)) Name.chop(1);
+        ShownRows[NameRow].Name = Name.toStdString();
+    }
+    return SaveScore(ScoreIniFile, ScoreFilePathName, EntryToStore(), Error);
 }
 
 void frmScores::CloseWith(FollowUp What) {

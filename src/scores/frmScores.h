@@ -59,6 +59,12 @@ public:
     // Esc and the title bar's close button close the window like Close.
     void reject() override;
 
+    // The program ends without questions (a signal, the desktop session): a pending entry is
+    // stored as Close would store it, with the name in the box; a box without a name gives
+    // the entry the account's login name. The window writes nothing later. False with *Error
+    // when the score file could not be written.
+    bool StoreEntryOnQuit(ErrorInfo* Error);
+
     FollowUp Requested() const { return Chosen; }
     // Runs New Game or Instant Replay when the player closed the window with those buttons.
     void RunFollowUp();
@@ -109,6 +115,7 @@ private:
     bool ValidateName();
     // The closing rules: true when the window may close (the list was written if it had to be).
     bool Form_QueryUnload();
+    ScoreEntry EntryToStore() const;
     void CloseWith(FollowUp What);
 
     GameState& Game;

@@ -230,8 +230,10 @@ std::vector<IniWrite> ExitSettingsWrites(const WindowPlacementValues& Placement)
     AddSettings(Writes, std::array{S::PreviousDirectory, S::PreferencesPreviousDirectory});
     // A minimised window leaves the stored state as it was.
     if (!Placement.Minimised) AddPlacement(S::State, Placement.State);
-    AddPlacement(S::Left, Placement.Left);
-    AddPlacement(S::Top, Placement.Top);
+    if (Placement.PositionKnown) {
+        AddPlacement(S::Left, Placement.Left);
+        AddPlacement(S::Top, Placement.Top);
+    }
     AddPlacement(S::Height, Placement.Height);
     AddPlacement(S::Width, Placement.Width);
     AddSettings(Writes, std::array{S::ShowTime, S::ShowScore, S::SolveRefresh});

@@ -58,10 +58,14 @@ struct WindowPlacementValues {
     int Top = 0;
     int Height = 0;
     int Width = 0;
+    // False where the platform cannot tell a window's position: "Left" and "Top" are then
+    // left as they are stored.
+    bool PositionKnown = true;
 };
 
 // Section "Settings" at exit: the two directories, "State" (not when minimised), "Left",
-// "Top", "Height", "Width", "Show Time", "Show Score", "Solve Refresh".
+// "Top" (when the position is known), "Height", "Width", "Show Time", "Show Score",
+// "Solve Refresh".
 std::vector<IniWrite> ExitSettingsWrites(const WindowPlacementValues& Placement);
 bool WriteExitSettings(clsIniFile& Ini, const std::string& IniPath,
                        const WindowPlacementValues& Placement, ErrorInfo* Error = nullptr);

@@ -3,6 +3,8 @@
 
 namespace CommonTexts {
 inline constexpr const char* ProgramName = "Calvetra";
+// The installed command, as it names itself on the command line and on standard error.
+inline constexpr const char* CommandName = "calvetra";
 inline constexpr const char* CloseButton = "&Close";
 inline constexpr const char* KnightFrame = " Knight: ";
 inline constexpr const char* ControlsFrame = " Controls: ";

@@ -7,19 +7,26 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
+#include <cstdio>
 #include <functional>
 
 #include "MainWindowFixture.h"
 #include "mainwindow/BoardWidget.h"
 #include "mainwindow/frmGame.h"
+#include "platform/FormPlacement.h"
+#include "scores/ScoreList.h"
+#include "scores/frmScores.h"
 #include "settings/SettingsModel.h"
+#include "settings/clsIniFile.h"
 #include "settings/frmPreferences.h"
 #include "shared/CommonTexts.h"
 #include "shared/ErrorCodes.h"
@@ -247,6 +254,110 @@ TEST_F(MainWindowFixture, TheBoardHasTheKeysAgainWhenAWindowOrAMessageBoxCloses)
 
 TEST_F(MainWindowFixture, ClosingAfterOnlyTheFirstSquareAsksNothing) {
     EXPECT_TRUE(Main->Form_Unload());
+}
+
+// What the exit writes for the window as it is now, in a file of its own.
+std::string ExitWritesNow(frmGame& Main, const TempFolder& Dir) {
+    const std::string Path = Dir.File("exit-reference.ini");
+    std::remove(Path.c_str());
+    clsIniFile Ini;
+    WriteExitSettings(Ini, Path, Main.CurrentPlacement());
+    const std::string Bytes = ReadBytes(Path);
+    std::remove(Path.c_str());
+    return Bytes;
+}
+
+// The program is asked to end from outside (a signal, the desktop session) while the player
+// is in a game: nothing is asked, and the settings file holds what Exit writes.
+TEST_F(MainWindowFixture, EndingWithoutAskingWritesWhatExitWrites) {
+    Main->pctGrid_Click(1 * 8 + 2); // a game in progress: Exit would ask
+    Globals.PreviousDirectory = "/home/ann/games/";
+    Globals.ShowTime = false;
+    Globals.SolveRefresh = 2500;
+    const std::string Expected = ExitWritesNow(*Main, Dir);
+    EXPECT_TRUE(Main->EndWithoutAsking());
+    EXPECT_FALSE(Main->tmrTime.isActive());
+    EXPECT_EQ(ReadBytes(Dir.File("Calvetra.ini")), Expected);
+    EXPECT_NE(Expected.find("Solve Refresh= 2500\r\n"), std::string::npos) << Expected;
+
+    // Once ended, neither a second request nor the window's close writes or asks again.
+    std::remove(Dir.File("Calvetra.ini").c_str());
+    EXPECT_FALSE(Main->EndWithoutAsking());
+    EXPECT_TRUE(Main->Form_Unload());
+    EXPECT_EQ(Dir.EntryCount(), 0u);
+}
+
+// With Preferences open the changes in the dialog are not stored (Exit would have closed it
+// without OK); the exit's own settings are.
+TEST_F(MainWindowFixture, EndingWithoutAskingWhilePreferencesIsOpenStoresOnlyTheExitSettings) {
+    bool Ended = false;
+    std::string Expected;
+    QTimer::singleShot(0, [&] {
+        auto* Dialog = qobject_cast<frmPreferences*>(QApplication::activeModalWidget());
+        ASSERT_NE(Dialog, nullptr);
+        Globals.LightColor = 255; // a colour picked in the dialog, not yet stored by OK
+        Expected = ExitWritesNow(*Main, Dir);
+        Ended = Main->EndWithoutAsking();
+        Dialog->cmdCancel_Click();
+    });
+    Main->mnuPrefs->trigger();
+    ASSERT_TRUE(Ended);
+    const std::string Ini = ReadBytes(Dir.File("Calvetra.ini"));
+    EXPECT_EQ(Ini, Expected);
+    EXPECT_EQ(Ini.find("Light Color"), std::string::npos) << Ini;
+}
+
+// A scores window taking a name keeps its entry: the name typed so far goes to the file.
+TEST_F(MainWindowFixture, EndingWithoutAskingStoresTheScoresWindowsEntry) {
+    frmScores Form(G(), Main.get());
+    Form.LoadLow();
+    Form.SendScore(12, 40, false);
+    Form.show();
+    Form.txtHighScore->setText("Ann");
+    EXPECT_TRUE(Main->EndWithoutAsking());
+    clsIniFile Ini;
+    const ScoreRows Rows =
+        ReadScoreList(Ini, ScoreFilePathName(Dir.Path().string()), ScoreFile::LowSection).Rows;
+    EXPECT_EQ(Rows[0].Name, "Ann");
+    EXPECT_EQ(Rows[0].MovesText, "12");
+    EXPECT_EQ(Rows[0].TimeValue, "40");
+    EXPECT_NE(ReadBytes(Dir.File("Calvetra.ini")).find("Show Time=1\r\n"), std::string::npos);
+    Form.done(QDialog::Rejected);
+}
+
+// Where the platform cannot tell window positions (Wayland), the stored Left and Top stay as
+// they are; the size is stored as usual, and the Solve and Replay windows are left for the
+// compositor to place beside the main window.
+TEST(MainWindowPlacement, WithoutKnownPositionsLeftAndTopStayAndToolWindowsAreTransient) {
+    TempFolder Dir;
+    ScriptedPlatform P;
+    P.PositionsKnown = false;
+    Globals = GlobalsModule{};
+    Globals.ProgramFolder = Dir.Path().string();
+    WriteBytes(Dir.File("Calvetra.ini"), "[Settings]\r\nLeft=4500\r\nTop=-450\r\n");
+    auto Main = std::make_unique<frmGame>(P);
+    Main->Form_Load("");
+    QCoreApplication::processEvents();
+
+    QDialog Tool(Main.get());
+    Tool.move(5, 5);
+    const QPoint MainAt = Main->pos();
+    const DockSaved Saved = DockFormBeside(&Tool, Main.get(), P);
+    EXPECT_FALSE(Saved.LeftSaved || Saved.TopSaved);
+    EXPECT_EQ(Main->pos(), MainAt);
+    EXPECT_EQ(Tool.pos(), QPoint(5, 5));
+    ASSERT_NE(Tool.windowHandle(), nullptr);
+    EXPECT_EQ(Tool.windowHandle()->transientParent(), Main->windowHandle());
+
+    const WindowPlacementValues Placement = Main->CurrentPlacement();
+    EXPECT_FALSE(Placement.PositionKnown);
+    EXPECT_TRUE(Main->Form_Unload());
+    const std::string Ini = ReadBytes(Dir.File("Calvetra.ini"));
+    EXPECT_NE(Ini.find("Left=4500\r\nTop=-450\r\n"), std::string::npos) << Ini;
+    EXPECT_NE(Ini.find("Height=" + std::to_string(Placement.Height) + "\r\n"), std::string::npos)
+        << Ini;
+    EXPECT_NE(Ini.find("Width=" + std::to_string(Placement.Width) + "\r\n"), std::string::npos)
+        << Ini;
 }
 
 // The settings file is a pipe: start-up reads nothing from it without waiting, and the exit

@@ -11,6 +11,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include "ScoresWindowFixture.h"
 #include "scores/frmScores.h"
 
@@ -377,6 +380,69 @@ TEST_F(ScoresWindowTest, AScoreFileThatCannotBeWrittenIsToldOnceAndTheWindowClos
     P.VerifyAllShown();
     EXPECT_FALSE(Form.isVisible());
     EXPECT_EQ(Form.Requested(), frmScores::FollowUp::NewGame) << "the player's choice stands";
+}
+
+// The program ends from outside (a signal, the desktop session) while the window takes a
+// name: the entry is stored as Close would store it, without a question, and only once.
+struct QuitCase {
+    const char* Label;
+    const char* Typed;  // what the box holds
+    bool Committed;     // Enter was pressed on it
+    const char* Stored; // the name the file then holds; nullptr: the account's login name
+};
+
+class QuitTest : public ScoresWindowTest, public ::testing::WithParamInterface<QuitCase> {
+protected:
+    static std::string LoginName() {
+        const passwd* Account = getpwuid(getuid());
+        return Account ? Account->pw_name : std::to_string(getuid());
+    }
+};
+
+TEST_P(QuitTest, StoresThePendingEntryWithoutAsking) {
+    const QuitCase& C = GetParam();
+    WriteList(ScoreFile::LowSection, {{5, 30}, {20, 90}});
+    frmScores Form(G, &Main);
+    Form.LoadLow();
+    Form.SendScore(12, 40, false);
+    ShowActive(Form);
+    Form.txtHighScore->setText(C.Typed);
+    if (C.Committed) QTest::keyClick(Form.txtHighScore, Qt::Key_Return);
+
+    ErrorInfo Error;
+    EXPECT_TRUE(Form.StoreEntryOnQuit(&Error));
+    const ScoreRows Written = ReadList(ScoreFile::LowSection);
+    EXPECT_EQ(Written[0].Name, "P1");
+    EXPECT_EQ(Written[1].Name, C.Stored ? std::string(C.Stored) : LoginName());
+    EXPECT_EQ(Written[1].MovesText, "12");
+    EXPECT_EQ(Written[1].TimeValue, "40");
+    EXPECT_EQ(Written[2].Name, "P2");
+
+    // Nothing of the window writes again: neither a second request nor a close.
+    const QByteArray After = ScoreFileBytes();
+    EXPECT_TRUE(Form.StoreEntryOnQuit(&Error));
+    Form.cmdClose_Click();
+    EXPECT_EQ(ScoreFileBytes(), After);
+    Form.done(QDialog::Rejected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, QuitTest,
+                         ::testing::Values(QuitCase{"TypedName", "Ann", false, "Ann"},
+                                           QuitCase{"CommittedName", "Ann", true, "Ann"},
+                                           QuitCase{"PromptStillShown", Prompt, false, nullptr},
+                                           QuitCase{"Blanks", "   ", false, nullptr}),
+                         [](const ::testing::TestParamInfo<QuitCase>& Info) {
+                             return std::string(Info.param.Label);
+                         });
+
+TEST_F(ScoresWindowTest, QuitWithoutAnEntryWritesNothing) {
+    frmScores Form(G, &Main);
+    Form.LoadHigh();
+    ShowActive(Form);
+    ErrorInfo Error;
+    EXPECT_TRUE(Form.StoreEntryOnQuit(&Error));
+    EXPECT_TRUE(ScoreFileBytes().isEmpty());
+    Form.done(QDialog::Rejected);
 }
 
 TEST_F(ScoresWindowTest, GameThatDoesNotQualifyChangesNothing) {

@@ -2,6 +2,7 @@
 // exit, preferences and chessboard writers produce.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <set>
@@ -362,6 +363,22 @@ TEST_F(SettingsModelTest, TheExitWriterWritesTheSettingsSectionInOrder) {
 TEST_F(SettingsModelTest, AMinimisedFirstExitWritesNoState) {
     WriteExitSettings(Ini, Path, WindowPlacementValues{true, 1, 1, 2, 3, 4});
     EXPECT_EQ(ReadBytes(Path).find("State"), std::string::npos);
+}
+
+TEST_F(SettingsModelTest, AnUnknownPositionLeavesLeftAndTopAsStored) {
+    WriteExitSettings(Ini, Path, WindowPlacementValues{false, 0, 450, 300, 7245, 6630});
+    WindowPlacementValues Unplaced{false, 0, 0, 0, 7290, 6600};
+    Unplaced.PositionKnown = false;
+    WriteExitSettings(Ini, Path, Unplaced);
+    const std::string Text = ReadBytes(Path);
+    EXPECT_NE(Text.find("Left=450\r\nTop=300\r\nHeight=7290\r\nWidth=6600\r\n"), std::string::npos)
+        << Text;
+
+    // A first exit without a known position writes none.
+    std::remove(Path.c_str());
+    WriteExitSettings(Ini, Path, Unplaced);
+    EXPECT_EQ(ReadBytes(Path).find("Left"), std::string::npos);
+    EXPECT_EQ(ReadBytes(Path).find("Top"), std::string::npos);
 }
 
 TEST_F(SettingsModelTest, ThePreferencesWriterWritesFiveGroupsInOrder) {

@@ -78,6 +78,7 @@ public:
     int ScreenW = 1920 * 15, ScreenH = 1080 * 15;
     int TwipsX = 15, TwipsY = 15;
     int Depth = 24;
+    bool PositionsKnown = true; // false acts as a Wayland session does
 
     // ---- Platform ----
     MsgResult MsgBox(const std::string& Text, const std::string& Title, MsgButtons Buttons,
@@ -99,6 +100,7 @@ public:
     int TwipsPerPixelY() override { return TwipsY; }
     int BitsPerPixel() override { return Depth; }
     int32_t SystemColor(int Index) override;
+    bool WindowPositionsKnown() override { return PositionsKnown; }
     void DoEvents() override;
 
 private:

@@ -1,0 +1,134 @@
+// CommandLine: the program's options and the game file its command line names.
+#include "app/CommandLine.h"
+
+#include <array>
+#include <string_view>
+
+#include "files/GameLoader.h"
+#include "shared/CommonTexts.h"
+
+#ifndef CALVETRA_VERSION
+#define CALVETRA_VERSION "1.0.0"
+#endif
+
+namespace {
+
+// Qt's own options: every Qt program takes them, and a session manager restarts the program
+// with -session. Each is written with one dash or two; a value follows as the next argument
+// or, for the first group, after "=".
+constexpr std::array<std::string_view, 12> ToolkitOptionsWithValue = {
+    "style",         "stylesheet", "platform",        "platformpluginpath",
+    "platformtheme", "plugin",     "qwindowgeometry", "qwindowicon",
+    "qwindowtitle",  "session",    "display",         "geometry"};
+constexpr std::array<std::string_view, 3> ToolkitOptionsWithoutValue = {"reverse", "widgetcount",
+                                                                        "sync"};
+
+std::string_view WithoutDashes(std::string_view Argument) {
+    Argument.remove_prefix(1);
+    if (!Argument.empty() && Argument.front() == '-') Argument.remove_prefix(1);
+    return Argument;
+}
+
+template <size_t N>
+bool OneOf(const std::array<std::string_view, N>& Names, std::string_view Name) {
+    for (const std::string_view Each : Names)
+        if (Each == Name) return true;
+    return false;
+}
+
+std::string Quoted(std::string_view Text) { return "'" + std::string(Text) + "'"; }
+
+} // namespace
+
+CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments) {
+    CommandLineRequest Request;
+    std::vector<std::string_view> Names;
+    bool OptionsEnded = false;
+    for (size_t I = 0; I < Arguments.size(); ++I) {
+        const std::string_view Argument = Arguments[I];
+        // A lone "-" is a name, as it is for every program that reads files.
+        if (OptionsEnded || Argument.size() < 2 || Argument.front() != '-') {
+            Names.push_back(Argument);
+            continue;
+        }
+        if (Argument == "--") {
+            OptionsEnded = true;
+            continue;
+        }
+        if (Argument == "-h" || Argument == "--help") {
+            Request.What = CommandLineRequest::Kind::Help;
+            return Request;
+        }
+        if (Argument == "-v" || Argument == "--version") {
+            Request.What = CommandLineRequest::Kind::Version;
+            return Request;
+        }
+        const std::string_view Name = WithoutDashes(Argument);
+        const size_t Equals = Name.find('=');
+        if (Equals != std::string_view::npos &&
+            OneOf(ToolkitOptionsWithValue, Name.substr(0, Equals))) {
+            Request.ToolkitArguments.emplace_back(Argument);
+            continue;
+        }
+        if (OneOf(ToolkitOptionsWithValue, Name)) {
+            if (I + 1 == Arguments.size()) {
+                Request.What = CommandLineRequest::Kind::Error;
+                Request.Error = std::string(CommonTexts::CommandName) + ": option " +
+                                Quoted(Argument) + " needs a value";
+                return Request;
+            }
+            Request.ToolkitArguments.emplace_back(Argument);
+            Request.ToolkitArguments.push_back(Arguments[++I]);
+            continue;
+        }
+        if (OneOf(ToolkitOptionsWithoutValue, Name)) {
+            Request.ToolkitArguments.emplace_back(Argument);
+            continue;
+        }
+        Request.What = CommandLineRequest::Kind::Error;
+        Request.Error =
+            std::string(CommonTexts::CommandName) + ": unknown option " + Quoted(Argument);
+        return Request;
+    }
+    for (const std::string_view Name : Names) {
+        if (!Request.GameLine.empty()) Request.GameLine += ' ';
+        Request.GameLine += Name;
+    }
+    return Request;
+}
+
+std::string UsageText() {
+    const std::string Command = CommonTexts::CommandName;
+    return "Usage: " + Command + " [OPTION]... [GAME.knight]\n" +
+           "A knight's-tour puzzle game. A saved game named on the command line (a name ending\n"
+           "in .knight) opens at start-up; a relative name is found from the current folder.\n"
+           "\n"
+           "  -h, --help      show this help and exit\n"
+           "  -v, --version   show the version and exit\n"
+           "  --              end of the options: a name after it is a game file even when it\n"
+           "                  starts with \"-\"\n"
+           "\n"
+           "The options every Qt program takes (such as -platform NAME, -style NAME or\n"
+           "-session ID) are passed on to Qt.\n";
+}
+
+std::string CommandVersionText() {
+    return std::string(CommonTexts::CommandName) + " " + CALVETRA_VERSION + "\n";
+}
+
+std::string UsageHintText() {
+    return "Try '" + std::string(CommonTexts::CommandName) + " --help' for more information.\n";
+}
+
+std::string IgnoredArgumentsText(const std::string& GameLine) {
+    return std::string(CommonTexts::CommandName) +
+           ": not a game file, ignored: " + Quoted(GameLine) +
+           " (a game file's name ends in .knight)\n";
+}
+
+std::string GameFileFromStartFolder(const std::string& GameLine, const std::string& StartFolder) {
+    const std::optional<std::string> Name = CommandLineGameFile(GameLine);
+    if (!Name) return "";
+    if (Name->front() == '/' || StartFolder.empty()) return *Name;
+    return StartFolder.back() == '/' ? StartFolder + *Name : StartFolder + "/" + *Name;
+}

@@ -1,0 +1,34 @@
+// CommandLine: the program's options, read from the arguments exactly as the shell passed them
+// (bytes, not decoded text) before any window or display exists.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct CommandLineRequest {
+    enum class Kind { Run, Help, Version, Error };
+    Kind What = Kind::Run;
+    // The arguments that are not options, joined by blanks: the game's command line.
+    std::string GameLine;
+    // Qt's own options (-platform NAME, -style NAME, -session ID, ...) with their values, in
+    // their order, for the application object.
+    std::vector<std::string> ToolkitArguments;
+    // Kind::Error: the one-line complaint (without the usage hint).
+    std::string Error;
+};
+
+// Reads the arguments after the program's name. Options are read in order and the first
+// -h/--help, -v/--version or fault decides; "--" ends the options.
+CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments);
+
+// The texts: --help, --version, and the hint after a fault; each ends with a line break.
+std::string UsageText();
+std::string CommandVersionText();
+std::string UsageHintText();
+// The note for a command line that names no game file (it is ignored; the game starts).
+std::string IgnoredArgumentsText(const std::string& GameLine);
+
+// The game file the game's command line names (a name ending in ".knight", or one in double
+// quotes ending in knight"), made absolute against StartFolder, the folder the program was
+// started in; "" when the line names none. Bytes are kept as they are.
+std::string GameFileFromStartFolder(const std::string& GameLine, const std::string& StartFolder);

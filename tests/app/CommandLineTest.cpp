@@ -1,0 +1,104 @@
+// The program's options: what each command line asks for, what reaches Qt, and the game file
+// a command line names, found from the folder the program was started in.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+using Kind = CommandLineRequest::Kind;
+
+struct OptionCase {
+    std::vector<std::string> Arguments;
+    Kind What;
+    std::string GameLine;
+    std::vector<std::string> Toolkit;
+    std::string Error;
+};
+
+TEST(CommandLineTest, OptionsAreReadInOrderAndTheRestIsTheGameLine) {
+    const std::vector<OptionCase> Cases = {
+        {{}, Kind::Run, "", {}, ""},
+        {{"game.knight"}, Kind::Run, "game.knight", {}, ""},
+        {{"my", "game.knight"}, Kind::Run, "my game.knight", {}, ""},
+        {{"my game.knight"}, Kind::Run, "my game.knight", {}, ""},
+        {{"-h"}, Kind::Help, "", {}, ""},
+        {{"--help", "--nonsense"}, Kind::Help, "", {}, ""},
+        {{"game.knight", "-v"}, Kind::Version, "", {}, ""},
+        {{"--version"}, Kind::Version, "", {}, ""},
+        {{"--nonsense", "--help"}, Kind::Error, "", {}, "calvetra: unknown option '--nonsense'"},
+        {{"-x"}, Kind::Error, "", {}, "calvetra: unknown option '-x'"},
+        {{"-hv"}, Kind::Error, "", {}, "calvetra: unknown option '-hv'"},
+        {{"--help=x"}, Kind::Error, "", {}, "calvetra: unknown option '--help=x'"},
+        // "--" ends the options: what follows is a name, even an option's.
+        {{"--", "-odd.knight"}, Kind::Run, "-odd.knight", {}, ""},
+        {{"--", "--help"}, Kind::Run, "--help", {}, ""},
+        {{"--", "--"}, Kind::Run, "--", {}, ""},
+        {{"-"}, Kind::Run, "-", {}, ""},
+        // Qt's own options go to Qt with their values, in either spelling.
+        {{"-platform", "xcb", "a.knight"}, Kind::Run, "a.knight", {"-platform", "xcb"}, ""},
+        {{"--style", "Fusion", "-reverse"}, Kind::Run, "", {"--style", "Fusion", "-reverse"}, ""},
+        {{"-style=Fusion"}, Kind::Run, "", {"-style=Fusion"}, ""},
+        {{"-session", "1a2b", "-display", ":1"},
+         Kind::Run,
+         "",
+         {"-session", "1a2b", "-display", ":1"},
+         ""},
+        {{"-platform"}, Kind::Error, "", {}, "calvetra: option '-platform' needs a value"},
+        {{"--", "-platform", "x"}, Kind::Run, "-platform x", {}, ""},
+    };
+    for (const OptionCase& C : Cases) {
+        std::string Line;
+        for (const std::string& A : C.Arguments) Line += "[" + A + "]";
+        const CommandLineRequest R = ReadCommandLine(C.Arguments);
+        EXPECT_EQ(R.What, C.What) << Line;
+        EXPECT_EQ(R.GameLine, C.GameLine) << Line;
+        EXPECT_EQ(R.ToolkitArguments, C.Toolkit) << Line;
+        EXPECT_EQ(R.Error, C.Error) << Line;
+    }
+}
+
+TEST(CommandLineTest, ArgumentsKeepTheirBytes) {
+    const std::string Latin1 = "caf\xe9.knight";
+    EXPECT_EQ(ReadCommandLine({Latin1}).GameLine, Latin1);
+    EXPECT_EQ(GameFileFromStartFolder(Latin1, "/home/ann"), "/home/ann/" + Latin1);
+}
+
+TEST(CommandLineTest, TheGameFileIsFoundFromTheStartFolder) {
+    struct Case {
+        std::string Line, Start, File;
+    };
+    const std::vector<Case> Cases = {
+        {"game.knight", "/home/ann", "/home/ann/game.knight"},
+        {"games/game.knight", "/home/ann/", "/home/ann/games/game.knight"},
+        {"../game.knight", "/home/ann", "/home/ann/../game.knight"},
+        {"/tmp/game.knight", "/home/ann", "/tmp/game.knight"},
+        {"my game.knight", "/home/ann", "/home/ann/my game.knight"},
+        {"\"my game.knight\"", "/home/ann", "/home/ann/my game.knight"},
+        {"-odd.knight", "/", "/-odd.knight"},
+        // Not a game file by the command line's rule: nothing is opened.
+        {"game.kni", "/home/ann", ""},
+        {"/etc/passwd", "/home/ann", ""},
+        {"a b c", "/home/ann", ""},
+        {".knight", "/home/ann", ""},
+        {"", "/home/ann", ""},
+        // The start folder could not be learnt: the name as given.
+        {"game.knight", "", "game.knight"},
+    };
+    for (const Case& C : Cases)
+        EXPECT_EQ(GameFileFromStartFolder(C.Line, C.Start), C.File) << C.Line << " in " << C.Start;
+}
+
+TEST(CommandLineTest, TheTextsNameTheCommandAndItsVersion) {
+    EXPECT_EQ(CommandVersionText(), std::string("calvetra ") + CALVETRA_VERSION + "\n");
+    EXPECT_EQ(UsageHintText(), "Try 'calvetra --help' for more information.\n");
+    const std::string Usage = UsageText();
+    EXPECT_EQ(Usage.rfind("Usage: calvetra [OPTION]... [GAME.knight]\n", 0), 0u);
+    for (const char* Option : {"-h, --help", "-v, --version", "\n  --  "})
+        EXPECT_NE(Usage.find(Option), std::string::npos) << Option;
+}
+
+} // namespace
