@@ -330,6 +330,8 @@ void frmGame::PlaceFromSettings() {
     if (Plat.WindowPositionsKnown()) MoveFormTwips(this, R.Left, R.Top, Plat);
     PendingOuterSize = Stored.HasLeft || Stored.HasTop || Stored.HasHeight || Stored.HasWidth;
     StoredOuter = R;
+    StoredWidth = Stored.HasWidth;
+    StoredHeight = Stored.HasHeight;
     if (Stored.HasState) {
         if (Stored.State == WindowStateMaximized)
             setWindowState(Qt::WindowMaximized);
@@ -359,8 +361,9 @@ void frmGame::SettleStoredPlacement() {
         if (!Frame.isEmpty()) break;
         QThread::msleep(10);
     }
-    resize(TwipsToPixels(StoredOuter.Width, Tpp()) - Frame.width(),
-           TwipsToPixels(StoredOuter.Height, Tpp()) - Frame.height());
+    // A size the settings did not hold is the design's inside, which keeps its frame.
+    resize(StoredWidth ? TwipsToPixels(StoredOuter.Width, Tpp()) - Frame.width() : width(),
+           StoredHeight ? TwipsToPixels(StoredOuter.Height, Tpp()) - Frame.height() : height());
     if (!Wayland) MoveFormTwips(this, StoredOuter.Left, StoredOuter.Top, Plat);
 }
 
