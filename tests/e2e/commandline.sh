@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The command line through the real executable. Options answer without a display: exit
+# status, standard output and standard error. Game files named in every way a shell passes
+# them open from the folder the program was started in, whatever folder start-up moves to;
+# the title shows the loaded game.
+VERSION=${2:?version of the build}
+source "$(dirname "$0")/e2e-lib.sh"
+
+# ---- options, with no display at all
+option_case() { # expected status, expected standard output, expected standard error, arguments
+  local want_rc=$1 want_out=$2 want_err=$3 rc=0
+  shift 3
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$PROGRAM/Calvetra" "$@" \
+    >"$WORK/out" 2>"$WORK/err" || rc=$?
+  [ "$rc" = "$want_rc" ] || fail "calvetra $*: status $rc, expected $want_rc ($(cat "$WORK/err"))"
+  [ "$(cat "$WORK/out")" = "$want_out" ] ||
+    fail "calvetra $*: standard output \"$(cat "$WORK/out")\", expected \"$want_out\""
+  [ "$(cat "$WORK/err")" = "$want_err" ] ||
+    fail "calvetra $*: standard error \"$(cat "$WORK/err")\", expected \"$want_err\""
+}
+USAGE=$(env -u DISPLAY "$PROGRAM/Calvetra" --help)
+case "$USAGE" in "Usage: calvetra [OPTION]... [GAME.knight]"*) ;; *) fail "--help printed: $USAGE" ;; esac
+HINT="Try 'calvetra --help' for more information."
+option_case 0 "$USAGE" "" --help
+option_case 0 "$USAGE" "" -h
+option_case 0 "$USAGE" "" game.knight --help
+option_case 0 "calvetra $VERSION" "" --version
+option_case 0 "calvetra $VERSION" "" -v
+option_case 2 "" "calvetra: unknown option '--nonsense'"$'\n'"$HINT" --nonsense
+option_case 2 "" "calvetra: unknown option '-x'"$'\n'"$HINT" -x game.knight
+option_case 2 "" "calvetra: option '-platform' needs a value"$'\n'"$HINT" -platform
+
+# The man page lists the options --help lists.
+MAN="$(dirname "$0")/../../assets/calvetra.6"
+for option in '\-h' '\-\-help' '\-v' '\-\-version' '\-\-'; do
+  grep -qF -- "$option" "$MAN" || fail "the man page does not list $option"
+done
+
+# ---- game files
+write_game() { # file, time line, then X Y pairs; the end marker is added when fewer than 64
+  local file=$1 time=$2; shift 2
+  local moves=0
+  { printf '%s\r\n' "$time"
+    while [ $# -ge 2 ]; do printf '%s %s\r\n' "$1" "$2"; shift 2; moves=$((moves + 1)); done
+    while [ $moves -lt 64 ]; do printf -- '-1 -1\r\n'; moves=$((moves + 1)); done
+  } >"$file"
+}
+
+HOME_DIR="$WORK/home"
+mkdir -p "$HOME_DIR/games"
+# A game of 5 squares, 375 half-seconds, under several names.
+for name in five.knight "games/five.knight" "my game.knight" $'caf\xe9.knight' -five.knight; do
+  write_game "$HOME_DIR/$name" 375 0 0 1 2 2 4 3 6 5 7
+done
+LOADED="Calvetra: 5 - 0:03:07.5"
+FRESH="Calvetra: 1 - 0:00:00.0"
+
+run_from() { # folder, then the arguments
+  local folder=$1
+  shift
+  (cd "$folder" && exec "$PROGRAM/Calvetra" "$@" >"$WORK/app.log" 2>"$WORK/app.err") &
+  APP_PID=$!
+}
+
+opens() { # expected title, what it is, folder, arguments
+  local want=$1 what=$2
+  shift 2
+  run_from "$@"
+  WIN=$(wait_window '^Calvetra') || fail "no main window ($what)"
+  wait_title "$WIN" "$want"
+  kill "$APP_PID"
+  wait_exit
+}
+
+opens "$LOADED" "a relative name" "$HOME_DIR" five.knight
+opens "$LOADED" "a relative name in a folder below" "$HOME_DIR" games/five.knight
+opens "$LOADED" "a relative name from the folder below" "$HOME_DIR/games" ../five.knight
+opens "$LOADED" "an absolute name" / "$HOME_DIR/five.knight"
+opens "$LOADED" "a name with a blank" "$HOME_DIR" "my game.knight"
+opens "$LOADED" "a name with a blank, unquoted" "$HOME_DIR" my game.knight
+opens "$LOADED" "a name that is not UTF-8" "$HOME_DIR" $'caf\xe9.knight'
+opens "$LOADED" "a name starting with a dash after --" "$HOME_DIR" -- -five.knight
+opens "$LOADED" "Qt's own option before the name" "$HOME_DIR" -platform xcb five.knight
+
+# Not game files: the game starts as usual, and standard error says why nothing opened.
+for args in /etc/passwd "a b c"; do
+  # shellcheck disable=SC2086
+  opens "$FRESH" "calvetra $args" "$HOME_DIR" $args
+  grep -qF "calvetra: not a game file, ignored: '$args'" "$WORK/app.err" ||
+    fail "calvetra $args: nothing said on standard error: $(cat "$WORK/app.err")"
+done
+
+# A missing file: the open-failure message, then a fresh game.
+run_from "$HOME_DIR" missing.knight
+SORRY=$(wait_window '^Sorry\.\.\.$') || fail "no Sorry... message for a missing file"
+keys "$SORRY" Return
+WIN=$(wait_window '^Calvetra') || fail "no main window after the message"
+wait_title "$WIN" "$FRESH"
+kill "$APP_PID"
+wait_exit
+echo "e2e commandline passed"
