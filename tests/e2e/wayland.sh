@@ -3,7 +3,8 @@
 # server, so xdotool can type into it, and the game runs as a Wayland client. A first start
 # with a few jumps, File > Exit answered Yes, then two more starts and exits: the stored Width
 # and Height stay as the first exit stored them (the frame the client draws is not added at
-# every start), and Left and Top, which a Wayland client cannot know, stay as they were.
+# every start), and Left and Top, which a Wayland client cannot know, stay as they were; a
+# start without settings stores the same size.
 source "$(dirname "$0")/e2e-lib.sh"
 command -v weston >/dev/null || fail "weston is missing (scripts/install-deps test installs it)"
 [ -n "$(find /usr/lib -path '*qt6/plugins/platforms/libqwayland-generic.so' 2>/dev/null | head -n 1)" ] ||
@@ -77,4 +78,12 @@ for start in 2 3; do
   [ "$(value Left) $(value Top)" = "1500 1200" ] ||
     fail "start $start: Left and Top became $(value Left) $(value Top), were 1500 1200"
 done
+# A start without any settings opens at the design size too: the stored Left and Top above
+# did not change the size the first start stored.
+rm -f "$INI"
+start_game
+sleep 4
+exit_game
+[ "$(value Width) $(value Height)" = "$WIDTH $HEIGHT" ] ||
+  fail "without settings the size stored is $(value Width) x $(value Height), with a stored position $WIDTH x $HEIGHT"
 echo "e2e wayland passed ($WIDTH x $HEIGHT twips)"
