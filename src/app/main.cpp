@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -34,11 +35,15 @@ int main(int argc, char** argv) {
     // answer without a display; the arguments are the shell's bytes, never decoded.
     const CommandLineRequest Request =
         ReadCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    // An answer that could not be written (a closed or full output) is a failure.
+    const auto Answer = [](const std::string& Text) {
+        if (std::fputs(Text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+        std::fprintf(stderr, "%s: %s\n", CommonTexts::CommandName, std::strerror(errno));
+        return 1;
+    };
     switch (Request.What) {
-    case CommandLineRequest::Kind::Help: std::fputs(UsageText().c_str(), stdout); return 0;
-    case CommandLineRequest::Kind::Version:
-        std::fputs(CommandVersionText().c_str(), stdout);
-        return 0;
+    case CommandLineRequest::Kind::Help: return Answer(UsageText());
+    case CommandLineRequest::Kind::Version: return Answer(CommandVersionText());
     case CommandLineRequest::Kind::Error:
         std::fprintf(stderr, "%s\n%s", Request.Error.c_str(), UsageHintText().c_str());
         return 2;

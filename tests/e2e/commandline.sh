@@ -30,6 +30,12 @@ option_case 2 "" "calvetra: unknown option '--nonsense'"$'\n'"$HINT" --nonsense
 option_case 2 "" "calvetra: unknown option '-x'"$'\n'"$HINT" -x game.knight
 option_case 2 "" "calvetra: option '-platform' needs a value"$'\n'"$HINT" -platform
 
+# An answer that cannot be written is a failure, not a success.
+rc=0
+env -u DISPLAY "$PROGRAM/Calvetra" --version >/dev/full 2>"$WORK/err" || rc=$?
+[ "$rc" = 1 ] || fail "--version into a full output: status $rc"
+grep -q '^calvetra: ' "$WORK/err" || fail "--version into a full output: nothing said: $(cat "$WORK/err")"
+
 # The man page lists the options --help lists.
 MAN="$(dirname "$0")/../../assets/calvetra.6"
 for option in '\-h' '\-\-help' '\-v' '\-\-version' '\-\-'; do
