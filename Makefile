@@ -5,6 +5,7 @@
 #   make bench   Release build in build/bench; runs every benchmark program
 #   make fuzz    clang build in build/fuzz; runs every fuzz target (fuzz/run)
 #   make package Release build in build/package; a Debian package, listed and checked
+#                (MAINTAINER="Name <mail>" sets its Maintainer; without it a placeholder)
 
 SHELL := /bin/bash
 JOBS := $(shell nproc)
@@ -52,10 +53,17 @@ fuzz:
 	@test -x fuzz/run || { echo "make fuzz: fuzz/run is missing"; exit 1; }
 	fuzz/run
 
+# Built with the flags Debian builds its packages with (dpkg-buildflags, all hardening), and
+# warnings as errors: a Release build optimises harder than the test build and sees what
+# that one cannot.
+DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 package:
 	scripts/install-deps package
 	cmake -S . -B build/package $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release \
-		-DCALVETRA_TESTS=OFF -DCALVETRA_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr
+		-DCALVETRA_TESTS=OFF -DCALVETRA_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr \
+		-DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)" \
+		-DCALVETRA_STRICT=ON $(if $(MAINTAINER),-DCALVETRA_MAINTAINER="$(MAINTAINER)")
 	cmake --build build/package -j $(JOBS)
 	rm -f build/package/calvetra_*.deb
 	cd build/package && cpack -G DEB

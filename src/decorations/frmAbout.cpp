@@ -67,7 +67,10 @@ int MixComponent(float R, int Steps) {
 }
 
 // Str() of the old toolkit: a leading blank where a minus sign would stand.
-std::string NumberWithSign(int Number) { return (Number >= 0 ? " " : "") + std::to_string(Number); }
+// Appended: "text" + a string inserts in place, which GCC 12 flags at -O3 (-Wrestrict).
+std::string NumberWithSign(int Number) {
+    return std::string(Number >= 0 ? " " : "").append(std::to_string(Number));
+}
 
 QFont TextFont(int Points, bool Italic) {
     QFont Font(frmAbout::TextFontName);

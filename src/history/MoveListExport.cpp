@@ -65,9 +65,12 @@ size_t RowCount(const std::vector<std::string>& Lines) {
 
 } // namespace
 
+// Appended: "text" + a string inserts in place, which GCC 12 flags at -O3 (-Wrestrict).
 std::string VersionText() {
-    return " " + std::to_string(CALVETRA_VERSION_MAJOR) + "." +
-           std::to_string(CALVETRA_VERSION_MINOR);
+    return std::string(" ")
+        .append(std::to_string(CALVETRA_VERSION_MAJOR))
+        .append(".")
+        .append(std::to_string(CALVETRA_VERSION_MINOR));
 }
 
 std::string MoveListClipboardText(const std::vector<std::string>& Lines) {

@@ -206,7 +206,8 @@ bool IniText::Set(std::string_view Section, std::string_view Key, std::string_vi
 
     const long Header = FindSection(SectionName);
     if (Header < 0) {
-        Lines.push_back(AddLine("[" + std::string(SectionName) + "]"));
+        // Appended: "text" + a string inserts in place, which GCC 12 flags at -O3 (-Wrestrict).
+        Lines.push_back(AddLine(std::string("[").append(SectionName).append("]")));
         Lines.push_back(AddLine(KeyLine));
         return true;
     }

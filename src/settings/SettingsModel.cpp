@@ -89,7 +89,8 @@ void AddSettings(std::vector<IniWrite>& Writes, std::span<const SettingId> Ids) 
 std::string FormNumber(WriteForm Form, long long Value) {
     switch (Form) {
     case WriteForm::OneZero: return Value != 0 ? "1" : "0";
-    case WriteForm::BlankDecimal: return " " + Decimal(Value);
+    // Appended: "text" + a string inserts in place, which GCC 12 flags at -O3 (-Wrestrict).
+    case WriteForm::BlankDecimal: return std::string(" ").append(Decimal(Value));
     default: return Decimal(Value);
     }
 }

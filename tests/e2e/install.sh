@@ -12,6 +12,10 @@ USER_HOME="$WORK/home"
 cmake --install "$BUILD_DIR" --prefix "$PREFIX" >"$WORK/install.log" 2>&1 ||
   fail "cmake --install failed: $(cat "$WORK/install.log")"
 [ "$(ls "$PREFIX/bin")" = calvetra ] || fail "bin/ holds $(ls "$PREFIX/bin")"
+[ ! -e "$PREFIX/games" ] || fail "games/ was made: only the Debian package puts the program there"
+for f in doc/calvetra/copyright doc/calvetra/changelog.gz man/man6/calvetra.6.gz icons/hicolor/scalable/apps/calvetra.svg; do
+  [ -f "$PREFIX/share/$f" ] || fail "share/$f was not installed"
+done
 for f in "Wood Light.gif" "Wood Chessboard.gif" Scores.gif About.gif GameOver.png Calvetra.png Calvetra.hlp; do
   [ -f "$PREFIX/share/calvetra/$f" ] || fail "share/calvetra/$f was not installed"
 done
@@ -27,7 +31,7 @@ for tool in desktop-file-validate appstreamcli setpriv; do
 done
 desktop-file-validate "$PREFIX/share/applications/calvetra.desktop" || fail "the desktop entry does not validate"
 grep -qx 'Exec=calvetra %f' "$PREFIX/share/applications/calvetra.desktop" || fail "the desktop entry does not start calvetra"
-appstreamcli validate --no-net "$PREFIX/share/metainfo/org.calvetra.Calvetra.metainfo.xml" >"$WORK/appstream.log" 2>&1 ||
+appstreamcli validate --pedantic --no-net "$PREFIX/share/metainfo/org.calvetra.calvetra.metainfo.xml" >"$WORK/appstream.log" 2>&1 ||
   fail "the metainfo file does not validate: $(cat "$WORK/appstream.log")"
 chmod -R a-w "$PREFIX"
 trap 'chmod -R u+w "$PREFIX" 2>/dev/null; cleanup' EXIT

@@ -4,7 +4,7 @@
 #   package.sh BUILD_DIR
 set -euo pipefail
 BUILD_DIR=${1:?build folder}
-for tool in cpack dpkg-deb dpkg-shlibdeps file desktop-file-validate appstreamcli; do
+for tool in cpack dpkg-deb dpkg-shlibdeps file desktop-file-validate appstreamcli lintian; do
   command -v "$tool" >/dev/null || { echo "package: $tool is missing (scripts/install-deps test installs it)"; exit 1; }
 done
 OUT=$(mktemp -d /tmp/calvetra-package.XXXXXX)
