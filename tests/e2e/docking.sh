@@ -10,8 +10,7 @@ top_of() { # the top of the window's inside; windows framed alike are level when
 
 level_with_main() { # window id, what it is
   local tool main
-  sleep 0.5 # the window manager has framed and placed it
-  tool=$(top_of "$1")
+  tool=$(steady 20 top_of "$1") # once the window manager has framed and placed it
   main=$(top_of "$WIN")
   [ "$tool" = "$main" ] || fail "$2 is at $tool, the main window at $main"
 }

@@ -35,7 +35,11 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 openbox >"$WORK/openbox.log" 2>&1 &
 WM_PID=$!
-sleep 0.5
+# The window manager is running once it has named its check window on the root window.
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
 
 fail() { echo "e2e FAILED: $*"; exit 1; }
 
@@ -72,6 +76,20 @@ wait_exit() {
     sleep 0.1
   done
   fail "the game did not end"
+}
+
+# Waits until the window is the active one, the one that takes the keys typed next.
+wait_active() { # window id, what it is
+  for _ in $(seq 50); do
+    [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "${2:-window $1} is not the active window"
+}
+
+geometry() { # prints "x y width height" of the window's inside
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$X $Y $WIDTH $HEIGHT"
 }
 
 keys() { # window id, then keys

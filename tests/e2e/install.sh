@@ -84,7 +84,7 @@ done
 OVER=$(wait_window '^Game Over\.\.\.$') || fail "no Game Over... dialog"
 keys "$OVER" Return # Submit to Scores
 SCORES=$(wait_window '^Low Scores$') || fail "no Low Scores window"
-sleep 0.3
+wait_active "$SCORES" "the Low Scores window"
 # The name box has the focus with its prompt selected: typing replaces it, Tab commits the
 # name and moves to Close, and Space presses Close, which writes the list.
 xdotool windowactivate --sync "$SCORES" >/dev/null 2>&1 || true

@@ -17,7 +17,7 @@ case "$(xdotool getwindowname "$WIN")" in "Calvetra: 2 - "*) ;; *) fail "move no
 
 # Move the window somewhere else so the restore is meaningful.
 xdotool windowmove --sync "$WIN" 200 150 >/dev/null 2>&1 || xdotool windowmove "$WIN" 200 150
-sleep 0.5
+steady 20 geometry "$WIN" >/dev/null
 eval "$(xdotool getwindowgeometry --shell "$WIN")"
 FIRST_X=$X FIRST_Y=$Y FIRST_W=$WIDTH FIRST_H=$HEIGHT
 
@@ -40,7 +40,7 @@ FIRST_INI=$(grep -E '^(Left|Top|Height|Width|State)=' "$INI")
 # The second start restores the placement and, closed at once, stores the same values.
 start_game
 WIN=$(wait_window '^Calvetra') || fail "no main window on the second start"
-sleep 1
+steady 20 geometry "$WIN" >/dev/null
 eval "$(xdotool getwindowgeometry --shell "$WIN")"
 [ "$X $Y $WIDTH $HEIGHT" = "$FIRST_X $FIRST_Y $FIRST_W $FIRST_H" ] ||
   fail "placement not restored: $X $Y $WIDTH $HEIGHT, was $FIRST_X $FIRST_Y $FIRST_W $FIRST_H"

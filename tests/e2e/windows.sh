@@ -6,11 +6,6 @@
 source "$(dirname "$0")/e2e-lib.sh"
 command -v wmctrl >/dev/null || fail "wmctrl is missing (scripts/install-deps test installs it)"
 
-geometry() { # prints "x y width height" of the window's inside
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  echo "$X $Y $WIDTH $HEIGHT"
-}
-
 # Waits until the window's geometry stays the same for half a second; prints it.
 settled_geometry() { steady 40 geometry "$1"; }
 
@@ -55,7 +50,10 @@ RESTORED=$(settled_geometry "$WIN")
 
 # ---- minimise and restore
 xdotool windowminimize --sync "$WIN"
-sleep 0.5
+for _ in $(seq 50); do
+  xprop -id "$WIN" _NET_WM_STATE 2>/dev/null | grep -q HIDDEN && break
+  sleep 0.1
+done
 wmctrl -i -a "$WIN"
 RESTORED=$(settled_geometry "$WIN")
 [ "$RESTORED" = "$NORMAL" ] || fail "restored from minimised to $RESTORED, the normal window was $NORMAL"
@@ -87,8 +85,8 @@ printf '[Chessboard]\r\nLight Color=255\r\n' >"$WORK/red.chessboard"
 maximise "$WIN"
 [ "$(settled_geometry "$WIN")" = "$MAXIMISED" ] || fail "not maximised again"
 keys "$WIN" alt+e b o
-wait_window '^Open$' >/dev/null || fail "no Open dialog for the chessboard"
-sleep 0.3
+OPEN=$(wait_window '^Open$') || fail "no Open dialog for the chessboard"
+wait_active "$OPEN" "the Open dialog"
 xdotool type --delay 40 "$WORK/red.chessboard"
 typed Return
 RESTORED=$(settled_geometry "$WIN")
@@ -118,15 +116,14 @@ done
 OVER=$(wait_window '^Game Over\.\.\.$') || fail "no game-over dialog: $(xdotool getwindowname "$WIN")"
 typed Return # Submit to Scores
 SCORES=$(wait_window '^Low Scores$') || fail "no scores window"
-sleep 0.5
+wait_active "$SCORES" "the scores window"
 xdotool type --delay 40 "Tester"
 typed alt+c
 for _ in $(seq 50); do
   xdotool search --onlyvisible --name '^Low Scores$' >/dev/null 2>&1 || break
   sleep 0.1
 done
-sleep 0.5
-[ "$(xdotool getactivewindow)" = "$WIN" ] || fail "the main window is not active after the scores window"
+wait_active "$WIN" "the main window after the scores window"
 title_starts "$WIN" "Calvetra: 8 - "
 typed ctrl+z
 title_starts "$WIN" "Calvetra: 7 - "

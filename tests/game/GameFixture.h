@@ -45,6 +45,20 @@ protected:
         }
     }
 
+    // Plays Path as the player would: its first square is the preset start already on the
+    // board, or (ChosenStart) a square the player chooses on a new game.
+    void PlayPath(const std::vector<Square>& Path, bool ChosenStart) {
+        if (ChosenStart) {
+            StartWith(1);
+            G.KnightX = Path[0].first;
+            G.KnightY = Path[0].second;
+            G.ValidMove(Path[0].first, Path[0].second);
+            G.KnightPlaced = true;
+        }
+        Play({Path.begin() + 1, Path.end()});
+        ASSERT_EQ(G.TotalMoves, static_cast<int16_t>(Path.size()));
+    }
+
     bool Menu(MenuItem Item) const { return G.MenuEnabled(Item); }
 };
 

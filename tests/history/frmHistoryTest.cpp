@@ -310,7 +310,7 @@ class CommandHistoryCommand : public HistoryWindowTest,
 TEST_P(CommandHistoryCommand, LeavesTheGameAndClock) {
     const CommandCase& C = GetParam();
     if (C.DeadEnd)
-        PlaySquares(DeadEndPath(C.DeadEnd), false);
+        PlayPath(DeadEndPath(C.DeadEnd), false);
     else
         PlayTour(C.Played);
     UndoTimes(C.UndoFirst);

@@ -45,17 +45,9 @@ protected:
     // The player plays Path; its first square is the preset start, or one the player chose.
     void PlayGame(const std::vector<Square>& Path, bool ChosenStart = false) {
         Game = Path;
-        if (ChosenStart) {
-            const std::string IniPath = Globals.IniFilePathName;
-            StartWith(1);
-            Globals.IniFilePathName = IniPath;
-            G.KnightX = Path[0].first;
-            G.KnightY = Path[0].second;
-            G.ValidMove(Path[0].first, Path[0].second);
-            G.KnightPlaced = true;
-        }
-        Play({Path.begin() + 1, Path.end()});
-        ASSERT_EQ(G.TotalMoves, static_cast<int16_t>(Path.size()));
+        const std::string IniPath = Globals.IniFilePathName; // a new start clears the settings
+        PlayPath(Path, ChosenStart);
+        Globals.IniFilePathName = IniPath;
     }
 
     void StoreSetting(SettingId Id, const std::string& Value) {

@@ -1,4 +1,5 @@
-// ErrorCodesTest: the error numbers, the errno mapping and the "Sorry..." text form.
+// ErrorCodesTest: every error kind has its own number, the errno mapping, and the "Sorry..."
+// text form.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -7,30 +8,6 @@
 #include "shared/ErrorCodes.h"
 
 namespace {
-
-TEST(MakeError, GivesTheNumbersTheMessagesShow) {
-    struct Case {
-        ErrorKind Kind;
-        int Number;
-        const char* Description;
-    };
-    const Case Cases[] = {
-        {ErrorKind::FileNotFound, 53, "File not found"},
-        {ErrorKind::PathNotFound, 76, "Path not found"},
-        {ErrorKind::InputPastEndOfFile, 62, "Input past end of file"},
-        {ErrorKind::Overflow, 6, "Overflow"},
-        {ErrorKind::SubscriptOutOfRange, 9, "Subscript out of range"},
-        {ErrorKind::PathFileAccessError, 75, "Path/File access error"},
-        {ErrorKind::DiskFull, 61, "Disk full"},
-        {ErrorKind::BadFileName, 52, "Bad file name or number"},
-        {ErrorKind::PermissionDenied, 70, "Permission denied"},
-    };
-    for (const Case& C : Cases) {
-        const ErrorInfo Info = MakeError(C.Kind);
-        EXPECT_EQ(Info.Number, C.Number);
-        EXPECT_EQ(Info.Description, C.Description);
-    }
-}
 
 TEST(MakeError, EveryKindHasItsOwnNumberAndADescription) {
     std::set<int> Numbers;

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -38,9 +41,22 @@ template <typename T> void WhenOpen(std::function<void(T*)> Action) {
 
 // Chooses a file in an open file dialog as a player does, by typing its name: selectFile() with
 // a full path only takes effect once the dialog has listed the folder, which a busy machine
-// may not have done yet.
+// may not have done yet. What the dialog's list has selected counts before the typed name, so
+// the selection is cleared first; then this waits (a few seconds at most) until the typed file
+// is the one the dialog would hand back.
 inline void EnterFileName(QFileDialog* Dialog, const QString& Path) {
     auto* Name = Dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(Name, nullptr);
+    // What the list has selected counts before the typed name: nothing earlier stays chosen.
+    for (QAbstractItemView* View : Dialog->findChildren<QAbstractItemView*>())
+        if (View->selectionModel()) View->selectionModel()->clearSelection();
     Name->setText(Path);
+    const QString Wanted = QDir::cleanPath(Path);
+    const bool Chosen = QTest::qWaitFor(
+        [&] {
+            const QStringList Files = Dialog->selectedFiles();
+            return Files.size() == 1 && QDir::cleanPath(Files.first()) == Wanted;
+        },
+        5000);
+    EXPECT_TRUE(Chosen) << "the dialog did not take the typed name " << Path.toStdString();
 }
