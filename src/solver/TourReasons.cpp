@@ -13,14 +13,6 @@ namespace {
 
 constexpr uint64_t Bit(int Square) { return uint64_t{1} << Square; }
 
-constexpr std::array<uint64_t, 64> MakeJumpMasks() {
-    std::array<uint64_t, 64> Masks{};
-    for (int S = 0; S < 64; ++S)
-        for (int I = 0; I < JumpTable[S].Count; ++I) Masks[S] |= Bit(JumpTable[S].Index[I]);
-    return Masks;
-}
-constexpr std::array<uint64_t, 64> JumpMask = MakeJumpMasks();
-
 // Light squares: X + Y even (A8, H1).
 constexpr uint64_t MakeLightMask() {
     uint64_t Mask = 0;

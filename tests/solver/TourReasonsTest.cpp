@@ -35,8 +35,9 @@ Position Path(const std::string& Squares) {
     for (std::string Name; In >> Name;) {
         const int S = Parse(Name);
         EXPECT_FALSE(P.Visited[S]) << Name;
-        if (P.Knight >= 0)
+        if (P.Knight >= 0) {
             EXPECT_TRUE(IsKnightJump(P.Knight / 8, P.Knight % 8, S / 8, S % 8)) << Name;
+        }
         P.Visited[S] = true;
         P.Knight = S;
     }
@@ -161,10 +162,12 @@ void ExpectNamedSquaresBearItOut(const LossReason& Reason, const Position& P) {
         case LossKind::Split: {
             // Its part holds only named squares, and the knight can step into it.
             const std::array<bool, 64> Part = Walk(P, {S});
-            for (const int T : Free(P))
-                if (Part[T])
+            for (const int T : Free(P)) {
+                if (Part[T]) {
                     EXPECT_NE(std::find(Reason.Squares.begin(), Reason.Squares.end(), T),
                               Reason.Squares.end());
+                }
+            }
             EXPECT_TRUE(FromKnight[S]);
             break;
         }
@@ -172,7 +175,9 @@ void ExpectNamedSquaresBearItOut(const LossReason& Reason, const Position& P) {
         case LossKind::Search: ADD_FAILURE() << "names no squares"; break;
         }
     }
-    if (Reason.Kind == LossKind::SingleWayIn) EXPECT_GE(Reason.Squares.size(), 2u);
+    if (Reason.Kind == LossKind::SingleWayIn) {
+        EXPECT_GE(Reason.Squares.size(), 2u);
+    }
     int Light = 0, Dark = 0;
     for (const int S : Free(P)) ((S / 8 + S % 8) % 2 == 0 ? Light : Dark)++;
     EXPECT_EQ(Reason.Light, Light);
