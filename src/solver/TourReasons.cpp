@@ -8,6 +8,7 @@
 
 #include "game/KnightJumps.h"
 #include "shared/Squares.h"
+#include "solver/TourEngine.h"
 
 namespace {
 
@@ -204,4 +205,22 @@ std::string LossMoveText(int Move, const LossReason& After, uint64_t Before,
     case LossKind::Search: return Arg(T(MoveSearch), {N});
     }
     return Arg(T(MoveSearch), {N});
+}
+
+std::string GameMoveLossText(const std::vector<int>& Squares, int Move,
+                             const TextTranslator& Translate) {
+    if (Move < 1 || Move > static_cast<int>(Squares.size())) return {};
+    const LossReason After =
+        ExplainLoss(VisitedMask(Squares.data(), Move), Squares[static_cast<size_t>(Move) - 1]);
+    const uint64_t Before = Move >= 2
+                                ? SquaresOfKind(After.Kind, VisitedMask(Squares.data(), Move - 1),
+                                                Squares[static_cast<size_t>(Move) - 2])
+                                : 0;
+    return LossMoveText(Move, After, Before, Translate);
+}
+
+uint64_t SquareSet(const LossReason& Reason) {
+    uint64_t Set = 0;
+    for (const int S : Reason.Squares) Set |= Bit(S);
+    return Set;
 }

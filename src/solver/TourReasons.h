@@ -46,6 +46,14 @@ std::string LossText(const LossReason& Reason, const TextTranslator& Translate =
 std::string LossMoveText(int Move, const LossReason& After, uint64_t Before,
                          const TextTranslator& Translate = {});
 
+// The same for a game, given its squares in playing order: what move Move (1 to the number of
+// squares) did, from the positions right after it and right before it.
+std::string GameMoveLossText(const std::vector<int>& Squares, int Move,
+                             const TextTranslator& Translate = {});
+
+// The squares a reason names, as a set (bit X * 8 + Y).
+uint64_t SquareSet(const LossReason& Reason);
+
 namespace LossTexts {
 // %1 is a list of squares, %2 a number.
 inline constexpr const char* NoJump = "The knight has no jump left.";

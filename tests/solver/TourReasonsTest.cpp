@@ -327,6 +327,29 @@ TEST(TourReasons, TheMoveTextNamesWhatTheMoveAdded) {
     EXPECT_EQ(LossMoveText(12, After, 0), "After move 12 every way on runs into a dead end.");
 }
 
+std::vector<int> Squares(const std::string& Names) {
+    std::vector<int> Result;
+    std::istringstream In(Names);
+    for (std::string Name; In >> Name;) Result.push_back(Parse(Name));
+    return Result;
+}
+
+// A game's move is told by what it did: the square it left with a single way in, not the one
+// that already had one (H8 since move 4).
+TEST(TourReasons, AGamesMoveIsToldByWhatItAdded) {
+    const Position Before = Path("F7 D6 C8 B6"), After = Path("F7 D6 C8 B6 A4");
+    EXPECT_EQ(WaysIn(Before, Parse("H8")), 1);
+    EXPECT_NE(WaysIn(Before, Parse("A8")), 1);
+    EXPECT_EQ(WaysIn(After, Parse("A8")), 1);
+    EXPECT_EQ(GameMoveLossText(Squares("F7 D6 C8 B6 A4"), 5), "Move 5 left A8 a single way in.");
+    EXPECT_EQ(WaysIn(Path("B3 D4 C2 E3"), Parse("A1")), 0);
+    EXPECT_EQ(GameMoveLossText(Squares("B3 D4 C2 E3"), 4), "Move 4 left A1 no way in.");
+    EXPECT_EQ(GameMoveLossText(Squares("B3 D4 C2 A1"), 4), "Move 4 left the knight no jump.");
+    // No such move.
+    EXPECT_EQ(GameMoveLossText(Squares("B3 D4 C2 A1"), 0), "");
+    EXPECT_EQ(GameMoveLossText(Squares("B3 D4 C2 A1"), 5), "");
+}
+
 TEST(TourReasons, TextsPassThroughTheTranslator) {
     LossReason Reason;
     Reason.Kind = LossKind::CutOff;
