@@ -46,3 +46,13 @@ inline constexpr std::array<JumpTargets, 64> MakeJumpTable() {
     return Table;
 }
 inline constexpr std::array<JumpTargets, 64> JumpTable = MakeJumpTable();
+
+// For every square index, its targets as a set: bit i for square index i.
+inline constexpr std::array<uint64_t, 64> MakeJumpMasks() {
+    std::array<uint64_t, 64> Masks{};
+    for (int S = 0; S < 64; ++S)
+        for (int I = 0; I < JumpTable[S].Count; ++I)
+            Masks[S] |= uint64_t{1} << JumpTable[S].Index[I];
+    return Masks;
+}
+inline constexpr std::array<uint64_t, 64> JumpMask = MakeJumpMasks();

@@ -1,6 +1,8 @@
 // BoardModel: the colouring rule, the picture placement and the board's layout.
 #include "mainwindow/BoardModel.h"
 
+#include <bit>
+
 #include "shared/Squares.h"
 
 void BoardModel::SetColor(int Index, int32_t Colour, int8_t Picture) {
@@ -72,6 +74,11 @@ void BoardModel::RestoreColors(const GameState& G, int16_t X, int16_t Y) {
     }
     if (G.KnightPlaced && pctGrid[KnightIndex].BackColor != Globals.KnightColor)
         SetColor(KnightIndex, Globals.KnightColor, PicKnight);
+    for (uint64_t Rest = MarkedSquares; Rest; Rest &= Rest - 1) {
+        const int Index = std::countr_zero(Rest);
+        if (pctGrid[Index].BackColor != Globals.HighlightColor)
+            SetColor(Index, Globals.HighlightColor, PicHighlight);
+    }
     if (Globals.UseImages && Globals.ImagePositioning == 1) ReCenterImages();
 }
 

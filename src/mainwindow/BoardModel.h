@@ -75,6 +75,9 @@ public:
     int SquareAt(int X, int Y) const;
     // Paint the square in the highlight colour or picture (hover and the keyboard cursor).
     void Highlight(int Index);
+    // Squares every repaint keeps in the highlight (bit X * 8 + Y): the squares a lost tour's
+    // reason names, until the window clears them.
+    uint64_t MarkedSquares = 0;
 
 private:
     int BorderTwips;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QStatusBar>
 
 #include <chrono>
@@ -52,6 +53,11 @@ HintController::~HintController() {
     EndBusyCursor();
 }
 
+LossReason HintController::ReasonNow(const std::vector<int>& Squares) {
+    return ExplainLoss(VisitedMask(Squares.data(), static_cast<int>(Squares.size())),
+                       Squares.back());
+}
+
 std::vector<int> HintController::CurrentSquares() const {
     std::vector<int> Squares;
     if (!G.KnightPlaced) return Squares;
@@ -93,16 +99,32 @@ void HintController::UpdateNow() {
 void HintController::StatusDone(uint64_t Job, const GameAnalysis& Result) {
     if (Job != StatusJob) return; // a newer position is being checked
     StatusJob = 0;
-    if (Result.Verdict == TourVerdict::Possible)
+    if (Result.Verdict == TourVerdict::Possible) {
         SetStatus(StatusPossibleText);
-    else if (Result.Verdict == TourVerdict::Impossible && Result.LastPossibleMove >= 0)
-        SetStatus(QString(StatusDoomedText).arg(Result.LastPossibleMove + 1));
-    else // not decided in time: nothing is claimed
+    } else if (Result.Verdict == TourVerdict::Impossible && Result.LastPossibleMove >= 0) {
+        // The reason is of the position on the board; the move is the one that lost the tour.
+        const LossReason Reason = ReasonNow(StatusPosition);
+        SetStatus(QString(StatusDoomedText).arg(Result.LastPossibleMove + 1) + ' ' +
+                      QString::fromStdString(LossText(Reason)),
+                  SquareSet(Reason));
+    } else { // not decided in time: nothing is claimed
         SetStatus(QString());
+    }
 }
 
-void HintController::SetStatus(const QString& Text) {
+void HintController::SetStatus(const QString& Text, uint64_t ReasonSquares) {
+    StatusReasonSquares = ReasonSquares;
+    if (cmdShowWhy) cmdShowWhy->setVisible(ReasonSquares != 0);
     if (lblTourStatus && lblTourStatus->text() != Text) lblTourStatus->setText(Text);
+}
+
+bool HintController::ShowWhyAvailable() const {
+    return Globals.ShowTourStatus && StatusReasonSquares != 0 && !StatusBusy();
+}
+
+void HintController::cmdShowWhy_Click() {
+    if (!ShowWhyAvailable() || G.QuietMoves) return;
+    Main.MarkSquares(StatusReasonSquares);
 }
 
 QString HintController::StatusText() const {
@@ -129,6 +151,13 @@ void HintController::ApplyTourStatus() {
         lblTourStatus->setAccessibleDescription(StatusAccessibleName);
         lblTourStatus->setTextFormat(Qt::PlainText);
         Bar->addWidget(lblTourStatus, 1);
+        cmdShowWhy = new QPushButton(QString::fromLatin1(ShowWhyCaption), Bar);
+        cmdShowWhy->setFlat(true);
+        // A click leaves the focus on the board; Tab and Alt+W still reach it.
+        cmdShowWhy->setFocusPolicy(Qt::TabFocus);
+        cmdShowWhy->hide();
+        connect(cmdShowWhy, &QPushButton::clicked, this, [this] { cmdShowWhy_Click(); });
+        Bar->addPermanentWidget(cmdShowWhy);
         Bar->hide();
     }
     QStatusBar* Bar = Main.TourStatusBar();
@@ -190,22 +219,34 @@ void HintController::ShowHint(const GameAnalysis& Result) {
         return;
     }
     ClockPause Pause(G);
-    if (Result.Verdict == TourVerdict::Impossible && Result.LastPossibleMove > 0) {
-        const std::string Text = std::string(DoomedText) + "\r\n" +
-                                 QString(TakeBackText).arg(Result.LastPossibleMove).toStdString();
-        if (Plat.MsgBox(Text, HintTitle, MsgButtons::YesNo, MsgIcon::Information) ==
-            MsgResult::Yes) {
-            // Through Undo, so that Redo can play the moves again; Undo runs the clock.
-            Pause.Release();
-            const int Back = G.TotalMoves - Result.LastPossibleMove;
-            for (int I = 0; I < Back; ++I) G.mnuEditUndo_Click();
-            return;
+    if (Result.Verdict == TourVerdict::Impossible) {
+        // Why, on the second line; then what the move after the last good position did.
+        const std::string Lost =
+            std::string(DoomedText) + "\r\n" + LossText(ReasonNow(HintPosition));
+        if (Result.LastPossibleMove > 0) {
+            // What the move did, unless that only says again that the search found no way.
+            const std::string Move = GameMoveLossText(HintPosition, Result.LastPossibleMove + 1);
+            const bool SearchBoth = ReasonNow(HintPosition).Kind == LossKind::Search &&
+                                    ReasonNow({HintPosition.begin(),
+                                               HintPosition.begin() + Result.LastPossibleMove + 1})
+                                            .Kind == LossKind::Search;
+            const std::string Text =
+                Lost + "\r\n" + (SearchBoth ? std::string() : Move + "\r\n") +
+                QString(TakeBackText).arg(Result.LastPossibleMove).toStdString();
+            if (Plat.MsgBox(Text, HintTitle, MsgButtons::YesNo, MsgIcon::Information) ==
+                MsgResult::Yes) {
+                // Through Undo, so that Redo can play the moves again; Undo runs the clock.
+                Pause.Release();
+                const int Back = G.TotalMoves - Result.LastPossibleMove;
+                for (int I = 0; I < Back; ++I) G.mnuEditUndo_Click();
+                return;
+            }
+        } else if (Result.LastPossibleMove == 0) {
+            Plat.MsgBox(Lost + "\r\n" + NoEarlierText, HintTitle, MsgButtons::OK,
+                        MsgIcon::Information);
+        } else { // the take-back point not found
+            Plat.MsgBox(Lost, HintTitle, MsgButtons::OK, MsgIcon::Information);
         }
-    } else if (Result.Verdict == TourVerdict::Impossible && Result.LastPossibleMove == 0) {
-        Plat.MsgBox(std::string(DoomedText) + "\r\n" + NoEarlierText, HintTitle, MsgButtons::OK,
-                    MsgIcon::Information);
-    } else if (Result.Verdict == TourVerdict::Impossible) { // the take-back point not found
-        Plat.MsgBox(DoomedText, HintTitle, MsgButtons::OK, MsgIcon::Information);
     } else {
         Plat.MsgBox(NotInTimeText, HintTitle, MsgButtons::OK, MsgIcon::Information);
     }

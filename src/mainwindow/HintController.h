@@ -18,8 +18,10 @@
 #include "game/GameState.h"
 #include "settings/SettingsTable.h"
 #include "solver/TourEngine.h"
+#include "solver/TourReasons.h"
 
 class QLabel;
+class QPushButton;
 class QStatusBar;
 
 // What the hint and the tour status need of the main window. frmGame implements it.
@@ -37,6 +39,9 @@ public:
     virtual void TourStatusBarToggled(bool Shown, int BarHeight) = 0;
     // Highlights the square as the keyboard cursor is, and puts the cursor on it.
     virtual void ShowHintSquare(int Index) = 0;
+    // Marks the squares (bit X * 8 + Y) with the highlight until the next move, a click on the
+    // board or Escape.
+    virtual void MarkSquares(uint64_t Squares) = 0;
 };
 
 // One engine on its own thread; a new job stops and waits for the one before.
@@ -78,6 +83,8 @@ public:
         "No full tour is possible any more (since move %1).";
     static constexpr const char* StatusCheckingText = "Checking\u2026";
     static constexpr const char* StatusAccessibleName = "Tour Status";
+    // The status bar's button that marks the squares a lost tour's reason names.
+    static constexpr const char* ShowWhyCaption = "Show &Why";
     // How long the engine may think, and when the busy cursor shows.
     static constexpr int DeadlineMilliseconds = 2000;
     static constexpr int BusyCursorMilliseconds = 200;
@@ -99,6 +106,9 @@ public:
     bool HintBusy() const { return HintJob != 0; }
     // The status bar's text ("" while it is hidden).
     QString StatusText() const;
+    // Show Why: the status says a tour is lost for a reason that names squares.
+    bool ShowWhyAvailable() const;
+    void cmdShowWhy_Click();
     bool StatusBusy() const { return StatusJob != 0; }
     // Nothing is waiting: no engine at work and no update scheduled.
     bool Idle() const { return HintJob == 0 && StatusJob == 0 && !Refresh.isActive(); }
@@ -120,12 +130,16 @@ private:
     std::vector<int> HintPosition;   // the squares the running hint is about
     std::vector<int> StatusPosition; // the squares the status shows (or checks)
     bool StatusKnown = false;
+    uint64_t StatusReasonSquares = 0; // what Show Why marks
     QLabel* lblTourStatus = nullptr;
+    QPushButton* cmdShowWhy = nullptr;
 
     std::vector<int> CurrentSquares() const;
     void HintDone(uint64_t Job, const GameAnalysis& Result);
     void StatusDone(uint64_t Job, const GameAnalysis& Result);
     void ShowHint(const GameAnalysis& Result);
     void EndBusyCursor();
-    void SetStatus(const QString& Text);
+    void SetStatus(const QString& Text, uint64_t ReasonSquares = 0);
+    // Why the position after Squares (one or more, refuted by the engine) has no tour.
+    static LossReason ReasonNow(const std::vector<int>& Squares);
 };

@@ -12,6 +12,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QThread>
 
@@ -58,6 +59,10 @@ frmGame::frmGame(Platform& P, QWidget* Parent)
     pctBoard->SetGame(&G);
     setCentralWidget(pctBoard);
     TourHints = new HintController(*this, this, G, P);
+    // Escape takes the marks of Show Why off the board; otherwise it is left alone.
+    EscapeMarks = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    EscapeMarks->setEnabled(false);
+    connect(EscapeMarks, &QShortcut::activated, this, [this] { MarkSquares(0); });
     BuildMenu();
     tmrTime.setInterval(500);
     connect(&tmrTime, &QTimer::timeout, this, [this] { G.tmrTime_Timer(); });
@@ -208,6 +213,11 @@ void frmGame::CaptionChanged(const std::string& Caption) {
 }
 
 void frmGame::RestoreColors(int16_t X, int16_t Y) {
+    // A whole-board repaint follows every move: the marks go with it.
+    if (X == -1 && Model.MarkedSquares) {
+        Model.MarkedSquares = 0;
+        EscapeMarks->setEnabled(false);
+    }
     Model.RestoreColors(G, X, Y);
     pctBoard->Sync();
     // Every change of the position ends in a whole-board repaint.
@@ -243,6 +253,22 @@ void frmGame::TourStatusBarToggled(bool Shown, int BarHeight) {
 
 void frmGame::ShowHintSquare(int Index) { pctGrid_MouseMove(Index, ForcedHover); }
 
+void frmGame::MarkSquares(uint64_t Squares) {
+    if (Squares == Model.MarkedSquares) return;
+    // The board is painted afresh with the new marks; the highlighted square stays so.
+    const int Painted = Model.PaintedX >= 0 && Model.PaintedY >= 0
+                            ? SquareIndex(Model.PaintedX, Model.PaintedY)
+                            : -1;
+    const bool WasHighlighted = Painted >= 0 &&
+                                Model.pctGrid[Painted].BackColor == Globals.HighlightColor &&
+                                !((Model.MarkedSquares >> Painted) & 1);
+    Model.MarkedSquares = Squares;
+    Model.RestoreColors(G, -1, -1);
+    if (WasHighlighted) Input.pctGrid_MouseMove(Painted, ForcedHover);
+    EscapeMarks->setEnabled(Squares != 0);
+    pctBoard->Sync();
+}
+
 void frmGame::ApplyAppearance() {
     LoadGameSetup();
     ShowBoardLook();
@@ -262,6 +288,7 @@ void frmGame::LoadGame(bool Replaying, bool NoCdlog, const std::string& NoCdlogF
 // ============================================================================ board events
 
 void frmGame::pctGrid_Click(int Index) {
+    MarkSquares(0);
     Input.pctGrid_Click(Index);
     pctBoard->Sync();
 }

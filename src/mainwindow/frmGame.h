@@ -22,6 +22,7 @@
 
 class BoardWidget;
 class QAction;
+class QShortcut;
 
 class frmGame : public QMainWindow, public GameWindow, public MainWindowLink, public HintHost {
     Q_OBJECT
@@ -103,6 +104,7 @@ public:
     QStatusBar* TourStatusBar() override;
     void TourStatusBarToggled(bool Shown, int BarHeight) override;
     void ShowHintSquare(int Index) override;
+    void MarkSquares(uint64_t Squares) override;
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -120,6 +122,7 @@ private:
     clsIniFile IniFile;
     BoardWidget* pctBoard = nullptr;
     HintController* TourHints = nullptr;
+    QShortcut* EscapeMarks = nullptr; // takes the marks of Show Why off
     bool Unloaded = false;
     // The stored placement (outer, twips), met once the window manager has framed the window.
     bool PendingOuterSize = false;

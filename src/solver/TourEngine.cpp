@@ -13,14 +13,6 @@ namespace {
 
 constexpr uint64_t Bit(int Square) { return uint64_t{1} << Square; }
 
-constexpr std::array<uint64_t, 64> MakeJumpMasks() {
-    std::array<uint64_t, 64> Masks{};
-    for (int S = 0; S < 64; ++S)
-        for (int I = 0; I < JumpTable[S].Count; ++I) Masks[S] |= Bit(JumpTable[S].Index[I]);
-    return Masks;
-}
-constexpr std::array<uint64_t, 64> JumpMask = MakeJumpMasks();
-
 // The squares of each colour: colour 0 where X + Y is even (A8 is one), 1 where it is odd.
 constexpr uint64_t MakeColourMask(int Colour) {
     uint64_t Mask = 0;

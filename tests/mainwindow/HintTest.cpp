@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
 #include <QTimer>
 
 #include "MainWindowFixture.h"
@@ -28,6 +29,13 @@ using Square = std::pair<int16_t, int16_t>;
 // the game, and move 8 leaves the knight a jump.
 const std::vector<Square> DoomedGame{{0, 0}, {1, 2}, {3, 3}, {5, 4},
                                      {7, 5}, {5, 6}, {3, 5}, {4, 3}};
+
+const char* const DoomedStatus =
+    "No full tour is possible any more (since move 7). Every way on runs into a dead end.";
+
+// From A8 again: move 8 (C1) leaves A1 a single way in beside A7's.
+const std::vector<Square> TwoLastSquares{{0, 0}, {1, 2}, {2, 0}, {4, 1},
+                                         {2, 2}, {0, 3}, {1, 5}, {2, 7}};
 
 // A closed tour from A8: its last square, B6, is a jump from A8.
 const char* const ClosedTour =
@@ -190,7 +198,9 @@ TEST_F(HintFixture, SixtyThreeHintsFromAFreshStartFinishAFullTour) {
 TEST_F(HintFixture, ADoomedGameOffersToTakeTheMovesBack) {
     AcceptQuestion(true);
     Play(DoomedGame);
+    // The engine's search is all there is to say about this one: no move line repeats it.
     const std::string Box = std::string(H::DoomedText) + "\r\n" +
+                            "Every way on runs into a dead end.\r\n"
                             "The last position from which one could was after move 6. Take the "
                             "moves back to it?";
     P.ExpectMsgBox(Box, H::HintTitle, MsgButtons::YesNo, MsgIcon::Information, MsgResult::No);
@@ -265,18 +275,17 @@ TEST_F(HintFixture, TheStatusBarTellsWhetherATourIsStillPossible) {
     EXPECT_EQ(Hints().StatusText(), H::StatusPossibleText);
 
     Play({DoomedGame.begin() + 1, DoomedGame.end()});
-    EXPECT_EQ(Hints().StatusText(), "No full tour is possible any more (since move 7).");
+    EXPECT_EQ(Hints().StatusText(), DoomedStatus);
     EXPECT_FALSE(G().ScoreLocked) << "the status locks nothing";
     Main->mnuEditUndo->trigger();
     Settle();
-    EXPECT_EQ(Hints().StatusText(), "No full tour is possible any more (since move 7).");
+    EXPECT_EQ(Hints().StatusText(), DoomedStatus);
     Main->mnuEditUndo->trigger();
     Settle();
     EXPECT_EQ(Hints().StatusText(), H::StatusPossibleText) << "after a take-back";
     Main->mnuEditRedo->trigger();
     Settle();
-    EXPECT_EQ(Hints().StatusText(), "No full tour is possible any more (since move 7).")
-        << "after a redo";
+    EXPECT_EQ(Hints().StatusText(), DoomedStatus) << "after a redo";
     P.ExpectQuestion(GameTexts::NewGameText, GameTexts::NewGameTitle, true);
     Main->mnuFileNew->trigger();
     Settle();
@@ -335,5 +344,61 @@ TEST_F(HintFixture, TheStatusFollowsALoadedGame) {
     Main->LoadGame(false, true, Path);
     Settle();
     EXPECT_EQ(MovesPlayed(G()), DoomedGame);
-    EXPECT_EQ(Hints().StatusText(), "No full tour is possible any more (since move 7).");
+    EXPECT_EQ(Hints().StatusText(), DoomedStatus);
+}
+
+TEST_F(HintFixture, TheStatusSaysWhyAndShowWhyMarksTheSquaresUntilTheNextMoveClickOrEscape) {
+    Main->mnuViewTourStatus->trigger();
+    Play(TwoLastSquares);
+    EXPECT_EQ(Hints().StatusText(),
+              "No full tour is possible any more (since move 8). A7 and A1 have one way in "
+              "each; only the last square of a tour may have one.");
+    auto* ShowWhy = Main->findChild<QStatusBar*>()->findChild<QPushButton*>();
+    ASSERT_NE(ShowWhy, nullptr);
+    EXPECT_TRUE(ShowWhy->isVisible());
+    EXPECT_EQ(ShowWhy->text(), "Show &Why");
+    const auto Marked = [this] { return Highlighted(0, 1) && Highlighted(0, 7); };
+    EXPECT_FALSE(Marked());
+
+    // Escape takes the marks off; a hover keeps them.
+    ShowWhy->click();
+    EXPECT_TRUE(Marked());
+    Main->pctGrid_MouseMove(SquareIndex(4, 4), 0);
+    EXPECT_TRUE(Marked()) << "a hover keeps the marks";
+    QTest::keyClick(Main->BoardView(), Qt::Key_Escape);
+    EXPECT_FALSE(Highlighted(0, 1));
+    EXPECT_FALSE(Highlighted(0, 7));
+
+    // A click that plays nothing takes them off too, as does the next move.
+    // The access key clicks the button as Qt animates it, a moment later.
+    QTest::keyClick(Main->BoardView(), Qt::Key_W, Qt::AltModifier);
+    QElapsedTimer Waited;
+    Waited.start();
+    while (!Marked() && Waited.elapsed() < 2000) QCoreApplication::processEvents();
+    EXPECT_TRUE(Marked()) << "Alt+W";
+    Main->pctGrid_Click(SquareIndex(7, 0));
+    EXPECT_FALSE(Marked());
+    ShowWhy->click();
+    EXPECT_TRUE(Marked());
+    Main->pctGrid_Click(SquareIndex(0, 6)); // C1 -> A2
+    Settle();
+    EXPECT_FALSE(Highlighted(0, 1)) << "the move took the marks off";
+
+    // A possible position has nothing to show.
+    for (int I = 0; I < 2; ++I) Main->mnuEditUndo->trigger();
+    Settle();
+    EXPECT_EQ(Hints().StatusText(), H::StatusPossibleText);
+    EXPECT_FALSE(ShowWhy->isVisible());
+    EXPECT_FALSE(Hints().ShowWhyAvailable());
+}
+
+TEST_F(HintFixture, TheDoomedBoxSaysWhyAndWhatTheLosingMoveDid) {
+    AcceptQuestion(true);
+    Play(TwoLastSquares);
+    P.ExpectMsgBox(std::string(H::DoomedText) +
+                       "\r\nA7 and A1 have one way in each; only the last square of a tour may "
+                       "have one.\r\nMove 8 left A1 a single way in.\r\nThe last position from "
+                       "which one could was after move 7. Take the moves back to it?",
+                   H::HintTitle, MsgButtons::YesNo, MsgIcon::Information, MsgResult::No);
+    Hint();
 }

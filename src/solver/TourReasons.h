@@ -1,0 +1,91 @@
+// TourReasons: why a position has no full tour, in words a player understands and with the
+// squares to show on the board. Each reason is a fact about the position that rules every
+// tour out by itself; the first that holds is given, and "every way on runs into a dead end"
+// (the tour engine's proof by search) only when none does. Qt-free; the texts are formatted
+// here and pass through a translation hook on their way.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+enum class LossKind : uint8_t {
+    NoJump,      // the knight has no unvisited square to jump to
+    Unreachable, // a square with no way in left
+    SingleWayIn, // two or more squares with one way in each
+    CutOff,      // unvisited squares no path from the knight reaches
+    Split,       // the unvisited squares fall into parts the knight cannot all visit
+    Parity,      // the colour counts do not alternate as the jumps must
+    Search,      // none of the above: the engine's search proved it
+};
+
+struct LossReason {
+    LossKind Kind = LossKind::Search;
+    std::vector<int> Squares; // the squares the reason names (index X * 8 + Y), board order
+    int Light = 0, Dark = 0;  // the unvisited squares of each colour (A8 is light)
+};
+
+// The first reason that holds for the position with the Visited squares (bit X * 8 + Y, the
+// knight's square included) and the knight on Knight. For a position that still has a tour
+// none holds and the answer is Search: ask only about positions the tour engine refuted.
+LossReason ExplainLoss(uint64_t Visited, int Knight);
+
+// The squares a reason of that kind would name in the position, whether or not it holds.
+uint64_t SquaresOfKind(LossKind Kind, uint64_t Visited, int Knight);
+
+// Translate gives a text's form in the player's language; the default keeps the English.
+using TextTranslator = std::function<std::string(const char* Text)>;
+
+// The reason as a sentence: "H1 can no longer be reached."
+std::string LossText(const LossReason& Reason, const TextTranslator& Translate = {});
+
+// What move Move did, from the reason that held right after it: "Move 7 left H1 a single way
+// in." Where the move made the reason's squares only partly, Before (the squares of the same
+// kind in the position before the move) leaves the older ones unnamed.
+std::string LossMoveText(int Move, const LossReason& After, uint64_t Before,
+                         const TextTranslator& Translate = {});
+
+// The same for a game, given its squares in playing order: what move Move (1 to the number of
+// squares) did, from the positions right after it and right before it.
+std::string GameMoveLossText(const std::vector<int>& Squares, int Move,
+                             const TextTranslator& Translate = {});
+
+// The squares a reason names, as a set (bit X * 8 + Y).
+uint64_t SquareSet(const LossReason& Reason);
+
+namespace LossTexts {
+// %1 is a list of squares, %2 a number.
+inline constexpr const char* NoJump = "The knight has no jump left.";
+inline constexpr const char* Unreachable = "%1 can no longer be reached.";
+inline constexpr const char* SingleWayIn =
+    "%1 have one way in each; only the last square of a tour may have one.";
+inline constexpr const char* CutOffOne = "%1 is cut off from the knight.";
+inline constexpr const char* CutOffMany = "%1 are cut off from the knight.";
+inline constexpr const char* SplitOne =
+    "%1 is cut off from the other unvisited squares; the knight can visit only one part.";
+inline constexpr const char* SplitMany =
+    "%1 are cut off from the other unvisited squares; the knight can visit only one part.";
+// %1 light, %2 dark.
+inline constexpr const char* Parity = "%1 light and %2 dark squares are left; the knight changes "
+                                      "colour at every jump, so it cannot visit them all.";
+inline constexpr const char* Search = "Every way on runs into a dead end.";
+
+// %1 the move, %2 the squares.
+inline constexpr const char* MoveNoJump = "Move %1 left the knight no jump.";
+inline constexpr const char* MoveUnreachable = "Move %1 left %2 no way in.";
+inline constexpr const char* MoveSingleWayInOne = "Move %1 left %2 a single way in.";
+inline constexpr const char* MoveSingleWayInMany = "Move %1 left %2 a single way in each.";
+inline constexpr const char* MoveCutOff = "Move %1 cut %2 off from the knight.";
+inline constexpr const char* MoveSplit = "Move %1 cut %2 off from the other unvisited squares.";
+// %1 the move, %2 light, %3 dark.
+inline constexpr const char* MoveParity = "Move %1 left %2 light and %3 dark squares.";
+inline constexpr const char* MoveSearch = "After move %1 every way on runs into a dead end.";
+
+// Lists of squares: "A1", "A1 and B3", "A1, B3 and C2"; past ListedSquares names the rest (two
+// or more) is counted: "A1, B3, C2, D4, E5, F6 and 9 other squares".
+inline constexpr const char* ListSeparator = ", ";
+inline constexpr const char* ListLastSeparator = " and ";
+inline constexpr const char* ListOthers = "%1 other squares";
+inline constexpr int ListedSquares = 6;
+} // namespace LossTexts
