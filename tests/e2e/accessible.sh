@@ -13,8 +13,7 @@ done
 BUS_PID=""; LAUNCHER_PID=""; LISTENER_PID=""
 a11y_cleanup() {
   [ -n "$LISTENER_PID" ] && kill "$LISTENER_PID" 2>/dev/null || true
-  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
-  APP_PID=""
+  stop_game
   [ -n "$LAUNCHER_PID" ] && kill "$LAUNCHER_PID" 2>/dev/null || true
   # The launcher's own bus and registry follow their session bus when it goes.
   [ -n "$BUS_PID" ] && kill "$BUS_PID" 2>/dev/null || true

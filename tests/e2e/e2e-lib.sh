@@ -17,8 +17,17 @@ for f in "$BIN_DIR"/*.gif "$BIN_DIR"/*.png "$BIN_DIR"/Calvetra.hlp; do
 done
 
 XVFB_PID=""; WM_PID=""; APP_PID=""
+# Ends the game if it runs. A terminated game still writes its settings on the way out, so it
+# is given up to 5 s before it is killed.
+stop_game() {
+  if [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null; then
+    for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$APP_PID" 2>/dev/null || true
+  fi
+  APP_PID=""
+}
 cleanup() {
-  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  stop_game
   [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$WORK"
