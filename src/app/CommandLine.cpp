@@ -36,7 +36,8 @@ bool OneOf(const std::array<std::string_view, N>& Names, std::string_view Name) 
     return false;
 }
 
-std::string Quoted(std::string_view Text) { return "'" + std::string(Text) + "'"; }
+// Appended: "text" + a string inserts in place, which GCC 12 flags at -O3 (-Wrestrict).
+std::string Quoted(std::string_view Text) { return std::string("'").append(Text).append("'"); }
 
 } // namespace
 
@@ -99,7 +100,7 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments) {
 
 std::string UsageText() {
     const std::string Command = CommonTexts::CommandName;
-    return "Usage: " + Command + " [OPTION]... [GAME.knight]\n" +
+    return std::string("Usage: ").append(Command) + " [OPTION]... [GAME.knight]\n" +
            "A knight's-tour puzzle game. A saved game named on the command line (a name ending\n"
            "in .knight) opens at start-up; a relative name is found from the current folder.\n"
            "\n"
@@ -117,7 +118,8 @@ std::string CommandVersionText() {
 }
 
 std::string UsageHintText() {
-    return "Try '" + std::string(CommonTexts::CommandName) + " --help' for more information.\n";
+    return std::string("Try '").append(CommonTexts::CommandName) +
+           " --help' for more information.\n";
 }
 
 std::string IgnoredArgumentsText(const std::string& GameLine) {
