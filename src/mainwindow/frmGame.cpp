@@ -549,8 +549,13 @@ bool frmGame::EndWithoutAsking() {
     // No window shows a message any more: what could not be written is said where the
     // program was started.
     const auto Tell = [](const std::string& Text) {
-        std::string Line = Text;
-        for (size_t At; (At = Line.find("\r\n")) != std::string::npos;) Line.replace(At, 2, " ");
+        // Built afresh rather than replaced in place, which GCC 12 flags at -O3 (-Wrestrict).
+        std::string Line;
+        for (size_t At = 0; At < Text.size(); ++At) {
+            const bool LineEnd = Text.compare(At, 2, "\r\n") == 0;
+            Line += LineEnd ? ' ' : Text[At];
+            At += LineEnd ? 1 : 0;
+        }
         std::fprintf(stderr, "%s: %s\n", CommonTexts::CommandName, Line.c_str());
     };
     for (QWidget* Window : QApplication::topLevelWidgets()) {
