@@ -31,7 +31,8 @@ public:
     // The availability of Edit > Hint and the check mark of View > Tour Status.
     virtual void HintEnabledChanged(bool Enabled) = 0;
     virtual void TourStatusChecked(bool Checked) = 0;
-    // Writes one setting to the settings file at once.
+    // Writes one setting to the settings file at once; a failure is reported as every
+    // settings write is.
     virtual void StoreSetting(SettingId Id) = 0;
     // The window's status bar (made at the first call), and what the window does when it was
     // shown or hidden: the board keeps its size.

@@ -13,12 +13,16 @@
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
+
 #include "MainWindowFixture.h"
 #include "game/KnightJumps.h"
 #include "mainwindow/BoardWidget.h"
 #include "mainwindow/HintController.h"
 #include "mainwindow/frmGame.h"
 #include "scores/frmGameOver.h"
+#include "shared/CommonTexts.h"
+#include "shared/ErrorCodes.h"
 
 namespace {
 
@@ -307,6 +311,26 @@ TEST_F(HintFixture, TheSettingIsReadAtStartUp) {
     Main->Form_Load("");
     Settle();
     EXPECT_TRUE(Main->mnuViewTourStatus->isChecked());
+    EXPECT_EQ(Hints().StatusText(), H::StatusPossibleText);
+}
+
+// The setting is written at once: a write that fails is told as every settings write is, with
+// the clock at rest meanwhile, and the status shows all the same for this run.
+TEST_F(HintFixture, AFailedWriteOfTheSettingIsTold) {
+    const std::string Ini = Globals.IniFilePathName;
+    std::filesystem::remove(Ini);
+    ASSERT_TRUE(MakeFifo(Ini));
+    Main->pctGrid_Click(SquareIndex(1, 2));
+    ASSERT_TRUE(G().ClockRunning());
+    P.ExpectMsgBox(FileFailureText(CommonTexts::SettingsNotSavedSentence, Ini,
+                                   MakeError(ErrorKind::PathFileAccessError)),
+                   "Sorry...", MsgButtons::OK, MsgIcon::Exclamation, MsgResult::OK,
+                   [&] { EXPECT_FALSE(G().ClockRunning()); });
+    Main->mnuViewTourStatus->trigger();
+    P.VerifyAllShown();
+    EXPECT_TRUE(G().ClockRunning());
+    EXPECT_TRUE(Main->mnuViewTourStatus->isChecked());
+    Settle();
     EXPECT_EQ(Hints().StatusText(), H::StatusPossibleText);
 }
 
