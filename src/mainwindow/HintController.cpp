@@ -44,6 +44,12 @@ HintController::HintController(HintHost& Window, QObject* Parent, GameState& Gam
         QApplication::setOverrideCursor(Qt::BusyCursor);
         CursorShown = true;
     });
+    HeldAnswer.setInterval(HeldAnswerMilliseconds);
+    connect(&HeldAnswer, &QTimer::timeout, this, [this] {
+        if (QApplication::activeModalWidget()) return;
+        HeldAnswer.stop();
+        OfferHint(Held);
+    });
 }
 
 HintController::~HintController() {
@@ -189,6 +195,7 @@ void HintController::mnuEditHint_Click() {
         G.ScoreLocked = true;
     }
     HintPosition = CurrentSquares();
+    HeldAnswer.stop();
     const uint64_t Job = HintJob = ++Jobs;
     if (!BusyCursor.isActive() && !CursorShown) BusyCursor.start();
     HintWorker.Start(HintPosition, ThinkingMilliseconds, [this, Job](const GameAnalysis& Result) {
@@ -207,8 +214,20 @@ void HintController::HintDone(uint64_t Job, const GameAnalysis& Result) {
     if (Job != HintJob) return;
     HintJob = 0;
     EndBusyCursor();
-    // The player moved on while the engine thought: the answer is about another position.
-    if (CurrentSquares() != HintPosition || !HintAvailable()) return;
+    OfferHint(Result);
+}
+
+void HintController::OfferHint(const GameAnalysis& Result) {
+    // The player moved on while the engine thought, or the program is playing: the answer is
+    // about another position.
+    if (G.QuietMoves || CurrentSquares() != HintPosition || !HintAvailable()) return;
+    // Never over another window (Preferences, the exit question, a file dialog): the answer
+    // waits for it to close and is shown then if the position is still the same.
+    if (QApplication::activeModalWidget()) {
+        Held = Result;
+        HeldAnswer.start();
+        return;
+    }
     ShowHint(Result);
 }
 

@@ -31,7 +31,8 @@ public:
     // The availability of Edit > Hint and the check mark of View > Tour Status.
     virtual void HintEnabledChanged(bool Enabled) = 0;
     virtual void TourStatusChecked(bool Checked) = 0;
-    // Writes one setting to the settings file at once.
+    // Writes one setting to the settings file at once; a failure is reported as every
+    // settings write is.
     virtual void StoreSetting(SettingId Id) = 0;
     // The window's status bar (made at the first call), and what the window does when it was
     // shown or hidden: the board keeps its size.
@@ -88,6 +89,8 @@ public:
     // How long the engine may think, and when the busy cursor shows.
     static constexpr int DeadlineMilliseconds = 2000;
     static constexpr int BusyCursorMilliseconds = 200;
+    // How often an answer held back by another window looks whether that window has closed.
+    static constexpr int HeldAnswerMilliseconds = 50;
 
     HintController(HintHost& Main, QObject* Parent, GameState& G, Platform& P);
     ~HintController() override;
@@ -111,7 +114,11 @@ public:
     void cmdShowWhy_Click();
     bool StatusBusy() const { return StatusJob != 0; }
     // Nothing is waiting: no engine at work and no update scheduled.
-    bool Idle() const { return HintJob == 0 && StatusJob == 0 && !Refresh.isActive(); }
+    bool Idle() const {
+        return HintJob == 0 && StatusJob == 0 && !Refresh.isActive() && !HeldAnswer.isActive();
+    }
+    // An answer came while another window was open and waits for it to close.
+    bool HintHeld() const { return HeldAnswer.isActive(); }
     // What PositionChanged schedules, done at once.
     void UpdateNow();
     // How long the engine may think about one hint or status.
@@ -124,6 +131,8 @@ private:
     TourWorker HintWorker, StatusWorker;
     QTimer Refresh;    // evaluates the position once events are processed
     QTimer BusyCursor; // shows the busy cursor when a hint takes long
+    QTimer HeldAnswer; // runs while an answer waits for another window to close
+    GameAnalysis Held;
     bool CursorShown = false;
     uint64_t Jobs = 0; // the last job number handed out
     uint64_t HintJob = 0, StatusJob = 0;
@@ -137,6 +146,9 @@ private:
     std::vector<int> CurrentSquares() const;
     void HintDone(uint64_t Job, const GameAnalysis& Result);
     void StatusDone(uint64_t Job, const GameAnalysis& Result);
+    // Shows Result if it is still about the position on the board and no other window is open
+    // (else holds it until none is); drops it when the position changed.
+    void OfferHint(const GameAnalysis& Result);
     void ShowHint(const GameAnalysis& Result);
     void EndBusyCursor();
     void SetStatus(const QString& Text, uint64_t ReasonSquares = 0);

@@ -521,7 +521,16 @@ WindowPlacementValues frmGame::CurrentPlacement() const {
 }
 
 void frmGame::StoreSetting(SettingId Id) {
-    WriteSingleSetting(IniFile, Globals.IniFilePathName, Id);
+    ErrorInfo Error;
+    if (WriteSingleSetting(IniFile, Globals.IniFilePathName, Id, &Error)) return;
+    const ClockPause Pause(G);
+    ReportSettingsNotSaved(Error);
+}
+
+void frmGame::ReportSettingsNotSaved(const ErrorInfo& Error) {
+    Plat.MsgBox(
+        FileFailureText(CommonTexts::SettingsNotSavedSentence, Globals.IniFilePathName, Error),
+        std::string(SorryTitle), MsgButtons::OK, MsgIcon::Exclamation);
 }
 
 bool frmGame::Form_Unload() {
@@ -535,9 +544,7 @@ bool frmGame::Form_Unload() {
     }
     ErrorInfo Error;
     if (!WriteExitSettings(IniFile, Globals.IniFilePathName, CurrentPlacement(), &Error))
-        Plat.MsgBox(
-            FileFailureText(CommonTexts::SettingsNotSavedSentence, Globals.IniFilePathName, Error),
-            std::string(SorryTitle), MsgButtons::OK, MsgIcon::Exclamation);
+        ReportSettingsNotSaved(Error);
     Unloaded = true;
     return true;
 }

@@ -143,6 +143,8 @@ private:
     // The highlighting of every square brought up to date, then the whole board repainted.
     void ShowBoardLook();
     void PlaceFromSettings();
+    // The "Sorry..." message of a settings write that failed.
+    void ReportSettingsNotSaved(const ErrorInfo& Error);
     void SettleStoredPlacement();
     // Once no modal window is left open, activates the main window and focuses the board.
     void RefocusBoard();

@@ -237,14 +237,26 @@ constexpr double HelpPageLeastPoints = 10;
 
 } // namespace
 
-QtPlatform::QtPlatform() { Randomize(); }
+QtPlatform::QtPlatform() {
+    Randomize();
+    SetLockWaitHook(&QtPlatform::ShowLockWait);
+}
 
 QtPlatform::~QtPlatform() {
+    if (CurrentLockWaitHook() == &QtPlatform::ShowLockWait) SetLockWaitHook(nullptr);
     // A help window parented to the main window goes with it; an unparented one is ours.
     if (HelpWindow && !HelpWindow->parentWidget()) delete HelpWindow.data();
 }
 
 void QtPlatform::SetParentWidget(QWidget* NewParent) { Parent = NewParent; }
+
+void QtPlatform::ShowLockWait(bool Waiting) {
+    // The window takes no input while it waits, so the cursor says "wait", not "busy".
+    if (Waiting)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
 
 QWidget* QtPlatform::DialogParent() const {
     if (QWidget* Modal = QApplication::activeModalWidget()) return Modal;

@@ -47,6 +47,10 @@ public:
     // The window that message boxes and dialogs are modal over (normally the main window).
     void SetParentWidget(QWidget* Parent);
 
+    // While a write waits for another program to let go of the file (after a moment, see
+    // FileUpdateLock), the pointer shows the wait cursor. Installed while a QtPlatform lives.
+    static void ShowLockWait(bool Waiting);
+
     // The help window's browser once help was first shown, else nullptr.
     QTextBrowser* HelpBrowser() const;
 

@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <climits>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
@@ -67,14 +66,57 @@ bool WriteAll(int Fd, std::string_view Contents) {
     return true;
 }
 
-// A symbolic link is followed, so that the file it names is replaced and the link kept.
-std::string ResolveTarget(const std::string& Path) {
-    struct stat Info {};
-    if (lstat(Path.c_str(), &Info) != 0 || !S_ISLNK(Info.st_mode)) return Path;
-    char Resolved[PATH_MAX];
-    if (realpath(Path.c_str(), Resolved) == nullptr) return Path;
-    return Resolved;
+// Follows the symbolic links at Path itself (the system follows those among its folders) to
+// the name they lead to, which need not exist yet: a write through a dangling link creates the
+// file the link names, as an editor does, and every link on the way is kept. False for a loop
+// or a chain longer than the system itself would follow.
+bool FollowLinks(const std::string& Path, std::string& Out) {
+    constexpr int MaxLinks = 40;
+    std::string Current = Path;
+    for (int Links = 0; Links <= MaxLinks; ++Links) {
+        struct stat Info {};
+        if (lstat(Current.c_str(), &Info) != 0 || !S_ISLNK(Info.st_mode)) {
+            Out = std::move(Current);
+            return true;
+        }
+        std::string Named(static_cast<size_t>(Info.st_size) + 1, '\0');
+        ssize_t Got = 0;
+        while ((Got = readlink(Current.c_str(), Named.data(), Named.size())) >= 0 &&
+               static_cast<size_t>(Got) == Named.size())
+            Named.resize(Named.size() * 2); // the link was changed to a longer one meanwhile
+        if (Got <= 0) {
+            // Replaced by something else meanwhile: opening it tells what it is now.
+            Out = std::move(Current);
+            return true;
+        }
+        Named.resize(static_cast<size_t>(Got));
+        Current = Named.front() == '/' ? Named : FolderOf(Current) + Named;
+    }
+    return false;
 }
+
+// Tells the toolkit once a wait for another program's lock has gone on long enough to show,
+// and again when it ends.
+LockWaitHook WaitHook = nullptr;
+
+class WaitNotice {
+public:
+    explicit WaitNotice(std::chrono::steady_clock::time_point Begun) : Start(Begun) {}
+    ~WaitNotice() {
+        if (Shown && WaitHook) WaitHook(false);
+    }
+    WaitNotice(const WaitNotice&) = delete;
+    WaitNotice& operator=(const WaitNotice&) = delete;
+    void Update(std::chrono::steady_clock::time_point Now) {
+        if (Shown || Now - Start < std::chrono::milliseconds(LockWaitNoticeMilliseconds)) return;
+        Shown = true;
+        if (WaitHook) WaitHook(true);
+    }
+
+private:
+    std::chrono::steady_clock::time_point Start;
+    bool Shown = false;
+};
 
 std::string TemporaryName(int Attempt) {
     return std::string(TemporaryPrefix) + std::to_string(getpid()) + "-" + std::to_string(Attempt) +
@@ -109,9 +151,13 @@ bool ProcessGone(pid_t Pid) { return kill(Pid, 0) != 0 && errno == ESRCH; }
 
 void SetSafeWriteStepHook(SafeWriteStepHook Hook) { StepHook = Hook; }
 
+void SetLockWaitHook(LockWaitHook Hook) { WaitHook = Hook; }
+LockWaitHook CurrentLockWaitHook() { return WaitHook; }
+
 bool SafeWriteFile(const std::string& Path, std::string_view Contents, ErrorInfo* Error) {
     if (Path.empty() || Path.back() == '/') return Fail(Error, MakeError(ErrorKind::BadFileName));
-    const std::string Target = ResolveTarget(Path);
+    std::string Target;
+    if (!FollowLinks(Path, Target)) return Fail(Error, MakeError(ErrorKind::PathFileAccessError));
 
     struct stat Existing {};
     const bool TargetExists = stat(Target.c_str(), &Existing) == 0;
@@ -121,6 +167,7 @@ bool SafeWriteFile(const std::string& Path, std::string_view Contents, ErrorInfo
     // A new file gets the usual 0666 less the umask; a replaced one keeps its permissions.
     const mode_t Mode = TargetExists ? (Existing.st_mode & 07777) : 0666;
     const std::string Folder = FolderOf(Target);
+    RemoveStaleTemporaries(Folder);
     std::string Temporary;
     int Fd = -1;
     Step(SafeWriteStep::CreateTemporary);
@@ -221,16 +268,31 @@ void RemoveStaleTemporaries(const std::string& Folder) {
 bool FileUpdateLock::Lock(const std::string& Path, ErrorInfo* Error) {
     Release();
     if (Path.empty() || Path.back() == '/') return Fail(Error, MakeError(ErrorKind::BadFileName));
-    const std::string Resolved = ResolveTarget(Path);
-    const auto Deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(LockWaitMilliseconds);
-    for (;;) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto Poll = std::chrono::milliseconds(5);
+    const auto Start = Clock::now();
+    const auto Deadline = Start + std::chrono::milliseconds(LockWaitMilliseconds);
+    WaitNotice Notice(Start);
+    // Every way round this loop passes the deadline: a file that keeps changing under the lock
+    // ends the wait as surely as a holder that never lets go.
+    for (bool First = true;; First = false) {
+        if (!First) {
+            const auto Now = Clock::now();
+            if (Now >= Deadline) return Fail(Error, FileInUseError());
+            Notice.Update(Now);
+        }
+        std::string Resolved;
+        // A loop of links cannot be locked either; the write reports it.
+        if (!FollowLinks(Path, Resolved)) return true;
         bool Made = false;
         int Handle = open(Resolved.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (Handle < 0 && errno == ENOENT) {
-            Handle =
-                open(Resolved.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0666);
-            if (Handle < 0 && errno == EEXIST) continue; // another writer made it just now
+            Handle = open(Resolved.c_str(),
+                          O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+            if (Handle < 0 && errno == EEXIST) { // another writer made it just now
+                std::this_thread::sleep_for(Poll);
+                continue;
+            }
             Made = Handle >= 0;
         }
         // A file that cannot be opened cannot be locked either; the write reports the cause.
@@ -247,11 +309,13 @@ bool FileUpdateLock::Lock(const std::string& Path, ErrorInfo* Error) {
                 Locked = false; // no locks on this file system
                 break;
             }
-            if (std::chrono::steady_clock::now() >= Deadline) {
+            const auto Now = Clock::now();
+            if (Now >= Deadline) {
                 close(Handle);
-                return Fail(Error, MakeError(ErrorKind::PermissionDenied));
+                return Fail(Error, FileInUseError());
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            Notice.Update(Now);
+            std::this_thread::sleep_for(Poll);
         }
         // The lock holder may have replaced the file meanwhile: the lock must be on the file
         // that is at the path now.
@@ -283,4 +347,17 @@ void FileUpdateLock::ReleaseAfterFailure() {
             unlink(Target.c_str());
     }
     Release();
+}
+
+bool RemoveFileThroughLinks(const std::string& Path, ErrorInfo* Error) {
+    std::string Target;
+    if (!FollowLinks(Path, Target)) return Fail(Error, MakeError(ErrorKind::PathFileAccessError));
+    struct stat Info {};
+    // Checked before the lock, which would make a missing file in order to hold it.
+    if (lstat(Target.c_str(), &Info) != 0) return Fail(Error, MissingError(Target));
+    if (!S_ISREG(Info.st_mode)) return Fail(Error, MakeError(ErrorKind::PathFileAccessError));
+    FileUpdateLock Lock;
+    if (!Lock.Lock(Target, Error)) return false;
+    if (unlink(Target.c_str()) != 0) return FailErrno(Error, errno);
+    return true;
 }

@@ -12,6 +12,10 @@
 // Replaces the file at Path with Contents. On failure the earlier file (if any) is unchanged,
 // no temporary file is left, and *Error (when given) describes the failure. A target that
 // exists but is not a regular file (a folder, a pipe, a device) is refused (75).
+// Symbolic links are followed and kept: the file at the end of the chain is replaced, or
+// created when the last link dangles; a loop of links is refused (75). A hard link is another
+// name of the earlier file, which keeps the earlier contents: only Path gets the new file.
+// Temporaries of killed writes in the folder written to are cleared first.
 bool SafeWriteFile(const std::string& Path, std::string_view Contents, ErrorInfo* Error = nullptr);
 
 // Reads the whole file at Path into Out. Fails with file not found (53) when the folder exists
@@ -25,11 +29,25 @@ bool ReadWholeFile(const std::string& Path, std::string& Out, ErrorInfo* Error =
 // Removes those in Folder whose process is no longer running (left by a write that was killed).
 void RemoveStaleTemporaries(const std::string& Folder);
 
+// Deletes the regular file that Path names, through any symbolic links, which stay (a later
+// write recreates the file where they point). Waits for an update of the file to finish.
+// Fails with file not found (53) when there is no such file, 75 for a folder or a pipe.
+bool RemoveFileThroughLinks(const std::string& Path, ErrorInfo* Error = nullptr);
+
 // An exclusive advisory lock (flock) on a file, held from Lock until Release or destruction.
 // Another process that locks the same file waits meanwhile (up to LockWaitMilliseconds, then
-// permission denied, 70). A missing file is created empty so that it can be locked; if the
-// update then fails, ReleaseAfterFailure removes it again when nothing was written into it.
-// File systems without locks are written unlocked.
+// FileInUseError(), 70), and says so through the lock-wait hook after
+// LockWaitNoticeMilliseconds. Symbolic links are followed as SafeWriteFile follows them. A missing
+// file is created empty so that it can be locked; if the update then fails, ReleaseAfterFailure
+// removes it again when nothing was written into it. File systems without locks are written
+// unlocked.
+inline constexpr int LockWaitNoticeMilliseconds = 200;
+using LockWaitHook = void (*)(bool Waiting);
+// Called with true once a wait for a lock has lasted LockWaitNoticeMilliseconds, and with
+// false when that wait ends; the windows show the busy cursor meanwhile. On the waiting thread.
+void SetLockWaitHook(LockWaitHook Hook);
+LockWaitHook CurrentLockWaitHook();
+
 class FileUpdateLock {
 public:
     static constexpr int LockWaitMilliseconds = 5000;

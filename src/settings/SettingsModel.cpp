@@ -259,10 +259,11 @@ bool WritePreferencesSettings(clsIniFile& Ini, const std::string& IniPath, Error
     return Ini.WriteIniFileValues(IniPath, Writes, Error);
 }
 
-void WriteSingleSetting(clsIniFile& Ini, const std::string& IniPath, SettingId Id) {
+bool WriteSingleSetting(clsIniFile& Ini, const std::string& IniPath, SettingId Id,
+                        ErrorInfo* Error) {
     std::vector<IniWrite> Writes;
     AddSettings(Writes, std::array{Id});
-    Ini.WriteIniFileValues(IniPath, Writes);
+    return Ini.WriteIniFileValues(IniPath, Writes, Error);
 }
 
 StoredPlacement ReadStoredPlacement(clsIniFile& Ini, const std::string& IniPath) {

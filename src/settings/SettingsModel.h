@@ -82,8 +82,8 @@ bool WritePreferencesSettings(clsIniFile& Ini, const std::string& IniPath,
                               ErrorInfo* Error = nullptr);
 
 // One setting from Globals in its text form (a command that stores its setting at once).
-// The result is ignored.
-void WriteSingleSetting(clsIniFile& Ini, const std::string& IniPath, SettingId Id);
+bool WriteSingleSetting(clsIniFile& Ini, const std::string& IniPath, SettingId Id,
+                        ErrorInfo* Error = nullptr);
 
 // The stored window placement read at start-up (StoredPlacement, shared/WindowPlacement.h).
 StoredPlacement ReadStoredPlacement(clsIniFile& Ini, const std::string& IniPath);

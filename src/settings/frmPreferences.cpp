@@ -18,10 +18,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "platform/FormPlacement.h"
 #include "platform/KeyCodes.h"
+#include "platform/SafeWrite.h"
 #include "platform/Twips.h"
 #include "platform/WindowFit.h"
 #include "scores/ScoreList.h"
@@ -386,8 +386,9 @@ void frmPreferences::cmdDefaultConfiguration_Click() {
     if (Game.Plat().MsgBox(DefaultConfigurationQuestion, QuestionTitle, MsgButtons::YesNo,
                            MsgIcon::Question, true) != MsgResult::Yes)
         return;
-    // With no file there is nothing to delete; the defaults load all the same.
-    std::remove(Globals.IniFilePathName.c_str());
+    // With no file there is nothing to delete; the defaults load all the same. A settings file
+    // that is a link loses the file it names, as a save writes through to it; the link stays.
+    RemoveFileThroughLinks(Globals.IniFilePathName);
     Link.ApplyAppearance();
     Form_Load();
 }
@@ -398,7 +399,8 @@ void frmPreferences::cmdClearScores_Click() {
         return;
     const FileLocations Kept = CurrentFileLocations();
     QDir::setCurrent(QString::fromStdString(Kept.DataFolder));
-    std::remove(ScoreFilePathName(Kept.ScoreFolder).c_str());
+    // Through a link, as saving does: the shared list is cleared and the link kept.
+    RemoveFileThroughLinks(ScoreFilePathName(Kept.ScoreFolder));
 }
 
 // ============================================================================ pickers

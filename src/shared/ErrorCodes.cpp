@@ -39,6 +39,12 @@ ErrorInfo MakeError(ErrorKind Kind) {
     return {75, "Path/File access error"};
 }
 
+ErrorInfo FileInUseError() {
+    ErrorInfo Info = MakeError(ErrorKind::PermissionDenied);
+    Info.Description = FileInUseDescription;
+    return Info;
+}
+
 ErrorKind ErrorKindFromErrno(int Errno) {
     switch (Errno) {
     case ENOENT: return ErrorKind::FileNotFound;

@@ -32,6 +32,11 @@ struct ErrorInfo {
 
 ErrorInfo MakeError(ErrorKind Kind);
 
+// A file that another program holds locked for longer than a write waits: refused as
+// permission denied is, with the cause named.
+inline constexpr std::string_view FileInUseDescription = "The file is in use by another program.";
+ErrorInfo FileInUseError();
+
 // The kind of failure an errno value stands for; anything unlisted is a path/file access error.
 ErrorKind ErrorKindFromErrno(int Errno);
 inline ErrorInfo ErrorFromErrno(int Errno) { return MakeError(ErrorKindFromErrno(Errno)); }

@@ -101,6 +101,19 @@ geometry() { # prints "x y width height" of the window's inside
   echo "$X $Y $WIDTH $HEIGHT"
 }
 
+# Keys to whatever window has the focus, as a player types them: no window is activated.
+typed() { xdotool key --delay 60 "$@"; }
+
+# The arrow keys that move the cursor by dx columns and dy rows, then Enter.
+jump() {
+  local dx=$1 dy=$2 k=()
+  while [ "$dx" -gt 0 ]; do k+=(Right); dx=$((dx - 1)); done
+  while [ "$dx" -lt 0 ]; do k+=(Left); dx=$((dx + 1)); done
+  while [ "$dy" -gt 0 ]; do k+=(Down); dy=$((dy - 1)); done
+  while [ "$dy" -lt 0 ]; do k+=(Up); dy=$((dy + 1)); done
+  typed "${k[@]}" Return
+}
+
 keys() { # window id, then keys
   local id=$1; shift
   xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true

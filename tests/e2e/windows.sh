@@ -20,19 +20,6 @@ title_starts() { # window id, prefix
   fail "title is \"$(xdotool getwindowname "$1")\", expected \"$2...\""
 }
 
-# Keys to whatever window has the focus, as a player types them: no window is activated.
-typed() { xdotool key --delay 60 "$@"; }
-
-# The arrow keys that move the cursor by dx columns and dy rows, then Enter.
-jump() {
-  local dx=$1 dy=$2 k=()
-  while [ "$dx" -gt 0 ]; do k+=(Right); dx=$((dx - 1)); done
-  while [ "$dx" -lt 0 ]; do k+=(Left); dx=$((dx + 1)); done
-  while [ "$dy" -gt 0 ]; do k+=(Down); dy=$((dy - 1)); done
-  while [ "$dy" -lt 0 ]; do k+=(Up); dy=$((dy + 1)); done
-  typed "${k[@]}" Return
-}
-
 INI="$PROGRAM/Calvetra.ini"
 placement() { grep -E '^(Left|Top|Height|Width)=' "$INI" | tr -d '\r' | sort | tr '\n' ' '; }
 

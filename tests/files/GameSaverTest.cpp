@@ -4,6 +4,10 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/SafeWrite.h"
 
 namespace {
 
@@ -190,6 +194,33 @@ TEST_F(FileFixture, FailedWriteKeepsTheEarlierFile) {
     P.VerifyAllShown();
     EXPECT_EQ(ReadBytes(Path), Earlier);
     EXPECT_EQ(Dir.EntryCount(), 1u);
+}
+
+// A save killed part way leaves its temporary beside the games; the next save into that folder
+// clears it, whatever file it writes there.
+TEST_F(FileFixture, AKilledSaveLeavesNoTemporaryOnceTheFolderIsWrittenAgain) {
+    const std::string Kept = Write("kept.knight", GameText("5", {{0, 0}}));
+    Play({{1, 2}, {2, 4}});
+    const pid_t Child = fork();
+    if (Child == 0) {
+        SetSafeWriteStepHook([](SafeWriteStep Step) {
+            if (Step == SafeWriteStep::Sync) raise(SIGKILL);
+        });
+        P.ExpectSave(Kept);
+        mnuFileSave_Click(G);
+        _exit(0);
+    }
+    int Status = 0;
+    ASSERT_EQ(waitpid(Child, &Status, 0), Child);
+    ASSERT_TRUE(WIFSIGNALED(Status)) << "the save was to be killed during its write";
+    ASSERT_EQ(Dir.EntryCount(), 2u) << "the killed save's temporary";
+
+    const std::string Later = Dir.File("later.knight");
+    Save(Later);
+    P.VerifyAllShown();
+    EXPECT_EQ(ReadBytes(Kept), GameText("5", {{0, 0}})) << "the killed save changed nothing";
+    EXPECT_EQ(CrLfLines(ReadBytes(Later)).size(), 65u);
+    EXPECT_EQ(Dir.EntryCount(), 2u) << "the two games and nothing else";
 }
 
 } // namespace

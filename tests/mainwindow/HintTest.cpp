@@ -13,12 +13,20 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
+#include <filesystem>
+
 #include "MainWindowFixture.h"
+#include "WhenDialogOpen.h"
 #include "game/KnightJumps.h"
 #include "mainwindow/BoardWidget.h"
 #include "mainwindow/HintController.h"
 #include "mainwindow/frmGame.h"
 #include "scores/frmGameOver.h"
+#include "settings/frmPreferences.h"
+#include "shared/CommonTexts.h"
+#include "shared/ErrorCodes.h"
 
 namespace {
 
@@ -224,6 +232,46 @@ TEST_F(HintFixture, ADoomedGameOffersToTakeTheMovesBack) {
     EXPECT_TRUE(Highlighted(G().CursorX, G().CursorY));
 }
 
+// The answer comes while another window is open (here Preferences, opened before the engine
+// could answer): no box over that window. Once it closes the box comes if the game is still
+// where the hint was asked, and never when it moved on meanwhile.
+TEST_F(HintFixture, AnAnswerNeverOpensOverAnotherWindow) {
+    AcceptQuestion(true);
+    Play(DoomedGame);
+    const auto HintBoxes = [this] {
+        return std::count_if(P.History.begin(), P.History.end(),
+                             [](const auto& Shown) { return Shown.Title == H::HintTitle; });
+    };
+    for (const bool MoveOn : {false, true}) {
+        SCOPED_TRACE(MoveOn ? "the game moved on" : "the same position");
+        const auto BoxesBefore = HintBoxes();
+        bool Held = false;
+        WhenOpen<frmPreferences>([&](frmPreferences* Form) {
+            QElapsedTimer Waited;
+            Waited.start();
+            while (Hints().HintBusy() && Waited.elapsed() < 20000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QCoreApplication::processEvents();
+            Held = Hints().HintHeld();
+            EXPECT_EQ(HintBoxes(), BoxesBefore) << "no box while Preferences is open";
+            if (MoveOn) G().mnuEditUndo_Click();
+            Form->cmdCancel_Click();
+        });
+        // Its text is the doomed game's (tested above); here what counts is when it comes.
+        if (!MoveOn) P.ExpectMsgBox("", "", MsgButtons::YesNo, MsgIcon::None, MsgResult::No);
+        // The hint is asked and Preferences opened before any event is processed, so the
+        // answer can only come while the dialog is open.
+        Main->mnuEditHint->trigger();
+        Main->mnuPrefs->trigger();
+        EXPECT_TRUE(Held) << "the answer came while Preferences was open and was held";
+        Settle();
+        P.VerifyAllShown();
+        EXPECT_EQ(HintBoxes(), BoxesBefore + (MoveOn ? 0 : 1));
+        if (MoveOn) Main->mnuEditRedo->trigger();
+        EXPECT_EQ(MovesPlayed(G()), DoomedGame);
+    }
+}
+
 TEST_F(HintFixture, AnEngineOutOfTimeSaysSo) {
     AcceptQuestion(true);
     Hints().ThinkingMilliseconds = 0;
@@ -307,6 +355,26 @@ TEST_F(HintFixture, TheSettingIsReadAtStartUp) {
     Main->Form_Load("");
     Settle();
     EXPECT_TRUE(Main->mnuViewTourStatus->isChecked());
+    EXPECT_EQ(Hints().StatusText(), H::StatusPossibleText);
+}
+
+// The setting is written at once: a write that fails is told as every settings write is, with
+// the clock at rest meanwhile, and the status shows all the same for this run.
+TEST_F(HintFixture, AFailedWriteOfTheSettingIsTold) {
+    const std::string Ini = Globals.IniFilePathName;
+    std::filesystem::remove(Ini);
+    ASSERT_TRUE(MakeFifo(Ini));
+    Main->pctGrid_Click(SquareIndex(1, 2));
+    ASSERT_TRUE(G().ClockRunning());
+    P.ExpectMsgBox(FileFailureText(CommonTexts::SettingsNotSavedSentence, Ini,
+                                   MakeError(ErrorKind::PathFileAccessError)),
+                   "Sorry...", MsgButtons::OK, MsgIcon::Exclamation, MsgResult::OK,
+                   [&] { EXPECT_FALSE(G().ClockRunning()); });
+    Main->mnuViewTourStatus->trigger();
+    P.VerifyAllShown();
+    EXPECT_TRUE(G().ClockRunning());
+    EXPECT_TRUE(Main->mnuViewTourStatus->isChecked());
+    Settle();
     EXPECT_EQ(Hints().StatusText(), H::StatusPossibleText);
 }
 

@@ -2,12 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "TempFolder.h"
 #include "platform/SafeWrite.h"
+
+#include <chrono>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -184,6 +191,125 @@ TEST(SafeWriteFile, AWriteKilledAtAnyStepLeavesTheOldOrTheNewFile) {
         ASSERT_LT(KillAt, 20) << "the write never ends";
     }
     EXPECT_GE(KillAt, 6) << "every step was interrupted once";
+}
+
+TEST(RemoveFileThroughLinks, DeletesTheFileALinkNamesAndKeepsTheLink) {
+    TempFolder Folder;
+    std::filesystem::create_directory(Folder.File("adir"));
+    struct Case {
+        const char* Name;
+        std::string Given;   // the name the program is given
+        std::string Removed; // the file that must be gone afterwards ("" for none)
+        int Number;          // 0 for success
+    };
+    WriteBytes(Folder.File("plain"), "x");
+    WriteBytes(Folder.File("shared"), "x");
+    std::filesystem::create_symlink("shared", Folder.File("link"));
+    WriteBytes(Folder.File("far"), "x");
+    std::filesystem::create_symlink("far", Folder.File("hop"));
+    std::filesystem::create_symlink("hop", Folder.File("chain"));
+    std::filesystem::create_symlink("gone", Folder.File("dangling"));
+    std::filesystem::create_symlink("adir", Folder.File("tofolder"));
+    const Case Cases[] = {
+        {"plain file", Folder.File("plain"), Folder.File("plain"), 0},
+        {"live link", Folder.File("link"), Folder.File("shared"), 0},
+        {"chain of links", Folder.File("chain"), Folder.File("far"), 0},
+        {"dangling link", Folder.File("dangling"), "", 53},
+        {"missing file", Folder.File("nothing"), "", 53},
+        {"link to a folder", Folder.File("tofolder"), "", 75},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const bool WasLink = std::filesystem::is_symlink(C.Given);
+        ErrorInfo Error;
+        EXPECT_EQ(RemoveFileThroughLinks(C.Given, &Error), C.Number == 0);
+        EXPECT_EQ(Error.Number, C.Number);
+        if (!C.Removed.empty()) {
+            EXPECT_FALSE(std::filesystem::exists(C.Removed));
+        }
+        EXPECT_EQ(std::filesystem::is_symlink(C.Given), WasLink);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(Folder.File("adir")));
+    EXPECT_FALSE(std::filesystem::exists(Folder.File("gone"))) << "the lock leaves nothing made";
+    EXPECT_FALSE(std::filesystem::exists(Folder.File("nothing")));
+}
+
+// ---------------------------------------------------------------- waiting for the lock
+
+// What the lock-wait hook was told, and when.
+struct WaitRecord {
+    static inline std::vector<std::pair<bool, std::chrono::steady_clock::time_point>> Calls;
+    static void Hook(bool Waiting) { Calls.push_back({Waiting, std::chrono::steady_clock::now()}); }
+};
+
+// Another program holds the file locked from its own open file for HoldMilliseconds.
+class LockHolder {
+public:
+    LockHolder(const std::string& Path, int HoldMilliseconds) {
+        Fd = open(Path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+        EXPECT_EQ(flock(Fd, LOCK_EX), 0);
+        Releaser = std::thread([this, HoldMilliseconds] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(HoldMilliseconds));
+            close(Fd);
+        });
+    }
+    ~LockHolder() { Releaser.join(); }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+private:
+    int Fd = -1;
+    std::thread Releaser;
+};
+
+TEST(FileUpdateLock, WaitsForAHolderAndSaysSoAfterAMoment) {
+    TempFolder Folder;
+    const std::string Target = Folder.File("Scores.dat");
+    WaitRecord::Calls.clear();
+    SetLockWaitHook(&WaitRecord::Hook);
+    {
+        LockHolder Holder(Target, 600);
+        const auto Start = std::chrono::steady_clock::now();
+        FileUpdateLock Lock;
+        ErrorInfo Error;
+        EXPECT_TRUE(Lock.Lock(Target, &Error)) << Error.Description;
+        const auto Waited = std::chrono::steady_clock::now() - Start;
+        EXPECT_GE(Waited, std::chrono::milliseconds(500));
+        ASSERT_EQ(WaitRecord::Calls.size(), 2u);
+        EXPECT_TRUE(WaitRecord::Calls[0].first);
+        EXPECT_GE(WaitRecord::Calls[0].second - Start,
+                  std::chrono::milliseconds(LockWaitNoticeMilliseconds));
+        EXPECT_FALSE(WaitRecord::Calls[1].first);
+    }
+    // A lock that is free at once is not worth a word.
+    WaitRecord::Calls.clear();
+    FileUpdateLock Again;
+    EXPECT_TRUE(Again.Lock(Target));
+    EXPECT_TRUE(WaitRecord::Calls.empty());
+    SetLockWaitHook(nullptr);
+}
+
+TEST(FileUpdateLock, GivesUpOnAHolderThatNeverLetsGoNamingTheCause) {
+    TempFolder Folder;
+    const std::string Target = Folder.File("Calvetra.ini");
+    WriteBytes(Target, "[Settings]\r\n");
+    WaitRecord::Calls.clear();
+    SetLockWaitHook(&WaitRecord::Hook);
+    LockHolder Holder(Target, FileUpdateLock::LockWaitMilliseconds + 1000);
+    const auto Start = std::chrono::steady_clock::now();
+    FileUpdateLock Lock;
+    ErrorInfo Error;
+    EXPECT_FALSE(Lock.Lock(Target, &Error));
+    EXPECT_GE(std::chrono::steady_clock::now() - Start,
+              std::chrono::milliseconds(FileUpdateLock::LockWaitMilliseconds));
+    EXPECT_EQ(FailureText("Not saved due to the following error:", Error),
+              "Not saved due to the following error:\r\n"
+              "The file is in use by another program. (70).");
+    ASSERT_EQ(WaitRecord::Calls.size(), 2u);
+    EXPECT_TRUE(WaitRecord::Calls[0].first);
+    EXPECT_FALSE(WaitRecord::Calls[1].first);
+    EXPECT_EQ(ReadBytes(Target), "[Settings]\r\n");
+    SetLockWaitHook(nullptr);
 }
 
 } // namespace

@@ -26,11 +26,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
 
+#include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,6 +42,7 @@
 #include "WhenDialogOpen.h"
 #include "platform/PictureFile.h"
 #include "platform/QtPlatform.h"
+#include "platform/SafeWrite.h"
 
 namespace {
 
@@ -55,6 +59,38 @@ protected:
         P.SetParentWidget(&Main);
     }
 };
+
+// What the pointer showed each time the lock wait was told of, through the installed hook.
+struct CursorDuringWait {
+    static inline LockWaitHook Installed = nullptr;
+    static inline std::vector<std::pair<bool, int>> Seen; // (waiting, cursor shape or -1)
+    static void Hook(bool Waiting) {
+        Installed(Waiting);
+        const QCursor* Cursor = QGuiApplication::overrideCursor();
+        Seen.push_back({Waiting, Cursor ? static_cast<int>(Cursor->shape()) : -1});
+    }
+};
+
+TEST_F(QtPlatformTest, AWriteWaitingForAnotherProgramShowsTheWaitCursor) {
+    ASSERT_EQ(CurrentLockWaitHook(), &QtPlatform::ShowLockWait);
+    CursorDuringWait::Installed = CurrentLockWaitHook();
+    CursorDuringWait::Seen.clear();
+    SetLockWaitHook(&CursorDuringWait::Hook);
+    TempFolder Folder;
+    const std::string Target = Folder.File("Scores.dat");
+    const int Held = open(Target.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+    ASSERT_EQ(flock(Held, LOCK_EX), 0);
+    std::thread Holder([Held] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        close(Held);
+    });
+    FileUpdateLock Lock;
+    EXPECT_TRUE(Lock.Lock(Target));
+    Holder.join();
+    SetLockWaitHook(CursorDuringWait::Installed);
+    const std::vector<std::pair<bool, int>> Expected{{true, Qt::WaitCursor}, {false, -1}};
+    EXPECT_EQ(CursorDuringWait::Seen, Expected);
+}
 
 TEST_F(QtPlatformTest, MessageBoxShowsTheTextAndAnswersByItsButtons) {
     const struct {

@@ -359,6 +359,39 @@ TEST_F(PreferencesTest, ClearScoreListsAskedYesDeletesTheScoreFileAndIsSilentWit
     EXPECT_TRUE(Form->isVisible());
 }
 
+// The files may be links to files kept elsewhere (shared between two setups): both commands
+// clear the file the program uses and keep the links, and the next write recreates it there.
+TEST_F(PreferencesTest, BothResetsClearTheFilesLinksNameAndKeepTheLinks) {
+    Open();
+    TempFolder Shared;
+    const std::string Scores = ScoreFilePathName(Globals.ProgramFolder);
+    const std::string SharedScores = Shared.File("Scores.dat");
+    const std::string SharedIni = Shared.File("Calvetra.ini");
+    WriteBytes(SharedScores, "[High Scores]\r\nName 1=Ann\r\n");
+    WriteBytes(SharedIni, "[Chessboard]\r\nLight Color=255\r\n");
+    std::filesystem::remove(Ini);
+    std::filesystem::create_symlink(SharedScores, Scores);
+    std::filesystem::create_symlink(SharedIni, Ini);
+
+    P.ExpectQuestion("Are you sure you want to clear the score lists?", "Calvetra", true);
+    Form->cmdClearScores_Click();
+    P.ExpectQuestion("Are you sure you want to restore the default configuration?", "Calvetra",
+                     true);
+    Form->cmdDefaultConfiguration_Click();
+    EXPECT_EQ(Globals.LightColor, SystemColorValue(22));
+    for (const std::string& Link : {Scores, Ini}) {
+        EXPECT_TRUE(std::filesystem::is_symlink(Link)) << Link;
+        EXPECT_FALSE(std::filesystem::exists(Link)) << Link << " names no file now";
+    }
+
+    clsIniFile IniFile;
+    ASSERT_TRUE(SaveScore(IniFile, Scores, {40, 100, true, "Bea"}));
+    EXPECT_TRUE(std::filesystem::is_symlink(Scores));
+    const ScoreListRead High = ReadScoreList(IniFile, SharedScores, ScoreFile::HighSection);
+    EXPECT_EQ(High.Rows[0].Name, "Bea");
+    EXPECT_EQ(High.Rows[1].Name, "") << "the cleared list held no one else";
+}
+
 // ============================================================================ colour pickers
 
 TEST_F(PreferencesTest, ColourButtonsStoreTheChosenColourEvenBlack) {
