@@ -33,8 +33,12 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTimer>
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -234,6 +238,67 @@ constexpr int HelpWindowHeight = 600;
 constexpr const char* HelpPageName = "Help page";
 // The page is read in the desktop's text size, but in no less than it was written for.
 constexpr double HelpPageLeastPoints = 10;
+// The page keeps the light paper it is written on in any desktop scheme, so that its own
+// colours, the list bullets and the links stay visible.
+constexpr QRgb HelpPaper = 0xfffdf8, HelpInk = 0x2a1a0e, HelpLink = 0x6b3418,
+               HelpLinkVisited = 0x5a2a14, HelpMark = 0x8a5a2b, HelpMarkedText = 0xffffff;
+// A match found is shown this many lines away from the page's top and bottom edges.
+constexpr int FindClearLines = 3;
+
+// The help page. Back and Forward to a topic show the topic (the link that led there would
+// otherwise pull the page back to itself), and Shift+Tab leaves the page from its first link.
+class HelpView : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    void backward() override {
+        QTextBrowser::backward();
+        ShowTopic();
+    }
+    void forward() override {
+        QTextBrowser::forward();
+        ShowTopic();
+    }
+
+protected:
+    bool focusNextPrevChild(bool Next) override {
+        if (!Next && !LinkBeforeCursor()) {
+            QTextCursor Plain = textCursor();
+            Plain.clearSelection();
+            setTextCursor(Plain);
+            return QTextEdit::focusNextPrevChild(false);
+        }
+        return QTextBrowser::focusNextPrevChild(Next);
+    }
+
+private:
+    void ShowTopic() {
+        const QString Topic = source().fragment();
+        if (Topic.isEmpty()) return;
+        // The link's place is dropped; the page shows the topic from its heading.
+        QTextCursor Plain = textCursor();
+        Plain.clearSelection();
+        setTextCursor(Plain);
+        scrollToAnchor(Topic);
+    }
+    // Whether a link starts before the one the cursor marks (before the cursor when none).
+    bool LinkBeforeCursor() const {
+        const QTextCursor Cursor = textCursor();
+        if (!Cursor.hasSelection()) return true; // entering the page: its last link first
+        const int Before = Cursor.selectionStart();
+        for (QTextBlock Block = document()->begin(); Block.isValid() && Block.position() < Before;
+             Block = Block.next()) {
+            for (auto Part = Block.begin(); !Part.atEnd(); ++Part) {
+                const QTextFragment Fragment = Part.fragment();
+                if (Fragment.position() >= Before) break;
+                if (Fragment.charFormat().isAnchor() &&
+                    !Fragment.charFormat().anchorHref().isEmpty())
+                    return true;
+            }
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -265,21 +330,59 @@ QWidget* QtPlatform::DialogParent() const {
 
 QTextBrowser* QtPlatform::HelpBrowser() const { return Browser.data(); }
 
-QPoint QtPlatform::HelpWindowPosition(const QRect& MainFrame, const QSize& HelpFrame,
-                                      const QRect& Screen) {
-    QPoint At(MainFrame.right() + 1, MainFrame.top());
-    if (At.x() + HelpFrame.width() - 1 > Screen.right()) {
-        At.setX(MainFrame.left() - HelpFrame.width());
-        if (At.x() < Screen.left())
-            At = QPoint(MainFrame.left() + MainFrame.width() / 2 - HelpFrame.width() / 2,
-                        MainFrame.top() + MainFrame.height() / 2 - HelpFrame.height() / 2);
+QRect QtPlatform::HelpWindowPlace(const QRect& MainFrame, const QSize& HelpFrame,
+                                  const QRect& Screen) {
+    // The three places beside and below the main window, each as large as the screen leaves.
+    struct Room {
+        QRect Area;
+        bool Left;
+    };
+    const Room Rooms[] = {
+        {QRect(QPoint(MainFrame.right() + 1, Screen.top()), Screen.bottomRight()), false},
+        {QRect(Screen.topLeft(), QPoint(MainFrame.left() - 1, Screen.bottom())), true},
+        {QRect(QPoint(Screen.left(), MainFrame.bottom() + 1), Screen.bottomRight()), false},
+    };
+    const bool Below[] = {false, false, true};
+    const auto PlaceIn = [&](const Room& R, bool UnderMain, QSize Size) {
+        Size = Size.boundedTo(R.Area.size());
+        QPoint At;
+        if (UnderMain) {
+            At = QPoint(std::clamp(MainFrame.left(), R.Area.left(),
+                                   std::max(R.Area.left(), R.Area.right() + 1 - Size.width())),
+                        R.Area.top());
+        } else {
+            At = QPoint(R.Left ? R.Area.right() + 1 - Size.width() : R.Area.left(),
+                        std::clamp(MainFrame.top(), R.Area.top(),
+                                   std::max(R.Area.top(), R.Area.bottom() + 1 - Size.height())));
+        }
+        return QRect(At, Size);
+    };
+    for (int I = 0; I < 3; ++I) {
+        const QSize Area = Rooms[I].Area.isValid() ? Rooms[I].Area.size() : QSize();
+        if (Area.width() >= HelpFrame.width() && Area.height() >= HelpFrame.height())
+            return PlaceIn(Rooms[I], Below[I], HelpFrame);
     }
-    // On the screen, its top-left corner first.
-    At.setX(std::min(At.x(), Screen.right() + 1 - HelpFrame.width()));
-    At.setY(std::min(At.y(), Screen.bottom() + 1 - HelpFrame.height()));
-    At.setX(std::max(At.x(), Screen.left()));
-    At.setY(std::max(At.y(), Screen.top()));
-    return At;
+    // Smaller, in the place that leaves the most of it.
+    int Best = -1;
+    long long BestArea = 0;
+    for (int I = 0; I < 3; ++I) {
+        if (!Rooms[I].Area.isValid()) continue;
+        const QSize Size = HelpFrame.boundedTo(Rooms[I].Area.size());
+        if (Size.width() < HelpLeastWidth || Size.height() < HelpLeastHeight) continue;
+        const long long Area = 1LL * Size.width() * Size.height();
+        if (Area > BestArea) {
+            Best = I;
+            BestArea = Area;
+        }
+    }
+    if (Best >= 0) return PlaceIn(Rooms[Best], Below[Best], HelpFrame);
+    // No room beside or below: over the main window's middle, on the screen.
+    const QSize Size = HelpFrame.boundedTo(Screen.size());
+    QPoint At(MainFrame.left() + MainFrame.width() / 2 - Size.width() / 2,
+              MainFrame.top() + MainFrame.height() / 2 - Size.height() / 2);
+    At.setX(std::clamp(At.x(), Screen.left(), Screen.right() + 1 - Size.width()));
+    At.setY(std::clamp(At.y(), Screen.top(), Screen.bottom() + 1 - Size.height()));
+    return QRect(At, Size);
 }
 
 std::string QtPlatform::MissingHelpText(const std::string& HelpFile) {
@@ -379,8 +482,8 @@ bool QtPlatform::ShowColor(int32_t& Colour) {
 
 // ---- help ----
 
-void QtPlatform::EnsureHelpWindow() {
-    if (HelpWindow && Browser) return;
+bool QtPlatform::EnsureHelpWindow() {
+    if (HelpWindow && Browser) return false;
     delete HelpWindow.data();
     // Parented to the main window, the help window closes with it and does not keep the
     // program running on its own. A main window of its own kind, so that a screen reader meets
@@ -408,6 +511,9 @@ void QtPlatform::EnsureHelpWindow() {
     cmdBack->setEnabled(false);
     cmdForward->setEnabled(false);
     auto* lblFind = new QLabel(QString::fromLatin1(HelpFindCaption), Inside);
+    auto* lblFindStatus = new QLabel(QString::fromLatin1(HelpNotFoundText), Inside);
+    lblFindStatus->setObjectName(QStringLiteral("lblFindStatus"));
+    lblFindStatus->hide();
     auto* txtFind = new QLineEdit(Inside);
     txtFind->setObjectName(QStringLiteral("txtFind"));
     txtFind->setClearButtonEnabled(true);
@@ -418,9 +524,20 @@ void QtPlatform::EnsureHelpWindow() {
     Bar->addStretch(1);
     Bar->addWidget(lblFind);
     Bar->addWidget(txtFind, 1);
+    Bar->addWidget(lblFindStatus);
     Layout->addLayout(Bar);
 
-    auto* View = new QTextBrowser(Inside);
+    auto* View = new HelpView(Inside);
+    QPalette Paper = View->palette();
+    for (const QPalette::ColorGroup Group : {QPalette::Active, QPalette::Inactive}) {
+        Paper.setColor(Group, QPalette::Base, QColor(HelpPaper));
+        Paper.setColor(Group, QPalette::Text, QColor(HelpInk));
+        Paper.setColor(Group, QPalette::Link, QColor(HelpLink));
+        Paper.setColor(Group, QPalette::LinkVisited, QColor(HelpLinkVisited));
+        Paper.setColor(Group, QPalette::Highlight, QColor(HelpMark));
+        Paper.setColor(Group, QPalette::HighlightedText, QColor(HelpMarkedText));
+    }
+    View->setPalette(Paper);
     View->setOpenExternalLinks(true);
     View->setAccessibleName(QString::fromLatin1(HelpPageName));
     if (QFont Page = View->font();
@@ -432,6 +549,7 @@ void QtPlatform::EnsureHelpWindow() {
     HelpWindow = Window;
     Browser = View;
     HelpFind = txtFind;
+    HelpFindStatus = lblFindStatus;
 
     QObject::connect(cmdBack, &QPushButton::clicked, View, &QTextBrowser::backward);
     QObject::connect(cmdForward, &QPushButton::clicked, View, &QTextBrowser::forward);
@@ -450,36 +568,60 @@ void QtPlatform::EnsureHelpWindow() {
         txtFind->selectAll();
     });
     QObject::connect(txtFind, &QLineEdit::returnPressed, Window, [this] { FindInHelp(); });
+    QObject::connect(txtFind, &QLineEdit::textEdited, lblFindStatus, &QLabel::hide);
 
-    // First shown beside the main window; from then on where the player left it. On a small
-    // screen, or at a large scale, no larger than the screen has room for, frame included: the
-    // window has no frame before it is shown, the main window tells how large one is.
-    if (Parent) {
-        const QScreen* Screen = Parent->screen();
-        const QRect Available = Screen ? Screen->availableGeometry() : QRect();
-        if (Available.isValid()) {
-            const QSize Frame = Parent->frameGeometry().size() - Parent->size();
-            Window->resize(Window->size().boundedTo(Available.size() - Frame));
-            Window->move(
-                HelpWindowPosition(Parent->frameGeometry(), Window->size() + Frame, Available));
-        }
-    }
+    return true;
+}
+
+void QtPlatform::PlaceHelpWindow() {
+    // Beside the main window; from then on where the player left it. On a small screen, or at
+    // a large scale, no larger than there is room for, frame included: the window has no frame
+    // before it is first shown, the main window tells how large one is.
+    HelpPlaced = QRect();
+    if (!Parent || !HelpWindow) return;
+    const QScreen* Screen = Parent->screen();
+    const QRect Available = Screen ? Screen->availableGeometry() : QRect();
+    if (!Available.isValid()) return;
+    const QSize Frame = Parent->frameGeometry().size() - Parent->size();
+    const QSize Wanted = QSize(HelpWindowWidth, HelpWindowHeight) + Frame;
+    const QRect Place = HelpWindowPlace(Parent->frameGeometry(), Wanted, Available);
+    HelpWindow->resize(Place.size() - Frame);
+    HelpWindow->move(Place.topLeft());
 }
 
 void QtPlatform::FindInHelp() {
     if (!Browser || !HelpFind) return;
     const QString Text = HelpFind->text();
     if (Text.isEmpty()) return;
-    if (Browser->find(Text)) return;
-    // From the top again.
-    QTextCursor Start = Browser->textCursor();
-    Start.movePosition(QTextCursor::Start);
-    Browser->setTextCursor(Start);
-    Browser->find(Text);
+    bool Found = Browser->find(Text);
+    if (!Found) {
+        // From the top again.
+        QTextCursor Start = Browser->textCursor();
+        Start.movePosition(QTextCursor::Start);
+        Browser->setTextCursor(Start);
+        Found = Browser->find(Text);
+    }
+    if (HelpFindStatus) HelpFindStatus->setVisible(!Found);
+    if (!Found) {
+        QApplication::beep();
+        return;
+    }
+    // The browser shows a match just inside the page's edge; it is easier to see with a few
+    // lines of its text around it.
+    const int Clear = FindClearLines * Browser->fontMetrics().height();
+    const QRect Match = Browser->cursorRect();
+    const int Height = Browser->viewport()->height();
+    QScrollBar* Bar = Browser->verticalScrollBar();
+    if (Match.top() < Clear || Match.bottom() > Height - Clear)
+        Bar->setValue(Bar->value() + Match.top() - Height / 3);
 }
 
 void QtPlatform::ShowHelp(const std::string& HelpFile, int Command, const std::string& Keyword) {
-    EnsureHelpWindow();
+    // A new window, or one the player never moved, opens beside the main window as it is now.
+    const bool New = EnsureHelpWindow();
+    if (New ||
+        (!HelpWindow->isVisible() && HelpPlaced.isValid() && HelpWindow->geometry() == HelpPlaced))
+        PlaceHelpWindow();
     const QFileInfo File(ToQt(HelpFile));
     if (File.isFile() && File.isReadable()) {
         // Shown as a page of its own, so that Back and Forward step through the pages and
@@ -497,9 +639,15 @@ void QtPlatform::ShowHelp(const std::string& HelpFile, int Command, const std::s
         HelpShowsMissingText = true;
     }
 
+    const bool Placing = !HelpWindow->isVisible() && !HelpPlaced.isValid();
     HelpWindow->show();
     HelpWindow->raise();
     HelpWindow->activateWindow();
+    // Once the window manager has framed it, where it stands counts as where it was put.
+    if (Placing)
+        QTimer::singleShot(HelpSettleMilliseconds, HelpWindow.data(), [this] {
+            if (HelpWindow && HelpWindow->isVisible()) HelpPlaced = HelpWindow->geometry();
+        });
 }
 
 // ---- printer and clipboard ----

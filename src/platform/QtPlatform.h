@@ -7,6 +7,7 @@
 #include "shared/CommonTexts.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 
 #include <cstdint>
@@ -17,10 +18,11 @@
 #include "platform/Platform.h"
 
 class QAbstractFileIconProvider;
+class QLabel;
 class QLineEdit;
 class QPoint;
 class QPrinter;
-class QRect;
+
 class QTextBrowser;
 class QWidget;
 
@@ -28,9 +30,11 @@ class QtPlatform : public Platform {
 public:
     // The texts this seam shows itself.
     static constexpr const char* HelpWindowTitle = "Calvetra Help";
-    static constexpr const char* HelpBackCaption = "Back";
-    static constexpr const char* HelpForwardCaption = "Forward";
-    static constexpr const char* HelpFindCaption = "Find:";
+    static constexpr const char* HelpBackCaption = "&Back";
+    static constexpr const char* HelpForwardCaption = "&Forward";
+    static constexpr const char* HelpFindCaption = "F&ind:";
+    // Shown beside the Find box while its text is nowhere in the page.
+    static constexpr const char* HelpNotFoundText = "Not found";
     static constexpr const char* OpenDialogTitle = "Open";
     static constexpr const char* SaveDialogTitle = "Save As";
     static constexpr const char* ColorDialogTitle = "Color";
@@ -65,10 +69,17 @@ public:
     // /sys, a folder, or a name that does not exist yet. Not a FIFO, socket or device.
     static bool UsableAsFile(const std::string& Path);
 
-    // Where the help window opens first (its outer top-left corner): beside the main window
-    // on the right, else on the left, else over its middle; always on the screen.
-    static QPoint HelpWindowPosition(const QRect& MainFrame, const QSize& HelpFrame,
-                                     const QRect& Screen);
+    // Where the help window opens (its outer rectangle): beside the main window on the right,
+    // else on the left, else below it, at its own size where that fits; else in the largest of
+    // those places, made smaller, when that leaves a usable window; else over the main window's
+    // middle. Always on the screen.
+    static QRect HelpWindowPlace(const QRect& MainFrame, const QSize& HelpFrame,
+                                 const QRect& Screen);
+    // The least help window (outer) worth opening beside or below the main window.
+    static constexpr int HelpLeastWidth = 320;
+    static constexpr int HelpLeastHeight = 240;
+    // A help window shown this long and not moved or resized counts as left where it was put.
+    static constexpr int HelpSettleMilliseconds = 500;
 
     MsgResult MsgBox(const std::string& Text, const std::string& Title, MsgButtons Buttons,
                      MsgIcon Icon, bool DefaultNo = false) override;
@@ -94,7 +105,10 @@ public:
 
 private:
     std::string RunFileDialog(const FileDialogRequest& Request, bool Save);
-    void EnsureHelpWindow();
+    // Makes the help window; true when it is new.
+    bool EnsureHelpWindow();
+    // Puts the help window beside the main window as it is now.
+    void PlaceHelpWindow();
     // The window a box or dialog opens over: an open modal dialog, else the main window.
     QWidget* DialogParent() const;
 
@@ -102,6 +116,10 @@ private:
     QPointer<QWidget> HelpWindow;
     QPointer<QTextBrowser> Browser;
     QPointer<QLineEdit> HelpFind;
+    QPointer<QLabel> HelpFindStatus;
+    // Where the help window was last put and the window manager left it; a window still there
+    // when it is opened again was never moved by the player and follows the main window.
+    QRect HelpPlaced;
     bool HelpShowsMissingText = false;
     // Finds the next place of the Find box's text, from the top again after the last.
     void FindInHelp();

@@ -2,6 +2,7 @@
 #include "replay/frmReplay.h"
 
 #include "platform/FormPlacement.h"
+#include "platform/KeyboardReach.h"
 #include "platform/WindowFit.h"
 
 #include <QCloseEvent>
@@ -131,6 +132,15 @@ void frmReplay::BuildControls() {
     SetSpeedSeekCaption(Tr(ReplayTexts::SpeedLabel));
     lblMoveValue->setAccessibleDescription(SpokenCaption(lblMove->text()));
     lblPositionValue->setAccessibleDescription(SpokenCaption(lblPosition->text()));
+
+    // Tab reads the window as it is laid out; the bar is set from the keyboard too, and the
+    // access keys act when they are pressed.
+    TakesFocus(hsclSpeedSeekSet);
+    TabChain({cmdAdvancePause, cmdFinish, cmdRestart, cmdClose, optAdvance[Automatic],
+              optAdvance[Manual], hsclSpeedSeekSet});
+    TabEntersCheckedOptions(this);
+    ActsAtOnce({cmdAdvancePause, cmdFinish, cmdRestart, cmdClose, optAdvance[Automatic],
+                optAdvance[Manual]});
 
     connect(cmdRestart, &QPushButton::clicked, this, &frmReplay::cmdRestart_Click);
     connect(cmdFinish, &QPushButton::clicked, this, &frmReplay::cmdFinish_Click);

@@ -21,6 +21,7 @@
 
 #include "platform/FormPlacement.h"
 #include "platform/KeyCodes.h"
+#include "platform/KeyboardReach.h"
 #include "platform/SafeWrite.h"
 #include "platform/Twips.h"
 #include "platform/WindowFit.h"
@@ -252,6 +253,14 @@ void frmPreferences::BuildControls() {
     Contents->addLayout(Buttons);
     DesignGrid(this, QSize(TwipsX(ClientWidth), TwipsY(ClientHeight)))->addLayout(Contents, 0, 0);
     KeepTitleWhole(this);
+
+    // Tab reads the window as it is laid out: each column top to bottom, then OK and Cancel.
+    TabChain({pctGrid[0], optPosition[0], optPosition[1], optPosition[2],
+              cmdAppearance[ButtonLight], cmdAppearance[ButtonDark], cmdAppearance[ButtonVisited],
+              cmdAppearance[ButtonKnight], cmdAppearance[ButtonFrame], chkUseImages,
+              optHighlight[0], optHighlight[1], optHighlight[2], cmdAppearance[ButtonHighlight],
+              cmdDefaultConfiguration, cmdClearScores, cmdOK, cmdCancel});
+    TabEntersCheckedOptions(this);
 }
 
 void frmPreferences::BuildMenus() {

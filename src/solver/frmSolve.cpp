@@ -4,6 +4,7 @@
 #include "solver/frmSolve.h"
 
 #include "platform/FormPlacement.h"
+#include "platform/KeyboardReach.h"
 #include "platform/WindowFit.h"
 
 #include <QCloseEvent>
@@ -108,6 +109,11 @@ void frmSolve::BuildControls() {
     connect(cmdStartStop, &QPushButton::clicked, this, [this] { cmdStartStop_Click(); });
     connect(cmdBacktrack, &QPushButton::clicked, this, [this] { cmdBacktrack_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    // The bar is set from the keyboard too; the buttons' access keys act at once (a search
+    // stopped by Alt+S stops when the key is pressed).
+    TakesFocus(hsclRefreshRateValue);
+    TabChain({hsclRefreshRateValue, cmdStartStop, cmdBacktrack, cmdClose});
+    ActsAtOnce({cmdStartStop, cmdBacktrack, cmdClose});
     // valueChanged covers both the bar's Change and every step of a drag.
     connect(hsclRefreshRateValue, &QScrollBar::valueChanged, this,
             [this] { hsclRefreshRateValue_Change(); });

@@ -422,22 +422,36 @@ TEST_F(QtPlatformTest, TheHelpBarKeepsItsButtonsAndTheFindBoxApart) {
     Window->close();
 }
 
-TEST(HelpWindowPosition, BesideTheMainWindowOrOverItAndAlwaysOnTheScreen) {
+TEST(HelpWindowPlace, BesideOrBelowTheMainWindowSmallerIfItMustAndAlwaysOnTheScreen) {
     const QRect Screen(0, 0, 1280, 1000);
     const QSize Help(400, 500);
     const struct {
         QRect Main;
-        QPoint Expected;
+        QRect Expected;
         const char* Why;
     } Cases[] = {
-        {QRect(100, 50, 434, 453), QPoint(534, 50), "room on the right"},
-        {QRect(800, 50, 434, 453), QPoint(400, 50), "room on the left only"},
-        {QRect(300, 50, 700, 453), QPoint(450, 26), "no room beside: over its middle"},
-        {QRect(100, 700, 434, 453), QPoint(534, 500), "pulled up onto the screen"},
-        {QRect(-50, -40, 1400, 300), QPoint(450, 0), "never off the top-left"},
+        {QRect(100, 50, 434, 453), QRect(534, 50, 400, 500), "room on the right"},
+        {QRect(800, 50, 434, 453), QRect(400, 50, 400, 500), "room on the left only"},
+        {QRect(100, 700, 434, 453), QRect(534, 500, 400, 500), "pulled up onto the screen"},
+        {QRect(-50, -40, 1400, 300), QRect(0, 260, 400, 500),
+         "below a window as wide as the screen"},
+        {QRect(300, 50, 700, 453), QRect(300, 503, 400, 497), "no room beside: below, smaller"},
+        {QRect(100, 0, 1000, 900), QRect(400, 200, 400, 500),
+         "strips beside and below too small to read in: over its middle"},
+        {QRect(100, 0, 700, 900), QRect(800, 0, 400, 500), "a strip beside wide enough"},
+        {QRect(340, 0, 600, 900), QRect(940, 0, 340, 500), "a strip beside, narrower than asked"},
+        {QRect(0, 0, 1280, 1000), QRect(440, 250, 400, 500), "no room at all: over its middle"},
     };
     for (const auto& C : Cases)
-        EXPECT_EQ(QtPlatform::HelpWindowPosition(C.Main, Help, Screen), C.Expected) << C.Why;
+        EXPECT_EQ(QtPlatform::HelpWindowPlace(C.Main, Help, Screen), C.Expected) << C.Why;
+    // At a scale factor of 2 a desktop of 1920 x 1080 is 960 x 540 to the program: the help
+    // window opens beside the main window, smaller, never over the board.
+    const QRect Scaled(0, 0, 960, 540);
+    const QRect Main(8, 8, 450, 500);
+    const QRect Place = QtPlatform::HelpWindowPlace(Main, Help, Scaled);
+    EXPECT_FALSE(Place.intersects(Main));
+    EXPECT_TRUE(Scaled.contains(Place));
+    EXPECT_GE(Place.width(), QtPlatform::HelpLeastWidth);
 }
 
 TEST_F(QtPlatformTest, HelpGoesBackAndForwardFindsTextAndKeepsItsPlace) {
@@ -461,8 +475,9 @@ TEST_F(QtPlatformTest, HelpGoesBackAndForwardFindsTextAndKeepsItsPlace) {
     QWidget* Window = Browser->window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
     const QRect Screen = Window->screen()->availableGeometry();
-    EXPECT_EQ(Window->frameGeometry().topLeft(),
-              QtPlatform::HelpWindowPosition(Main.frameGeometry(), Window->frameSize(), Screen))
+    EXPECT_EQ(
+        Window->frameGeometry().topLeft(),
+        QtPlatform::HelpWindowPlace(Main.frameGeometry(), Window->frameSize(), Screen).topLeft())
         << "opened beside or over the main window";
     EXPECT_TRUE(Screen.contains(Window->frameGeometry().topLeft()));
 
@@ -504,6 +519,18 @@ TEST_F(QtPlatformTest, HelpGoesBackAndForwardFindsTextAndKeepsItsPlace) {
     QTest::keyClick(Find, Qt::Key_Return);
     EXPECT_EQ(Browser->textCursor().position(), First) << "after the last, from the top";
 
+    // Not moved by the player, closed, the main window moved, opened again: beside the main
+    // window where it is now.
+    QTest::qWait(QtPlatform::HelpSettleMilliseconds + 100);
+    Window->close();
+    Main.move(Main.pos() + QPoint(120, 30));
+    QCoreApplication::processEvents();
+    P.ShowHelp(HelpFile.toStdString(), HelpContents, "");
+    EXPECT_EQ(
+        Window->frameGeometry().topLeft(),
+        QtPlatform::HelpWindowPlace(Main.frameGeometry(), Window->frameSize(), Screen).topLeft())
+        << "follows the main window";
+
     // Moved and resized by the player, closed and opened again: where it was left.
     Window->setGeometry(Window->geometry().adjusted(-30, 20, -30, 60));
     const QRect Left = Window->geometry();
@@ -511,6 +538,82 @@ TEST_F(QtPlatformTest, HelpGoesBackAndForwardFindsTextAndKeepsItsPlace) {
     P.ShowHelp(HelpFile.toStdString(), HelpContents, "");
     EXPECT_TRUE(Window->isVisible());
     EXPECT_EQ(Window->geometry(), Left);
+}
+
+// What a player does with the keyboard after following a link of the contents: Alt+Left goes
+// back to the contents and Alt+Right forward to the topic again; Back and Forward have access
+// keys; Find says when nothing matches and shows a match away from the window's edge.
+TEST_F(QtPlatformTest, HelpHistoryByKeyboardAndFindFeedback) {
+    QTemporaryDir Folder;
+    ASSERT_TRUE(Folder.isValid());
+    const QString HelpFile = Folder.filePath(QStringLiteral("Calvetra.hlp"));
+    {
+        QFile F(HelpFile);
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+        QByteArray Html = "<html><body><h1>Contents</h1><ul><li><a href=\"#Solve\">Solve</a></li>"
+                          "</ul>";
+        for (int I = 0; I < 150; ++I) Html += "<p>Filler paragraph.</p>";
+        Html += "<h2><a name=\"Solve\"></a>Solve</h2><p>The solver searches.</p>";
+        for (int I = 0; I < 150; ++I) Html += "<p>More filler.</p><p>Lower down: a rook.</p>";
+        Html += "</body></html>";
+        F.write(Html);
+    }
+    P.ShowHelp(HelpFile.toStdString(), HelpContents, "");
+    QTextBrowser* Browser = P.HelpBrowser();
+    ASSERT_NE(Browser, nullptr);
+    QWidget* Window = Browser->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
+    Window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window));
+    auto* Back = Window->findChild<QPushButton*>(QStringLiteral("cmdBack"));
+    auto* Forward = Window->findChild<QPushButton*>(QStringLiteral("cmdForward"));
+    auto* Find = Window->findChild<QLineEdit*>(QStringLiteral("txtFind"));
+    ASSERT_TRUE(Back && Forward && Find);
+    EXPECT_TRUE(Back->text().contains(QLatin1Char('&'))) << "Back has an access key";
+    EXPECT_TRUE(Forward->text().contains(QLatin1Char('&'))) << "Forward has an access key";
+
+    // The link clicked as a player does.
+    QTextCursor Link = Browser->document()->find(QStringLiteral("Solve"));
+    ASSERT_FALSE(Link.isNull());
+    Browser->setTextCursor(QTextCursor(Browser->document()));
+    QTextCursor At(Browser->document());
+    At.setPosition(Link.selectionStart() + 1);
+    const QPoint Point = Browser->cursorRect(At).center();
+    Browser->setFocus();
+    QTest::mouseClick(Browser->viewport(), Qt::LeftButton, {}, Point);
+    QCoreApplication::processEvents();
+    const int AtTopic = Browser->verticalScrollBar()->value();
+    ASSERT_GT(AtTopic, 0) << "the link leads to its topic";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::AltModifier);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(Browser->verticalScrollBar()->value(), 0) << "Alt+Left: the contents";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Browser->verticalScrollBar()->value(), AtTopic) << "Alt+Right: the topic again";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::AltModifier);
+    QTest::mouseClick(Forward, Qt::LeftButton);
+    EXPECT_EQ(Browser->verticalScrollBar()->value(), AtTopic) << "Forward: the topic again";
+
+    // Nothing found: the box says so; found: the match stands clear of the window's edges.
+    Find->setFocus();
+    QTest::keyClicks(Find, QStringLiteral("bishop"));
+    QTest::keyClick(Find, Qt::Key_Return);
+    auto* Status = Window->findChild<QLabel*>(QStringLiteral("lblFindStatus"));
+    ASSERT_NE(Status, nullptr);
+    EXPECT_TRUE(Status->isVisible());
+    EXPECT_EQ(Status->text(), QString::fromLatin1(QtPlatform::HelpNotFoundText));
+    Find->selectAll();
+    QTest::keyClicks(Find, QStringLiteral("rook"));
+    QTest::keyClick(Find, Qt::Key_Return);
+    EXPECT_FALSE(Status->isVisible()) << "a match clears the sign";
+    EXPECT_EQ(Browser->textCursor().selectedText(), QStringLiteral("rook"));
+    const QRect Match = Browser->cursorRect();
+    const int Line = Browser->fontMetrics().height();
+    EXPECT_GE(Match.top(), 2 * Line) << "the match is not on the first visible line";
+    EXPECT_LE(Match.bottom(), Browser->viewport()->height() - 2 * Line)
+        << "the match is not on the last visible line";
+    Window->close();
 }
 
 // A help file or a picture that is a pipe is refused at once instead of waiting for a writer.

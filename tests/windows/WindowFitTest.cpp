@@ -31,9 +31,7 @@
 #include <string>
 #include <vector>
 
-#include "../platform/TempFolder.h"
-#include "RecordingGameWindow.h"
-#include "ScriptedPlatform.h"
+#include "WindowStage.h"
 #include "decorations/frmAbout.h"
 #include "decorations/frmWin.h"
 #include "files/GameLoader.h"
@@ -293,37 +291,6 @@ void ExpectWindowFits(QWidget& Window) {
 }
 
 // ============================================================================ the windows
-
-// What the windows need: a game, a main window to centre over, a folder for their files.
-struct Stage {
-    TempFolder Folder;
-    ScriptedPlatform P;
-    RecordingGameWindow W;
-    GameState G{P, W};
-    QtPlatform Qt;
-    GameState QtGame{Qt, W};
-    QWidget Main;
-
-    Stage() {
-        Globals = GlobalsModule{};
-        Globals.ProgramFolder = Folder.Path().string();
-        Globals.IniFilePathName = IniFilePathIn(Globals.ProgramFolder);
-        Globals.SolveRefresh = 1000;
-        G.ResetForStartUp();
-        G.StartFirstGame();
-        // A few moves from A8, one taken back, so that both histories have lines.
-        for (auto [X, Y] : {std::pair{1, 2}, std::pair{2, 0}, std::pair{3, 2}}) {
-            G.ClearRedo();
-            G.ValidMove(static_cast<int16_t>(X), static_cast<int16_t>(Y));
-        }
-        G.mnuEditUndo_Click();
-        P.OnDoEvents = [] { QCoreApplication::processEvents(); };
-        Qt.SetParentWidget(&Main);
-        Main.setGeometry(100, 100, 434, 453);
-        Main.show();
-    }
-    ~Stage() { Globals = GlobalsModule{}; }
-};
 
 // Shows a window, lets its layout settle and checks it.
 void ShowAndCheck(QWidget& Window) {
