@@ -7,9 +7,15 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include <algorithm>
+
 #include <chrono>
 
 #include "game/KnightJumps.h"
+
+namespace {
+constexpr size_t BoardSquares = 64; // a full tour has visited every one
+} // namespace
 
 // ============================================================================ the worker
 
@@ -87,10 +93,11 @@ void HintController::UpdateNow() {
     if (StatusKnown && Squares == StatusPosition) return;
     StatusPosition = Squares;
     StatusKnown = true;
-    if (Squares.empty()) { // every first square begins a tour
+    // Every first square begins a tour, and a board with every square visited is one.
+    if (Squares.empty() || Squares.size() == BoardSquares) {
         StatusWorker.Cancel();
         StatusJob = 0;
-        SetStatus(StatusPossibleText);
+        SetStatus(Squares.empty() ? StatusPossibleText : StatusCompleteText);
         return;
     }
     SetStatus(QString::fromUtf8(StatusCheckingText));
@@ -121,7 +128,32 @@ void HintController::StatusDone(uint64_t Job, const GameAnalysis& Result) {
 void HintController::SetStatus(const QString& Text, uint64_t ReasonSquares) {
     StatusReasonSquares = ReasonSquares;
     if (cmdShowWhy) cmdShowWhy->setVisible(ReasonSquares != 0);
-    if (lblTourStatus && lblTourStatus->text() != Text) lblTourStatus->setText(Text);
+    if (!lblTourStatus || lblTourStatus->text() == Text) return;
+    lblTourStatus->setText(Text);
+    FitStatusHeight();
+}
+
+void HintController::FitStatusHeight() {
+    if (!lblTourStatus || !Globals.ShowTourStatus) return;
+    QStatusBar* Bar = Main.TourStatusBar();
+    if (!Bar->isVisibleTo(Bar->parentWidget()) || lblTourStatus->width() <= 0) return;
+    const int Line = lblTourStatus->fontMetrics().height();
+    int Needed = std::max(lblTourStatus->heightForWidth(lblTourStatus->width()), Line);
+    if (cmdShowWhy && !cmdShowWhy->isHidden())
+        Needed = std::max(Needed, cmdShowWhy->sizeHint().height());
+    const int BarHeight = Needed + StatusBarEdges;
+    if (Bar->minimumHeight() == BarHeight && Bar->maximumHeight() == BarHeight) return;
+    const int Grown = Bar->isVisible() ? BarHeight - Bar->height() : 0;
+    Bar->setFixedHeight(BarHeight);
+    if (Grown != 0) Main.TourStatusBarGrown(Grown);
+}
+
+bool HintController::eventFilter(QObject* Watched, QEvent* Event) {
+    // The label's width follows the window's: the lines it needs may change with it.
+    if (Watched == lblTourStatus && Event->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(
+            this, [this] { FitStatusHeight(); }, Qt::QueuedConnection);
+    return QObject::eventFilter(Watched, Event);
 }
 
 bool HintController::ShowWhyAvailable() const {
@@ -156,7 +188,12 @@ void HintController::ApplyTourStatus() {
         lblTourStatus = new QLabel(Bar);
         lblTourStatus->setAccessibleDescription(StatusAccessibleName);
         lblTourStatus->setTextFormat(Qt::PlainText);
+        lblTourStatus->setWordWrap(true);
+        lblTourStatus->installEventFilter(this);
         Bar->addWidget(lblTourStatus, 1);
+        // What the bar has around one line of its text; the lines it needs come on top.
+        StatusBarEdges =
+            std::max(0, Bar->sizeHint().height() - lblTourStatus->fontMetrics().height());
         cmdShowWhy = new QPushButton(QString::fromLatin1(ShowWhyCaption), Bar);
         cmdShowWhy->setFlat(true);
         // A click leaves the focus on the board; Tab and Alt+W still reach it.
@@ -249,14 +286,15 @@ void HintController::ShowHint(const GameAnalysis& Result) {
                                     ReasonNow({HintPosition.begin(),
                                                HintPosition.begin() + Result.LastPossibleMove + 1})
                                             .Kind == LossKind::Search;
+            const int Back = G.TotalMoves - Result.LastPossibleMove;
+            const char* Question = Back == 1 ? TakeBackOneText : TakeBackText;
             const std::string Text =
                 Lost + "\r\n" + (SearchBoth ? std::string() : Move + "\r\n") +
-                QString(TakeBackText).arg(Result.LastPossibleMove).toStdString();
+                QString(Question).arg(Result.LastPossibleMove).toStdString();
             if (Plat.MsgBox(Text, HintTitle, MsgButtons::YesNo, MsgIcon::Information) ==
                 MsgResult::Yes) {
                 // Through Undo, so that Redo can play the moves again; Undo runs the clock.
                 Pause.Release();
-                const int Back = G.TotalMoves - Result.LastPossibleMove;
                 for (int I = 0; I < Back; ++I) G.mnuEditUndo_Click();
                 return;
             }

@@ -38,6 +38,9 @@ public:
     // shown or hidden: the board keeps its size.
     virtual QStatusBar* TourStatusBar() = 0;
     virtual void TourStatusBarToggled(bool Shown, int BarHeight) = 0;
+    // The bar grew (or shrank, when negative) by Pixels to hold its text: the board keeps its
+    // size in a normal window, a maximised one lays the board out again.
+    virtual void TourStatusBarGrown(int Pixels) = 0;
     // Highlights the square as the keyboard cursor is, and puts the cursor on it.
     virtual void ShowHintSquare(int Index) = 0;
     // Marks the squares (bit X * 8 + Y) with the highlight until the next move, a click on the
@@ -77,9 +80,13 @@ public:
     static constexpr const char* DoomedText = "No full tour can be completed from here.";
     static constexpr const char* TakeBackText =
         "The last position from which one could was after move %1. Take the moves back to it?";
+    // The same when only the last move stands between the knight and that position.
+    static constexpr const char* TakeBackOneText =
+        "The last position from which one could was after move %1. Take the last move back?";
     static constexpr const char* NoEarlierText = "No earlier position of this game had one either.";
     static constexpr const char* NotInTimeText = "No hint could be found in time.";
     static constexpr const char* StatusPossibleText = "A full tour is still possible.";
+    static constexpr const char* StatusCompleteText = "The full tour is complete.";
     static constexpr const char* StatusDoomedText =
         "No full tour is possible any more (since move %1).";
     static constexpr const char* StatusCheckingText = "Checking\u2026";
@@ -142,6 +149,7 @@ private:
     uint64_t StatusReasonSquares = 0; // what Show Why marks
     QLabel* lblTourStatus = nullptr;
     QPushButton* cmdShowWhy = nullptr;
+    int StatusBarEdges = 0;
 
     std::vector<int> CurrentSquares() const;
     void HintDone(uint64_t Job, const GameAnalysis& Result);
@@ -154,4 +162,8 @@ private:
     void SetStatus(const QString& Text, uint64_t ReasonSquares = 0);
     // Why the position after Squares (one or more, refuted by the engine) has no tour.
     static LossReason ReasonNow(const std::vector<int>& Squares);
+    // The bar as high as its text needs at the window's width: a long text takes a second
+    // line instead of being cut, and a normal window grows by it so the board keeps its size.
+    void FitStatusHeight();
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 };

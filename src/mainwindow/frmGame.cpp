@@ -242,9 +242,13 @@ void frmGame::TourStatusChecked(bool Checked) { mnuViewTourStatus->setChecked(Ch
 QStatusBar* frmGame::TourStatusBar() { return statusBar(); }
 
 void frmGame::TourStatusBarToggled(bool Shown, int BarHeight) {
+    TourStatusBarGrown(Shown ? BarHeight : -BarHeight);
+}
+
+void frmGame::TourStatusBarGrown(int Pixels) {
     if (!isVisible()) return;
     if (!isMaximized() && !isFullScreen() && !isMinimized()) {
-        resize(width(), height() + (Shown ? BarHeight : -BarHeight));
+        resize(width(), height() + Pixels);
     } else {
         layout()->activate();
         Form_Resize();

@@ -19,6 +19,7 @@
 
 #include "MainWindowFixture.h"
 #include "WhenDialogOpen.h"
+#include "files/GameLoader.h"
 #include "game/KnightJumps.h"
 #include "mainwindow/BoardWidget.h"
 #include "mainwindow/HintController.h"
@@ -230,6 +231,17 @@ TEST_F(HintFixture, ADoomedGameOffersToTakeTheMovesBack) {
     Settle();
     Hint();
     EXPECT_TRUE(Highlighted(G().CursorX, G().CursorY));
+
+    // One move too far: the question speaks of that one move.
+    Main->mnuEditRedo->trigger();
+    Settle();
+    ASSERT_EQ(Globals.TotalMoves, 7);
+    P.ExpectMsgBox(std::string(H::DoomedText) + "\r\n" +
+                       "The last position from which one could was after move 6. Take the "
+                       "last move back?",
+                   H::HintTitle, MsgButtons::YesNo, MsgIcon::Information, MsgResult::Yes);
+    Hint();
+    EXPECT_EQ(Globals.TotalMoves, 6);
 }
 
 // The answer comes while another window is open (here Preferences, opened before the engine
@@ -346,6 +358,49 @@ TEST_F(HintFixture, TheStatusBarTellsWhetherATourIsStillPossible) {
     EXPECT_EQ(Hints().StatusText(), "");
     EXPECT_NE(ReadBytes(Dir.File("Calvetra.ini")).find("Show Tour Status=0\r\n"),
               std::string::npos);
+}
+
+// The longest status at a large font and at the least window: whole, on a second line, with
+// the board still square and above the bar. A finished tour says so.
+TEST_F(HintFixture, TheStatusWrapsRatherThanBeingCutAndAFullTourSaysSo) {
+    const QFont Saved = QApplication::font();
+    QFont Large = Saved;
+    Large.setPointSize(14);
+    QApplication::setFont(Large);
+    Main->mnuViewTourStatus->trigger();
+    Play(DoomedGame);
+    Main->resize(1, 1); // down to the least height, the width following the board
+    for (int I = 0; I < 5; ++I) {
+        QCoreApplication::processEvents();
+        Settle();
+    }
+    ASSERT_EQ(Hints().StatusText(), "No full tour is possible any more (since move 7).");
+    QStatusBar* Bar = Main->findChild<QStatusBar*>();
+    ASSERT_NE(Bar, nullptr);
+    auto* Label = Bar->findChild<QLabel*>();
+    ASSERT_NE(Label, nullptr);
+    const QFontMetrics Metrics(Label->font());
+    ASSERT_GT(Metrics.horizontalAdvance(Label->text()), Label->width())
+        << "the window is narrow enough for the text to need two lines";
+    EXPECT_LE(Label->heightForWidth(Label->width()), Label->height()) << "no line is cut";
+    EXPECT_LE(Label->mapTo(Main.get(), Label->rect().bottomRight()).x(), Main->width());
+    EXPECT_EQ(Main->BoardView()->width(), Main->BoardView()->height()) << "the board stays square";
+    EXPECT_LE(Main->BoardView()->geometry().bottom(), Bar->geometry().top());
+    QApplication::setFont(Saved);
+
+    // A finished tour, opened from a file and watched to its end.
+    P.ExpectQuestion(GameTexts::NewGameText, GameTexts::NewGameTitle, true);
+    Main->mnuFileNew->trigger();
+    std::string File = "10\r\n";
+    for (const Square& S : Parse(OpenTour))
+        File += std::to_string(S.first) + " " + std::to_string(S.second) + "\r\n";
+    const std::string Path = Dir.File("tour.knight");
+    WriteBytes(Path, File);
+    P.ExpectQuestion(LoaderTexts::GameOverText, LoaderTexts::GameOverTitle, false);
+    Main->LoadGame(false, true, Path);
+    Settle();
+    EXPECT_EQ(Globals.TotalMoves, 64);
+    EXPECT_EQ(Hints().StatusText(), H::StatusCompleteText);
 }
 
 TEST_F(HintFixture, TheSettingIsReadAtStartUp) {
