@@ -8,6 +8,7 @@
 void BoardModel::SetColor(int Index, int32_t Colour, int8_t Picture) {
     SquareControl& S = pctGrid[Index];
     S.BackColor = Colour;
+    S.Highlighted = Picture == PicHighlight;
     if (Globals.UseImages && S.Picture != Picture) {
         S.Picture = Picture;
         SetImageSize(S);

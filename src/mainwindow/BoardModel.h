@@ -28,6 +28,8 @@ struct SquareControl {
     int8_t Picture = PicNone;
     bool Stretch = false;
     bool Visible = false;
+    // Painted in the highlight colour or picture (hover, the keyboard cursor, a hint).
+    bool Highlighted = false;
     int ImageLeft = 0, ImageTop = 0, ImageWidth = 0, ImageHeight = 0;
 };
 

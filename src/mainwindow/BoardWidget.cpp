@@ -8,8 +8,11 @@
 
 #include "mainwindow/BoardAccessible.h"
 #include "mainwindow/BoardInput.h"
+#include "platform/Contrast.h"
 #include "platform/KeyCodes.h"
 #include "platform/QtColour.h"
+
+#include <algorithm>
 
 BoardWidget::BoardWidget(BoardModel& M, Platform& P, QWidget* Parent)
     : QWidget(Parent), Model(M), Plat(P) {
@@ -135,7 +138,8 @@ void BoardWidget::paintEvent(QPaintEvent* Event) {
         const int Border = S.BorderStyle ? 1 : 0;
         const QRect Inner = Outer.adjusted(Border, Border, -Border, -Border);
         Painter.fillRect(Inner, Resolve(S.BackColor));
-        if (S.Visible && S.Picture >= 0 && !Pictures[S.Picture].isNull()) {
+        const bool PictureShown = S.Visible && S.Picture >= 0 && !Pictures[S.Picture].isNull();
+        if (PictureShown) {
             Painter.save();
             Painter.setClipRect(Inner);
             const QPoint Origin =
@@ -155,11 +159,30 @@ void BoardWidget::paintEvent(QPaintEvent* Event) {
             }
             Painter.restore();
         }
+        if (S.Highlighted && !PictureShown) DrawHighlightRing(Painter, Inner, S.BackColor);
         if (Border) {
             Painter.setPen(QPen(Qt::black, 1));
             Painter.drawRect(Outer.adjusted(0, 0, -1, -1));
         }
     }
+}
+
+void BoardWidget::DrawHighlightRing(QPainter& Painter, const QRect& Inner, int32_t Colour) {
+    // The highlight colour alone marks the square where it stands apart from every colour a
+    // square can have under it; where it does not (a dark scheme's tooltip colour on its dark
+    // squares), a ring in black or white, whichever stands further from it, marks it.
+    const int32_t Fill = ResolveColor(Plat, Colour);
+    bool Apart = true;
+    for (int32_t Square : {Globals.LightColor, Globals.DarkColor, Globals.VisitedColor})
+        Apart = Apart && ContrastRatio(Fill, ResolveColor(Plat, Square)) >= MarkContrast;
+    if (Apart) return;
+    const QColor Ring =
+        ContrastRatio(Fill, 0) >= ContrastRatio(Fill, 0xFFFFFF) ? Qt::black : Qt::white;
+    const int Width = std::max(2, std::min(Inner.width(), Inner.height()) / HighlightRingParts);
+    Painter.fillRect(QRect(Inner.left(), Inner.top(), Inner.width(), Width), Ring);
+    Painter.fillRect(QRect(Inner.left(), Inner.bottom() + 1 - Width, Inner.width(), Width), Ring);
+    Painter.fillRect(QRect(Inner.left(), Inner.top(), Width, Inner.height()), Ring);
+    Painter.fillRect(QRect(Inner.right() + 1 - Width, Inner.top(), Width, Inner.height()), Ring);
 }
 
 int BoardWidget::SquareAtPixel(QPoint Pixel) const {

@@ -84,5 +84,8 @@ private:
     // made and kept only up to the board's real size (and the screen's); a layout that asks for
     // more, as a stored size no window can take does, is drawn scaled on the fly, clipped.
     void DrawScaledPicture(QPainter& Painter, QPoint Origin, int Holder, QSize Size);
+    // The ring a highlighted square gets when its colour alone does not stand out.
+    void DrawHighlightRing(QPainter& Painter, const QRect& Inner, int32_t Colour);
+    static constexpr int HighlightRingParts = 12; // the ring is this part of the square wide
     QColor Resolve(int32_t Colour) const;
 };

@@ -22,6 +22,7 @@
 #include <functional>
 
 #include "game/GameState.h"
+#include "platform/Contrast.h"
 #include "platform/FormPlacement.h"
 #include "platform/PictureFile.h"
 #include "platform/QtColour.h"
@@ -437,7 +438,9 @@ void frmScores::SendScore(int16_t TotalFilled, int32_t TotalTime, bool HighScore
 
     ShownRows = Updated;
     ShowRows();
-    SetRowColour(K, NewEntryColour);
+    // Red, darker or lighter as the list's background asks, so that the row stays readable.
+    SetRowColour(K, StandingApart(NewEntryColour, Game.Plat().SystemColor(SystemWindowColour),
+                                  TextContrast));
     RedRow[K] = true;
     txtHighScore->setFocus(Qt::OtherFocusReason);
     txtHighScore->selectAll();

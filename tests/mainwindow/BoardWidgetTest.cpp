@@ -8,6 +8,7 @@
 #include "ScriptedPlatform.h"
 #include "mainwindow/BoardModel.h"
 #include "mainwindow/BoardWidget.h"
+#include "platform/Contrast.h"
 
 namespace {
 
@@ -59,6 +60,62 @@ TEST(BoardWidgetPaint, StretchedPicturesCoverEverySquareWithoutSeams) {
             }
             EXPECT_EQ(Seen, 0) << "pixels of the squares' own colour show between the pictures";
         }
+    }
+    Globals = GlobalsModule{};
+}
+
+// The hinted or cursor square stands out from every square colour: its own colour does where
+// it can, else a ring of enough contrast marks it. Colours as a dark desktop scheme gives them.
+TEST(BoardWidgetPaint, AHighlightedSquareStandsOutInAnyPalette) {
+    const auto Rgb = [](int R, int G, int B) { return R + 256 * G + 65536 * B; };
+    const struct {
+        int32_t Highlight;
+        bool Ring;
+        const char* Why;
+    } Cases[] = {
+        {Rgb(0x3f, 0x3f, 0x36), true, "a dark scheme's tooltip colour on its dark squares"},
+        {Rgb(0xff, 0xff, 0x00), false, "yellow stands out by itself"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        Globals = GlobalsModule{};
+        Globals.UseImages = false;
+        Globals.LightColor = Rgb(0x5e, 0x5c, 0x5b);
+        Globals.DarkColor = Rgb(0x30, 0x2f, 0x2e);
+        Globals.VisitedColor = Rgb(0x40, 0x40, 0x40);
+        Globals.HighlightColor = C.Highlight;
+        ScriptedPlatform P;
+        BoardModel M(P.TwipsPerPixelX());
+        M.SetCorner(240);
+        M.LayoutBoard(8 * 600 + 2 * 240);
+        for (int Index = 0; Index < 64; ++Index)
+            M.pctGrid[Index].BackColor =
+                (Index / 8 + Index % 8) % 2 ? Globals.DarkColor : Globals.LightColor;
+        const int Hinted = 27;
+        M.Highlight(Hinted);
+        BoardWidget Board(M, P);
+        const int Side = (8 * 600 + 2 * 240) / P.TwipsPerPixelX();
+        Board.resize(Side, Side);
+        const QImage Painted = Board.grab().toImage();
+        const QRect Square = Board.SquareArea(Hinted);
+        int Marked = 0;
+        for (int Y = Square.top(); Y <= Square.bottom(); ++Y)
+            for (int X = Square.left(); X <= Square.right(); ++X) {
+                const QRgb Pixel = Painted.pixel(X, Y);
+                const int32_t Colour = Rgb(qRed(Pixel), qGreen(Pixel), qBlue(Pixel));
+                Marked += ContrastRatio(Colour, Globals.LightColor) >= MarkContrast &&
+                          ContrastRatio(Colour, Globals.DarkColor) >= MarkContrast;
+            }
+        const int Area = Square.width() * Square.height();
+        if (C.Ring) {
+            EXPECT_GT(Marked, Area / 8) << "a ring marks the square";
+            EXPECT_LT(Marked, Area) << "the square keeps its colour inside the ring";
+        } else {
+            EXPECT_EQ(Marked, Area) << "the colour alone marks it, without a ring";
+        }
+        // Another square is not marked.
+        const QRgb Other = Painted.pixel(Board.SquareArea(0).topLeft() + QPoint(1, 1));
+        EXPECT_EQ(Rgb(qRed(Other), qGreen(Other), qBlue(Other)), Globals.LightColor);
     }
     Globals = GlobalsModule{};
 }

@@ -56,8 +56,9 @@ protected:
             EXPECT_EQ(Form->windowTitle(), Title);
             EXPECT_TRUE(Form->NewEntryPending());
             EXPECT_EQ(Form->NameBoxRow(), Row);
-            EXPECT_EQ(Form->lblNames[Row]->palette().color(QPalette::WindowText),
-                      QColor(255, 0, 0));
+            const QColor Marked = Form->lblNames[Row]->palette().color(QPalette::WindowText);
+            EXPECT_GT(Marked.red(), Marked.green()) << "the new entry is in red";
+            EXPECT_EQ(Marked.green(), Marked.blue()) << "the new entry is in red";
             EXPECT_FALSE(Form->txtHighScore->isHidden());
             Form->txtHighScore->setFocus();
             Form->txtHighScore->selectAll();

@@ -15,14 +15,26 @@
 #include <unistd.h>
 
 #include "ScoresWindowFixture.h"
+#include "platform/Contrast.h"
 #include "scores/frmScores.h"
 
 namespace {
 
 constexpr const char* Prompt = "Enter Your Name";
-const QColor Red(255, 0, 0);
-
 QColor TextColour(const QLabel* Label) { return Label->palette().color(QPalette::WindowText); }
+
+int32_t ValueOf(const QColor& Colour) {
+    return Colour.red() + 256 * Colour.green() + 65536 * Colour.blue();
+}
+
+// The new entry's row is red, as dark or light as it must be to read on Background.
+void ExpectNewEntryRed(const QLabel* Label, int32_t Background) {
+    const QColor Colour = TextColour(Label);
+    EXPECT_EQ(Colour.green(), Colour.blue()) << Colour.name().toStdString();
+    EXPECT_GT(Colour.red(), Colour.green()) << Colour.name().toStdString();
+    EXPECT_GE(ContrastRatio(ValueOf(Colour), Background), TextContrast)
+        << Colour.name().toStdString();
+}
 
 class ScoresWindowTest : public ScoresWindowFixture {
 protected:
@@ -53,6 +65,25 @@ protected:
     }
 };
 
+// Pure red where it reads well enough; darker on a light list, lighter on a dark one.
+TEST(NewEntryColour, RedStandsApartFromAnyListBackground) {
+    const int32_t Red = 255;
+    const struct {
+        int32_t Background;
+        bool Unchanged;
+    } Cases[] = {{0x000000, true},  {0xFFFFFF, false}, {0x2A2A2A, false},
+                 {0x7D7D7D, false}, {0x303030, false}, {0xDCFFFF, false}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Background);
+        const int32_t Shown = StandingApart(Red, C.Background, TextContrast);
+        EXPECT_GE(ContrastRatio(Shown, C.Background), TextContrast);
+        EXPECT_EQ(Shown == Red, C.Unchanged);
+        EXPECT_EQ((Shown >> 8) & 0xFF, (Shown >> 16) & 0xFF) << "still a red";
+        EXPECT_GT(Shown & 0xFF, (Shown >> 8) & 0xFF) << "still a red";
+    }
+    EXPECT_LT(ContrastRatio(Red, 0x2A2A2A), TextContrast) << "the case that needs it";
+}
+
 TEST_F(ScoresWindowTest, NewEntryTakesItsRowInRedUnderTheNameBox) {
     WriteList(ScoreFile::HighSection, {{50, 100}, {45, 300}});
     frmScores Form(G, &Main);
@@ -72,7 +103,7 @@ TEST_F(ScoresWindowTest, NewEntryTakesItsRowInRedUnderTheNameBox) {
     EXPECT_EQ(Form.lblMoves[1]->text(), "45");
     for (const QLabel* Label :
          {Form.lblNumbers[2], Form.lblNames[2], Form.lblMoves[2], Form.lblTimes[2]})
-        EXPECT_EQ(TextColour(Label), Red);
+        ExpectNewEntryRed(Label, P.SystemColor(5));
     for (const QLabel* Label :
          {Form.lblNumbers[1], Form.lblNames[1], Form.lblMoves[1], Form.lblTimes[1]})
         EXPECT_EQ(TextColour(Label), WindowText());
