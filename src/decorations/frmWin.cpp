@@ -130,10 +130,15 @@ frmWin::frmWin(GameState& G, QWidget* Main) : QDialog(Main), Game(G) {
     Animating = true;
     P.Randomize();
 
+    // The pictures have the screen's own pixels, so that the texts are as sharp at a scale
+    // factor of 2 as at 1; they are drawn in the window's pixels all the same.
     const QSize Inner = picWin->contentsRect().size();
-    Persistent = QImage(Inner, QImage::Format_RGB32);
+    const qreal Ratio = picWin->devicePixelRatioF();
+    Persistent = QImage(Inner * Ratio, QImage::Format_RGB32);
+    Persistent.setDevicePixelRatio(Ratio);
     Persistent.fill(QColorOf(P.SystemColor(SystemButtonFace)));
-    Live = QImage(Inner, QImage::Format_ARGB32_Premultiplied);
+    Live = QImage(Inner * Ratio, QImage::Format_ARGB32_Premultiplied);
+    Live.setDevicePixelRatio(Ratio);
     Live.fill(Qt::transparent);
     PersistentDrawing = true;
     CurrentColour = P.SystemColor(SystemButtonText);
@@ -200,6 +205,7 @@ void frmWin::Draw(const WinText& Text) {
         // millisecond to draw, so it is drawn once and copied on top each time.
         if (LargeText.isNull() || LargeTextColour != Text.TextColour) {
             LargeText = QImage(Target.size(), QImage::Format_ARGB32_Premultiplied);
+            LargeText.setDevicePixelRatio(Target.devicePixelRatio());
             LargeText.fill(Qt::transparent);
             QPainter Cache(&LargeText);
             Cache.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);

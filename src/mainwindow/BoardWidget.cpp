@@ -54,14 +54,16 @@ void BoardWidget::FlushPending() {
     PendingSquares = 0;
 }
 
-void BoardWidget::SetPicture(int Holder, const QPixmap& Picture) {
+void BoardWidget::SetPicture(int Holder, const QPixmap& Picture, const QPixmap& Larger) {
     Pictures[Holder] = Picture;
+    LargerPictures[Holder] = Larger;
     Scaled.clear();
     update();
 }
 
-void BoardWidget::SetBackgroundPicture(const QPixmap& Picture) {
+void BoardWidget::SetBackgroundPicture(const QPixmap& Picture, const QPixmap& Larger) {
     Background = Picture;
+    LargerBackground = Larger;
     Scaled.clear();
     update();
 }
@@ -102,7 +104,12 @@ const QPixmap& BoardWidget::ScaledPicture(int Holder, QSize Size) {
         (quint64(Holder + 1) << 48) | (quint64(Device.width()) << 24) | quint64(Device.height());
     auto It = Scaled.find(Key);
     if (It == Scaled.end()) {
-        const QPixmap& Source = Holder < 0 ? Background : Pictures[Holder];
+        // Scaled up beyond the picture's own pixels, from its larger version where there is one.
+        const QPixmap& Normal = Holder < 0 ? Background : Pictures[Holder];
+        const QPixmap& Larger = Holder < 0 ? LargerBackground : LargerPictures[Holder];
+        const bool Finer = !Larger.isNull() &&
+                           (Device.width() > Normal.width() || Device.height() > Normal.height());
+        const QPixmap& Source = Finer ? Larger : Normal;
         QPixmap Copy = Source.scaled(Device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         Copy.setDevicePixelRatio(Ratio);
         It = Scaled.insert(Key, Copy);

@@ -23,8 +23,10 @@ public:
     BoardWidget(BoardModel& Model, Platform& P, QWidget* Parent = nullptr);
 
     // The five picture holders and the background picture; a null pixmap empties one.
-    void SetPicture(int Holder, const QPixmap& Picture);
-    void SetBackgroundPicture(const QPixmap& Picture);
+    // Larger, when not null, is a finer version of the same picture (marked with its device
+    // pixel ratio): a square stretched beyond the picture is scaled from it.
+    void SetPicture(int Holder, const QPixmap& Picture, const QPixmap& Larger = {});
+    void SetBackgroundPicture(const QPixmap& Picture, const QPixmap& Larger = {});
     void SetBackColor(int32_t Colour);
 
     // Schedules a repaint of whatever the model marked as changed.
@@ -64,6 +66,8 @@ private:
     Platform& Plat;
     QPixmap Pictures[PictureHolders];
     QPixmap Background;
+    QPixmap LargerPictures[PictureHolders];
+    QPixmap LargerBackground;
     int32_t BackColor = 0;
     QHash<quint64, QPixmap> Scaled; // (holder, width, height) → scaled copy
     int PressedSquare = -1;

@@ -323,23 +323,30 @@ void frmGame::LoadGameSetup() {
     }
     // Relative picture names are found in the data folder.
     QDir::setCurrent(QString::fromStdString(CurrentFileLocations().DataFolder));
-    const auto Load = [](const std::string& Name, QPixmap& Into) {
-        QPixmap Picture = LoadPixmapFile(Name);
+    // At a high device pixel ratio the pictures' larger versions are drawn where there are
+    // some; each larger version also serves a square stretched beyond its picture.
+    const double Ratio = devicePixelRatioF();
+    const auto Load = [Ratio](const std::string& Name, QPixmap& Into, QPixmap& Larger) {
+        QPixmap Picture = LoadPixmapFile(Name, Ratio);
         if (Picture.isNull()) return false;
         Into = Picture;
+        Larger =
+            Picture.devicePixelRatio() > 1 ? Picture : LoadLargerPixmapFile(Name, Picture.size());
         return true;
     };
-    QPixmap Background;
-    if (Load(Globals.ChessboardBackgroundImage, Background))
-        pctBoard->SetBackgroundPicture(Background);
+    QPixmap Background, LargerBackground;
+    if (Load(Globals.ChessboardBackgroundImage, Background, LargerBackground))
+        pctBoard->SetBackgroundPicture(Background, LargerBackground);
     const std::string* Names[PictureHolders] = {&Globals.LightImage, &Globals.DarkImage,
                                                 &Globals.VisitedImage, &Globals.KnightImage,
                                                 &Globals.HighlightImage};
     for (int Holder = 0; Holder < PictureHolders; ++Holder) {
-        QPixmap Picture;
-        if (!Load(*Names[Holder], Picture)) continue;
-        pctBoard->SetPicture(Holder, Picture);
-        Model.SetPictureSize(Holder, Picture.width() * Tpp(), Picture.height() * Tpp());
+        QPixmap Picture, Larger;
+        if (!Load(*Names[Holder], Picture, Larger)) continue;
+        pctBoard->SetPicture(Holder, Picture, Larger);
+        // The picture's size as drawn, not its pixels: a larger version stands for the same.
+        const QSize Size = Picture.deviceIndependentSize().toSize();
+        Model.SetPictureSize(Holder, Size.width() * Tpp(), Size.height() * Tpp());
     }
     Model.ShowPictures(true);
     pctBoard->Sync();

@@ -2,6 +2,7 @@
 #include "platform/PictureFile.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFileInfo>
 
 #include "platform/SafeWrite.h"
@@ -24,4 +25,37 @@ QPixmap LoadPixmapFile(const std::string& FileName) {
     const QImage Picture = LoadPictureFile(FileName);
     if (Picture.isNull()) return {};
     return QPixmap::fromImage(Picture);
+}
+
+std::string LargerPictureFile(const std::string& FileName) {
+    if (FileName.empty()) return {};
+    const QFileInfo File(QString::fromStdString(FileName));
+    const QString Suffix = File.suffix();
+    const QString Base =
+        File.fileName().left(File.fileName().size() - Suffix.size() - (Suffix.isEmpty() ? 0 : 1));
+    if (Base.endsWith(QStringLiteral("@2x"))) return {}; // already the larger one
+    const QString Larger = File.dir().filePath(Base + QStringLiteral("@2x") +
+                                               (Suffix.isEmpty() ? QString() : "." + Suffix));
+    if (!QFileInfo(Larger).isFile()) return {};
+    // A name given without a folder stays without one (it is found in the current folder).
+    return FileName.find('/') == std::string::npos ? QFileInfo(Larger).fileName().toStdString()
+                                                   : Larger.toStdString();
+}
+
+QPixmap LoadLargerPixmapFile(const std::string& FileName, QSize Normal) {
+    const std::string Larger = LargerPictureFile(FileName);
+    if (Larger.empty() || Normal.isEmpty()) return {};
+    QPixmap Picture = LoadPixmapFile(Larger);
+    if (Picture.isNull() || Picture.size() != Normal * LargerPictureRatio) return {};
+    Picture.setDevicePixelRatio(LargerPictureRatio);
+    return Picture;
+}
+
+QPixmap LoadPixmapFile(const std::string& FileName, double DeviceRatio) {
+    QPixmap Normal = LoadPixmapFile(FileName);
+    if (DeviceRatio > 1.0 && !Normal.isNull()) {
+        QPixmap Larger = LoadLargerPixmapFile(FileName, Normal.size());
+        if (!Larger.isNull()) return Larger;
+    }
+    return Normal;
 }

@@ -12,3 +12,16 @@
 // image when there is no such regular file or it holds no picture the toolkit can read.
 QImage LoadPictureFile(const std::string& FileName);
 QPixmap LoadPixmapFile(const std::string& FileName);
+
+// The larger version of a picture file that the desktop's rule for high-resolution screens
+// puts beside it ("Wood Light@2x.gif" beside "Wood Light.gif"), when there is one; else "".
+std::string LargerPictureFile(const std::string& FileName);
+inline constexpr int LargerPictureRatio = 2;
+
+// The picture for a screen of DeviceRatio device pixels per pixel: its larger version where
+// the ratio asks for more than one and there is one, marked with its ratio so that it is
+// drawn at the size of the picture it stands for; else the file itself.
+QPixmap LoadPixmapFile(const std::string& FileName, double DeviceRatio);
+// The larger version as a picture of its own (marked with its ratio), or a null pixmap when
+// there is none or it is not twice the size (Normal, in pixels) of the picture it stands for.
+QPixmap LoadLargerPixmapFile(const std::string& FileName, QSize Normal);

@@ -64,6 +64,37 @@ TEST(BoardWidgetPaint, StretchedPicturesCoverEverySquareWithoutSeams) {
     Globals = GlobalsModule{};
 }
 
+// A square stretched beyond its picture is scaled from the picture's larger version where there
+// is one; a square no larger than the picture is drawn from the picture itself.
+TEST(BoardWidgetPaint, StretchedSquaresAreScaledFromTheLargerPicture) {
+    for (const int SquareTwips : {64 * 15, 100 * 15}) {
+        SCOPED_TRACE(SquareTwips / 15);
+        Globals = GlobalsModule{};
+        Globals.UseImages = true;
+        Globals.ImagePositioning = 0;
+        ScriptedPlatform P;
+        BoardModel M(P.TwipsPerPixelX());
+        M.SetCorner(0);
+        M.LayoutBoard(8 * SquareTwips);
+        for (SquareControl& S : M.pctGrid) {
+            S.Picture = PicLight;
+            S.Stretch = true;
+            S.Visible = true;
+        }
+        M.SetPictureSize(PicLight, 64 * 15, 64 * 15);
+        BoardWidget Board(M, P);
+        QPixmap Larger(128, 128);
+        Larger.fill(Qt::green);
+        Larger.setDevicePixelRatio(2);
+        Board.SetPicture(PicLight, Solid(Qt::red), Larger);
+        Board.resize(8 * SquareTwips / 15, 8 * SquareTwips / 15);
+        const QImage Painted = Board.grab().toImage();
+        const QColor Expected = SquareTwips > 64 * 15 ? QColor(Qt::green) : QColor(Qt::red);
+        EXPECT_EQ(Painted.pixelColor(Board.SquareArea(9).center()), Expected);
+    }
+    Globals = GlobalsModule{};
+}
+
 // The hinted or cursor square stands out from every square colour: its own colour does where
 // it can, else a ring of enough contrast marks it. Colours as a dark desktop scheme gives them.
 TEST(BoardWidgetPaint, AHighlightedSquareStandsOutInAnyPalette) {
