@@ -1,11 +1,14 @@
 // frmGameOver: the end-of-game dialog: Submit to Scores / View Replay, or Undo Last Move.
 #include "scores/frmGameOver.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "decorations/frmWin.h"
 #include "platform/FormPlacement.h"
@@ -27,6 +30,33 @@ constexpr int ButtonWidth = 1575, ButtonHeight = 405;
 constexpr int IconPixels = 32;
 // What a screen reader calls the picture beside the message.
 constexpr const char* IconName = "Game over";
+
+// The message: as wide as its room in the design, wrapped onto the lines it needs there, and
+// wider only for a word that would not fit.
+class MessageLabel : public QLabel {
+public:
+    MessageLabel(int Room, QWidget* Parent) : QLabel(Parent), Room(Room) {
+        setWordWrap(true);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    }
+    QSize sizeHint() const override {
+        const int Width = WidthNeeded();
+        return QSize(Width, heightForWidth(Width));
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    int Room;
+    int WidthNeeded() const {
+        int Width = Room;
+        const QFontMetrics Metrics(font());
+        for (const QString& Line : text().split(QLatin1Char('\n')))
+            for (const QString& Word : Line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                Width = std::max(Width, Metrics.horizontalAdvance(Word) + 2 * margin() +
+                                            2 * frameWidth());
+        return Width;
+    }
+};
 
 } // namespace
 
@@ -54,9 +84,8 @@ frmGameOver::frmGameOver(GameState& G, QWidget* Main) : QDialog(Main), Game(G), 
     const QPixmap Icon = LoadPixmapFile(JoinPath(CurrentFileLocations().DataFolder, IconFileName));
     if (!Icon.isNull()) imgIcon->setPixmap(Icon);
 
-    // The message keeps the lines it is given and the dialog grows to the longest.
-    lblMessage = new QLabel(this);
-    lblMessage->setMinimumWidth(Px(MessageWidth));
+    // The message keeps the lines it is given, each wrapped within the design's width.
+    lblMessage = new MessageLabel(Px(MessageWidth), this);
     lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     // The icon beside the message, the two buttons centred below them.

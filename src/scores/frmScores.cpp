@@ -53,8 +53,11 @@ constexpr int MovesLeft = 3360, MovesWidth = 1335;
 constexpr int TimesLeft = 5280, TimesWidth = 1335;
 constexpr int NoScoresLeft = 120, NoScoresTop = 720, NoScoresWidth = 6615, NoScoresHeight = 375;
 constexpr int NameBoxLeft = 555, NameBoxWidth = 2265, NameBoxHeight = 360;
-// The buttons' least size; they stand in a row under the list, at its right end.
+// The buttons' least size; they stand in a row under the list, at its right end: Close at
+// 3150, each next one ButtonStep further, the last ending 75 twips short of the list's end.
 constexpr int ButtonWidth = 1215, ButtonHeight = 405;
+constexpr int CloseLeft = 3150, ButtonStep = 1410, ButtonTop = 4890;
+constexpr int ButtonsInset = 240 + BackgroundWidth - (CloseLeft + 2 * ButtonStep + ButtonWidth);
 // The picture box's sunken border, in pixels on each side.
 constexpr int BackgroundBorder = 2;
 
@@ -318,8 +321,11 @@ frmScores::frmScores(GameState& G, QWidget* Main) : QDialog(Main), Game(G), Main
     txtHighScore->hide();
     connect(txtHighScore, &QLineEdit::textChanged, this, [this] { txtHighScore_Change(); });
 
+    // The row of buttons is as wide as the list and lines up with it.
+    auto* ButtonRow = new QWidget(this);
+    ButtonRow->setMinimumWidth(Px(BackgroundWidth));
     auto MakeButton = [&](const char* Caption) {
-        auto* Button = new QPushButton(Caption, this);
+        auto* Button = new QPushButton(Caption, ButtonRow);
         Button->setMinimumSize(Px(ButtonWidth), Py(ButtonHeight));
         Button->installEventFilter(this);
         return Button;
@@ -333,14 +339,17 @@ frmScores::frmScores(GameState& G, QWidget* Main) : QDialog(Main), Game(G), Main
         Policy.setRetainSizeWhenHidden(true);
         Button->setSizePolicy(Policy);
     }
-    auto* Buttons = new QHBoxLayout;
+    auto* Buttons = new QHBoxLayout(ButtonRow);
+    Buttons->setContentsMargins(0, 0, 0, 0);
+    Buttons->setSpacing(Px(ButtonStep - ButtonWidth));
     Buttons->addStretch(1);
     for (QPushButton* Button : {cmdClose, cmdReplay, cmdNewGame}) Buttons->addWidget(Button);
+    Buttons->addSpacing(Px(ButtonsInset));
     OneWidth({cmdClose, cmdReplay, cmdNewGame}, Px(ButtonWidth));
     auto* Contents = new QVBoxLayout;
-    Contents->setSpacing(Py(BackgroundTop) / 2);
+    Contents->setSpacing(Py(ButtonTop - BackgroundTop - BackgroundHeight));
     Contents->addWidget(picBackground, 0, Qt::AlignHCenter);
-    Contents->addLayout(Buttons);
+    Contents->addWidget(ButtonRow, 0, Qt::AlignHCenter);
     DesignGrid(this, QSize(Px(ClientWidth), Py(ClientHeight)))->addLayout(Contents, 0, 0);
     KeepTitleWhole(this);
 

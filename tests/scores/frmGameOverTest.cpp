@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ScoresWindowFixture.h"
+#include "platform/WindowFit.h"
 #include "scores/frmGameOver.h"
 #include "scores/frmScores.h"
 
@@ -74,6 +75,39 @@ protected:
         PlayRest(Path);
     }
 };
+
+// The dialog keeps its design width (4215 twips) while its message fits there on the lines it
+// wraps to, and grows only for a word wider than the message's room.
+TEST_F(GameOverTest, TheDialogKeepsItsDesignWidthWhileTheMessageFits) {
+    const int DesignWidth = 4215 / P.TwipsPerPixelX();
+    const struct {
+        QString Message;
+        bool Wider;
+    } Cases[] = {
+        {GameTexts::FullTourMessage, false},
+        {QString(GameTexts::FullTourMessage) + "\n" + GameTexts::ClosedTourLine, false},
+        {GameTexts::HighDeadEndMessage, false},
+        {GameTexts::LowDeadEndMessage, false},
+        {QStringLiteral("Supercalifragilisticexpialidociousnessesnesses-and-more"), true},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Message.toStdString());
+        frmGameOver Dialog(G, &Main);
+        Dialog.lblMessage->setText(C.Message);
+        SizeToLayout(&Dialog);
+        Dialog.show();
+        QCoreApplication::processEvents();
+        if (C.Wider)
+            EXPECT_GT(Dialog.width(), DesignWidth);
+        else
+            EXPECT_EQ(Dialog.width(), DesignWidth);
+        const QLabel* Label = Dialog.lblMessage;
+        EXPECT_LE(Label->heightForWidth(Label->width()), Label->height()) << "the message is whole";
+        EXPECT_GE(Label->width(), QFontMetrics(Label->font()).horizontalAdvance(
+                                      C.Message.split(QLatin1Char(' ')).first()));
+        Dialog.hide();
+    }
+}
 
 TEST_F(GameOverTest, FortySquaresGoToTheHighListAtRankOne) {
     G.GameTime = 123;

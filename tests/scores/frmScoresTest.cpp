@@ -84,6 +84,27 @@ TEST(NewEntryColour, RedStandsApartFromAnyListBackground) {
     EXPECT_LT(ContrastRatio(Red, 0x2A2A2A), TextContrast) << "the case that needs it";
 }
 
+// At the platform font the buttons stand where the design puts them: Close at 3150, View
+// Replay at 4560, New Game at 5970, all at 4890 twips.
+TEST_F(ScoresWindowTest, TheButtonsStandAtTheirDesignPlaces) {
+    frmScores Form(G, &Main);
+    Form.LoadHigh();
+    Form.SendScore(41, 200, true);
+    Form.show();
+    QCoreApplication::processEvents();
+    const int T = P.TwipsPerPixelX();
+    const struct {
+        QPushButton* Button;
+        int Left;
+    } Cases[] = {{Form.cmdClose, 3150}, {Form.cmdReplay, 4560}, {Form.cmdNewGame, 5970}};
+    for (const auto& C : Cases) {
+        const QPoint At = C.Button->mapTo(&Form, QPoint(0, 0));
+        EXPECT_NEAR(At.x(), C.Left / T, 1) << C.Button->text().toStdString();
+        EXPECT_NEAR(At.y(), 4890 / T, 1) << C.Button->text().toStdString();
+        EXPECT_EQ(C.Button->width(), 1215 / T) << C.Button->text().toStdString();
+    }
+}
+
 TEST_F(ScoresWindowTest, NewEntryTakesItsRowInRedUnderTheNameBox) {
     WriteList(ScoreFile::HighSection, {{50, 100}, {45, 300}});
     frmScores Form(G, &Main);
