@@ -366,7 +366,9 @@ void frmGame::PlaceFromSettings() {
     if (Stored.HasHeight || Stored.HasWidth)
         resize(TwipsToPixels(R.Width, Tpp()), TwipsToPixels(R.Height, Tpp()));
     if (Plat.WindowPositionsKnown()) MoveFormTwips(this, R.Left, R.Top, Plat);
-    PendingOuterSize = Stored.HasLeft || Stored.HasTop || Stored.HasHeight || Stored.HasWidth;
+    // A position not stored centres the window; its frame is counted once it has one.
+    PendingOuterSize = true;
+    StoredPlace = Stored;
     StoredOuter = R;
     StoredWidth = Stored.HasWidth;
     StoredHeight = Stored.HasHeight;
@@ -402,7 +404,20 @@ void frmGame::SettleStoredPlacement() {
     // A size the settings did not hold is the design's inside, which keeps its frame.
     resize(StoredWidth ? TwipsToPixels(StoredOuter.Width, Tpp()) - Frame.width() : width(),
            StoredHeight ? TwipsToPixels(StoredOuter.Height, Tpp()) - Frame.height() : height());
-    if (!Wayland) MoveFormTwips(this, StoredOuter.Left, StoredOuter.Top, Plat);
+    if (Wayland) return;
+    if (StoredPlace.HasLeft && StoredPlace.HasTop) {
+        MoveFormTwips(this, StoredOuter.Left, StoredOuter.Top, Plat);
+        return;
+    }
+    // Centred by the frame, not by the inside, which would be low by half the title bar.
+    StoredPlacement Position = StoredPlace;
+    Position.HasHeight = Position.HasWidth = false;
+    WindowRect Outer = FormRectTwips(this, Plat);
+    Outer.Width = width() * Tpp() + Frame.width() * Tpp();
+    Outer.Height = height() * Tpp() + Frame.height() * Tpp();
+    const WindowRect Placed =
+        PlaceStoredWindow(Position, Outer, Plat.ScreenWidth(), Plat.ScreenHeight());
+    MoveFormTwips(this, Placed.Left, Placed.Top, Plat);
 }
 
 void frmGame::Form_Load(const std::string& GameFile) {

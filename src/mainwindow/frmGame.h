@@ -130,6 +130,7 @@ private:
     WindowRect StoredOuter;
     // Which of the two sizes the settings held; the other is the design's inside size.
     bool StoredWidth = false, StoredHeight = false;
+    StoredPlacement StoredPlace;
     // After a change of the window state (maximise, restore, minimise) the window manager
     // sets the new size some moments later. Until no resize has come for a while the board
     // follows the size the window has, but the window itself is not resized.

@@ -68,10 +68,13 @@ DockSaved DockFormBeside(QWidget* Tool, QWidget* Main, Platform& P) {
             Tool->windowHandle()->setTransientParent(Main->windowHandle());
         return {};
     }
+    // Where the main window's inside begins below its outer top, as its frame has it.
+    const int InsideTop =
+        (Main->geometry().top() - Main->frameGeometry().top()) * P.TwipsPerPixelY();
     const DockResult R =
         DockBeside(FormRectTwips(Main, P), FormState(Main), InnerWidthTwips(Main, P),
                    InnerHeightTwips(Main, P), FormRectTwips(Tool, P), InnerHeightTwips(Tool, P),
-                   P.ScreenWidth(), P.ScreenHeight());
+                   P.ScreenWidth(), P.ScreenHeight(), InsideTop);
     const WindowRect Before = FormRectTwips(Main, P);
     if (FormState(Main) == 0 && (R.Main.Left != Before.Left || R.Main.Top != Before.Top))
         MoveFormTwips(Main, R.Main.Left, R.Main.Top, P);

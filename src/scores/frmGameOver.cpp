@@ -52,8 +52,8 @@ private:
         const QFontMetrics Metrics(font());
         for (const QString& Line : text().split(QLatin1Char('\n')))
             for (const QString& Word : Line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                Width = std::max(Width, Metrics.horizontalAdvance(Word) + 2 * margin() +
-                                            2 * frameWidth());
+                Width = std::max(Width,
+                                 Metrics.horizontalAdvance(Word) + 2 * margin() + 2 * frameWidth());
         return Width;
     }
 };

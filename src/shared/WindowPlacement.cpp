@@ -79,7 +79,8 @@ WindowRect WithFrameLike(WindowRect Form, int FormInnerWidth, int FormInnerHeigh
 }
 
 DockResult DockBeside(WindowRect Main, int MainState, int MainInnerWidth, int MainInnerHeight,
-                      WindowRect Tool, int ToolInnerHeight, int ScreenW, int ScreenH) {
+                      WindowRect Tool, int ToolInnerHeight, int ScreenW, int ScreenH,
+                      int MainInsideTop) {
     DockResult R;
     const bool Normal = MainState == WindowStateNormal;
     const bool Maximized = MainState == WindowStateMaximized;
@@ -93,7 +94,9 @@ DockResult DockBeside(WindowRect Main, int MainState, int MainInnerWidth, int Ma
     }
 
     // Level with the top of the main window, or of its client area when maximised.
-    if (Maximized)
+    if (Maximized && MainInsideTop >= 0)
+        Tool.Top = Fit(Wide{Main.Top} + MainInsideTop);
+    else if (Maximized)
         Tool.Top = Fit(Wide{Main.Top} + (Wide{Main.Height} - MainInnerHeight) -
                        (Wide{Main.Width} - MainInnerWidth) / 2);
     else

@@ -74,6 +74,10 @@ struct DockResult {
 };
 
 // Docks the tool window beside the main window's right edge (the Solve and Replay windows).
-// MainState is WindowStateNormal, WindowStateMinimized or WindowStateMaximized.
+// MainState is WindowStateNormal, WindowStateMinimized or WindowStateMaximized. MainInsideTop,
+// when known (not negative), is how far the main window's inside lies below its outer top: a
+// maximised window's frame need not have a lower edge as wide as its side edges, so its inside
+// is found from it rather than from the outer and inner sizes.
 DockResult DockBeside(WindowRect Main, int MainState, int MainInnerWidth, int MainInnerHeight,
-                      WindowRect Tool, int ToolInnerHeight, int ScreenW, int ScreenH);
+                      WindowRect Tool, int ToolInnerHeight, int ScreenW, int ScreenH,
+                      int MainInsideTop = -1);

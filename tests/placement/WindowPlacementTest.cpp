@@ -235,6 +235,21 @@ TEST(DockBeside, PlacesTheToolWindowAndMovesTheMainWindowOnlyWhenNeeded) {
     }
 }
 
+// A maximised main window whose frame has side edges but no lower edge: the tool window is
+// level with the inside the frame reports, not 60 twips above it over the menu bar.
+TEST(DockBeside, AMaximisedWindowsInsideIsTakenFromItsFrame) {
+    const WindowRect Maxed{0, 0, ScreenW, 15600};
+    const int InsideTop = 330; // the title bar; the menu bar begins here
+    const DockResult R = DockBeside(Maxed, WindowStateMaximized, ScreenW - 120, 15600 - InsideTop,
+                                    {0, 0, 3500, 5000}, 4600, ScreenW, ScreenH, InsideTop);
+    EXPECT_EQ(R.Tool.Top, InsideTop);
+    EXPECT_EQ(R.Tool.Left, ScreenW - 3500);
+    const DockResult Guessed =
+        DockBeside(Maxed, WindowStateMaximized, ScreenW - 120, 15600 - InsideTop,
+                   {0, 0, 3500, 5000}, 4600, ScreenW, ScreenH);
+    EXPECT_EQ(Guessed.Tool.Top, InsideTop - 60) << "the sizes alone guess a lower edge";
+}
+
 // The stored placement at start-up: values no screen can show are treated as missing, so
 // the window opens at its design size, centred; everything else is placed and pulled on.
 TEST(PlaceStoredWindow, IgnoresWhatNoScreenCanShowAndPlacesTheRest) {

@@ -103,8 +103,9 @@ TEST_F(GameOverTest, TheDialogKeepsItsDesignWidthWhileTheMessageFits) {
             EXPECT_EQ(Dialog.width(), DesignWidth);
         const QLabel* Label = Dialog.lblMessage;
         EXPECT_LE(Label->heightForWidth(Label->width()), Label->height()) << "the message is whole";
-        EXPECT_GE(Label->width(), QFontMetrics(Label->font()).horizontalAdvance(
-                                      C.Message.split(QLatin1Char(' ')).first()));
+        EXPECT_GE(Label->width(),
+                  QFontMetrics(Label->font())
+                      .horizontalAdvance(C.Message.split(QLatin1Char(' ')).first()));
         Dialog.hide();
     }
 }

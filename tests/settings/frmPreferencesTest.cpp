@@ -837,4 +837,39 @@ TEST_F(PreferencesTest, TheCommandStopsTheClockAndRestartsItOnlyWhenItWasRunning
     }
 }
 
+// The separator above "Frame Width..." shows each time the frame button's menu opens, in
+// both menus, however often the menus were opened for other buttons in between.
+TEST_F(PreferencesTest, TheFrameWidthEntryHasItsSeparatorEveryTime) {
+    Open();
+    struct Seen {
+        bool SeparatorShown = false, EntryShown = false;
+    };
+    std::vector<Seen> Shown;
+    Form->PopupMenu = [&](QMenu* Menu, QPoint At) {
+        auto& Entries =
+            Menu == Form->mnuSystemColors ? Form->mnuSystemColorsEntry : Form->mnuImageOptionsEntry;
+        Menu->popup(Form->mapToGlobal(At));
+        QCoreApplication::processEvents();
+        const QRect Separator = Menu->actionGeometry(Entries[frmPreferences::EntryFrameSeparator]);
+        const QRect Entry = Menu->actionGeometry(Entries[frmPreferences::EntryFrameWidth]);
+        Shown.push_back({Separator.height() > 0, Entry.height() > 0});
+        Menu->hide();
+        QCoreApplication::processEvents();
+    };
+    for (const bool Pictures : {false, true}) {
+        UsePictures(Pictures);
+        for (const int Button :
+             {ButtonFrame, ButtonLight, ButtonFrame, ButtonFrame, ButtonDark, ButtonFrame}) {
+            Shown.clear();
+            Form->cmdAppearance_MouseUp(Button, 2);
+            ASSERT_EQ(Shown.size(), 1u);
+            const bool Frame = Button == ButtonFrame;
+            EXPECT_EQ(Shown[0].EntryShown, Frame)
+                << "button " << Button << " pictures " << Pictures;
+            EXPECT_EQ(Shown[0].SeparatorShown, Frame)
+                << "button " << Button << " pictures " << Pictures;
+        }
+    }
+}
+
 } // namespace
