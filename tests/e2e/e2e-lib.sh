@@ -3,7 +3,9 @@
 # program folder with the real executable and its files, and helpers to drive the windows.
 set -euo pipefail
 
-for tool in Xvfb openbox xdotool; do
+# The window manager: openbox, or the one CALVETRA_E2E_WM names (xfwm4).
+E2E_WM=${CALVETRA_E2E_WM:-openbox}
+for tool in Xvfb "$E2E_WM" xdotool; do
   command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (scripts/install-deps test installs it)"; exit 1; }
 done
 
@@ -28,7 +30,8 @@ stop_game() {
 }
 cleanup() {
   stop_game
-  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
+  # The window manager runs in a process group of its own, with its helpers (xfwm4's bus).
+  [ -n "$WM_PID" ] && { kill -- "-$WM_PID" 2>/dev/null || kill "$WM_PID" 2>/dev/null || true; }
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$WORK"
 }
@@ -42,7 +45,14 @@ read -r -t 10 DISPLAY_NUMBER <&7 || { echo "e2e: Xvfb did not start"; cat "$WORK
 export DISPLAY=":$DISPLAY_NUMBER"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
-openbox >"$WORK/openbox.log" 2>&1 &
+case "$E2E_WM" in
+  xfwm4)
+    # xfwm4 reads its settings over a session bus of its own; no compositing under Xvfb.
+    command -v dbus-run-session >/dev/null || { echo "e2e: dbus-run-session is missing"; exit 1; }
+    NO_AT_BRIDGE=1 setsid dbus-run-session -- xfwm4 --compositor=off >"$WORK/wm.log" 2>&1 &
+    ;;
+  *) setsid "$E2E_WM" >"$WORK/wm.log" 2>&1 & ;;
+esac
 WM_PID=$!
 # The window manager is running once it has named its check window on the root window.
 for _ in $(seq 100); do
