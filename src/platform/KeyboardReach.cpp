@@ -6,6 +6,7 @@
 #include <QAbstractSlider>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFocusFrame>
 #include <QKeyEvent>
 #include <QObject>
 #include <QRadioButton>
@@ -94,12 +95,22 @@ protected:
 
 // The keys of a bar as a player expects them whatever the bar's direction: left and up are the
 // small change down, right and down the small change up, Page Up and Page Down the large change.
+// A bar with the focus shows it with a ring around it (the style draws none on the bar).
 class BarKeys : public QObject {
 public:
-    using QObject::QObject;
+    explicit BarKeys(QAbstractSlider* Bar) : QObject(Bar), Ring(new QFocusFrame(Bar)) {
+        Ring->hide();
+    }
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::FocusIn) {
+            Ring->setWidget(static_cast<QWidget*>(Watched));
+            Ring->show();
+        } else if (Event->type() == QEvent::FocusOut || Event->type() == QEvent::Hide) {
+            Ring->setWidget(nullptr);
+            Ring->hide();
+        }
         if (Event->type() != QEvent::KeyPress) return false;
         auto* Bar = qobject_cast<QAbstractSlider*>(Watched);
         const auto* Key = static_cast<QKeyEvent*>(Event);
@@ -119,6 +130,9 @@ protected:
         Bar->triggerAction(Action);
         return true;
     }
+
+private:
+    QFocusFrame* Ring;
 };
 
 } // namespace

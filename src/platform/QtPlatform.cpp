@@ -517,6 +517,8 @@ bool QtPlatform::EnsureHelpWindow() {
     auto* txtFind = new QLineEdit(Inside);
     txtFind->setObjectName(QStringLiteral("txtFind"));
     txtFind->setClearButtonEnabled(true);
+    // Room for a word or two even in a narrow window.
+    txtFind->setMinimumWidth(txtFind->fontMetrics().averageCharWidth() * 14);
     lblFind->setBuddy(txtFind);
     txtFind->setAccessibleName(SpokenCaption(lblFind->text()));
     Bar->addWidget(cmdBack);
@@ -538,6 +540,10 @@ bool QtPlatform::EnsureHelpWindow() {
         Paper.setColor(Group, QPalette::HighlightedText, QColor(HelpMarkedText));
     }
     View->setPalette(Paper);
+    // The page's links take their colour from the program's palette when it is read; on the
+    // light paper they keep the page's own.
+    View->document()->setDefaultStyleSheet(
+        QStringLiteral("a { color: %1; }").arg(QColor(HelpLink).name()));
     View->setOpenExternalLinks(true);
     View->setAccessibleName(QString::fromLatin1(HelpPageName));
     if (QFont Page = View->font();

@@ -76,8 +76,8 @@ public:
     static QRect HelpWindowPlace(const QRect& MainFrame, const QSize& HelpFrame,
                                  const QRect& Screen);
     // The least help window (outer) worth opening beside or below the main window.
-    static constexpr int HelpLeastWidth = 320;
-    static constexpr int HelpLeastHeight = 240;
+    static constexpr int HelpLeastWidth = 200;
+    static constexpr int HelpLeastHeight = 200;
     // A help window shown this long and not moved or resized counts as left where it was put.
     static constexpr int HelpSettleMilliseconds = 500;
 

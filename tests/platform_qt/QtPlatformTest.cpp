@@ -444,6 +444,11 @@ TEST(HelpWindowPlace, BesideOrBelowTheMainWindowSmallerIfItMustAndAlwaysOnTheScr
     };
     for (const auto& C : Cases)
         EXPECT_EQ(QtPlatform::HelpWindowPlace(C.Main, Help, Screen), C.Expected) << C.Why;
+    // A desktop of 1920 x 1200 at a scale factor of 2, the main window centred on it: the help
+    // window takes the strip beside it, as high as the screen, instead of covering the board.
+    EXPECT_EQ(QtPlatform::HelpWindowPlace(QRect(262, 61, 436, 478), QSize(682, 627),
+                                          QRect(0, 0, 960, 600)),
+              QRect(698, 0, 262, 600));
     // At a scale factor of 2 a desktop of 1920 x 1080 is 960 x 540 to the program: the help
     // window opens beside the main window, smaller, never over the board.
     const QRect Scaled(0, 0, 960, 540);

@@ -133,8 +133,10 @@ void ExpectTextsFit(QWidget& Window) {
                     << Describe(W) << " is cut";
                 continue;
             }
+            // A label with a buddy shows its mnemonic mark as an underline, not as a character.
+            const QString Shown = Label->buddy() ? WithoutMnemonic(Label->text()) : Label->text();
             const QRect Needed =
-                Metrics.boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft, Label->text());
+                Metrics.boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft, Shown);
             EXPECT_LE(Needed.width(), Room.width()) << Describe(W) << " is cut";
             EXPECT_LE(Needed.height(), Room.height()) << Describe(W) << " is too low";
         } else if (auto* Group = qobject_cast<QGroupBox*>(W)) {
