@@ -235,13 +235,13 @@ TEST_F(HintFixture, ADoomedGameOffersToTakeTheMovesBack) {
     // One move too far: the question speaks of that one move.
     Main->mnuEditRedo->trigger();
     Settle();
-    ASSERT_EQ(Globals.TotalMoves, 7);
+    ASSERT_EQ(G().TotalMoves, 7);
     P.ExpectMsgBox(std::string(H::DoomedText) + "\r\n" +
                        "The last position from which one could was after move 6. Take the "
                        "last move back?",
                    H::HintTitle, MsgButtons::YesNo, MsgIcon::Information, MsgResult::Yes);
     Hint();
-    EXPECT_EQ(Globals.TotalMoves, 6);
+    EXPECT_EQ(G().TotalMoves, 6);
 }
 
 // The answer comes while another window is open (here Preferences, opened before the engine
@@ -399,7 +399,7 @@ TEST_F(HintFixture, TheStatusWrapsRatherThanBeingCutAndAFullTourSaysSo) {
     P.ExpectQuestion(LoaderTexts::GameOverText, LoaderTexts::GameOverTitle, false);
     Main->LoadGame(false, true, Path);
     Settle();
-    EXPECT_EQ(Globals.TotalMoves, 64);
+    EXPECT_EQ(G().TotalMoves, 64);
     EXPECT_EQ(Hints().StatusText(), H::StatusCompleteText);
 }
 

@@ -102,7 +102,7 @@ const std::vector<ChainCase>& Chains() {
          [](Stage& S) {
              Globals.StartingPosition = 1;
              Globals.HighlightingMethod = 2;
-             frmPreferences Form(S.G, &S.Main);
+             frmPreferences Form(S.G, S.W, &S.Main);
              ExpectChain(Form,
                          {Form.pctGrid[0], Form.optPosition[1], Form.cmdAppearance[ButtonLight],
                           Form.cmdAppearance[ButtonDark], Form.cmdAppearance[ButtonVisited],
@@ -113,7 +113,7 @@ const std::vector<ChainCase>& Chains() {
          }},
         {"Solve",
          [](Stage& S) {
-             frmSolve Form(S.G, &S.Main);
+             frmSolve Form(S.G, S.W, &S.Main);
              // Backtrack is off until a search has run.
              ExpectChain(Form, {Form.hsclRefreshRateValue, Form.cmdStartStop, Form.cmdClose});
          }},
@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, TabChainTest, testing::ValuesIn(AllChains()),
 // and large changes and to its ends.
 TEST(KeyboardReach, ScrollBarsTakeTheFocusAndMoveByTheirChanges) {
     Stage S;
-    frmSolve Solve(S.G, &S.Main);
+    frmSolve Solve(S.G, S.W, &S.Main);
     frmReplay Replay(S.G, &S.Main);
     Replay.StartWith(3);
     Replay.tmrAdvance.stop();
@@ -261,8 +261,8 @@ TEST(KeyboardReach, AButtonThatDisablesItselfHandsTheFocusOn) {
         SCOPED_TRACE(Case.Name);
         Stage S;
         S.G.mnuEditRedo_Click(); // the whole game to replay
-        const int16_t Moves = Globals.TotalMoves;
-        while (Globals.TotalMoves > 1) S.G.mnuEditUndo_Click();
+        const int16_t Moves = S.G.TotalMoves;
+        while (S.G.TotalMoves > 1) S.G.mnuEditUndo_Click();
         S.G.QuietMoves = true;
         frmReplay Form(S.G, &S.Main);
         Form.StartWith(Moves);
@@ -288,8 +288,8 @@ TEST(KeyboardReach, AccessKeysActAtOnce) {
     Stage S;
     {
         S.G.mnuEditRedo_Click();
-        const int16_t Moves = Globals.TotalMoves;
-        while (Globals.TotalMoves > 1) S.G.mnuEditUndo_Click();
+        const int16_t Moves = S.G.TotalMoves;
+        while (S.G.TotalMoves > 1) S.G.mnuEditUndo_Click();
         S.G.QuietMoves = true;
         frmReplay Form(S.G, &S.Main);
         Form.StartWith(Moves);
@@ -300,7 +300,7 @@ TEST(KeyboardReach, AccessKeysActAtOnce) {
         Form.tmrAdvance.stop();
     }
     {
-        frmSolve Form(S.G, &S.Main);
+        frmSolve Form(S.G, S.W, &S.Main);
         ShowActive(Form);
         QTest::keyClick(&Form, Qt::Key_C, Qt::AltModifier);
         EXPECT_FALSE(Form.isVisible()) << "Alt+C closes the Solve window at once";
