@@ -129,6 +129,8 @@ void frmSolve::Form_Load() {
     }
     hsclRefreshRateValue_Change();
     ShowPositionOnly();
+    // The window opens ready to start; Tab reaches the bar above.
+    cmdStartStop->setFocus(Qt::OtherFocusReason);
 }
 
 void frmSolve::StartAt(int16_t InitialPlace) { Initial = InitialPlace; }

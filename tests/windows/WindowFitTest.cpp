@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFocusFrame>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -87,7 +88,10 @@ std::string Describe(const QWidget* W) {
 std::vector<QWidget*> ShownControls(QWidget& Window) {
     std::vector<QWidget*> Shown;
     for (QWidget* W : Window.findChildren<QWidget*>())
-        if (!W->isWindow() && W->isVisibleTo(&Window) && !W->size().isEmpty()) Shown.push_back(W);
+        // A focus ring is drawn around its control, outside it; it is no control of its own.
+        if (!W->isWindow() && W->isVisibleTo(&Window) && !W->size().isEmpty() &&
+            !qobject_cast<QFocusFrame*>(W))
+            Shown.push_back(W);
     return Shown;
 }
 

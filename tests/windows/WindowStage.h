@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 #include <utility>
@@ -25,6 +27,12 @@ struct Stage {
     QWidget Main;
 
     Stage() {
+        // The scripted screen is the one the windows are shown on (at a scale factor of 2 it
+        // has half the pixels).
+        if (const QScreen* Screen = QGuiApplication::primaryScreen()) {
+            P.ScreenW = Screen->geometry().width() * P.TwipsPerPixelX();
+            P.ScreenH = Screen->geometry().height() * P.TwipsPerPixelY();
+        }
         Globals = GlobalsModule{};
         Globals.ProgramFolder = Folder.Path().string();
         Globals.IniFilePathName = IniFilePathIn(Globals.ProgramFolder);
