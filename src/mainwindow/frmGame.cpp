@@ -12,6 +12,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QThread>
@@ -475,6 +476,13 @@ void frmGame::resizeEvent(QResizeEvent* Event) {
     QMainWindow::resizeEvent(Event);
     if (!isVisible()) return;
     if (StateSettle.isActive()) StateSettle.start(); // not settled yet
+    // A window manager may give a window the whole screen before it says that it is
+    // maximised; the board follows, but the window's width is left alone until it has.
+    const QScreen* Screen = screen();
+    const QSize Frame = frameGeometry().size() - size();
+    if (windowState() == Qt::WindowNoState && Screen && !StateSettle.isActive() &&
+        Event->size().height() + Frame.height() >= Screen->availableGeometry().height())
+        StateSettle.start();
     RememberNormalPlacement();
     Form_Resize();
 }

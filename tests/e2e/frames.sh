@@ -57,12 +57,7 @@ for _ in $(seq 30); do
   sleep 0.1
 done
 
-# ---- Solve docked to the maximised main window, level with its inside. (Under xfwm4 the
-# main window does not stay maximised yet: the board's width rule undoes the horizontal half.)
-if [ "$E2E_WM" = xfwm4 ]; then
-  echo "e2e frames ($E2E_WM) passed (without the maximised docking)"
-  exit 0
-fi
+# ---- Solve docked to the maximised main window, level with its inside
 wmctrl -i -r "$WIN" -b add,maximized_vert,maximized_horz
 steady 40 inside "$WIN" >/dev/null
 keys "$WIN" Right Down Down Return
