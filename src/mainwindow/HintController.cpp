@@ -288,9 +288,8 @@ void HintController::ShowHint(const GameAnalysis& Result) {
                                             .Kind == LossKind::Search;
             const int Back = G.TotalMoves - Result.LastPossibleMove;
             const char* Question = Back == 1 ? TakeBackOneText : TakeBackText;
-            const std::string Text =
-                Lost + "\r\n" + (SearchBoth ? std::string() : Move + "\r\n") +
-                QString(Question).arg(Result.LastPossibleMove).toStdString();
+            const std::string Text = Lost + "\r\n" + (SearchBoth ? std::string() : Move + "\r\n") +
+                                     QString(Question).arg(Result.LastPossibleMove).toStdString();
             if (Plat.MsgBox(Text, HintTitle, MsgButtons::YesNo, MsgIcon::Information) ==
                 MsgResult::Yes) {
                 // Through Undo, so that Redo can play the moves again; Undo runs the clock.

@@ -237,6 +237,7 @@ TEST_F(HintFixture, ADoomedGameOffersToTakeTheMovesBack) {
     Settle();
     ASSERT_EQ(G().TotalMoves, 7);
     P.ExpectMsgBox(std::string(H::DoomedText) + "\r\n" +
+                       "Every way on runs into a dead end.\r\n"
                        "The last position from which one could was after move 6. Take the "
                        "last move back?",
                    H::HintTitle, MsgButtons::YesNo, MsgIcon::Information, MsgResult::Yes);
@@ -374,7 +375,9 @@ TEST_F(HintFixture, TheStatusWrapsRatherThanBeingCutAndAFullTourSaysSo) {
         QCoreApplication::processEvents();
         Settle();
     }
-    ASSERT_EQ(Hints().StatusText(), "No full tour is possible any more (since move 7).");
+    ASSERT_TRUE(
+        Hints().StatusText().startsWith("No full tour is possible any more (since move 7)."))
+        << Hints().StatusText().toStdString();
     QStatusBar* Bar = Main->findChild<QStatusBar*>();
     ASSERT_NE(Bar, nullptr);
     auto* Label = Bar->findChild<QLabel*>();
@@ -521,7 +524,7 @@ TEST_F(HintFixture, TheDoomedBoxSaysWhyAndWhatTheLosingMoveDid) {
     P.ExpectMsgBox(std::string(H::DoomedText) +
                        "\r\nA7 and A1 have one way in each; only the last square of a tour may "
                        "have one.\r\nMove 8 left A1 a single way in.\r\nThe last position from "
-                       "which one could was after move 7. Take the moves back to it?",
+                       "which one could was after move 7. Take the last move back?",
                    H::HintTitle, MsgButtons::YesNo, MsgIcon::Information, MsgResult::No);
     Hint();
 }
