@@ -103,10 +103,13 @@ public:
     // False when the position is doomed; else the surviving jumps from the knight in Moves.
     bool Run(uint64_t& Moves) {
         if (ZFree == 0) return false;
-        while (Work && !Contradiction) {
-            const int V = std::countr_zero(Work);
-            Work &= Work - 1;
-            Examine(V);
+        for (;;) {
+            while (Work && !Contradiction) {
+                const int V = std::countr_zero(Work);
+                Work &= Work - 1;
+                Examine(V);
+            }
+            if (Contradiction || !Pigeonhole()) break;
         }
         Moves = Adj[K];
         return !Contradiction;
@@ -142,6 +145,44 @@ private:
                 Force(V, std::countr_zero(Rest));
             if (!Contradiction && HasZ(ZFree, V) && !HasZ(ZForced, V)) ForceZ(V);
         }
+    }
+
+    // Pigeonhole: a free square W with two jumps left that may still link to Z uses both
+    // jumps unless it is the last square, and only one square is last. So a square V with
+    // room for R more neighbours that is a jump of R + 2 or more such squares (by jumps not
+    // yet forced) cannot serve them all; with exactly R + 1 of them, one of those is the last
+    // square and the other R fill V, so V's other jumps and its link to Z are struck out and
+    // only those R + 1 may link to Z. True when something changed.
+    bool Pigeonhole() {
+        uint64_t TwoLeft = 0;
+        for (uint64_t Rest = ZFree; Rest; Rest &= Rest - 1) {
+            const int W = std::countr_zero(Rest);
+            if (std::popcount(Adj[W]) == 2) TwoLeft |= Bit(W);
+        }
+        if (TwoLeft == 0) return false;
+        const uint64_t Work0 = Work, ZFree0 = ZFree;
+        for (uint64_t Rest = Attacks(TwoLeft) & All; Rest && !Contradiction; Rest &= Rest - 1) {
+            const int V = std::countr_zero(Rest);
+            const uint64_t Open = Adj[V] & ~Forced[V];
+            const uint64_t Claims = Open & TwoLeft;
+            const int Room = Need(V) - ForcedCount(V);
+            const int Count = std::popcount(Claims);
+            if (Count <= Room) continue;
+            if (Count > Room + 1) {
+                Contradiction = true;
+                break;
+            }
+            for (uint64_t Other = Open & ~Claims; Other; Other &= Other - 1)
+                StrikeOut(V, std::countr_zero(Other));
+            if (HasZ(ZFree, V) && !HasZ(ZForced, V)) StrikeOutZ(V);
+            if (!Contradiction) RestrictZ(Claims);
+        }
+        return Contradiction || Work != Work0 || ZFree != ZFree0;
+    }
+
+    void RestrictZ(uint64_t Allowed) {
+        for (uint64_t Rest = ZFree & ~Allowed; Rest && !Contradiction; Rest &= Rest - 1)
+            StrikeOutZ(std::countr_zero(Rest));
     }
 
     void StrikeOut(int A, int B) {
@@ -211,9 +252,12 @@ struct TourEngine::Table {
     static constexpr int Bits = 16;
     struct Slot {
         uint64_t Free = 0;
-        int Knight = -1;
+        int32_t Knight = -1;
+        uint32_t Generation = 0;
     };
     std::vector<Slot> Slots = std::vector<Slot>(size_t{1} << Bits);
+    // Emptying the table starts a new generation: older entries no longer match.
+    uint32_t Generation = 1;
     static size_t Hash(uint64_t Free, int Knight) {
         const uint64_t H =
             (Free ^ (uint64_t(Knight) * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull;
@@ -221,9 +265,17 @@ struct TourEngine::Table {
     }
     bool Contains(uint64_t Free, int Knight) const {
         const Slot& S = Slots[Hash(Free, Knight)];
-        return S.Knight == Knight && S.Free == Free;
+        return S.Knight == Knight && S.Free == Free && S.Generation == Generation;
     }
-    void Add(uint64_t Free, int Knight) { Slots[Hash(Free, Knight)] = {Free, Knight}; }
+    void Add(uint64_t Free, int Knight) {
+        Slots[Hash(Free, Knight)] = {Free, Knight, Generation};
+    }
+    void Clear() {
+        if (++Generation == 0) { // after 2^32 clears: wipe for real
+            Slots.assign(Slots.size(), Slot{});
+            Generation = 1;
+        }
+    }
 };
 
 TourEngine::TourEngine(uint32_t EnabledRules)
@@ -231,7 +283,7 @@ TourEngine::TourEngine(uint32_t EnabledRules)
 
 TourEngine::~TourEngine() = default;
 
-void TourEngine::ClearTable() { Refutations = std::make_unique<Table>(); }
+void TourEngine::ClearTable() { Refutations->Clear(); }
 
 uint64_t VisitedMask(const int* Squares, int Count) {
     uint64_t Visited = 0;
