@@ -26,8 +26,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int PositionCount = 100000;
-constexpr int HuntDecisions = 200'000;
+constexpr int PositionCount = 1'000'000;
+constexpr int HuntDecisions = 1'000'000;
 constexpr auto HintDeadline = std::chrono::seconds(2);
 
 struct Position {
@@ -368,6 +368,8 @@ BENCHMARK(BM_DecideEmptyBoard);
 
 int main(int argc, char** argv) {
     BenchTargets Targets;
+    std::printf("Tour engine search built for the popcount instruction: %s\n",
+                TourEngine::UsesPopcountInstruction() ? "in use" : "not in use");
     ReportHunt(Targets, ReportRandomPlay(Targets));
     ReportHintsFromEveryFirstSquare(Targets);
     if (!RunQuietBenchmarks(argc, argv)) return 1;
