@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string>
 
+#include <unistd.h>
+
 class BenchTargets {
 public:
     // Met when Value <= Limit.
@@ -27,8 +29,8 @@ private:
     void Judge(const std::string& Figure, double Value, const char* Relation, double Limit,
                const char* Unit, bool Met) {
         if (!Met) ++Missed;
-        std::printf("%s %s, target %s %s %s, %s\n", Figure.c_str(), Number(Value).c_str(),
-                    Relation, Number(Limit).c_str(), Unit, Met ? "met" : "missed");
+        std::printf("%s %s, target %s %s %s, %s\n", Figure.c_str(), Number(Value).c_str(), Relation,
+                    Number(Limit).c_str(), Unit, Met ? "met" : "missed");
         std::fflush(stdout);
     }
     static std::string Number(double Value) {
@@ -38,9 +40,10 @@ private:
     }
 };
 
-// The console reporter without the library's context block.
+// The console reporter without the library's context block; in colour on a terminal only.
 class QuietContext : public benchmark::ConsoleReporter {
 public:
+    QuietContext() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Color : OO_None) {}
     bool ReportContext(const Context&) override { return true; }
 };
 

@@ -9,12 +9,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <set>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -135,8 +135,8 @@ void PrintSlowest(std::vector<Slow> List, size_t Count) {
     for (size_t I = 0; I < Count && I < List.size(); ++I) {
         const Slow& S = List[I];
         std::printf("    %.2f us, %lld nodes, %s, %zu squares: %s\n", S.D.Micros,
-                    static_cast<long long>(S.D.Nodes), VerdictName(S.D.Verdict),
-                    S.P.Moves.size(), MoveText(S.P.Moves).c_str());
+                    static_cast<long long>(S.D.Nodes), VerdictName(S.D.Verdict), S.P.Moves.size(),
+                    MoveText(S.P.Moves).c_str());
     }
 }
 
@@ -198,8 +198,8 @@ std::vector<Position> ReportRandomPlay(BenchTargets& Targets) {
     Targets.AtMost("random play: undecided at the 2 s deadline", Unknown, 0, "positions");
     Targets.AtMost("random play: wrong completions", BadCompletions, 0, "positions");
     Targets.AtMost("random play: slowest position", All.back() / 1000, 50, "ms");
-    Targets.AtMost("random play: median over possible positions", Percentile(OfPossible, 0.5),
-                   30, "us");
+    Targets.AtMost("random play: median over possible positions", Percentile(OfPossible, 0.5), 30,
+                   "us");
 
     std::sort(ByNodes.begin(), ByNodes.end(), std::greater<>());
     std::vector<Position> Seeds;

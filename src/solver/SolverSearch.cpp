@@ -89,9 +89,10 @@ constexpr int PathBytes = 72;      // the 65 rows, rounded up to whole 8-byte wo
 void ShowSearch(GameState& G, SolverRefresh* Progress, bool StopClock) {
     G.NoRefresh = false;
     if (StopClock) G.SetClock(false);
-    G.Win().RestoreColors(-1, -1);
+    const bool Live = StopClock || !Progress || Progress->LiveRefresh();
+    if (Live) G.Win().RestoreColors(-1, -1);
     if (Progress) Progress->UpdateProgress();
-    G.Plat().DoEvents();
+    if (Live) G.Plat().DoEvents();
     G.NoRefresh = true;
 }
 

@@ -70,9 +70,7 @@ TourEngine::~TourEngine() = default;
 
 void TourEngine::ClearTable() { State->Refutations.Clear(); }
 
-bool TourEngine::UsesPopcountInstruction() {
-    return Active().Search != TourSearchBaseline::Search;
-}
+bool TourEngine::UsesPopcountInstruction() { return Active().Search != TourSearchBaseline::Search; }
 
 uint64_t VisitedMask(const int* Squares, int Count) {
     uint64_t Visited = 0;
@@ -109,7 +107,7 @@ TourAnswer TourEngine::Decide(uint64_t Visited, int Knight, Clock::time_point Un
     for (int Attempt = 0; Attempt < TieOrders; ++Attempt) {
         const bool Last = !Restarting || Attempt + 1 == TieOrders;
         S.TieRank = Attempt > 0 || (S.Rules & TourRules::EdgeFirst) ? TieRanks[Attempt].data()
-                                                                     : NoTieRanks.data();
+                                                                    : NoTieRanks.data();
         S.NodeBudget = Last ? INT64_MAX : S.Nodes + Budget;
         Budget *= BudgetGrowth;
         Result = Active().Search(S, Free, Knight, 0);

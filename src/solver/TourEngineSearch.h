@@ -31,9 +31,7 @@ struct TourRefutedTable {
         const Slot& S = Slots[Hash(Free, Knight)];
         return S.Knight == Knight && S.Free == Free && S.Generation == Generation;
     }
-    void Add(uint64_t Free, int Knight) {
-        Slots[Hash(Free, Knight)] = {Free, Knight, Generation};
-    }
+    void Add(uint64_t Free, int Knight) { Slots[Hash(Free, Knight)] = {Free, Knight, Generation}; }
     void Clear() {
         if (++Generation == 0) { // after 2^32 clears: wipe for real
             Slots.assign(Slots.size(), Slot{});
@@ -60,8 +58,8 @@ struct TourSearchState {
 // exists, -1 when the deadline passed, a stop was asked for or the attempt's nodes ran out.
 // Prune: false when the rules prove the position doomed, else the jumps from the knight a
 // completion may still use in Moves.
-#define TOUR_SEARCH_DECLARATIONS                                                               \
-    int Search(TourSearchState& State, uint64_t Free, int Knight, int Depth);                  \
+#define TOUR_SEARCH_DECLARATIONS                                                                   \
+    int Search(TourSearchState& State, uint64_t Free, int Knight, int Depth);                      \
     bool Prune(uint32_t Rules, uint64_t Free, int Knight, uint64_t& Moves);
 namespace TourSearchBaseline {
 TOUR_SEARCH_DECLARATIONS

@@ -244,8 +244,8 @@ TEST(TourEngine, ThePigeonholeStepRefutesWhatForcedEdgesAloneCannot) {
     // jumps left are jumps of one square than it can serve, when only one can be last.
     const std::vector<int> Squares = Indices(ParseSquares(NineSquaresThenA3));
     const uint64_t Visited = VisitedBy(Squares);
-    EXPECT_FALSE(TourEngine(TourRules::All & ~TourRules::Pigeonhole)
-                     .RefutedAtOnce(Visited, Squares.back()));
+    EXPECT_FALSE(
+        TourEngine(TourRules::All & ~TourRules::Pigeonhole).RefutedAtOnce(Visited, Squares.back()));
     EXPECT_TRUE(TourEngine(TourRules::ForcedEdges | TourRules::Pigeonhole)
                     .RefutedAtOnce(Visited, Squares.back()));
     EXPECT_FALSE(TourEngine(TourRules::Pigeonhole).RefutedAtOnce(Visited, Squares.back()))
@@ -316,8 +316,10 @@ TEST(TourEngine, BothBuildsOfTheSearchAgree) {
         const uint64_t Free = ~Visited;
         if (Free == 0) continue;
         uint64_t BaselineMoves = 0, PopcountMoves = 0;
-        const bool Baseline = TourSearchBaseline::Prune(TourRules::All, Free, Knight, BaselineMoves);
-        const bool Popcount = TourSearchPopcount::Prune(TourRules::All, Free, Knight, PopcountMoves);
+        const bool Baseline =
+            TourSearchBaseline::Prune(TourRules::All, Free, Knight, BaselineMoves);
+        const bool Popcount =
+            TourSearchPopcount::Prune(TourRules::All, Free, Knight, PopcountMoves);
         ASSERT_EQ(Baseline, Popcount) << "game " << Game;
         if (Baseline) {
             EXPECT_EQ(BaselineMoves, PopcountMoves) << "game " << Game;
