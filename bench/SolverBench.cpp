@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTargets.h"
 #include "LiveSearchReference.h"
 #include "SilentSeam.h"
 #include "game/GameState.h"
@@ -200,4 +201,4 @@ BENCHMARK(BM_TwoMillionFromA8)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MoveAndTakeBack)->Arg(1)->Arg(2)->Arg(20);
 BENCHMARK(BM_CheckIfGameOver);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return RunQuietBenchmarks(argc, argv) ? 0 : 1; }
