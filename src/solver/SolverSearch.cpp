@@ -63,6 +63,18 @@ constexpr std::array<uint8_t, 256> MakeJumpSets() {
 }
 constexpr std::array<uint8_t, 256> JumpSets = MakeJumpSets();
 
+// The first jump of a non-empty set. On x86-64 one bit scan gives it as a 64-bit index, where
+// the compiler's own count adds a register clear and a sign extension on every position.
+inline uint64_t FirstJump(uint64_t Jumps) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    uint64_t Index;
+    __asm__("bsfq %1, %0" : "=r"(Index) : "r"(Jumps) : "cc");
+    return Index;
+#else
+    return static_cast<uint64_t>(std::countr_zero(Jumps));
+#endif
+}
+
 inline uint64_t OpenJumps(uint64_t Square, uint64_t Open) {
     return JumpSets[GatherIndex(std::rotr(Open, static_cast<int>((Square - 17) & 63)))];
 }
@@ -191,20 +203,22 @@ bool BitboardSearch::Run() {
     int Left = Countdown;
     int64_t Quick = 0; // Uncounted
     uint64_t Last = 0; // the 64th square
+    const uint64_t RootDepth = Root;
     const auto Store = [&] {
         Visited = ~Empty;
         Depth = static_cast<unsigned>(D);
         Countdown = Left;
         Uncounted = Quick;
     };
+    // The square played is empty and the one taken back is not: one bit flips either way.
     const auto Play = [&](uint64_t Target) {
         Path[D] = static_cast<uint8_t>(Target);
-        Empty &= ~(uint64_t{1} << Target);
+        Empty ^= uint64_t{1} << Target;
         ++D;
     };
     const auto TakeBack = [&] {
         --D;
-        Empty |= uint64_t{1} << Path[D];
+        Empty ^= uint64_t{1} << Path[D];
     };
     const auto RefreshHere = [&] {
         Store();
@@ -250,14 +264,19 @@ bool BitboardSearch::Run() {
 
     for (;;) {
         while (Jumps != 0) {
-            const uint64_t Target = Targets[std::countr_zero(Jumps)];
+            const uint64_t Target = Targets[FirstJump(Jumps)];
             Jumps &= Jumps - 1;
             // Its row of the move list, which stays as redo data when it is taken back.
             Path[D] = static_cast<uint8_t>(Target);
             const uint64_t Open = TargetMasks[Target] & Empty;
             if (Open == 0) {
-                // A dead end (never the 64th square, see below): its invocation counts itself
-                // and may refresh; it tries nothing.
+                // With 63 squares on the board an open jump can only be to the last square,
+                // which has no open jump: the tour.
+                if (D == 63) {
+                    Last = Target;
+                    goto LastSquare;
+                }
+                // A dead end: its invocation counts itself and may refresh; it tries nothing.
                 if (--Left == 0) {
                     Play(Target);
                     const bool Stop = RefreshHere();
@@ -271,13 +290,8 @@ bool BitboardSearch::Run() {
             Targets = JumpTargets[Target].data();
             Jumps = OpenJumps(Target, Open);
             if (--Left == 0 && RefreshHere()) goto Unwind;
-            // With 63 squares on the board an open jump can only be to the last one.
-            if (D == 63 && Jumps != 0) {
-                Last = Targets[std::countr_zero(Jumps)];
-                goto LastSquare;
-            }
         }
-        if (D == Root) return NotSolvedHere();
+        if (D == RootDepth) return NotSolvedHere();
         TakeBack();
         Targets = JumpTargets[Path[D - 1]].data();
         Jumps = Rest[D];
