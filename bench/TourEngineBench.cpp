@@ -6,6 +6,7 @@
 // each of the 64 first squares of an empty board and checks the tour. It prints the counts, the
 // median, the median of the possible positions, the 99.9th percentile and the slowest positions
 // with their moves, and one line per target.
+//   bench_tour_engine [--positions=N] [--hunt=N] [--hunt_seed=N] [benchmark options]
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,8 +27,11 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int PositionCount = 1'000'000;
-constexpr int HuntDecisions = 1'000'000;
+// The run's sizes and the hunt's seed; --positions=N, --hunt=N and --hunt_seed=N change them
+// (the targets are judged on the defaults).
+int PositionCount = 1'000'000;
+int HuntDecisions = 1'000'000;
+int HuntSeed = 25;
 constexpr auto HintDeadline = std::chrono::seconds(2);
 
 struct Position {
@@ -271,7 +275,7 @@ void ReportHunt(BenchTargets& Targets, std::vector<Position> Seeds) {
     Known.Moves.push_back(5);
     Seeds.push_back(Known);
 
-    std::mt19937_64 Random(25);
+    std::mt19937_64 Random(static_cast<uint64_t>(HuntSeed));
     TourEngine Engine;
     struct Entry {
         int64_t Nodes;
@@ -309,8 +313,8 @@ void ReportHunt(BenchTargets& Targets, std::vector<Position> Seeds) {
         Try(Next);
         ++Decisions;
     }
-    std::printf("Hunt for slow positions: %d decisions (seed 25), the slowest by nodes %lld\n",
-                Decisions, static_cast<long long>(Pool.front().Nodes));
+    std::printf("Hunt for slow positions: %d decisions (seed %d), the slowest by nodes %lld\n",
+                Decisions, HuntSeed, static_cast<long long>(Pool.front().Nodes));
     std::printf("  undecided after 2 s %d, wrong completions %d\n", Unknown, BadCompletions);
     PrintSlowest(Slowest.List(), 5);
     const double SlowestMs = Slowest.List().empty() ? 0 : Slowest.List().front().D.Micros / 1000;
@@ -366,7 +370,27 @@ BENCHMARK(BM_DecideEmptyBoard);
 
 } // namespace
 
+// Takes this program's own options out of the arguments before the benchmark library sees
+// them.
+void ReadOptions(int& Argc, char** Argv) {
+    int Kept = 1;
+    for (int I = 1; I < Argc; ++I) {
+        const std::string Arg = Argv[I];
+        const auto Value = [&](const char* Name, int& Into) {
+            const std::string Prefix = std::string("--") + Name + "=";
+            if (Arg.rfind(Prefix, 0) != 0) return false;
+            Into = std::atoi(Arg.c_str() + Prefix.size());
+            return true;
+        };
+        if (!Value("positions", PositionCount) && !Value("hunt", HuntDecisions) &&
+            !Value("hunt_seed", HuntSeed))
+            Argv[Kept++] = Argv[I];
+    }
+    Argc = Kept;
+}
+
 int main(int argc, char** argv) {
+    ReadOptions(argc, argv);
     BenchTargets Targets;
     std::printf("Tour engine search built for the popcount instruction: %s\n",
                 TourEngine::UsesPopcountInstruction() ? "in use" : "not in use");
