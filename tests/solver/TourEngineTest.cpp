@@ -155,6 +155,34 @@ TEST_F(TourEngineVsSolver, AgreesOnASeededSoakFromFortyMovesOn) {
     EXPECT_GT(Possible, 50) << "the soak must hold possible positions too";
 }
 
+TEST(TourEngine, EveryRuleAndSearchChoiceLeavesTheVerdictsAlone) {
+    // The pigeonhole step, the tie order and the restarts change how fast, never what: the
+    // same seeded positions (from 30 squares on, where every variant is quick) get the same
+    // verdict from each variant, and every completion is a tour.
+    const uint32_t Variants[] = {
+        TourRules::All & ~TourRules::Pigeonhole, TourRules::All & ~TourRules::EdgeFirst,
+        TourRules::All & ~TourRules::Restarts, TourRules::All & ~TourRules::Refuted};
+    std::mt19937 Random(2526);
+    TourEngine Engine, Guide;
+    int Possible = 0;
+    for (int Game = 0; Game < 150; ++Game) {
+        const std::vector<Square> Moves = RandomPlay(Random, 30, Guide, Game % 2 == 1);
+        const TourAnswer A = DecideAfter(Engine, Moves);
+        ASSERT_NE(A.Verdict, TourVerdict::Unknown) << "game " << Game;
+        if (A.Verdict == TourVerdict::Possible) ++Possible;
+        for (const uint32_t Rules : Variants) {
+            TourEngine Variant(Rules);
+            const TourAnswer V = DecideAfter(Variant, Moves);
+            EXPECT_EQ(V.Verdict, A.Verdict) << "game " << Game << ", rules " << Rules;
+            if (V.Verdict == TourVerdict::Possible) {
+                EXPECT_TRUE(CompletesTheTour(Moves, V.Completion))
+                    << "game " << Game << ", rules " << Rules;
+            }
+        }
+    }
+    EXPECT_GT(Possible, 30) << "possible positions are compared too";
+}
+
 TEST(TourEngine, CompletesEveryFirstSquareOfAnEmptyBoardAndRepeatsItself) {
     TourEngine Engine;
     for (int16_t Index = 0; Index < 64; ++Index) {
