@@ -1,6 +1,6 @@
 // TourEngineSearch: the tour engine's search and prunings, shared by its two builds (one for
-// every x86-64 processor, one with the processor's popcount instruction; TourEngine picks one at
-// start-up), and the state one Decide call gives them.
+// every x86-64 processor, one with the processor's popcount instruction; TourEngine picks one
+// when it is first used), and the state one Decide call gives them.
 #pragma once
 
 #include <atomic>
