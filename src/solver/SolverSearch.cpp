@@ -45,7 +45,9 @@ constexpr std::array<int8_t, 8> Steps = MakeSteps();
 // s + 17 whatever the square (steps are -17..17; the targets off the board are never in the
 // mask), and a multiplication gathers those eight bits into one distinct byte per set.
 constexpr uint64_t JumpGather = 0x500400100500bc60;
-constexpr uint64_t GatherIndex(uint64_t Rotated) { return (Rotated * JumpGather) >> 56; }
+constexpr uint64_t GatherIndex(uint64_t Rotated, uint64_t Gather = JumpGather) {
+    return (Rotated * Gather) >> 56;
+}
 
 constexpr std::array<uint8_t, 256> MakeJumpSets() {
     std::array<uint8_t, 256> Sets{};
@@ -75,8 +77,8 @@ inline uint64_t FirstJump(uint64_t Jumps) {
 #endif
 }
 
-inline uint64_t OpenJumps(uint64_t Square, uint64_t Open) {
-    return JumpSets[GatherIndex(std::rotr(Open, static_cast<int>((Square - 17) & 63)))];
+inline uint64_t OpenJumps(uint64_t Square, uint64_t Open, uint64_t Gather = JumpGather) {
+    return JumpSets[GatherIndex(std::rotr(Open, static_cast<int>((Square - 17) & 63)), Gather)];
 }
 
 // For every square, the target of each jump (bit k of a jump set is jump k); 0 for a jump off
@@ -204,6 +206,10 @@ bool BitboardSearch::Run() {
     int64_t Quick = 0; // Uncounted
     uint64_t Last = 0; // the 64th square
     const uint64_t RootDepth = Root;
+    // The gathering constant in a register of its own: left to itself the compiler loads the
+    // 64-bit constant again at every position (the empty statement hides its value).
+    uint64_t Gather = JumpGather;
+    __asm__("" : "+r"(Gather));
     const auto Store = [&] {
         Visited = ~Empty;
         Depth = static_cast<unsigned>(D);
@@ -288,7 +294,7 @@ bool BitboardSearch::Run() {
             Rest[D] = static_cast<uint8_t>(Jumps);
             Play(Target);
             Targets = JumpTargets[Target].data();
-            Jumps = OpenJumps(Target, Open);
+            Jumps = OpenJumps(Target, Open, Gather);
             if (--Left == 0 && RefreshHere()) goto Unwind;
         }
         if (D == RootDepth) return NotSolvedHere();
