@@ -77,8 +77,17 @@ inline uint64_t FirstJump(uint64_t Jumps) {
 #endif
 }
 
+// On x86-64 the rotation is spelled out: its count (Square + 47, which the instruction takes
+// modulo 64) is then computed where it is needed instead of a copy of the target on every
+// position.
 inline uint64_t OpenJumps(uint64_t Square, uint64_t Open, uint64_t Gather = JumpGather) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    uint64_t Rotated = Open;
+    __asm__("rorq %%cl, %0" : "+r"(Rotated) : "c"(Square + 47) : "cc");
+    return JumpSets[GatherIndex(Rotated, Gather)];
+#else
     return JumpSets[GatherIndex(std::rotr(Open, static_cast<int>((Square - 17) & 63)), Gather)];
+#endif
 }
 
 // For every square, the target of each jump (bit k of a jump set is jump k); 0 for a jump off
@@ -204,7 +213,6 @@ bool BitboardSearch::Run() {
     uint64_t D = Depth;
     int Left = Countdown;
     int64_t Quick = 0; // Uncounted
-    uint64_t Last = 0; // the 64th square
     const uint64_t RootDepth = Root;
     // The gathering constant in a register of its own: left to itself the compiler loads the
     // 64-bit constant again at every position (the empty statement hides its value).
@@ -264,7 +272,7 @@ bool BitboardSearch::Run() {
     uint64_t Jumps = OpenJumps(Square, RootOpen);
     if (--Left == 0 && RefreshHere()) goto Unwind;
     if (D == 63 && Jumps != 0) {
-        Last = Targets[std::countr_zero(Jumps)];
+        Path[D] = Targets[std::countr_zero(Jumps)];
         goto LastSquare;
     }
 
@@ -278,10 +286,7 @@ bool BitboardSearch::Run() {
             if (Open == 0) {
                 // With 63 squares on the board an open jump can only be to the last square,
                 // which has no open jump: the tour.
-                if (D == 63) {
-                    Last = Target;
-                    goto LastSquare;
-                }
+                if (D == 63) goto LastSquare;
                 // A dead end: its invocation counts itself and may refresh; it tries nothing.
                 if (--Left == 0) {
                     Play(Target);
@@ -311,10 +316,7 @@ Unwind:
             const uint64_t Target = Targets[std::countr_zero(Jumps)];
             Jumps &= Jumps - 1;
             Path[D] = static_cast<uint8_t>(Target);
-            if (D == 63) {
-                Last = Target;
-                goto LastSquare;
-            }
+            if (D == 63) goto LastSquare;
             ++Quick;
         }
         if (D == Root) return NotSolvedHere();
@@ -324,9 +326,11 @@ Unwind:
     }
 
 LastSquare:
-    // The tour: its 64th invocation reports success before anything else.
+    // The tour, its last square on its row already: its 64th invocation reports success before
+    // anything else. Every square is visited now.
     ++Quick;
-    Play(Last);
+    Empty = 0;
+    ++D;
     return SolvedHere();
 }
 
