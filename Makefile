@@ -42,11 +42,16 @@ bench:
 	cmake -S . -B build/bench $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release \
 		-DCALVETRA_TESTS=OFF -DCALVETRA_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
-	@Found=0; \
+	@# Every program and the callgrind count judge their own targets ("met" or "missed" on a line
+	@# of their own) and fail when one is missed; all run, then the first failure decides.
+	@Found=0; Failed=""; \
 	for B in $$(find build/bench/bin -maxdepth 1 -type f -perm -u+x ! -name Calvetra | sort); do \
-		Found=1; echo "== $$B"; QT_QPA_PLATFORM=offscreen "$$B" || exit 1; \
+		Found=1; echo "== $$B"; QT_QPA_PLATFORM=offscreen "$$B" || Failed="$$Failed $$B"; \
 	done; \
-	if [ $$Found = 0 ]; then echo "make bench: no benchmark programs in build/bench/bin"; exit 1; fi
+	if [ $$Found = 0 ]; then echo "make bench: no benchmark programs in build/bench/bin"; exit 1; fi; \
+	echo "== bench/SolverCallgrind.sh"; bench/SolverCallgrind.sh build/bench || Failed="$$Failed SolverCallgrind"; \
+	if [ -n "$$Failed" ]; then echo "make bench: targets missed or runs failed in:$$Failed"; exit 1; fi; \
+	echo "make bench: every target met"
 
 fuzz:
 	scripts/install-deps fuzz

@@ -3,6 +3,9 @@
 // the window's default size with the wood pictures.
 #include <benchmark/benchmark.h>
 
+#include "BenchTargets.h"
+#include "QuietQt.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -101,9 +104,7 @@ BENCHMARK(FullBoardRepaint)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qInstallMessageHandler(QuietOffscreenNotes);
     QApplication App(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQuietBenchmarks(argc, argv) ? 0 : 1;
 }

@@ -2,7 +2,7 @@
 // real, shown main window with the wood pictures, stopped by the Stop button once enough
 // positions have been tested; measured against the bare search on a silent window for the
 // same positions, with the share of the time the refreshes (board, progress labels, event
-// processing) take.
+// processing) take. The window at the default Solve Refresh is judged against its target.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,10 +12,15 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <string>
+#include <vector>
 
+#include "BenchTargets.h"
+#include "QuietQt.h"
 #include "SilentSeam.h"
 #include "game/GameState.h"
 #include "mainwindow/frmGame.h"
@@ -29,6 +34,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration D) { return std::chrono::duration<double>(D).count(); }
+
+// The window's speed per bare search of each run at the default Solve Refresh.
+std::vector<double> WindowPerRaw;
 
 // Adds the time from construction to destruction to Total.
 class TimeInto {
@@ -54,6 +62,7 @@ public:
     frmSolve* Solve = nullptr;
     const GameState* Game = nullptr;
     int64_t StopAt = 0;
+    int64_t StoppedAt = 0; // the count at the refresh where Stop was clicked
     int Prompts = 0;
     std::string FirstPrompt;
     Clock::duration InEvents{};
@@ -83,8 +92,10 @@ public:
         TimeInto Timing(InEvents);
         QtPlatform::DoEvents();
         if (Solve && Solve->Searching() && Game && Game->TestedPositions >= StopAt &&
-            Solve->cmdStartStop->text() == QString::fromUtf8(SolveTexts::StopButton))
+            Solve->cmdStartStop->text() == QString::fromUtf8(SolveTexts::StopButton)) {
+            StoppedAt = Game->TestedPositions;
             Solve->cmdStartStop->click();
+        }
     }
 
 private:
@@ -175,9 +186,6 @@ void BM_SolveWindow(benchmark::State& State) {
     const auto SolveRefresh = static_cast<int16_t>(State.range(0));
     const int64_t StopAt = State.range(1);
 
-    // The yardstick first: it needs Globals to itself.
-    const RawRun Raw = RunRaw(SolveRefresh, StopAt);
-
     Globals = GlobalsModule{};
     Globals.ProgramFolder = BenchProgramFolder();
     if (Globals.ProgramFolder.empty()) {
@@ -232,7 +240,13 @@ void BM_SolveWindow(benchmark::State& State) {
         State.SkipWithError("Stop did not end the search back at the first square");
         return;
     }
-    // Both stop at the first refresh past the target, so they must have walked the same tree.
+    // The yardstick over the same tree: the window stopped at a refresh (the first whose
+    // events came after the target), so the bare search stopped at the first refresh at or
+    // past that count tests exactly as many, its unwinding included. It needs Globals to
+    // itself.
+    const GlobalsModule WindowGlobals = Globals;
+    const RawRun Raw = RunRaw(SolveRefresh, P.StoppedAt);
+    Globals = WindowGlobals;
     if (Tested != Raw.Tested) {
         State.SkipWithError("the window search and the bare search tested different counts");
         return;
@@ -241,7 +255,9 @@ void BM_SolveWindow(benchmark::State& State) {
     const double Refreshes = Seconds(P.InEvents + Game.InRestore + Form.InProgress);
     State.SetItemsProcessed(Tested);
     State.counters["raw_per_s"] = Raw.PerSecond;
-    State.counters["window_per_raw"] = (static_cast<double>(Tested) / Window) / Raw.PerSecond;
+    const double PerRaw = (static_cast<double>(Tested) / Window) / Raw.PerSecond;
+    State.counters["window_per_raw"] = PerRaw;
+    if (SolveRefresh == 1000) WindowPerRaw.push_back(PerRaw);
     State.counters["refresh_share"] = Refreshes / Window;
     State.counters["events_share"] = Seconds(P.InEvents) / Window;
     State.counters["board_share"] = Seconds(Game.InRestore) / Window;
@@ -272,10 +288,16 @@ BENCHMARK(BM_SolveWindow)
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietOffscreenNotes);
     QApplication App(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    if (!RunQuietBenchmarks(argc, argv)) return 1;
+    BenchTargets Targets;
+    if (!WindowPerRaw.empty()) {
+        std::sort(WindowPerRaw.begin(), WindowPerRaw.end());
+        Targets.AtLeast("Solve window at Solve Refresh 1000, median of its runs, per bare search",
+                        WindowPerRaw[WindowPerRaw.size() / 2], 0.9, "of its speed");
+    } else {
+        Targets.AtLeast("Solve window runs at Solve Refresh 1000 that finished", 0, 1, "runs");
+    }
+    return Targets.ExitCode();
 }

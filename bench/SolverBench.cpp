@@ -2,7 +2,7 @@
 // arrays that tries the same jumps in the same order (the yardstick) and against the same search
 // playing every position through ValidMove and Undo on the live game; what one move with its
 // take-back costs; and a fixed search of some 2 million positions from A8 for callgrind
-// (bench/solver-callgrind counts its instructions per position).
+// (bench/SolverCallgrind.sh counts its instructions per position).
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTargets.h"
 #include "LiveSearchReference.h"
 #include "SilentSeam.h"
 #include "game/GameState.h"
@@ -143,7 +144,7 @@ void BM_SameTree(benchmark::State& State) {
 }
 
 // A fixed bare search from A8, stopped at the first refresh past 2 million positions (Solve
-// Refresh 1000): the run bench/solver-callgrind counts. "positions" is its exact count.
+// Refresh 1000): the run bench/SolverCallgrind.sh counts. "positions" is its exact count.
 void BM_TwoMillionFromA8(benchmark::State& State) {
     SilentPlatform P;
     SilentWindow W;
@@ -200,4 +201,4 @@ BENCHMARK(BM_TwoMillionFromA8)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MoveAndTakeBack)->Arg(1)->Arg(2)->Arg(20);
 BENCHMARK(BM_CheckIfGameOver);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return RunQuietBenchmarks(argc, argv) ? 0 : 1; }

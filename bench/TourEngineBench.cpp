@@ -1,19 +1,25 @@
-// TourEngineBench: how fast the tour engine decides positions of random play. Before the
-// benchmarks run, it decides 10,000 positions (a seeded random first square, random jumps, a
-// prefix of random length 1..63; positions without a jump left are skipped) against the hint's
-// 2-second deadline and prints the counts, the median, the median of the possible ones, the
-// 99.9th percentile and the five slowest with their moves; then it follows the engine's
-// completion from each of the 64 first squares of an empty board and checks the tour.
+// TourEngineBench: how fast the tour engine decides, judged against the hint's targets. Before
+// the benchmarks run it decides 1,000,000 positions of random play (a seeded random first
+// square, random jumps, a prefix of random length 1..63; positions without a jump left are
+// skipped) against the hint's 2-second deadline; then it hunts for slow positions, climbing from
+// the slowest it knows by changing their tails; then it follows the engine's completion from
+// each of the 64 first squares of an empty board and checks the tour. It prints the counts, the
+// median, the median of the possible positions, the 99.9th percentile and the slowest positions
+// with their moves, and one line per target.
+//   bench_tour_engine [--positions=N] [--hunt=N] [--hunt_seed=N] [benchmark options]
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "BenchTargets.h"
 #include "game/KnightJumps.h"
 #include "shared/Squares.h"
 #include "solver/TourEngine.h"
@@ -21,7 +27,11 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int PositionCount = 10'000;
+// The run's sizes and the hunt's seed; --positions=N, --hunt=N and --hunt_seed=N change them
+// (the targets are judged on the defaults).
+int PositionCount = 1'000'000;
+int HuntDecisions = 1'000'000;
+int HuntSeed = 25;
 constexpr auto HintDeadline = std::chrono::seconds(2);
 
 struct Position {
@@ -82,70 +92,240 @@ bool IsFullTour(const std::vector<int>& Squares) {
     return Seen == ~uint64_t{0};
 }
 
-double Percentile(std::vector<double> Sorted, double Fraction) {
+double Percentile(const std::vector<double>& Sorted, double Fraction) {
     if (Sorted.empty()) return 0;
     const size_t At = std::min(Sorted.size() - 1, static_cast<size_t>(Fraction * Sorted.size()));
     return Sorted[At];
 }
 
-void ReportRandomPlay() {
+const char* VerdictName(TourVerdict V) {
+    return V == TourVerdict::Possible     ? "possible"
+           : V == TourVerdict::Impossible ? "impossible"
+                                          : "unknown";
+}
+
+// One decision, timed, with its completion checked.
+struct Decision {
+    double Micros = 0;
+    int64_t Nodes = 0;
+    TourVerdict Verdict = TourVerdict::Unknown;
+    bool BadCompletion = false;
+};
+
+Decision Decide(TourEngine& Engine, const Position& P) {
+    Decision D;
+    const auto Start = Clock::now();
+    const TourAnswer A = Engine.Decide(P.Visited(), P.Knight(), Start + HintDeadline);
+    D.Micros = std::chrono::duration<double, std::micro>(Clock::now() - Start).count();
+    D.Nodes = A.Nodes;
+    D.Verdict = A.Verdict;
+    if (A.Verdict == TourVerdict::Possible) {
+        std::vector<int> Tour = P.Moves;
+        Tour.insert(Tour.end(), A.Completion.begin(), A.Completion.end());
+        D.BadCompletion = !IsFullTour(Tour);
+    }
+    return D;
+}
+
+struct Slow {
+    Decision D;
+    Position P;
+};
+
+void PrintSlowest(std::vector<Slow> List, size_t Count) {
+    std::sort(List.begin(), List.end(),
+              [](const Slow& A, const Slow& B) { return A.D.Micros > B.D.Micros; });
+    std::printf("  slowest %zu:\n", std::min(Count, List.size()));
+    for (size_t I = 0; I < Count && I < List.size(); ++I) {
+        const Slow& S = List[I];
+        std::printf("    %.2f us, %lld nodes, %s, %zu squares: %s\n", S.D.Micros,
+                    static_cast<long long>(S.D.Nodes), VerdictName(S.D.Verdict), S.P.Moves.size(),
+                    MoveText(S.P.Moves).c_str());
+    }
+}
+
+// Keeps the Count slowest decisions seen, by time.
+class SlowestKept {
+public:
+    explicit SlowestKept(size_t Count) : Count(Count) {}
+    void Offer(const Decision& D, const Position& P) {
+        if (Kept.size() == Count && D.Micros <= Kept.back().D.Micros) return;
+        Kept.push_back({D, P});
+        std::sort(Kept.begin(), Kept.end(),
+                  [](const Slow& A, const Slow& B) { return A.D.Micros > B.D.Micros; });
+        if (Kept.size() > Count) Kept.pop_back();
+    }
+    const std::vector<Slow>& List() const { return Kept; }
+
+private:
+    size_t Count;
+    std::vector<Slow> Kept;
+};
+
+// The positions the random-play run found slowest, by nodes: where the hunt starts.
+std::vector<Position> ReportRandomPlay(BenchTargets& Targets) {
     const std::vector<Position> Positions = RandomPlayPositions(14, PositionCount);
     TourEngine Engine;
-    struct Timed {
-        double Micros;
-        size_t Index;
-        TourVerdict Verdict;
-    };
-    std::vector<Timed> Times;
+    std::vector<double> All, OfPossible;
+    All.reserve(Positions.size());
     int Possible = 0, Impossible = 0, Unknown = 0, BadCompletions = 0;
+    SlowestKept Slowest(5);
+    std::vector<std::pair<int64_t, size_t>> ByNodes;
     for (size_t I = 0; I < Positions.size(); ++I) {
-        const Position& P = Positions[I];
-        const auto Start = Clock::now();
-        const TourAnswer A = Engine.Decide(P.Visited(), P.Knight(), Start + HintDeadline);
-        const double Micros =
-            std::chrono::duration<double, std::micro>(Clock::now() - Start).count();
-        Times.push_back({Micros, I, A.Verdict});
-        if (A.Verdict == TourVerdict::Possible) {
+        const Decision D = Decide(Engine, Positions[I]);
+        All.push_back(D.Micros);
+        Slowest.Offer(D, Positions[I]);
+        ByNodes.push_back({D.Nodes, I});
+        if (D.BadCompletion) ++BadCompletions;
+        if (D.Verdict == TourVerdict::Possible) {
             ++Possible;
-            std::vector<int> Tour = P.Moves;
-            Tour.insert(Tour.end(), A.Completion.begin(), A.Completion.end());
-            if (!IsFullTour(Tour)) ++BadCompletions;
-        } else if (A.Verdict == TourVerdict::Impossible) {
+            OfPossible.push_back(D.Micros);
+        } else if (D.Verdict == TourVerdict::Impossible) {
             ++Impossible;
         } else {
             ++Unknown;
         }
     }
-    std::vector<double> All, OfPossible;
-    for (const Timed& T : Times) {
-        All.push_back(T.Micros);
-        if (T.Verdict == TourVerdict::Possible) OfPossible.push_back(T.Micros);
-    }
     std::sort(All.begin(), All.end());
     std::sort(OfPossible.begin(), OfPossible.end());
+    const auto Over = [&](double Micros) {
+        return All.end() - std::upper_bound(All.begin(), All.end(), Micros);
+    };
     std::printf("Tour engine over %d random-play positions (seed 14):\n", PositionCount);
     std::printf("  possible %d, impossible %d, undecided after 2 s %d, wrong completions %d\n",
                 Possible, Impossible, Unknown, BadCompletions);
     std::printf("  median %.2f us, median of the possible %.2f us, 99.9th percentile %.2f us, "
-                "slowest %.2f us\n",
+                "slowest %.2f us; over 1 ms %td, over 10 ms %td\n",
                 Percentile(All, 0.5), Percentile(OfPossible, 0.5), Percentile(All, 0.999),
-                All.back());
-    std::sort(Times.begin(), Times.end(),
-              [](const Timed& A, const Timed& B) { return A.Micros > B.Micros; });
-    std::printf("  slowest five:\n");
-    for (size_t I = 0; I < 5 && I < Times.size(); ++I) {
-        const Timed& T = Times[I];
-        std::printf("    %.2f us, %s, %zu squares: %s\n", T.Micros,
-                    T.Verdict == TourVerdict::Possible     ? "possible"
-                    : T.Verdict == TourVerdict::Impossible ? "impossible"
-                                                           : "unknown",
-                    Positions[T.Index].Moves.size(), MoveText(Positions[T.Index].Moves).c_str());
+                All.back(), Over(1000), Over(10000));
+    PrintSlowest(Slowest.List(), 5);
+    Targets.AtMost("random play: undecided at the 2 s deadline", Unknown, 0, "positions");
+    Targets.AtMost("random play: wrong completions", BadCompletions, 0, "positions");
+    Targets.AtMost("random play: slowest position", All.back() / 1000, 50, "ms");
+    Targets.AtMost("random play: median over possible positions", Percentile(OfPossible, 0.5), 30,
+                   "us");
+
+    std::sort(ByNodes.begin(), ByNodes.end(), std::greater<>());
+    std::vector<Position> Seeds;
+    for (size_t I = 0; I < 16 && I < ByNodes.size(); ++I)
+        Seeds.push_back(Positions[ByNodes[I].second]);
+    return Seeds;
+}
+
+// The open targets of a position's knight.
+std::vector<int> OpenTargets(const Position& P) {
+    std::vector<int> Open;
+    const uint64_t Visited = P.Visited();
+    const JumpTargets& T = JumpTable[P.Knight()];
+    for (int I = 0; I < T.Count; ++I)
+        if (!(Visited >> T.Index[I] & 1)) Open.push_back(T.Index[I]);
+    return Open;
+}
+
+// A neighbour of a position: its tail regrown at random from a cut, one move more, its last
+// square swapped for another target of the square before, or one move less. Empty when the
+// change led nowhere (no jump left, or 64 squares).
+Position Mutate(const Position& From, std::mt19937_64& Random) {
+    Position P = From;
+    switch (Random() % 4) {
+    case 0: { // regrow
+        const size_t Keep = 1 + Random() % P.Moves.size();
+        const size_t Length = std::min<size_t>(63, Keep + Random() % 12);
+        P.Moves.resize(Keep);
+        while (P.Moves.size() < Length) {
+            const std::vector<int> Open = OpenTargets(P);
+            if (Open.empty()) break;
+            P.Moves.push_back(Open[Random() % Open.size()]);
+        }
+        break;
     }
+    case 1: { // add a move
+        const std::vector<int> Open = OpenTargets(P);
+        if (Open.empty() || P.Moves.size() >= 63) return {};
+        P.Moves.push_back(Open[Random() % Open.size()]);
+        break;
+    }
+    case 2: { // swap the last square
+        if (P.Moves.size() < 2) return {};
+        P.Moves.pop_back();
+        std::vector<int> Open = OpenTargets(P);
+        Open.erase(std::remove(Open.begin(), Open.end(), From.Moves.back()), Open.end());
+        if (Open.empty()) return {};
+        P.Moves.push_back(Open[Random() % Open.size()]);
+        break;
+    }
+    default: // one move less
+        if (P.Moves.size() < 2) return {};
+        P.Moves.pop_back();
+        break;
+    }
+    if (P.Moves.size() >= 64 || !HasJump(P.Visited(), P.Knight())) return {};
+    return P;
+}
+
+// The hunt: a pool of the slowest positions found (by nodes, which the machine's speed does
+// not change), each decision a mutation of one of them; a fixed number of decisions from a
+// fixed seed, so every run climbs the same way. Each decision starts with an empty refuted
+// table, as a first question does.
+void ReportHunt(BenchTargets& Targets, std::vector<Position> Seeds) {
+    // The family the engine once found hard: possible, and impossible after A3.
+    Position Known;
+    for (const int S : {9, 26, 11, 28, 34, 40, 25, 35, 20}) Known.Moves.push_back(S);
+    Seeds.push_back(Known);
+    Known.Moves.push_back(5);
+    Seeds.push_back(Known);
+
+    std::mt19937_64 Random(static_cast<uint64_t>(HuntSeed));
+    TourEngine Engine;
+    struct Entry {
+        int64_t Nodes;
+        Position P;
+    };
+    constexpr size_t PoolSize = 32;
+    std::vector<Entry> Pool;
+    std::set<std::vector<int>> Seen;
+    int Unknown = 0, BadCompletions = 0;
+    SlowestKept Slowest(5);
+    const auto Try = [&](const Position& P) {
+        if (!Seen.insert(P.Moves).second) return;
+        Engine.ClearTable();
+        const Decision D = Decide(Engine, P);
+        if (D.Verdict == TourVerdict::Unknown) ++Unknown;
+        if (D.BadCompletion) ++BadCompletions;
+        Slowest.Offer(D, P);
+        if (Pool.size() < PoolSize || D.Nodes > Pool.back().Nodes) {
+            Pool.push_back({D.Nodes, P});
+            std::sort(Pool.begin(), Pool.end(),
+                      [](const Entry& A, const Entry& B) { return A.Nodes > B.Nodes; });
+            if (Pool.size() > PoolSize) Pool.pop_back();
+        }
+    };
+    int Decisions = 0;
+    for (const Position& P : Seeds) {
+        Try(P);
+        ++Decisions;
+    }
+    while (Decisions < HuntDecisions) {
+        // The slower half of the pool is picked more often.
+        const size_t Pick = std::min(Random() % Pool.size(), Random() % Pool.size());
+        const Position Next = Mutate(Pool[Pick].P, Random);
+        if (Next.Moves.empty()) continue;
+        Try(Next);
+        ++Decisions;
+    }
+    std::printf("Hunt for slow positions: %d decisions (seed %d), the slowest by nodes %lld\n",
+                Decisions, HuntSeed, static_cast<long long>(Pool.front().Nodes));
+    std::printf("  undecided after 2 s %d, wrong completions %d\n", Unknown, BadCompletions);
+    PrintSlowest(Slowest.List(), 5);
+    const double SlowestMs = Slowest.List().empty() ? 0 : Slowest.List().front().D.Micros / 1000;
+    Targets.AtMost("hunt: undecided at the 2 s deadline", Unknown, 0, "positions");
+    Targets.AtMost("hunt: wrong completions", BadCompletions, 0, "positions");
+    Targets.AtMost("hunt: slowest position", SlowestMs, 50, "ms");
 }
 
 // Following the hints from each first square: every hint asks the engine afresh on the
 // position reached, as the window does, and plays the first square of its completion.
-void ReportHintsFromEveryFirstSquare() {
+void ReportHintsFromEveryFirstSquare(BenchTargets& Targets) {
     TourEngine Engine;
     int Tours = 0;
     double Slowest = 0;
@@ -165,6 +345,7 @@ void ReportHintsFromEveryFirstSquare() {
     std::printf("63 hints from each of the 64 first squares: %d full tours, no take-back; "
                 "slowest square %.2f ms for all 63 hints\n",
                 Tours, Slowest);
+    Targets.AtLeast("hints from every first square: full tours", Tours, 64, "tours");
 }
 
 void BM_DecideRandomPlay(benchmark::State& State) {
@@ -189,11 +370,32 @@ BENCHMARK(BM_DecideEmptyBoard);
 
 } // namespace
 
+// Takes this program's own options out of the arguments before the benchmark library sees
+// them.
+void ReadOptions(int& Argc, char** Argv) {
+    int Kept = 1;
+    for (int I = 1; I < Argc; ++I) {
+        const std::string Arg = Argv[I];
+        const auto Value = [&](const char* Name, int& Into) {
+            const std::string Prefix = std::string("--") + Name + "=";
+            if (Arg.rfind(Prefix, 0) != 0) return false;
+            Into = std::atoi(Arg.c_str() + Prefix.size());
+            return true;
+        };
+        if (!Value("positions", PositionCount) && !Value("hunt", HuntDecisions) &&
+            !Value("hunt_seed", HuntSeed))
+            Argv[Kept++] = Argv[I];
+    }
+    Argc = Kept;
+}
+
 int main(int argc, char** argv) {
-    ReportRandomPlay();
-    ReportHintsFromEveryFirstSquare();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    ReadOptions(argc, argv);
+    BenchTargets Targets;
+    std::printf("Tour engine search built for the popcount instruction: %s\n",
+                TourEngine::UsesPopcountInstruction() ? "in use" : "not in use");
+    ReportHunt(Targets, ReportRandomPlay(Targets));
+    ReportHintsFromEveryFirstSquare(Targets);
+    if (!RunQuietBenchmarks(argc, argv)) return 1;
+    return Targets.ExitCode();
 }

@@ -12,6 +12,7 @@
 #include <random>
 #include <vector>
 
+#include "BenchTargets.h"
 #include "game/KnightJumps.h"
 #include "solver/TourEngine.h"
 #include "solver/TourReasons.h"
@@ -98,8 +99,5 @@ BENCHMARK(BM_ExplainLoss);
 
 int main(int argc, char** argv) {
     Survey();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQuietBenchmarks(argc, argv) ? 0 : 1;
 }

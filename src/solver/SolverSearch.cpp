@@ -45,7 +45,9 @@ constexpr std::array<int8_t, 8> Steps = MakeSteps();
 // s + 17 whatever the square (steps are -17..17; the targets off the board are never in the
 // mask), and a multiplication gathers those eight bits into one distinct byte per set.
 constexpr uint64_t JumpGather = 0x500400100500bc60;
-constexpr uint64_t GatherIndex(uint64_t Rotated) { return (Rotated * JumpGather) >> 56; }
+constexpr uint64_t GatherIndex(uint64_t Rotated, uint64_t Gather = JumpGather) {
+    return (Rotated * Gather) >> 56;
+}
 
 constexpr std::array<uint8_t, 256> MakeJumpSets() {
     std::array<uint8_t, 256> Sets{};
@@ -63,8 +65,29 @@ constexpr std::array<uint8_t, 256> MakeJumpSets() {
 }
 constexpr std::array<uint8_t, 256> JumpSets = MakeJumpSets();
 
-inline uint64_t OpenJumps(uint64_t Square, uint64_t Open) {
-    return JumpSets[GatherIndex(std::rotr(Open, static_cast<int>((Square - 17) & 63)))];
+// The first jump of a non-empty set. On x86-64 one bit scan gives it as a 64-bit index, where
+// the compiler's own count adds a register clear and a sign extension on every position.
+inline uint64_t FirstJump(uint64_t Jumps) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    uint64_t Index;
+    __asm__("bsfq %1, %0" : "=r"(Index) : "r"(Jumps) : "cc");
+    return Index;
+#else
+    return static_cast<uint64_t>(std::countr_zero(Jumps));
+#endif
+}
+
+// On x86-64 the rotation is spelled out: its count (Square + 47, which the instruction takes
+// modulo 64) is then computed where it is needed instead of a copy of the target on every
+// position.
+inline uint64_t OpenJumps(uint64_t Square, uint64_t Open, uint64_t Gather = JumpGather) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    uint64_t Rotated = Open;
+    __asm__("rorq %%cl, %0" : "+r"(Rotated) : "c"(Square + 47) : "cc");
+    return JumpSets[GatherIndex(Rotated, Gather)];
+#else
+    return JumpSets[GatherIndex(std::rotr(Open, static_cast<int>((Square - 17) & 63)), Gather)];
+#endif
 }
 
 // For every square, the target of each jump (bit k of a jump set is jump k); 0 for a jump off
@@ -89,9 +112,10 @@ constexpr int PathBytes = 72;      // the 65 rows, rounded up to whole 8-byte wo
 void ShowSearch(GameState& G, SolverRefresh* Progress, bool StopClock) {
     G.NoRefresh = false;
     if (StopClock) G.SetClock(false);
-    G.Win().RestoreColors(-1, -1);
+    const bool Live = StopClock || !Progress || Progress->LiveRefresh();
+    if (Live) G.Win().RestoreColors(-1, -1);
     if (Progress) Progress->UpdateProgress();
-    G.Plat().DoEvents();
+    if (Live) G.Plat().DoEvents();
     G.NoRefresh = true;
 }
 
@@ -189,21 +213,26 @@ bool BitboardSearch::Run() {
     uint64_t D = Depth;
     int Left = Countdown;
     int64_t Quick = 0; // Uncounted
-    uint64_t Last = 0; // the 64th square
+    const uint64_t RootDepth = Root;
+    // The gathering constant in a register of its own: left to itself the compiler loads the
+    // 64-bit constant again at every position (the empty statement hides its value).
+    uint64_t Gather = JumpGather;
+    __asm__("" : "+r"(Gather));
     const auto Store = [&] {
         Visited = ~Empty;
         Depth = static_cast<unsigned>(D);
         Countdown = Left;
         Uncounted = Quick;
     };
+    // The square played is empty and the one taken back is not: one bit flips either way.
     const auto Play = [&](uint64_t Target) {
         Path[D] = static_cast<uint8_t>(Target);
-        Empty &= ~(uint64_t{1} << Target);
+        Empty ^= uint64_t{1} << Target;
         ++D;
     };
     const auto TakeBack = [&] {
         --D;
-        Empty |= uint64_t{1} << Path[D];
+        Empty ^= uint64_t{1} << Path[D];
     };
     const auto RefreshHere = [&] {
         Store();
@@ -243,20 +272,22 @@ bool BitboardSearch::Run() {
     uint64_t Jumps = OpenJumps(Square, RootOpen);
     if (--Left == 0 && RefreshHere()) goto Unwind;
     if (D == 63 && Jumps != 0) {
-        Last = Targets[std::countr_zero(Jumps)];
+        Path[D] = Targets[std::countr_zero(Jumps)];
         goto LastSquare;
     }
 
     for (;;) {
         while (Jumps != 0) {
-            const uint64_t Target = Targets[std::countr_zero(Jumps)];
+            const uint64_t Target = Targets[FirstJump(Jumps)];
             Jumps &= Jumps - 1;
             // Its row of the move list, which stays as redo data when it is taken back.
             Path[D] = static_cast<uint8_t>(Target);
             const uint64_t Open = TargetMasks[Target] & Empty;
             if (Open == 0) {
-                // A dead end (never the 64th square, see below): its invocation counts itself
-                // and may refresh; it tries nothing.
+                // With 63 squares on the board an open jump can only be to the last square,
+                // which has no open jump: the tour.
+                if (D == 63) goto LastSquare;
+                // A dead end: its invocation counts itself and may refresh; it tries nothing.
                 if (--Left == 0) {
                     Play(Target);
                     const bool Stop = RefreshHere();
@@ -268,15 +299,10 @@ bool BitboardSearch::Run() {
             Rest[D] = static_cast<uint8_t>(Jumps);
             Play(Target);
             Targets = JumpTargets[Target].data();
-            Jumps = OpenJumps(Target, Open);
+            Jumps = OpenJumps(Target, Open, Gather);
             if (--Left == 0 && RefreshHere()) goto Unwind;
-            // With 63 squares on the board an open jump can only be to the last one.
-            if (D == 63 && Jumps != 0) {
-                Last = Targets[std::countr_zero(Jumps)];
-                goto LastSquare;
-            }
         }
-        if (D == Root) return NotSolvedHere();
+        if (D == RootDepth) return NotSolvedHere();
         TakeBack();
         Targets = JumpTargets[Path[D - 1]].data();
         Jumps = Rest[D];
@@ -290,10 +316,7 @@ Unwind:
             const uint64_t Target = Targets[std::countr_zero(Jumps)];
             Jumps &= Jumps - 1;
             Path[D] = static_cast<uint8_t>(Target);
-            if (D == 63) {
-                Last = Target;
-                goto LastSquare;
-            }
+            if (D == 63) goto LastSquare;
             ++Quick;
         }
         if (D == Root) return NotSolvedHere();
@@ -303,9 +326,11 @@ Unwind:
     }
 
 LastSquare:
-    // The tour: its 64th invocation reports success before anything else.
+    // The tour, its last square on its row already: its 64th invocation reports success before
+    // anything else. Every square is visited now.
     ++Quick;
-    Play(Last);
+    Empty = 0;
+    ++D;
     return SolvedHere();
 }
 

@@ -12,6 +12,12 @@ class SolverRefresh {
 public:
     virtual ~SolverRefresh() = default;
     virtual void UpdateProgress() = 0;
+    // Asked at each refresh before anything else: whether this refresh repaints the board and
+    // processes pending window events (UpdateProgress is called at every refresh). A window
+    // whose board shows only some refreshes may let those that come very soon after the last
+    // event processing pass without either; no one can tell, and the search's counts, results
+    // and refresh points do not depend on the answer. The refresh at success always does both.
+    virtual bool LiveRefresh() { return true; }
 };
 
 // Looks for a full 64-square tour from the knight's square by trying the jumps in SolverJumps

@@ -1,237 +1,76 @@
-// TourEngine: the tour decider. A completion of a position is a path that starts on the
-// knight's square K and visits every free (unvisited) square exactly once, each step a knight
-// jump. Every pruning below names a property that all such paths have; a position without it
-// has no completion, so refusing it never loses a tour.
+// TourEngine: the tour decider's calls: the tie orders and restarts of Decide, and the choice
+// of the search's build for the processor. The search and its prunings are in
+// TourEngineSearch.inc.
 #include "solver/TourEngine.h"
 
 #include <array>
 #include <bit>
 
-#include "game/KnightJumps.h"
+#include "solver/TourEngineSearch.h"
 
 namespace {
 
 constexpr uint64_t Bit(int Square) { return uint64_t{1} << Square; }
 
-// The squares of each colour: colour 0 where X + Y is even (A8 is one), 1 where it is odd.
-constexpr uint64_t MakeColourMask(int Colour) {
-    uint64_t Mask = 0;
-    for (int S = 0; S < 64; ++S)
-        if (((S / 8 + S % 8) & 1) == Colour) Mask |= Bit(S);
-    return Mask;
-}
-constexpr uint64_t ColourMask[2] = {MakeColourMask(0), MakeColourMask(1)};
-constexpr int ColourOf(int Square) { return (Square / 8 + Square % 8) & 1; }
-
-// The set of squares a knight reaches from any square of a set, by shifting the whole board:
-// a jump (DX, DY) moves bit X * 8 + Y by DX * 8 + DY. Columns fall off the ends of the word by
-// themselves; rows would wrap into the next column, so the sources are masked by row.
-struct BoardShift {
-    int By;
-    uint64_t From;
+// A processor with the popcount instruction counts the squares of a set in one instruction,
+// where the code for every x86-64 processor needs a dozen; the engine counts at every square
+// it examines, so it picks the search built for that instruction whenever it may.
+struct SearchBuild {
+    int (*Search)(TourSearchState&, uint64_t, int, int);
+    bool (*Prune)(uint32_t, uint64_t, int, uint64_t&);
 };
-constexpr std::array<BoardShift, 8> MakeShifts() {
-    std::array<BoardShift, 8> Shifts{};
-    for (int J = 0; J < 8; ++J) {
-        const Jump& D = SolverJumps[J];
-        Shifts[J].By = D.DX * 8 + D.DY;
+SearchBuild PickBuild() {
+#if defined(CALVETRA_POPCOUNT_BUILD)
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("popcnt"))
+        return {TourSearchPopcount::Search, TourSearchPopcount::Prune};
+#endif
+    return {TourSearchBaseline::Search, TourSearchBaseline::Prune};
+}
+// Picked at the first use, whenever that is.
+const SearchBuild& Active() {
+    static const SearchBuild Build = PickBuild();
+    return Build;
+}
+
+// The order among targets of equal onward degree. Squares near the edge have few ways in and
+// are the first to be cut off, so visiting them early avoids long searches behind a square
+// that was doomed from the start: the first attempt prefers the square farther from the
+// centre. Any order gives a complete search; a search that takes long in one order is often
+// short in another, so the later attempts (see Decide) use other orders, one table each.
+constexpr int TieOrders = 8;
+constexpr std::array<std::array<uint8_t, 64>, TieOrders> MakeTieRanks() {
+    std::array<std::array<uint8_t, 64>, TieOrders> Ranks{};
+    for (int S = 0; S < 64; ++S) {
+        const int DX = 2 * (S / 8) - 7, DY = 2 * (S % 8) - 7; // odd: 2..98 from the centre
+        Ranks[0][S] = static_cast<uint8_t>((98 - DX * DX - DY * DY) / 2);
+    }
+    uint64_t Seed = 0x2545F4914F6CDD1Dull;
+    for (int Order = 1; Order < TieOrders; ++Order)
         for (int S = 0; S < 64; ++S) {
-            const int X = S / 8 + D.DX, Y = S % 8 + D.DY;
-            if (X >= 0 && X <= 7 && Y >= 0 && Y <= 7) Shifts[J].From |= Bit(S);
+            Seed = Seed * 6364136223846793005ull + 1442695040888963407ull;
+            Ranks[Order][S] = static_cast<uint8_t>(Seed >> 58);
         }
-    }
-    return Shifts;
+    return Ranks;
 }
-constexpr std::array<BoardShift, 8> Shifts = MakeShifts();
+constexpr std::array<std::array<uint8_t, 64>, TieOrders> TieRanks = MakeTieRanks();
+constexpr std::array<uint8_t, 64> NoTieRanks{}; // ties keep the solver's jump order
 
-inline uint64_t Shifted(uint64_t Set, int By) { return By >= 0 ? Set << By : Set >> -By; }
-
-inline uint64_t Attacks(uint64_t Set) {
-    uint64_t Reached = 0;
-    for (const BoardShift& S : Shifts) Reached |= Shifted(Set & S.From, S.By);
-    return Reached;
-}
-
-// The squares with at least one and at least two jumps from a square of Set.
-struct Cover {
-    uint64_t One = 0, Two = 0;
-};
-inline Cover Covered(uint64_t Set) {
-    Cover C;
-    for (const BoardShift& S : Shifts) {
-        const uint64_t Reached = Shifted(Set & S.From, S.By);
-        C.Two |= C.One & Reached;
-        C.One |= Reached;
-    }
-    return C;
-}
-
-// ---------------------------------------------------------------- forced edges
-//
-// Think of a completion K = P0, P1, ..., Pn as a cycle through one extra point Z ("the end"):
-// K - P1 - ... - Pn - Z - K. In that cycle every free square has exactly two neighbours (a
-// jump or Z), K has exactly one jump, and Z has exactly one free square. So:
-//  - a free square with exactly two possible neighbours left uses both ("forced"); K with one
-//    possible jump uses it;
-//  - a square whose needed neighbours are all forced uses no other: its remaining jumps (and
-//    its link to Z) are struck out;
-//  - a square with fewer possible neighbours than it needs, a second free square forced to Z,
-//    or no square left that may link to Z, means no completion;
-//  - forced jumps form chains; a jump joining the two ends of one chain would close a loop,
-//    which a path never has, so it is struck out (forcing it is a contradiction);
-//  - the chain that starts at K ends the tour only if it already covers every free square, so
-//    until then its far end may not link to Z.
-// Only squares of the colour the last square must have (see Parity) may link to Z.
-// Striking out and forcing repeat until nothing changes. The jumps from K that survive are the
-// only first steps a completion can take.
-class ForcedEdges {
-public:
-    ForcedEdges(uint64_t Free, int Knight, uint64_t MayEnd) : K(Knight) {
-        N = std::popcount(Free);
-        All = Free | Bit(Knight);
-        for (uint64_t Rest = All; Rest; Rest &= Rest - 1) {
-            const int V = std::countr_zero(Rest);
-            Adj[V] = JumpMask[V] & All;
-            Forced[V] = 0;
-            End[V] = static_cast<uint8_t>(V);
-            Size[V] = 1;
-        }
-        ZFree = MayEnd & Free;
-        Work = All;
-    }
-
-    // False when the position is doomed; else the surviving jumps from the knight in Moves.
-    bool Run(uint64_t& Moves) {
-        if (ZFree == 0) return false;
-        while (Work && !Contradiction) {
-            const int V = std::countr_zero(Work);
-            Work &= Work - 1;
-            Examine(V);
-        }
-        Moves = Adj[K];
-        return !Contradiction;
-    }
-
-private:
-    int K;
-    int N = 0;
-    uint64_t All = 0; // free squares and the knight
-    uint64_t Adj[64];
-    uint64_t Forced[64];
-    uint8_t End[64];  // at a chain's end: its other end
-    uint8_t Size[64]; // at a chain's end: the squares in the chain
-    uint64_t ZFree = 0, ZForced = 0;
-    uint64_t Work = 0;
-    bool Contradiction = false;
-
-    bool HasZ(uint64_t Set, int V) const { return (Set >> V) & 1; }
-    int Need(int V) const { return V == K ? 1 : 2; }
-    int Degree(int V) const { return std::popcount(Adj[V]) + (HasZ(ZFree, V) ? 1 : 0); }
-    int ForcedCount(int V) const { return std::popcount(Forced[V]) + (HasZ(ZForced, V) ? 1 : 0); }
-
-    void Examine(int V) {
-        const int Needed = Need(V), Deg = Degree(V), Fixed = ForcedCount(V);
-        if (Deg < Needed) {
-            Contradiction = true;
-        } else if (Fixed == Needed && Deg > Needed) {
-            for (uint64_t Rest = Adj[V] & ~Forced[V]; Rest; Rest &= Rest - 1)
-                StrikeOut(V, std::countr_zero(Rest));
-            if (HasZ(ZFree, V) && !HasZ(ZForced, V)) StrikeOutZ(V);
-        } else if (Deg == Needed && Fixed < Needed) {
-            for (uint64_t Rest = Adj[V] & ~Forced[V]; Rest && !Contradiction; Rest &= Rest - 1)
-                Force(V, std::countr_zero(Rest));
-            if (!Contradiction && HasZ(ZFree, V) && !HasZ(ZForced, V)) ForceZ(V);
-        }
-    }
-
-    void StrikeOut(int A, int B) {
-        Adj[A] &= ~Bit(B);
-        Adj[B] &= ~Bit(A);
-        Work |= Bit(A) | Bit(B);
-    }
-    void StrikeOutZ(int V) {
-        ZFree &= ~Bit(V);
-        Work |= Bit(V);
-        if (ZFree == 0) Contradiction = true;
-    }
-
-    void Force(int A, int B) {
-        if (Forced[A] & Bit(B)) return;
-        if (ForcedCount(A) >= Need(A) || ForcedCount(B) >= Need(B)) {
-            Contradiction = true;
-            return;
-        }
-        // Both are chain ends (fewer than two forced jumps each).
-        const int EndA = End[A], EndB = End[B];
-        if (EndA == B) { // would close a loop
-            Contradiction = true;
-            return;
-        }
-        Forced[A] |= Bit(B);
-        Forced[B] |= Bit(A);
-        const uint8_t Joined = static_cast<uint8_t>(Size[A] + Size[B]);
-        End[EndA] = static_cast<uint8_t>(EndB);
-        End[EndB] = static_cast<uint8_t>(EndA);
-        Size[EndA] = Size[EndB] = Joined;
-        Work |= Bit(A) | Bit(B);
-        // (A chain of two is its own closing jump, which stays.)
-        if ((Adj[EndA] & ~Forced[EndA]) & Bit(EndB)) StrikeOut(EndA, EndB);
-        if (EndA == K || EndB == K) {
-            const int Far = EndA == K ? EndB : EndA;
-            if (Joined < N + 1) {
-                if (HasZ(ZForced, Far))
-                    Contradiction = true;
-                else if (HasZ(ZFree, Far))
-                    StrikeOutZ(Far);
-            }
-        }
-    }
-
-    void ForceZ(int V) {
-        if (ZForced != 0 || ForcedCount(V) >= 2) { // Z takes one free square only
-            Contradiction = true;
-            return;
-        }
-        ZForced = Bit(V);
-        Work |= Bit(V);
-        for (uint64_t Rest = ZFree & ~Bit(V); Rest; Rest &= Rest - 1)
-            StrikeOutZ(std::countr_zero(Rest));
-        if (End[V] == K && Size[V] < N + 1) Contradiction = true;
-    }
-};
+// The nodes of each attempt but the last, which runs until it is done or the deadline passes.
+constexpr int64_t FirstBudget = 1000;
+constexpr int64_t BudgetGrowth = 4;
 
 } // namespace
 
-// ---------------------------------------------------------------- refuted table
-
-// Positions proved to have no completion, keyed by the free squares and the knight's square:
-// those two decide the answer whatever moves led there, so an entry stays true for ever and
-// across calls. Direct-mapped: a new entry replaces the old one in its slot.
-struct TourEngine::Table {
-    static constexpr int Bits = 16;
-    struct Slot {
-        uint64_t Free = 0;
-        int Knight = -1;
-    };
-    std::vector<Slot> Slots = std::vector<Slot>(size_t{1} << Bits);
-    static size_t Hash(uint64_t Free, int Knight) {
-        const uint64_t H =
-            (Free ^ (uint64_t(Knight) * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull;
-        return static_cast<size_t>(H >> (64 - Bits));
-    }
-    bool Contains(uint64_t Free, int Knight) const {
-        const Slot& S = Slots[Hash(Free, Knight)];
-        return S.Knight == Knight && S.Free == Free;
-    }
-    void Add(uint64_t Free, int Knight) { Slots[Hash(Free, Knight)] = {Free, Knight}; }
-};
-
-TourEngine::TourEngine(uint32_t EnabledRules)
-    : Rules(EnabledRules), Refutations(std::make_unique<Table>()) {}
+TourEngine::TourEngine(uint32_t EnabledRules) : State(std::make_unique<TourSearchState>()) {
+    State->Rules = EnabledRules;
+}
 
 TourEngine::~TourEngine() = default;
 
-void TourEngine::ClearTable() { Refutations = std::make_unique<Table>(); }
+void TourEngine::ClearTable() { State->Refutations.Clear(); }
+
+bool TourEngine::UsesPopcountInstruction() { return Active().Search != TourSearchBaseline::Search; }
 
 uint64_t VisitedMask(const int* Squares, int Count) {
     uint64_t Visited = 0;
@@ -239,139 +78,46 @@ uint64_t VisitedMask(const int* Squares, int Count) {
     return Visited;
 }
 
-// ---------------------------------------------------------------- the prunings
-
-bool TourEngine::Prune(uint64_t Free, int Knight, uint64_t& Moves) const {
-    Moves = JumpMask[Knight] & Free;
-    // The rule of the game itself: with squares left, the knight needs a jump.
-    if (Moves == 0) return false;
-    const int Left = std::popcount(Free);
-
-    // Parity: every jump changes the square's colour, so P1, P3, ... have the colour opposite
-    // to K's and P2, P4, ... K's own. Of the free squares, ceil(n / 2) must be of the other
-    // colour and floor(n / 2) of K's, and the last square Pn has K's colour exactly when n is
-    // even.
-    uint64_t MayEnd = ~uint64_t{0};
-    if (Rules & TourRules::Parity) {
-        const int Own = ColourOf(Knight);
-        const int Other = std::popcount(Free & ColourMask[1 - Own]);
-        if (Other != Left - Left / 2) return false;
-        MayEnd = ColourMask[Own ^ (Left & 1)];
-    }
-
-    if (Rules & (TourRules::Unreachable | TourRules::SingleWayIn)) {
-        // Ways in: the free squares and the knight a free square can be reached from.
-        const Cover C = Covered(Free | Bit(Knight));
-        // Unreachable: every free square is entered from P(i-1), a free square or K.
-        if ((Rules & TourRules::Unreachable) && (Free & ~C.One)) return false;
-        // Single way in: a free square with one neighbour among the free squares and K has
-        // only one path neighbour, so it is an end of the path; K is the other end, so it is
-        // Pn. Only one square can be Pn, and it has the colour parity gives the last square.
-        if (Rules & TourRules::SingleWayIn) {
-            const uint64_t Single = Free & C.One & ~C.Two;
-            if (Single & (Single - 1)) return false;
-            if (Single & ~MayEnd) return false;
-        }
-    }
-
-    // Cut off: P1 .. Pn are all free and each is a jump from the one before, so the free
-    // squares form one connected piece that holds a jump target of K. Flood from one target.
-    if (Rules & TourRules::CutOff) {
-        uint64_t Reached = Moves & (~Moves + 1);
-        for (;;) {
-            const uint64_t Next = Reached | (Attacks(Reached) & Free);
-            if (Next == Reached) break;
-            Reached = Next;
-        }
-        if (Reached != Free) return false;
-    }
-
-    if (Rules & TourRules::ForcedEdges) {
-        ForcedEdges Edges(Free, Knight, MayEnd);
-        if (!Edges.Run(Moves)) return false;
-        if (Moves == 0) return false;
-    }
-    return true;
-}
-
 bool TourEngine::RefutedAtOnce(uint64_t Visited, int Knight) const {
     const uint64_t Free = ~(Visited | Bit(Knight));
     if (Free == 0) return false;
     uint64_t Moves = 0;
-    return !Prune(Free, Knight, Moves);
-}
-
-// ---------------------------------------------------------------- the search
-
-// 1: a completion was found (its squares are in Path from Depth on), 0: none exists, -1: the
-// deadline passed or a stop was asked for.
-int TourEngine::Search(uint64_t Free, int Knight, int Depth) {
-    if (Free == 0) return 1;
-    ++Nodes;
-    if ((Nodes & 1023) == 0 &&
-        ((Stop && Stop->load(std::memory_order_relaxed)) || Clock::now() >= Deadline)) {
-        Aborted = true;
-        return -1;
-    }
-    const bool UseTable = (Rules & TourRules::Refuted) != 0;
-    if (UseTable && Refutations->Contains(Free, Knight)) {
-        ++TableHits;
-        return 0;
-    }
-    uint64_t Moves = 0;
-    if (!Prune(Free, Knight, Moves)) {
-        if (UseTable) Refutations->Add(Free, Knight);
-        return 0;
-    }
-
-    // Warnsdorff: the target with the fewest onward jumps first; ties keep the solver's jump
-    // order, so the same position always gives the same completion.
-    int Order[8];
-    int Keys[8];
-    int Count = 0;
-    const JumpTargets& Targets = JumpTable[Knight];
-    for (int I = 0; I < Targets.Count; ++I) {
-        const int Target = Targets.Index[I];
-        if (!(Moves & Bit(Target))) continue;
-        const int Key = std::popcount(JumpMask[Target] & Free);
-        int At = Count++;
-        while (At > 0 && Keys[At - 1] > Key) {
-            Keys[At] = Keys[At - 1];
-            Order[At] = Order[At - 1];
-            --At;
-        }
-        Keys[At] = Key;
-        Order[At] = Target;
-    }
-    for (int I = 0; I < Count; ++I) {
-        const int Target = Order[I];
-        const int Result = Search(Free & ~Bit(Target), Target, Depth + 1);
-        if (Result == 1) {
-            Path[Depth] = Target;
-            return 1;
-        }
-        if (Result < 0) return -1;
-    }
-    if (UseTable) Refutations->Add(Free, Knight);
-    return 0;
+    return !Active().Prune(State->Rules, Free, Knight, Moves);
 }
 
 TourAnswer TourEngine::Decide(uint64_t Visited, int Knight, Clock::time_point Until,
                               const std::atomic<bool>* StopFlag) {
     TourAnswer Answer;
-    Deadline = Until;
-    Stop = StopFlag;
-    Aborted = false;
-    Nodes = 0;
-    TableHits = 0;
-    if ((Stop && Stop->load()) || Clock::now() >= Deadline) return Answer;
+    TourSearchState& S = *State;
+    S.Deadline = Until;
+    S.Stop = StopFlag;
+    S.Aborted = false;
+    S.Nodes = 0;
+    S.TableHits = 0;
+    if ((StopFlag && StopFlag->load()) || Clock::now() >= Until) return Answer;
     const uint64_t Free = ~(Visited | Bit(Knight));
-    const int Result = Search(Free, Knight, 0);
-    Answer.Nodes = Nodes;
-    Answer.TableHits = TableHits;
+    // Restarts: each attempt is a complete search in its own tie order, broken off when its
+    // nodes run out; the next one has more. A broken-off attempt proves nothing and adds
+    // nothing to the refuted table (only finished refutations are added, and those hold
+    // whatever the order), so the first attempt that finishes decides; the last attempt has
+    // no limit but the deadline, so the answer is Unknown only when time runs out.
+    const bool Restarting = (S.Rules & TourRules::Restarts) != 0;
+    int64_t Budget = FirstBudget;
+    int Result = -1;
+    for (int Attempt = 0; Attempt < TieOrders; ++Attempt) {
+        const bool Last = !Restarting || Attempt + 1 == TieOrders;
+        S.TieRank = Attempt > 0 || (S.Rules & TourRules::EdgeFirst) ? TieRanks[Attempt].data()
+                                                                    : NoTieRanks.data();
+        S.NodeBudget = Last ? INT64_MAX : S.Nodes + Budget;
+        Budget *= BudgetGrowth;
+        Result = Active().Search(S, Free, Knight, 0);
+        if (Result >= 0 || S.Aborted || Last) break;
+    }
+    Answer.Nodes = S.Nodes;
+    Answer.TableHits = S.TableHits;
     if (Result == 1) {
         Answer.Verdict = TourVerdict::Possible;
-        Answer.Completion.assign(Path, Path + std::popcount(Free));
+        Answer.Completion.assign(S.Path, S.Path + std::popcount(Free));
     } else if (Result == 0) {
         Answer.Verdict = TourVerdict::Impossible;
     }

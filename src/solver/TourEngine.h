@@ -1,8 +1,9 @@
 // TourEngine: decides whether a position can still be completed to a full 64-square tour and,
 // when it can, gives one completion. It works on a copy of the position (a 64-bit board of
 // visited squares and the knight's square), never on the live game, so it may run on a worker
-// thread. A Warnsdorff-ordered depth-first search with sound prunings; a deadline and a stop
-// flag make it answer Unknown instead of guessing. The Solve command's search is separate and
+// thread. A Warnsdorff-ordered depth-first search with sound prunings, restarted in other tie
+// orders when it takes long; a deadline and a stop flag make it answer Unknown instead of
+// guessing. The Solve command's search is separate and
 // keeps its own fixed order.
 #pragma once
 
@@ -12,7 +13,8 @@
 #include <memory>
 #include <vector>
 
-// The prunings, each of which can be switched off (tests show what each one proves alone).
+// The prunings and search choices, each of which can be switched off (tests show what each
+// one does alone).
 namespace TourRules {
 inline constexpr uint32_t Parity = 1u << 0;      // colour count of the squares left
 inline constexpr uint32_t Unreachable = 1u << 1; // a square nothing can jump to
@@ -20,7 +22,10 @@ inline constexpr uint32_t SingleWayIn = 1u << 2; // more than one square that mu
 inline constexpr uint32_t CutOff = 1u << 3;      // squares cut off from the knight
 inline constexpr uint32_t ForcedEdges = 1u << 4; // jumps forced by squares with two ways in
 inline constexpr uint32_t Refuted = 1u << 5;     // the table of positions already refuted
-inline constexpr uint32_t All = (1u << 6) - 1;
+inline constexpr uint32_t Pigeonhole = 1u << 6;  // too many squares of two jumps on one square
+inline constexpr uint32_t EdgeFirst = 1u << 7;   // ties go to the square farther from the centre
+inline constexpr uint32_t Restarts = 1u << 8;    // searches again with a new tie order
+inline constexpr uint32_t All = (1u << 9) - 1;
 } // namespace TourRules
 
 enum class TourVerdict : uint8_t { Possible, Impossible, Unknown };
@@ -32,6 +37,8 @@ struct TourAnswer {
     int64_t Nodes = 0;     // positions the search entered
     int64_t TableHits = 0; // positions answered by the refuted table
 };
+
+struct TourSearchState;
 
 class TourEngine {
 public:
@@ -54,22 +61,11 @@ public:
     // this empties it.
     void ClearTable();
 
-private:
-    struct Table;
-    uint32_t Rules;
-    std::unique_ptr<Table> Refutations;
-    // The state of one Decide call.
-    Clock::time_point Deadline{};
-    const std::atomic<bool>* Stop = nullptr;
-    bool Aborted = false;
-    int64_t Nodes = 0;
-    int64_t TableHits = 0;
-    int Path[64] = {};
+    // True when the search runs with the processor's popcount instruction.
+    static bool UsesPopcountInstruction();
 
-    int Search(uint64_t Free, int Knight, int Depth);
-    // Applies the rules to a position with Free squares left; false when it is doomed, else
-    // the jumps from the knight that a completion may still use in Moves.
-    bool Prune(uint64_t Free, int Knight, uint64_t& Moves) const;
+private:
+    std::unique_ptr<TourSearchState> State;
 };
 
 // The position after the first Count squares of a list of square indices.

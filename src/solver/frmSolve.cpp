@@ -152,13 +152,25 @@ void frmSolve::UpdateProgress() {
         return;
     }
     // During a search the position changes far faster than anyone can see. A refresh is shown
-    // at most once per paint interval: its labels are set and the board, which holds every
-    // change until then, is painted in the same event processing, so both show one position.
-    if (RefreshShown.isValid() && RefreshShown.elapsed() < SearchPaintInterval) return;
+    // at most once per paint interval (LiveRefresh picks it): its labels are set and the board,
+    // which holds every change until then, is painted in the same event processing, so both
+    // show one position.
+    if (!ShowThisRefresh) return;
+    ShowThisRefresh = false;
     RefreshShown.start();
     SetProgressLabels();
     Link.SetBoardPaintInterval(0);
     Link.SetBoardPaintInterval(HeldBoardPaint);
+}
+
+bool frmSolve::LiveRefresh() {
+    if (!SearchRunning) return true;
+    ShowThisRefresh = !RefreshShown.isValid() || RefreshShown.elapsed() >= SearchPaintInterval;
+    if (!ShowThisRefresh && EventsProcessed.isValid() &&
+        EventsProcessed.nsecsElapsed() < SearchEventInterval)
+        return false;
+    EventsProcessed.start();
+    return true;
 }
 
 void frmSolve::SetProgressLabels() {
@@ -199,6 +211,8 @@ void frmSolve::Start() {
 
     SearchRunning = true;
     RefreshShown.invalidate();
+    EventsProcessed.invalidate();
+    ShowThisRefresh = false;
     Link.SetBoardPaintInterval(HeldBoardPaint);
     const bool Solved = SolveTheGameNoRefresh(G, this);
     Link.SetBoardPaintInterval(0);

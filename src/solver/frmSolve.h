@@ -61,6 +61,11 @@ public:
     // Meanwhile the board holds its changes until the window shows a refresh (ms; far longer
     // than any refresh takes).
     static constexpr int HeldBoardPaint = 3'600'000;
+    // The board is brought up to date and pending events are processed at a refresh when this
+    // long has passed since they last were (ns), or when the refresh is shown: no one can tell
+    // the difference, and doing both at every refresh would cost the search a quarter of its
+    // speed.
+    static constexpr qint64 SearchEventInterval = 1'000'000;
 
     // Builds the window and runs its load step (Start ready, progress of the current game).
     frmSolve(GameState& Game, MainWindowLink& Link, QWidget* Parent = nullptr);
@@ -83,8 +88,9 @@ public:
     // True while a search is on the stack (also while it unwinds after Stop).
     bool Searching() const { return SearchRunning; }
 
-    // ---- SolverRefresh: the three progress labels ----
+    // ---- SolverRefresh: the three progress labels, and when events are processed ----
     void UpdateProgress() override;
+    bool LiveRefresh() override;
 
     // ---- controls ----
     QGroupBox* fraRefresh = nullptr;
@@ -117,7 +123,9 @@ private:
     MainWindowLink& Link;
     int16_t Initial = 0;
     bool SearchRunning = false;
-    QElapsedTimer RefreshShown; // since the board and the labels last showed a refresh
+    QElapsedTimer RefreshShown;    // since the board and the labels last showed a refresh
+    QElapsedTimer EventsProcessed; // since a refresh last processed pending events
+    bool ShowThisRefresh = false;  // the live refresh under way is the one shown
     bool Backtracking = false;
     bool Unloading = false;
     // Closed while a search was on the stack: the window is hidden and leaves its modal loop

@@ -8,6 +8,7 @@
 
 #include "SolverFixture.h"
 #include "solver/TourEngine.h"
+#include "solver/TourEngineSearch.h"
 
 namespace {
 
@@ -154,6 +155,34 @@ TEST_F(TourEngineVsSolver, AgreesOnASeededSoakFromFortyMovesOn) {
     EXPECT_GT(Possible, 50) << "the soak must hold possible positions too";
 }
 
+TEST(TourEngine, EveryRuleAndSearchChoiceLeavesTheVerdictsAlone) {
+    // The pigeonhole step, the tie order and the restarts change how fast, never what: the
+    // same seeded positions (from 30 squares on, where every variant is quick) get the same
+    // verdict from each variant, and every completion is a tour.
+    const uint32_t Variants[] = {
+        TourRules::All & ~TourRules::Pigeonhole, TourRules::All & ~TourRules::EdgeFirst,
+        TourRules::All & ~TourRules::Restarts, TourRules::All & ~TourRules::Refuted};
+    std::mt19937 Random(2526);
+    TourEngine Engine, Guide;
+    int Possible = 0;
+    for (int Game = 0; Game < 150; ++Game) {
+        const std::vector<Square> Moves = RandomPlay(Random, 30, Guide, Game % 2 == 1);
+        const TourAnswer A = DecideAfter(Engine, Moves);
+        ASSERT_NE(A.Verdict, TourVerdict::Unknown) << "game " << Game;
+        if (A.Verdict == TourVerdict::Possible) ++Possible;
+        for (const uint32_t Rules : Variants) {
+            TourEngine Variant(Rules);
+            const TourAnswer V = DecideAfter(Variant, Moves);
+            EXPECT_EQ(V.Verdict, A.Verdict) << "game " << Game << ", rules " << Rules;
+            if (V.Verdict == TourVerdict::Possible) {
+                EXPECT_TRUE(CompletesTheTour(Moves, V.Completion))
+                    << "game " << Game << ", rules " << Rules;
+            }
+        }
+    }
+    EXPECT_GT(Possible, 30) << "possible positions are compared too";
+}
+
 TEST(TourEngine, CompletesEveryFirstSquareOfAnEmptyBoardAndRepeatsItself) {
     TourEngine Engine;
     for (int16_t Index = 0; Index < 64; ++Index) {
@@ -225,6 +254,109 @@ TEST_P(TourEngineRule, ProvesItsPositionDoomedWithoutSearching) {
 
 INSTANTIATE_TEST_SUITE_P(Rules, TourEngineRule, ::testing::ValuesIn(RuleCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
+
+namespace {
+
+// B7 D6 B5 D4 E6 F8 D7 E5 C4: a full tour is possible; after A3 it is not.
+const char* const NineSquares = "1 1 3 2 1 3 3 4 4 2 5 0 3 1 4 3 2 4";
+const char* const NineSquaresThenA3 = "1 1 3 2 1 3 3 4 4 2 5 0 3 1 4 3 2 4 0 5";
+
+uint64_t VisitedBy(const std::vector<int>& Squares) {
+    return VisitedMask(Squares.data(), static_cast<int>(Squares.size()));
+}
+
+} // namespace
+
+TEST(TourEngine, ThePigeonholeStepRefutesWhatForcedEdgesAloneCannot) {
+    // Doomed after A3, but the forced-edge pass alone does not see it: more squares with two
+    // jumps left are jumps of one square than it can serve, when only one can be last.
+    const std::vector<int> Squares = Indices(ParseSquares(NineSquaresThenA3));
+    const uint64_t Visited = VisitedBy(Squares);
+    EXPECT_FALSE(
+        TourEngine(TourRules::All & ~TourRules::Pigeonhole).RefutedAtOnce(Visited, Squares.back()));
+    EXPECT_TRUE(TourEngine(TourRules::ForcedEdges | TourRules::Pigeonhole)
+                    .RefutedAtOnce(Visited, Squares.back()));
+    EXPECT_FALSE(TourEngine(TourRules::Pigeonhole).RefutedAtOnce(Visited, Squares.back()))
+        << "a step of the forced-edge pass, nothing alone";
+
+    // The position before: its first try, A3, is refuted at once, and a tour follows.
+    TourEngine Engine;
+    const std::vector<Square> Moves = ParseSquares(NineSquares);
+    const TourAnswer A = DecideAfter(Engine, Moves);
+    ASSERT_EQ(A.Verdict, TourVerdict::Possible);
+    EXPECT_TRUE(CompletesTheTour(Moves, A.Completion));
+    EXPECT_LT(A.Nodes, 100);
+}
+
+TEST(TourEngine, TiesGoToTheSquareFartherFromTheCentre) {
+    // D6 C4 A3 C2 A1 B3 D2 E4 C5 D7: in the solver's jump order the search wanders into the
+    // middle of the board first and must come back; preferring the edge, it never backtracks.
+    const std::vector<Square> Moves = ParseSquares("3 2 2 4 0 5 2 6 0 7 1 5 3 6 4 4 2 3 3 1");
+    const int Left = 64 - static_cast<int>(Moves.size());
+    TourEngine EdgeFirst(TourRules::All & ~TourRules::Restarts);
+    TourEngine JumpOrder(TourRules::All & ~TourRules::Restarts & ~TourRules::EdgeFirst);
+    const TourAnswer Edge = DecideAfter(EdgeFirst, Moves);
+    const TourAnswer Plain = DecideAfter(JumpOrder, Moves);
+    ASSERT_EQ(Edge.Verdict, TourVerdict::Possible);
+    ASSERT_EQ(Plain.Verdict, TourVerdict::Possible);
+    EXPECT_TRUE(CompletesTheTour(Moves, Edge.Completion));
+    EXPECT_EQ(Edge.Nodes, Left) << "one position per square left";
+    EXPECT_GT(Plain.Nodes, 10 * Left);
+}
+
+TEST(TourEngine, RestartsInAnotherTieOrderCutALongSearchShort) {
+    // Without the pigeonhole step, the position before A3 tries A3 first and needs some four
+    // million positions to refute it; a restart in another order finds a tour in a few
+    // thousand. (Given 0.3 s, the single order gets nowhere near: it either runs out of time
+    // or has visited more than a million positions.)
+    const std::vector<Square> Moves = ParseSquares(NineSquares);
+    TourEngine Restarting(TourRules::All & ~TourRules::Pigeonhole);
+    TourEngine OneOrder(TourRules::All & ~TourRules::Pigeonhole & ~TourRules::Restarts);
+    const TourAnswer Restarted = DecideAfter(Restarting, Moves);
+    ASSERT_EQ(Restarted.Verdict, TourVerdict::Possible);
+    EXPECT_TRUE(CompletesTheTour(Moves, Restarted.Completion));
+    EXPECT_LT(Restarted.Nodes, 50'000);
+    const TourAnswer Single = DecideAfter(OneOrder, Moves, std::chrono::milliseconds(300));
+    EXPECT_TRUE(Single.Verdict == TourVerdict::Unknown || Single.Nodes > 1'000'000)
+        << Single.Nodes << " positions";
+}
+
+TEST(TourEngine, BothBuildsOfTheSearchAgree) {
+    if (!TourEngine::UsesPopcountInstruction())
+        GTEST_SKIP() << "this processor has no popcount instruction";
+    // The same seeded random-play positions through both builds' prunings.
+    std::mt19937 Random(2525);
+    int Doomed = 0;
+    for (int Game = 0; Game < 2000; ++Game) {
+        uint64_t Visited = 0;
+        int Knight = static_cast<int>(Random() % 64);
+        Visited |= uint64_t{1} << Knight;
+        const int Length = 1 + static_cast<int>(Random() % 40);
+        for (int Move = 1; Move < Length; ++Move) {
+            int Open[8], N = 0;
+            for (int I = 0; I < JumpTable[Knight].Count; ++I)
+                if (!(Visited >> JumpTable[Knight].Index[I] & 1))
+                    Open[N++] = JumpTable[Knight].Index[I];
+            if (N == 0) break;
+            Knight = Open[Random() % N];
+            Visited |= uint64_t{1} << Knight;
+        }
+        const uint64_t Free = ~Visited;
+        if (Free == 0) continue;
+        uint64_t BaselineMoves = 0, PopcountMoves = 0;
+        const bool Baseline =
+            TourSearchBaseline::Prune(TourRules::All, Free, Knight, BaselineMoves);
+        const bool Popcount =
+            TourSearchPopcount::Prune(TourRules::All, Free, Knight, PopcountMoves);
+        ASSERT_EQ(Baseline, Popcount) << "game " << Game;
+        if (Baseline) {
+            EXPECT_EQ(BaselineMoves, PopcountMoves) << "game " << Game;
+        } else {
+            ++Doomed;
+        }
+    }
+    EXPECT_GT(Doomed, 100) << "both outcomes compared";
+}
 
 TEST(TourEngine, TheRefutedTableAnswersPositionsItHasSeen) {
     // Doomed, but only a search shows it; the search meets some positions twice.

@@ -289,20 +289,40 @@ TEST_F(SolveWindowFixture, RefreshRateLabelAndSetting) {
 }
 
 TEST_F(SolveWindowFixture, DraggingTheBarDuringASearchTakesEffectAtOnce) {
+    // Every refresh updates the progress; pending events are processed at those that come a
+    // millisecond or more after the last processing (and at those shown).
+    struct RecordingSolve : frmSolve {
+        RecordingSolve(GameState& Game, MainWindowLink& Link) : frmSolve(Game, Link), Of(Game) {}
+        GameState& Of;
+        std::vector<int64_t> RefreshedAt;
+        void UpdateProgress() override {
+            if (Searching()) RefreshedAt.push_back(Of.TestedPositions);
+            frmSolve::UpdateProgress();
+        }
+    };
     OpenedAt(ParseSquares("0 0"), 1000);
-    auto Form = ShowWindow(1);
-    std::vector<int64_t> RefreshedAt;
-    DuringEvents = [&](int Count) {
-        if (!Form->Searching()) return;
-        RefreshedAt.push_back(G.TestedPositions);
-        if (Count == 1) QTest::keyClick(Form->hsclRefreshRateValue, Qt::Key_Home); // to 1
-        if (Count == 3) QTest::mouseClick(Form->cmdStartStop, Qt::LeftButton);
+    RecordingSolve Form(G, W);
+    Form.StartAt(1);
+    Form.show();
+    bool Changed = false;
+    DuringEvents = [&](int) {
+        if (!Form.Searching()) return;
+        if (!Changed) {
+            QTest::keyClick(Form.hsclRefreshRateValue, Qt::Key_Home); // to 1
+            Changed = true;
+        } else if (Form.RefreshedAt.size() >= 5000) {
+            QTest::mouseClick(Form.cmdStartStop, Qt::LeftButton);
+        }
     };
 
-    Form->cmdStartStop_Click();
+    Form.cmdStartStop_Click();
 
-    EXPECT_EQ(RefreshedAt, (std::vector<int64_t>{1001, 1003, 1005}));
-    EXPECT_EQ(Std(Form->lblRefreshRate->text()), "On Every Move");
+    ASSERT_GE(Form.RefreshedAt.size(), 5000u);
+    EXPECT_LT(Refreshes, static_cast<int>(Form.RefreshedAt.size()) / 4)
+        << "events are not processed at every refresh";
+    EXPECT_EQ(std::vector<int64_t>(Form.RefreshedAt.begin(), Form.RefreshedAt.begin() + 3),
+              (std::vector<int64_t>{1001, 1003, 1005}));
+    EXPECT_EQ(Std(Form.lblRefreshRate->text()), "On Every Move");
 }
 
 // ---------------------------------------------------------------- the Solve command
