@@ -11,6 +11,7 @@
 
 #include "mainwindow/BoardInput.h"
 #include "mainwindow/BoardWidget.h"
+#include "platform/Announcement.h"
 #include "shared/Squares.h"
 
 namespace {
@@ -22,6 +23,24 @@ void Send(QAccessibleEvent* Event) {
         Recorder(Event);
     else
         QAccessible::updateAccessibility(Event);
+}
+
+QString NameOf(int Square) {
+    return QString::fromStdString(
+        SquareName(SquareX(static_cast<int16_t>(Square)), SquareY(static_cast<int16_t>(Square))));
+}
+
+// "B7, unvisited"
+QString SquareSpoken(int Square, int16_t State) {
+    return QString::fromUtf8(SpokenTexts::Square)
+        .arg(NameOf(Square), QString::fromStdString(SquareStateText(State)));
+}
+
+// The knight's square: the first square or a jump.
+int KnightSquare(const GameState& G) {
+    return G.KnightPlaced && OnBoard(G.KnightX, G.KnightY) && G.Board[G.KnightX][G.KnightY] != 0
+               ? SquareIndex(G.KnightX, G.KnightY)
+               : -1;
 }
 
 class BoardTable;
@@ -83,6 +102,8 @@ public:
         if (const GameState* G = Game()) {
             SquareStates(*G, Last);
             LastFocus = FocusSquare();
+            LastMoves = G->TotalMoves;
+            LastKnight = KnightSquare(*G);
             Told = true;
         }
     }
@@ -182,13 +203,33 @@ public:
         const int Focus = FocusSquare();
         const bool FocusMoved =
             !Told || Focus != LastFocus || (Focus >= 0 && Now[Focus] != Last[Focus]);
-        if (Focus >= 0 && Board()->hasFocus() && (FocusIn || FocusMoved)) {
+        const bool Focused = Focus >= 0 && Board()->hasFocus();
+        if (Focused && (FocusIn || FocusMoved)) {
             QAccessibleEvent Event(Board(), QAccessible::Focus);
             Event.setChild(BoardChildOfSquare(Focus));
             Send(&Event);
         }
+        // Spoken after the focus, so that the message is the last word.
+        const int Knight = KnightSquare(*G);
+        const int Moves = G->TotalMoves;
+        if (Told && (Moves != LastMoves || Knight != LastKnight)) {
+            // Also when another window (the command history) made the move.
+            if (Knight >= 0)
+                Announce(
+                    QString::fromUtf8(SpokenTexts::Move)
+                        .arg(NameOf(Knight), QString::fromStdString(SquareStateText(StateKnight)))
+                        .arg(Moves),
+                    Board());
+            else if (Focused)
+                Announce(SquareSpoken(Focus, Now[Focus]), Board());
+        } else if (Focused &&
+                   (FocusIn || (FocusMoved && (LastFocus < 0 || Focus % 8 != LastFocus % 8)))) {
+            Announce(SquareSpoken(Focus, Now[Focus]), Board());
+        }
         std::copy(std::begin(Now), std::end(Now), std::begin(Last));
         LastFocus = Focus;
+        LastMoves = Moves;
+        LastKnight = Knight;
         Told = true;
     }
 
@@ -196,6 +237,8 @@ private:
     mutable std::array<QAccessible::Id, 64> CellIds{};
     int16_t Last[64] = {};
     int LastFocus = -1;
+    int LastMoves = 0;
+    int LastKnight = -1;
     bool Told = false;
 };
 
@@ -268,3 +311,8 @@ void BoardAccessibilityChanged(BoardWidget* Board, bool FocusIn) {
 }
 
 void SetBoardAccessibleRecorder(BoardAccessibleRecorder NewRecorder) { Recorder = NewRecorder; }
+
+void BoardAccessibilityRefused(BoardWidget* Board, int Index) {
+    if (Index < 0 || Index > 63 || !BoardAccessibilityActive()) return;
+    Announce(QString::fromUtf8(SpokenTexts::NoJump).arg(NameOf(Index)), Board);
+}

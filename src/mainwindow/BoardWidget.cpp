@@ -195,5 +195,10 @@ void BoardWidget::keyPressEvent(QKeyEvent* Event) {
 
 void BoardWidget::focusInEvent(QFocusEvent* Event) {
     QWidget::focusInEvent(Event);
-    if (BoardAccessibilityActive()) BoardAccessibilityChanged(this, true);
+    // The square's focus goes out one event-loop turn after the widget's own: a screen reader
+    // drops a focus that reaches it before the focus of the window it belongs to.
+    if (BoardAccessibilityActive())
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus()) BoardAccessibilityChanged(this, true);
+        });
 }

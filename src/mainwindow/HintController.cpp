@@ -6,10 +6,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QWidget>
 
 #include <chrono>
 
 #include "game/KnightJumps.h"
+#include "platform/Announcement.h"
+#include "shared/Squares.h"
 
 // ============================================================================ the worker
 
@@ -122,6 +125,11 @@ void HintController::SetStatus(const QString& Text, uint64_t ReasonSquares) {
     StatusReasonSquares = ReasonSquares;
     if (cmdShowWhy) cmdShowWhy->setVisible(ReasonSquares != 0);
     if (lblTourStatus && lblTourStatus->text() != Text) lblTourStatus->setText(Text);
+    // A screen reader hears when the verdict changes, not every check on the way.
+    if (Text.isEmpty() || Text == QString::fromUtf8(StatusCheckingText)) return;
+    if (Text != StatusSpoken && !StatusSpoken.isEmpty())
+        Announce(Text, qobject_cast<QWidget*>(parent()));
+    StatusSpoken = Text;
 }
 
 bool HintController::ShowWhyAvailable() const {
@@ -235,6 +243,11 @@ void HintController::ShowHint(const GameAnalysis& Result) {
     if (Result.Verdict == TourVerdict::Possible && Result.NextSquare >= 0) {
         // Highlighted as the keyboard cursor is, and the cursor on it: Enter plays it.
         Main.ShowHintSquare(Result.NextSquare);
+        Announce(QString::fromUtf8(HintSpoken)
+                     .arg(QString::fromStdString(
+                         SquareName(SquareX(static_cast<int16_t>(Result.NextSquare)),
+                                    SquareY(static_cast<int16_t>(Result.NextSquare))))),
+                 qobject_cast<QWidget*>(parent()));
         return;
     }
     ClockPause Pause(G);

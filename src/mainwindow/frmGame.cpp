@@ -23,6 +23,7 @@
 #include "files/GameLoader.h"
 #include "files/GameSaver.h"
 #include "history/frmHistory.h"
+#include "mainwindow/BoardAccessible.h"
 #include "mainwindow/BoardWidget.h"
 #include "mainwindow/HintController.h"
 #include "platform/FormPlacement.h"
@@ -54,6 +55,7 @@ frmGame::frmGame(Platform& P, QWidget* Parent)
     pctBoard->OnPlaySquare = [this](int Index) {
         Input.PlaySquare(Index);
         pctBoard->Sync();
+        BoardAccessibilityRefused(pctBoard, Input.TakeRefused());
     };
     pctBoard->OnRankWaitOver = [this] { Input.ForgetTypedFile(); };
     pctBoard->SetGame(&G);
@@ -302,6 +304,7 @@ void frmGame::pctGrid_KeyDown(int KeyCode) {
     Input.pctGrid_KeyDown(KeyCode);
     pctBoard->WaitForRank(Input.AwaitingRank());
     pctBoard->Sync();
+    BoardAccessibilityRefused(pctBoard, Input.TakeRefused());
 }
 
 // ============================================================================ settings

@@ -1,0 +1,88 @@
+// Announcement: the notification object behind the spoken messages. It sits in an invisible
+// holder that reads as a status bar, so that a screen reader speaks the message alone rather
+// than "notification" before each one.
+#include "platform/Announcement.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QWidget>
+
+namespace {
+
+AnnouncementRecorder Recorder = nullptr;
+
+// The holder: a widget of no size in the corner of its window, outside every layout.
+class AnnouncementHolder : public QWidget {
+    Q_OBJECT
+public:
+    explicit AnnouncementHolder(QWidget* Window) : QWidget(Window) {
+        setObjectName(QStringLiteral("AnnouncementHolder"));
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 0, 0);
+        Note = new QWidget(this);
+        Note->setObjectName(QStringLiteral("Announcement"));
+        Note->setGeometry(0, 0, 0, 0);
+        Note->hide();
+        show();
+    }
+    QWidget* Note;
+};
+
+class HolderAccessible : public QAccessibleWidget {
+public:
+    explicit HolderAccessible(QWidget* W) : QAccessibleWidget(W, QAccessible::StatusBar) {}
+};
+
+class NoteAccessible : public QAccessibleWidget {
+public:
+    explicit NoteAccessible(QWidget* W) : QAccessibleWidget(W, QAccessible::Notification) {}
+    QString text(QAccessible::Text T) const override {
+        return T == QAccessible::Name ? widget()->accessibleName() : QString();
+    }
+};
+
+QAccessibleInterface* AnnouncementFactory(const QString& ClassName, QObject* Object) {
+    auto* W = qobject_cast<QWidget*>(Object);
+    if (!W) return nullptr;
+    if (ClassName == QLatin1String("AnnouncementHolder")) return new HolderAccessible(W);
+    if (ClassName == QLatin1String("QWidget") && W->objectName() == QLatin1String("Announcement") &&
+        qobject_cast<AnnouncementHolder*>(W->parentWidget()))
+        return new NoteAccessible(W);
+    return nullptr;
+}
+
+QWidget* WindowFor(QWidget* Over) {
+    if (Over) return Over->window();
+    if (QWidget* Modal = QApplication::activeModalWidget()) return Modal;
+    return QApplication::activeWindow();
+}
+
+} // namespace
+
+bool AnnouncementsHeard() { return Recorder || QAccessible::isActive(); }
+
+void Announce(const QString& Text, QWidget* Over) {
+    if (Text.isEmpty() || !AnnouncementsHeard()) return;
+    QWidget* Window = WindowFor(Over);
+    if (!Window) return;
+    if (Recorder) {
+        Recorder(Text, Window);
+        return;
+    }
+    static const bool Installed = [] {
+        QAccessible::installFactory(AnnouncementFactory);
+        return true;
+    }();
+    (void)Installed;
+    auto* Holder = Window->findChild<AnnouncementHolder*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!Holder) Holder = new AnnouncementHolder(Window);
+    // Hidden and shown again: the client is told of a notification that appeared, and reads
+    // its name as it is now.
+    Holder->Note->hide();
+    Holder->Note->setAccessibleName(Text);
+    Holder->Note->show();
+}
+
+#include "Announcement.moc"
