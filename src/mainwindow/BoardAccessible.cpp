@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -209,20 +211,19 @@ public:
             Event.setChild(BoardChildOfSquare(Focus));
             Send(&Event);
         }
-        // Spoken after the focus, so that the message is the last word.
+        // Spoken after the focus, so that the message is the last word. A move is spoken once
+        // the event that made it is done (a move repaints before it counts itself), or before
+        // the game-over window opens (BoardAccessibilityFlush).
         const int Knight = KnightSquare(*G);
         const int Moves = G->TotalMoves;
         if (Told && (Moves != LastMoves || Knight != LastKnight)) {
-            // Also when another window (the command history) made the move.
-            if (Knight >= 0)
-                Announce(
-                    QString::fromUtf8(SpokenTexts::Move)
-                        .arg(NameOf(Knight), QString::fromStdString(SquareStateText(StateKnight)))
-                        .arg(Moves),
-                    Board());
-            else if (Focused)
-                Announce(SquareSpoken(Focus, Now[Focus]), Board());
-        } else if (Focused &&
+            if (!MovePending) {
+                MovePending = true;
+                QTimer::singleShot(0, Board(), [Board = QPointer<BoardWidget>(Board())] {
+                    if (Board) BoardAccessibilityFlush(Board);
+                });
+            }
+        } else if (Focused && !MovePending &&
                    (FocusIn || (FocusMoved && (LastFocus < 0 || Focus % 8 != LastFocus % 8)))) {
             Announce(SquareSpoken(Focus, Now[Focus]), Board());
         }
@@ -233,7 +234,29 @@ public:
         Told = true;
     }
 
+    // Speaks the move that waits: where the knight stands and the move count, as they are now
+    // (also when another window, the command history, made the move).
+    void SpeakMove() {
+        if (!MovePending) return;
+        MovePending = false;
+        const GameState* G = Game();
+        if (!G || G->QuietMoves) return;
+        const int Knight = KnightSquare(*G);
+        // What was spoken is what the next change is measured against.
+        LastMoves = G->TotalMoves;
+        LastKnight = Knight;
+        if (Knight >= 0) {
+            Announce(QString::fromUtf8(SpokenTexts::Move)
+                         .arg(NameOf(Knight), QString::fromStdString(SquareStateText(StateKnight)))
+                         .arg(G->TotalMoves),
+                     Board());
+        } else if (const int Focus = FocusSquare(); Focus >= 0 && Board()->hasFocus()) {
+            Announce(SquareSpoken(Focus, SquareState(*G, Focus)), Board());
+        }
+    }
+
 private:
+    bool MovePending = false;
     mutable std::array<QAccessible::Id, 64> CellIds{};
     int16_t Last[64] = {};
     int LastFocus = -1;
@@ -308,6 +331,12 @@ void BoardAccessibilityChanged(BoardWidget* Board, bool FocusIn) {
     if (!G || G->QuietMoves) return;
     if (auto* Table = dynamic_cast<BoardTable*>(QAccessible::queryAccessibleInterface(Board)))
         Table->Changed(FocusIn);
+}
+
+void BoardAccessibilityFlush(BoardWidget* Board) {
+    if (!BoardAccessibilityActive()) return;
+    if (auto* Table = dynamic_cast<BoardTable*>(QAccessible::queryAccessibleInterface(Board)))
+        Table->SpeakMove();
 }
 
 void SetBoardAccessibleRecorder(BoardAccessibleRecorder NewRecorder) { Recorder = NewRecorder; }

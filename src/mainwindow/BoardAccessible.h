@@ -37,6 +37,10 @@ bool BoardAccessibilityActive();
 // changed then is told, and the position reached spoken once, by the first call after it.
 void BoardAccessibilityChanged(BoardWidget* Board, bool FocusIn = false);
 
+// Speaks a move that waits to be spoken now (the move's own event is not over yet, and a window
+// is about to open over the board).
+void BoardAccessibilityFlush(BoardWidget* Board);
+
 // Speaks that the square was refused ("D7: no jump"); nothing else shows it.
 void BoardAccessibilityRefused(BoardWidget* Board, int Index);
 

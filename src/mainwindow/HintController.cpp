@@ -125,10 +125,9 @@ void HintController::SetStatus(const QString& Text, uint64_t ReasonSquares) {
     StatusReasonSquares = ReasonSquares;
     if (cmdShowWhy) cmdShowWhy->setVisible(ReasonSquares != 0);
     if (lblTourStatus && lblTourStatus->text() != Text) lblTourStatus->setText(Text);
-    // A screen reader hears when the verdict changes, not every check on the way.
+    // A screen reader hears the first verdict and each change of it, not every check on the way.
     if (Text.isEmpty() || Text == QString::fromUtf8(StatusCheckingText)) return;
-    if (Text != StatusSpoken && !StatusSpoken.isEmpty())
-        Announce(Text, qobject_cast<QWidget*>(parent()));
+    if (Text != StatusSpoken) Announce(Text, qobject_cast<QWidget*>(parent()));
     StatusSpoken = Text;
 }
 

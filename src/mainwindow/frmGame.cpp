@@ -231,7 +231,11 @@ void frmGame::ReCenterImages() {
     pctBoard->Sync();
 }
 
-void frmGame::ShowGameOver(const GameOverInfo& Info) { ::ShowGameOver(G, Info, this); }
+void frmGame::ShowGameOver(const GameOverInfo& Info) {
+    // The last move is heard before the window that reads the result.
+    BoardAccessibilityFlush(pctBoard);
+    ::ShowGameOver(G, Info, this);
+}
 
 void frmGame::mnuViewReplay_Click() { ::mnuViewReplay_Click(G, this); }
 

@@ -1,6 +1,8 @@
-// Announcement: the notification object behind the spoken messages. It sits in an invisible
+// Announcement: the notification objects behind the spoken messages. They sit in an invisible
 // holder that reads as a status bar, so that a screen reader speaks the message alone rather
-// than "notification" before each one.
+// than "notification" before each one. A screen reader reads a notification's name when it
+// gets to the event, so messages take turns over a few objects: one that follows close on
+// another (a move, then the tour status it changed) does not overwrite it.
 #include "platform/Announcement.h"
 
 #include <QAccessible>
@@ -21,13 +23,28 @@ public:
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(0, 0, 0, 0);
-        Note = new QWidget(this);
-        Note->setObjectName(QStringLiteral("Announcement"));
-        Note->setGeometry(0, 0, 0, 0);
-        Note->hide();
+        for (QWidget*& Note : Notes) {
+            Note = new QWidget(this);
+            Note->setObjectName(QStringLiteral("Announcement"));
+            Note->setGeometry(0, 0, 0, 0);
+            Note->hide();
+        }
         show();
     }
-    QWidget* Note;
+    // Hidden and shown again: the client is told of a notification that appeared, and reads
+    // its name.
+    void Show(const QString& Text) {
+        QWidget* Note = Notes[Next];
+        Next = (Next + 1) % NoteCount;
+        Note->hide();
+        Note->setAccessibleName(Text);
+        Note->show();
+    }
+
+private:
+    static constexpr int NoteCount = 4;
+    QWidget* Notes[NoteCount] = {};
+    int Next = 0;
 };
 
 class HolderAccessible : public QAccessibleWidget {
@@ -78,11 +95,7 @@ void Announce(const QString& Text, QWidget* Over) {
     (void)Installed;
     auto* Holder = Window->findChild<AnnouncementHolder*>(QString(), Qt::FindDirectChildrenOnly);
     if (!Holder) Holder = new AnnouncementHolder(Window);
-    // Hidden and shown again: the client is told of a notification that appeared, and reads
-    // its name as it is now.
-    Holder->Note->hide();
-    Holder->Note->setAccessibleName(Text);
-    Holder->Note->show();
+    Holder->Show(Text);
 }
 
 #include "Announcement.moc"

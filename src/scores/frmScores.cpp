@@ -22,6 +22,7 @@
 #include <functional>
 
 #include "game/GameState.h"
+#include "platform/Announcement.h"
 #include "platform/FormPlacement.h"
 #include "platform/PictureFile.h"
 #include "platform/QtColour.h"
@@ -181,6 +182,10 @@ protected:
         QLineEdit::focusInEvent(Event);
         selectAll();
         ClickedIn = Event->reason() == Qt::MouseFocusReason;
+        // After the screen reader has read the box itself.
+        QTimer::singleShot(0, this, [this] {
+            if (Owner && hasFocus()) Owner->SpeakNewScore();
+        });
     }
     void mousePressEvent(QMouseEvent* Event) override {
         // The click that brings the focus in keeps the whole text selected, so the first key
@@ -444,6 +449,15 @@ void frmScores::SendScore(int16_t TotalFilled, int32_t TotalTime, bool HighScore
 }
 
 // ============================================================================ the name box
+
+void frmScores::SpeakNewScore() {
+    if (!EntryPending || NameRow < 0) return;
+    Announce(QString::fromUtf8(NewScoreSpoken)
+                 .arg(NameRow + 1)
+                 .arg(SentGame.TotalFilled)
+                 .arg(QString::fromStdString(GameState::TimeString(SentGame.TotalTime))),
+             this);
+}
 
 bool frmScores::NameFits(const QString& Text) {
     lblMeasureWidth->setText(Text);

@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# A blind player's short game with the real screen reader: Orca on a private accessibility bus,
+# speaking through speech-dispatcher into a file (a generic output module that appends each
+# utterance, so no audio device is needed), the game driven by keys alone. After each step the
+# test waits for what a player must hear; everything spoken is printed as a transcript (and
+# kept in $CALVETRA_SPEECH_TRANSCRIPT when that is set).
+source "$(dirname "$0")/e2e-lib.sh"
+
+SD_GENERIC=/usr/lib/speech-dispatcher-modules/sd_generic
+for tool in dbus-daemon /usr/libexec/at-spi-bus-launcher orca speech-dispatcher "$SD_GENERIC"; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps test installs it)"
+done
+
+BUS_PID=""; LAUNCHER_PID=""; SPEECHD_PID=""; ORCA_PID=""
+speech_cleanup() {
+  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  APP_PID=""
+  [ -n "$ORCA_PID" ] && kill "$ORCA_PID" 2>/dev/null || true
+  [ -n "$SPEECHD_PID" ] && kill "$SPEECHD_PID" 2>/dev/null || true
+  [ -n "$LAUNCHER_PID" ] && kill "$LAUNCHER_PID" 2>/dev/null || true
+  [ -n "$BUS_PID" ] && kill "$BUS_PID" 2>/dev/null || true
+  cleanup
+}
+trap speech_cleanup EXIT
+
+# A home of its own, so that nothing of the machine's own settings (Orca's, the game's) counts.
+export HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/run"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
+mkdir -p "$HOME" && mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+# The generic module opens an audio output even though it plays nothing: a silent one.
+echo "default_driver=null" >"$HOME/.libao"
+
+{ read -r DBUS_SESSION_BUS_ADDRESS; read -r BUS_PID; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+[ -n "$DBUS_SESSION_BUS_ADDRESS" ] || fail "no session bus"
+export DBUS_SESSION_BUS_ADDRESS
+unset AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/atspi.log" 2>&1 &
+LAUNCHER_PID=$!
+
+# speech-dispatcher with one output module that writes what it is given to speak.
+SPOKEN="$WORK/spoken.txt"
+: >"$SPOKEN"
+mkdir -p "$WORK/speechd/modules"
+cat >"$WORK/speechd/speechd.conf" <<CONF
+CommunicationMethod "unix_socket"
+SocketPath "$WORK/speechd.sock"
+Timeout 0
+LogLevel 3
+LogDir "$WORK"
+AudioOutputMethod "libao"
+AddModule "record" "sd_generic" "record.conf"
+DefaultModule record
+DefaultLanguage "en"
+CONF
+cat >"$WORK/speechd/modules/record.conf" <<CONF
+GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >> $SPOKEN"
+AddVoice "en" "MALE1" "record"
+GenericLanguage "en" "en" "utf-8"
+CONF
+speech-dispatcher -s -t 0 -C "$WORK/speechd" -S "$WORK/speechd.sock" -c unix_socket -L "$WORK" \
+  >"$WORK/speechd.log" 2>&1 &
+SPEECHD_PID=$!
+export SPEECHD_ADDRESS="unix_socket:$WORK/speechd.sock"
+for _ in $(seq 50); do [ -S "$WORK/speechd.sock" ] && break; sleep 0.1; done
+[ -S "$WORK/speechd.sock" ] || fail "speech-dispatcher did not start: $(cat "$WORK/speechd.log")"
+
+# Orca with its default settings, kept in a folder of its own.
+mkdir -p "$WORK/orca"
+orca --replace -u "$WORK/orca" >"$WORK/orca.log" 2>&1 &
+ORCA_PID=$!
+
+TRANSCRIPT="$WORK/transcript.txt"
+: >"$TRANSCRIPT"
+said() { # whether a line of what was spoken since the step began is TEXT (Orca ends it in
+  # "."); a TEXT that begins with "^" is a pattern for the whole line
+  case "$1" in
+  ^*) grep -qxE -e "${1#^}" "$SPOKEN" ;;
+  *) grep -qxF -e "$1" -e "$1." "$SPOKEN" ;;
+  esac
+}
+last_said() { grep -v '^\s*$' "$SPOKEN" | tail -n 1; }
+wait_said() { # text, seconds
+  local tries=$((${2:-10} * 10))
+  for _ in $(seq "$tries"); do said "$1" && return 0; sleep 0.1; done
+  return 1
+}
+# step "label" "text heard" [--last] keys...: presses the keys, waits until the text is spoken
+# (with --last: it is the last thing spoken once speech has settled) and adds it all to the
+# transcript.
+step() {
+  local label=$1 want=$2 last=0
+  shift 2
+  [ "${1:-}" = --last ] && { last=1; shift; }
+  : >"$SPOKEN"
+  [ "$#" -gt 0 ] && xdotool key --delay 150 "$@"
+  local ok=0
+  wait_said "$want" 15 && ok=1
+  sleep 1 # what Orca adds after it
+  { echo "## $label ($*)"; sed -e '/^\s*$/d' -e 's/^/    /' "$SPOKEN"; } >>"$TRANSCRIPT"
+  [ "$ok" = 1 ] || fail "$label: \"$want\" was not spoken; Orca said: $(tr '\n' ' ' <"$SPOKEN")"
+  if [ "$last" = 1 ]; then
+    local end
+    end=$(last_said)
+    [ "$end" = "$want" ] || [ "$end" = "$want." ] || { [[ $want == ^* ]] && [[ $end =~ ^${want#^}$ ]]; } ||
+      fail "$label: the last words were \"$end\", not \"$want\""
+  fi
+}
+show_transcript() {
+  cat "$TRANSCRIPT"
+  [ -n "${CALVETRA_SPEECH_TRANSCRIPT:-}" ] && cp "$TRANSCRIPT" "$CALVETRA_SPEECH_TRANSCRIPT"
+  return 0
+}
+trap 'show_transcript; speech_cleanup' EXIT
+
+wait_said "Screen reader on" 30 || fail "Orca did not start: $(cat "$WORK/orca.log")"
+
+: >"$SPOKEN"
+start_game
+WIN=$(wait_window '^Calvetra') || fail "no main window"
+wait_title "$WIN" "Calvetra: 1 - 0:00:00.0"
+xdotool windowactivate --sync "$WIN" >/dev/null 2>&1 || true
+step "start" "A8, knight" --last
+
+# Cursor moves: along the rank Orca reads the square; to another rank it reads the whole rank,
+# and the square is spoken after it.
+step "cursor right" "B8" Right
+[ "$(last_said)" = "unvisited." ] || fail "B8 was not read with its state"
+step "cursor down" "B7, unvisited" --last Down
+step "cursor down" "B6, open jump" --last Down
+step "jump by Enter" "B6, knight, move 2" --last Return
+step "typed square" "C4, knight, move 3" --last c 4
+step "refused typed square" "A1: no jump" --last a 1
+step "Enter on no jump" "C4: no jump" --last Return
+# A menu speaks its items with their shortcuts; closing it gives the board's square back.
+step "Edit menu" "Undo Ctrl+Z" alt+e
+step "menu closed" "C4, knight" --last Escape Escape
+# The tour status switched on, then its verdict changing as the game goes on.
+step "Tour Status on" "A full tour is still possible" alt+v a
+step "typed square" "D2, knight, move 4" d 2
+step "typed square" "B3, knight, move 5" b 3
+step "typed square" "D4, knight, move 6" d 4
+step "typed square" "C2, knight, move 7" c 2
+grep -qF "No full tour is possible any more" "$TRANSCRIPT" ||
+  fail "the tour status' change was not spoken"
+# The last jump: the game is over, its message spoken once.
+step "game over" "A1, knight, move 8" a 1
+step "submit the score" "^Rank 1: 8 moves in [0-9:.]+\\.?" --last Return
+step "name entered" "^.*" A n n Return
+step "scores closed" "A1, knight" --last Escape
+step "new game" "A8, knight, move 1" F2
+step "hint asked" "^.*Show a hint\\?" ctrl+h
+step "hint shown" "^Hint: (B6|C7)\\.?" --last Return
+echo "e2e speech passed"
