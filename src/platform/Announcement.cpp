@@ -98,4 +98,6 @@ void Announce(const QString& Text, QWidget* Over) {
     Holder->Show(Text);
 }
 
+void SetAnnouncementRecorder(AnnouncementRecorder NewRecorder) { Recorder = NewRecorder; }
+
 #include "Announcement.moc"
