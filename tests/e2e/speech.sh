@@ -5,85 +5,10 @@
 # test waits for what a player must hear; everything spoken is printed as a transcript (and
 # kept in $CALVETRA_SPEECH_TRANSCRIPT when that is set).
 source "$(dirname "$0")/e2e-lib.sh"
-
-SD_GENERIC=/usr/lib/speech-dispatcher-modules/sd_generic
-for tool in dbus-daemon /usr/libexec/at-spi-bus-launcher orca speech-dispatcher "$SD_GENERIC"; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps test installs it)"
-done
-
-BUS_PID=""; LAUNCHER_PID=""; SPEECHD_PID=""; ORCA_PID=""
-speech_cleanup() {
-  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
-  APP_PID=""
-  [ -n "$ORCA_PID" ] && kill "$ORCA_PID" 2>/dev/null || true
-  [ -n "$SPEECHD_PID" ] && kill "$SPEECHD_PID" 2>/dev/null || true
-  [ -n "$LAUNCHER_PID" ] && kill "$LAUNCHER_PID" 2>/dev/null || true
-  [ -n "$BUS_PID" ] && kill "$BUS_PID" 2>/dev/null || true
-  cleanup
-}
-trap speech_cleanup EXIT
-
-# A home of its own, so that nothing of the machine's own settings (Orca's, the game's) counts.
-export HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/run"
-export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
-mkdir -p "$HOME" && mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-# The generic module opens an audio output even though it plays nothing: a silent one.
-echo "default_driver=null" >"$HOME/.libao"
-
-{ read -r DBUS_SESSION_BUS_ADDRESS; read -r BUS_PID; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
-[ -n "$DBUS_SESSION_BUS_ADDRESS" ] || fail "no session bus"
-export DBUS_SESSION_BUS_ADDRESS
-unset AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/atspi.log" 2>&1 &
-LAUNCHER_PID=$!
-
-# speech-dispatcher with one output module that writes what it is given to speak.
-SPOKEN="$WORK/spoken.txt"
-: >"$SPOKEN"
-mkdir -p "$WORK/speechd/modules"
-cat >"$WORK/speechd/speechd.conf" <<CONF
-CommunicationMethod "unix_socket"
-SocketPath "$WORK/speechd.sock"
-Timeout 0
-LogLevel 3
-LogDir "$WORK"
-AudioOutputMethod "libao"
-AddModule "record" "sd_generic" "record.conf"
-DefaultModule record
-DefaultLanguage "en"
-CONF
-cat >"$WORK/speechd/modules/record.conf" <<CONF
-GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >> $SPOKEN"
-AddVoice "en" "MALE1" "record"
-GenericLanguage "en" "en" "utf-8"
-CONF
-speech-dispatcher -s -t 0 -C "$WORK/speechd" -S "$WORK/speechd.sock" -c unix_socket -L "$WORK" \
-  >"$WORK/speechd.log" 2>&1 &
-SPEECHD_PID=$!
-export SPEECHD_ADDRESS="unix_socket:$WORK/speechd.sock"
-for _ in $(seq 50); do [ -S "$WORK/speechd.sock" ] && break; sleep 0.1; done
-[ -S "$WORK/speechd.sock" ] || fail "speech-dispatcher did not start: $(cat "$WORK/speechd.log")"
-
-# Orca with its default settings, kept in a folder of its own.
-mkdir -p "$WORK/orca"
-orca --replace -u "$WORK/orca" >"$WORK/orca.log" 2>&1 &
-ORCA_PID=$!
+source "$(dirname "$0")/orca-lib.sh"
 
 TRANSCRIPT="$WORK/transcript.txt"
 : >"$TRANSCRIPT"
-said() { # whether a line of what was spoken since the step began is TEXT (Orca ends it in
-  # "."); a TEXT that begins with "^" is a pattern for the whole line
-  case "$1" in
-  ^*) grep -qxE -e "${1#^}" "$SPOKEN" ;;
-  *) grep -qxF -e "$1" -e "$1." "$SPOKEN" ;;
-  esac
-}
-last_said() { grep -v '^\s*$' "$SPOKEN" | tail -n 1; }
-wait_said() { # text, seconds
-  local tries=$((${2:-10} * 10))
-  for _ in $(seq "$tries"); do said "$1" && return 0; sleep 0.1; done
-  return 1
-}
 # step "label" "text heard" [--last] keys...: presses the keys, waits until the text is spoken
 # (with --last: it is the last thing spoken once speech has settled) and adds it all to the
 # transcript.
@@ -112,7 +37,6 @@ show_transcript() {
 }
 trap 'show_transcript; speech_cleanup' EXIT
 
-wait_said "Screen reader on" 30 || fail "Orca did not start: $(cat "$WORK/orca.log")"
 
 : >"$SPOKEN"
 start_game
