@@ -27,6 +27,7 @@
 #include "mainwindow/BoardWidget.h"
 #include "mainwindow/HintController.h"
 #include "platform/FormPlacement.h"
+#include "platform/FrameAccessible.h"
 #include "platform/MenuAccessible.h"
 #include "platform/PictureFile.h"
 #include "platform/SafeWrite.h"
@@ -90,8 +91,10 @@ int frmGame::Tpp() const { return Plat.TwipsPerPixelX(); }
 // ============================================================================ menu
 
 void frmGame::BuildMenu() {
-    // Items are spoken by their captions, not by the shortcut Exit shows after a tab.
+    // Items are spoken by their captions, not by the shortcut Exit shows after a tab; frames
+    // by their captions with the options in them.
     InstallMenuAccessibility();
+    InstallFrameAccessibility();
     const auto Add = [this](QMenu* Menu, const char* Caption, auto Handler,
                             QKeySequence Shortcut = {}) {
         QAction* A = Menu->addAction(QString::fromUtf8(Caption));
