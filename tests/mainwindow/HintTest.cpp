@@ -23,6 +23,7 @@
 #include "mainwindow/BoardWidget.h"
 #include "mainwindow/HintController.h"
 #include "mainwindow/frmGame.h"
+#include "platform/Announcement.h"
 #include "scores/frmGameOver.h"
 #include "settings/frmPreferences.h"
 #include "shared/CommonTexts.h"
@@ -346,6 +347,42 @@ TEST_F(HintFixture, TheStatusBarTellsWhetherATourIsStillPossible) {
     EXPECT_EQ(Hints().StatusText(), "");
     EXPECT_NE(ReadBytes(Dir.File("Calvetra.ini")).find("Show Tour Status=0\r\n"),
               std::string::npos);
+}
+
+std::vector<std::string> Spoken;
+void RecordSpoken(const QString& Text, QWidget*) { Spoken.push_back(Text.toStdString()); }
+
+// A screen reader hears the first verdict and each change of it (not the checks between), and
+// the square a hint puts the cursor on.
+TEST_F(HintFixture, AScreenReaderHearsTheVerdictWhenItChangesAndTheHintedSquare) {
+    Spoken.clear();
+    SetAnnouncementRecorder(&RecordSpoken);
+    const auto Verdicts = [] {
+        std::vector<std::string> Said;
+        for (const std::string& Text : Spoken)
+            if (Text.find(", move ") == std::string::npos) Said.push_back(Text);
+        Spoken.clear();
+        return Said;
+    };
+    Main->mnuViewTourStatus->trigger();
+    Settle();
+    EXPECT_EQ(Verdicts(), std::vector<std::string>{H::StatusPossibleText});
+    Play(DoomedGame);
+    EXPECT_EQ(Verdicts(),
+              std::vector<std::string>{"No full tour is possible any more (since move 7)."});
+    Main->mnuEditUndo->trigger();
+    Settle();
+    EXPECT_EQ(Verdicts(), std::vector<std::string>{}) << "the same verdict is not said again";
+    Main->mnuEditUndo->trigger();
+    Settle();
+    EXPECT_EQ(Verdicts(), std::vector<std::string>{H::StatusPossibleText});
+
+    AcceptQuestion(true);
+    Hint();
+    const GameState& G = Main->Game();
+    ASSERT_FALSE(Spoken.empty());
+    EXPECT_EQ(Spoken.back(), "Hint: " + SquareName(G.CursorX, G.CursorY));
+    SetAnnouncementRecorder(nullptr);
 }
 
 TEST_F(HintFixture, TheSettingIsReadAtStartUp) {
