@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QDialog>
 #include <QWidget>
 
 namespace {
@@ -70,10 +71,15 @@ QAccessibleInterface* AnnouncementFactory(const QString& ClassName, QObject* Obj
     return nullptr;
 }
 
+// The window that carries the message: a screen reader speaks a message in a dialog after the
+// dialog's title ("Low Scores dialog Rank 1: ..."), one in a main window alone, so a dialog's
+// messages go to the window it belongs to.
 QWidget* WindowFor(QWidget* Over) {
-    if (Over) return Over->window();
-    if (QWidget* Modal = QApplication::activeModalWidget()) return Modal;
-    return QApplication::activeWindow();
+    QWidget* Window = Over ? Over->window() : QApplication::activeModalWidget();
+    if (!Window) Window = QApplication::activeWindow();
+    while (Window && qobject_cast<QDialog*>(Window) && Window->parentWidget())
+        Window = Window->parentWidget()->window();
+    return Window;
 }
 
 } // namespace

@@ -8,8 +8,9 @@
 
 class QWidget;
 
-// Speaks Text in the window of Over (or, without one, the active window). Safe to call at any
-// rate: a message cuts off the one before, so speech never queues behind the game.
+// Speaks Text for the window of Over (or, without one, the active window); a dialog's message
+// is carried by the main window it belongs to. Safe to call at any rate: a message cuts off
+// the one before, so speech never queues behind the game.
 void Announce(const QString& Text, QWidget* Over = nullptr);
 
 // Whether a message would be spoken (an assistive client listens, or a test records).

@@ -123,6 +123,15 @@ class ScoresListAccessible : public QAccessibleWidget {
 public:
     explicit ScoresListAccessible(QWidget* List) : QAccessibleWidget(List, QAccessible::Border) {}
 
+    // The window's title names the list already ("Low Scores"); named again, the list would
+    // have its name spoken a second time as the focus enters the name box.
+    QString text(QAccessible::Text T) const override {
+        if (T == QAccessible::Name && widget()->window() &&
+            widget()->accessibleName() == widget()->window()->windowTitle())
+            return {};
+        return QAccessibleWidget::text(T);
+    }
+
     int childCount() const override { return static_cast<int>(Shown().size()); }
     QAccessibleInterface* child(int Index) const override {
         const QWidgetList Children = Shown();

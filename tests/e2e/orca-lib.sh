@@ -61,9 +61,10 @@ export SPEECHD_ADDRESS="unix_socket:$WORK/speechd.sock"
 for _ in $(seq 50); do [ -S "$WORK/speechd.sock" ] && break; sleep 0.1; done
 [ -S "$WORK/speechd.sock" ] || fail "speech-dispatcher did not start: $(cat "$WORK/speechd.log")"
 
-# Orca with its default settings, kept in a folder of its own.
+# Orca with its default settings, kept in a folder of its own. ORCA_DEBUG_FILE names a file
+# for Orca's own log (what it heard and why it spoke), for looking into a failure.
 mkdir -p "$WORK/orca"
-orca --replace -u "$WORK/orca" >"$WORK/orca.log" 2>&1 &
+orca --replace -u "$WORK/orca" ${ORCA_DEBUG_FILE:+--debug-file="$ORCA_DEBUG_FILE"} >"$WORK/orca.log" 2>&1 &
 ORCA_PID=$!
 
 wait_said() { # text, seconds
