@@ -58,6 +58,9 @@ step "Enter on no jump" "C4: no jump" --last Return
 # A menu speaks its items with their shortcuts; closing it gives the board's square back.
 step "Edit menu" "Undo Ctrl+Z" alt+e
 step "menu closed" "C4, knight" --last Escape Escape
+# No to a question gives the board's square back too.
+step "New Game asked" "^ *Do you want to start a new game\\?" F2
+step "No to it" "C4, knight" --last Escape
 # The tour status switched on, then its verdict changing as the game goes on.
 step "Tour Status on" "A full tour is still possible" alt+v a
 step "typed square" "D2, knight, move 4" d 2
@@ -66,8 +69,14 @@ step "typed square" "D4, knight, move 6" d 4
 step "typed square" "C2, knight, move 7" c 2
 grep -qF "No full tour is possible any more" "$TRANSCRIPT" ||
   fail "the tour status' change was not spoken"
-# The last jump: the game is over, its message spoken once.
+# The last jump: the game is over, its message spoken once. Undo Last Move takes it back.
 step "game over" "A1, knight, move 8" a 1
+MESSAGE=$(grep -c "There are no more valid moves" "$SPOKEN" || true)
+[ "$MESSAGE" = 1 ] || fail "the game-over message was spoken $MESSAGE times"
+step "Undo Last Move" "C2, knight, move 7" Tab Return
+wait_said "C2, knight" 5 && [ "$(last_said)" = "C2, knight." ] ||
+  fail "the board's square was not the last word after Undo Last Move"
+step "game over again" "A1, knight, move 8" a 1
 step "submit the score" "^Rank 1: 8 moves in [0-9:.]+\\.?" --last Return
 step "name entered" "^.*" A n n Return
 step "scores closed" "A1, knight" --last Escape
