@@ -66,6 +66,9 @@ const char* const ListFontName = "Arial";
 // What a screen reader calls the controls that show no text of their own.
 constexpr const char* CornerPictureName = "Scores picture";
 constexpr const char* NameBoxName = "Your name";
+// The list's own name; the window's title says which list it is (named "Low Scores" too, the
+// list had the title spoken a second time as the focus entered the name box).
+constexpr const char* ListName = "Score list";
 constexpr double TitleFontSize = 11.25;
 constexpr double RowFontSize = 9.75;
 constexpr double NoScoresFontSize = 12;
@@ -122,15 +125,6 @@ bool ShowsNothing(const QWidget* Control) {
 class ScoresListAccessible : public QAccessibleWidget {
 public:
     explicit ScoresListAccessible(QWidget* List) : QAccessibleWidget(List, QAccessible::Border) {}
-
-    // The window's title names the list already ("Low Scores"); named again, the list would
-    // have its name spoken a second time as the focus enters the name box.
-    QString text(QAccessible::Text T) const override {
-        if (T == QAccessible::Name && widget()->window() &&
-            widget()->accessibleName() == widget()->window()->windowTitle())
-            return {};
-        return QAccessibleWidget::text(T);
-    }
 
     int childCount() const override { return static_cast<int>(Shown().size()); }
     QAccessibleInterface* child(int Index) const override {
@@ -357,7 +351,7 @@ frmScores::frmScores(GameState& G, QWidget* Main) : QDialog(Main), Game(G), Main
     DesignGrid(this, QSize(Px(ClientWidth), Py(ClientHeight)))->addLayout(Contents, 0, 0);
     KeepTitleWhole(this);
 
-    picBackground->setAccessibleName(QString::fromUtf8(ScoreFile::HighSection));
+    picBackground->setAccessibleName(QString::fromUtf8(ListName));
     imgBackgroundCorner->setAccessibleName(QString::fromUtf8(CornerPictureName));
     txtHighScore->setAccessibleName(QString::fromUtf8(NameBoxName));
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
@@ -382,7 +376,6 @@ void frmScores::LoadLow() { Load(ScoreFile::LowSection); }
 
 void frmScores::Load(const char* Section) {
     setWindowTitle(Section);
-    picBackground->setAccessibleName(QString::fromUtf8(Section));
     const ScoreListRead Read = ReadScoreList(ScoreIniFile, ScoreFilePathName, Section);
     ShownRows = Read.Rows;
     ShowRows();
