@@ -235,7 +235,7 @@ TEST_F(BoardAccessibleTest, APlayerHearsMovesRefusalsRankChangesAndTheFocusSquar
             QTest::keyClick(Board(), S.Key);
         EXPECT_EQ(Heard(), S.Said) << Label;
     }
-    EXPECT_EQ(Globals.TotalMoves, 2);
+    EXPECT_EQ(Main->Game().TotalMoves, 2);
     for (QWidget* Window : SpokenIn) EXPECT_EQ(Window, Main.get());
 
     // The focus back on the board, as after a menu or a dialog.

@@ -164,6 +164,6 @@ TEST_F(SolveDisplayFixture, EveryRefreshIsShownWhenRefreshesAreSlow) {
 
     EXPECT_EQ(Refreshes, 4);
     // Stop is the one outcome without a message box: a screen reader is told where it stopped.
-    EXPECT_EQ(Spoken,
-              std::vector<std::string>{"Stopped at move " + std::to_string(Globals.TotalMoves)});
+    EXPECT_EQ(Spoken, std::vector<std::string>{"Stopped at move " +
+                                               std::to_string(Main->Game().TotalMoves)});
 }
