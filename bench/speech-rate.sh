@@ -2,7 +2,8 @@
 # speech-rate: rapid play under the real screen reader. Twenty jumps typed by name at twenty a
 # second (two keys each, 25 ms apart) with Orca listening; reports how long the keys took, how
 # long after the last key the caption counted the last jump (the game's lag) and the last move
-# was spoken (speech's lag), and how many of the twenty moves were spoken.
+# was spoken (speech's lag), and how many of the twenty moves were spoken (a screen reader
+# flooded by events drops some; the last of a burst is said again once the moves pause).
 #   bench/speech-rate.sh [program folder of a build]
 E2E="$(cd "$(dirname "$0")/../tests/e2e" && pwd)"
 set -- "${1:-build/release/bin}"
@@ -29,9 +30,12 @@ done
 Counted=$(date +%s.%N)
 wait_said "A2, knight, move 21" 20 || fail "the last move was not spoken: $(tr '\n' ' ' <"$SPOKEN")"
 Spoken=$(date +%s.%N)
-Moves=$(grep -c ", knight, move " "$SPOKEN" || true)
-awk -v S="$Start" -v T="$Typed" -v C="$Counted" -v P="$Spoken" -v M="$Moves" 'BEGIN {
+sleep 1 # the last move said again after the pause
+Moves=$(grep -o ", knight, move [0-9]*" "$SPOKEN" | sort -u | wc -l)
+Again=$(grep -c "^A2, knight, move 21" "$SPOKEN" || true)
+awk -v S="$Start" -v T="$Typed" -v C="$Counted" -v P="$Spoken" -v M="$Moves" -v A="$Again" 'BEGIN {
   printf "keys typed in      %6.0f ms\n", (T - S) * 1000
   printf "game lag           %6.0f ms after the last key\n", (C - T) * 1000
   printf "speech lag         %6.0f ms after the last key\n", (P - T) * 1000
-  printf "moves spoken       %6d of 20\n", M }'
+  printf "moves spoken       %6d of 20\n", M
+  printf "last move spoken   %6d times\n", A }'

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 
@@ -15,6 +16,8 @@
 #include "mainwindow/BoardWidget.h"
 #include "platform/Announcement.h"
 #include "shared/Squares.h"
+
+void BoardAccessibilityRepeat(BoardWidget* Board, uint64_t Spoken);
 
 namespace {
 
@@ -226,6 +229,7 @@ public:
         } else if (Focused && !MovePending &&
                    (FocusIn || (FocusMoved && (LastFocus < 0 || Focus % 8 != LastFocus % 8)))) {
             Announce(SquareSpoken(Focus, Now[Focus]), Board());
+            SaidOther(); // a move waiting to be said again is old news now
         }
         std::copy(std::begin(Now), std::end(Now), std::begin(Last));
         LastFocus = Focus;
@@ -245,18 +249,41 @@ public:
         // What was spoken is what the next change is measured against.
         LastMoves = G->TotalMoves;
         LastKnight = Knight;
-        if (Knight >= 0) {
-            Announce(QString::fromUtf8(SpokenTexts::Move)
-                         .arg(NameOf(Knight), QString::fromStdString(SquareStateText(StateKnight)))
-                         .arg(G->TotalMoves),
-                     Board());
-        } else if (const int Focus = FocusSquare(); Focus >= 0 && Board()->hasFocus()) {
-            Announce(SquareSpoken(Focus, SquareState(*G, Focus)), Board());
-        }
+        QString Text;
+        if (Knight >= 0)
+            Text = QString::fromUtf8(SpokenTexts::Move)
+                       .arg(NameOf(Knight), QString::fromStdString(SquareStateText(StateKnight)))
+                       .arg(G->TotalMoves);
+        else if (const int Focus = FocusSquare(); Focus >= 0 && Board()->hasFocus())
+            Text = SquareSpoken(Focus, SquareState(*G, Focus));
+        if (Text.isEmpty()) return;
+        Announce(Text, Board());
+        // A screen reader flooded by rapid play drops messages, at times the last one: the
+        // last move of a burst is said once more when the moves have paused.
+        const bool Burst = SinceMove.isValid() && SinceMove.elapsed() < BurstMilliseconds;
+        SinceMove.start();
+        LastMoveText = Text;
+        const uint64_t Spoken = ++MovesSpoken;
+        if (Burst)
+            QTimer::singleShot(SettleMilliseconds, Board(),
+                               [Board = QPointer<BoardWidget>(Board()), Spoken] {
+                                   if (Board) BoardAccessibilityRepeat(Board, Spoken);
+                               });
+    }
+    // Something else was said: the last move is not said again.
+    void SaidOther() { ++MovesSpoken; }
+    // Says the last move again, unless something else was said since.
+    void RepeatMove(uint64_t Spoken) {
+        const GameState* G = Game();
+        if (Spoken == MovesSpoken && G && !G->QuietMoves) Announce(LastMoveText, Board());
     }
 
 private:
+    static constexpr int BurstMilliseconds = 200, SettleMilliseconds = 500;
     bool MovePending = false;
+    QElapsedTimer SinceMove;
+    QString LastMoveText;
+    uint64_t MovesSpoken = 0;
     mutable std::array<QAccessible::Id, 64> CellIds{};
     int16_t Last[64] = {};
     int LastFocus = -1;
@@ -333,6 +360,12 @@ void BoardAccessibilityChanged(BoardWidget* Board, bool FocusIn) {
         Table->Changed(FocusIn);
 }
 
+void BoardAccessibilityRepeat(BoardWidget* Board, uint64_t Spoken) {
+    if (!BoardAccessibilityActive()) return;
+    if (auto* Table = dynamic_cast<BoardTable*>(QAccessible::queryAccessibleInterface(Board)))
+        Table->RepeatMove(Spoken);
+}
+
 void BoardAccessibilityFlush(BoardWidget* Board) {
     if (!BoardAccessibilityActive()) return;
     if (auto* Table = dynamic_cast<BoardTable*>(QAccessible::queryAccessibleInterface(Board)))
@@ -343,5 +376,7 @@ void SetBoardAccessibleRecorder(BoardAccessibleRecorder NewRecorder) { Recorder 
 
 void BoardAccessibilityRefused(BoardWidget* Board, int Index) {
     if (Index < 0 || Index > 63 || !BoardAccessibilityActive()) return;
+    if (auto* Table = dynamic_cast<BoardTable*>(QAccessible::queryAccessibleInterface(Board)))
+        Table->SaidOther();
     Announce(QString::fromUtf8(SpokenTexts::NoJump).arg(NameOf(Index)), Board);
 }

@@ -258,6 +258,23 @@ TEST_F(BoardAccessibleTest, APlayerHearsMovesRefusalsRankChangesAndTheFocusSquar
     EXPECT_EQ(Heard(), Words{}) << "a repaint that changes nothing says nothing";
 }
 
+// A screen reader flooded by rapid play drops messages: the last move of a burst is said once
+// more when the moves pause; a move on its own is said once.
+TEST_F(BoardAccessibleTest, TheLastMoveOfABurstIsSaidAgainOnceTheMovesPause) {
+    FocusTheBoard();
+    Listen();
+    using Words = std::vector<std::string>;
+    QTest::keyClicks(Board(), "b6");
+    EXPECT_EQ(Heard(), Words{"B6, knight, move 2"});
+    QTest::keyClicks(Board(), "c4");
+    EXPECT_EQ(Heard(), Words{"C4, knight, move 3"});
+    QTest::qWait(700);
+    EXPECT_EQ(Heard(), Words{"C4, knight, move 3"}) << "said again after the burst";
+    QTest::keyClicks(Board(), "d6");
+    QTest::qWait(700);
+    EXPECT_EQ(Heard(), Words{"D6, knight, move 4"}) << "a move after a pause, once";
+}
+
 TEST_F(BoardAccessibleTest, NoFocusEventWhileTheBoardHasNoKeyboardFocus) {
     Listen();
     Board()->clearFocus();
