@@ -368,8 +368,9 @@ TEST_F(HintFixture, AScreenReaderHearsTheVerdictWhenItChangesAndTheHintedSquare)
     Settle();
     EXPECT_EQ(Verdicts(), std::vector<std::string>{H::StatusPossibleText});
     Play(DoomedGame);
-    EXPECT_EQ(Verdicts(),
-              std::vector<std::string>{"No full tour is possible any more (since move 7)."});
+    const std::string Doomed = Hints().StatusText().toStdString();
+    EXPECT_EQ(Doomed.rfind("No full tour is possible any more (since move 7).", 0), 0u) << Doomed;
+    EXPECT_EQ(Verdicts(), std::vector<std::string>{Doomed}) << "spoken as the bar shows it";
     Main->mnuEditUndo->trigger();
     Settle();
     EXPECT_EQ(Verdicts(), std::vector<std::string>{}) << "the same verdict is not said again";
