@@ -4,6 +4,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -11,7 +14,10 @@
 
 #include "mainwindow/BoardInput.h"
 #include "mainwindow/BoardWidget.h"
+#include "platform/Announcement.h"
 #include "shared/Squares.h"
+
+void BoardAccessibilityRepeat(BoardWidget* Board, uint64_t Spoken);
 
 namespace {
 
@@ -22,6 +28,24 @@ void Send(QAccessibleEvent* Event) {
         Recorder(Event);
     else
         QAccessible::updateAccessibility(Event);
+}
+
+QString NameOf(int Square) {
+    return QString::fromStdString(
+        SquareName(SquareX(static_cast<int16_t>(Square)), SquareY(static_cast<int16_t>(Square))));
+}
+
+// "B7, unvisited"
+QString SquareSpoken(int Square, int16_t State) {
+    return QString::fromUtf8(SpokenTexts::Square)
+        .arg(NameOf(Square), QString::fromStdString(SquareStateText(State)));
+}
+
+// The knight's square: the first square or a jump.
+int KnightSquare(const GameState& G) {
+    return G.KnightPlaced && OnBoard(G.KnightX, G.KnightY) && G.Board[G.KnightX][G.KnightY] != 0
+               ? SquareIndex(G.KnightX, G.KnightY)
+               : -1;
 }
 
 class BoardTable;
@@ -83,6 +107,8 @@ public:
         if (const GameState* G = Game()) {
             SquareStates(*G, Last);
             LastFocus = FocusSquare();
+            LastMoves = G->TotalMoves;
+            LastKnight = KnightSquare(*G);
             Told = true;
         }
     }
@@ -182,20 +208,87 @@ public:
         const int Focus = FocusSquare();
         const bool FocusMoved =
             !Told || Focus != LastFocus || (Focus >= 0 && Now[Focus] != Last[Focus]);
-        if (Focus >= 0 && Board()->hasFocus() && (FocusIn || FocusMoved)) {
+        const bool Focused = Focus >= 0 && Board()->hasFocus();
+        if (Focused && (FocusIn || FocusMoved)) {
             QAccessibleEvent Event(Board(), QAccessible::Focus);
             Event.setChild(BoardChildOfSquare(Focus));
             Send(&Event);
         }
+        // Spoken after the focus, so that the message is the last word. A move is spoken once
+        // the event that made it is done (a move repaints before it counts itself), or before
+        // the game-over window opens (BoardAccessibilityFlush).
+        const int Knight = KnightSquare(*G);
+        const int Moves = G->TotalMoves;
+        if (Told && (Moves != LastMoves || Knight != LastKnight)) {
+            if (!MovePending) {
+                MovePending = true;
+                QTimer::singleShot(0, Board(), [Board = QPointer<BoardWidget>(Board())] {
+                    if (Board) BoardAccessibilityFlush(Board);
+                });
+            }
+        } else if (Focused && !MovePending &&
+                   (FocusIn || (FocusMoved && (LastFocus < 0 || Focus % 8 != LastFocus % 8)))) {
+            Announce(SquareSpoken(Focus, Now[Focus]), Board());
+            SaidOther(); // a move waiting to be said again is old news now
+        }
         std::copy(std::begin(Now), std::end(Now), std::begin(Last));
         LastFocus = Focus;
+        LastMoves = Moves;
+        LastKnight = Knight;
         Told = true;
     }
 
+    // Speaks the move that waits: where the knight stands and the move count, as they are now
+    // (also when another window, the command history, made the move).
+    void SpeakMove() {
+        if (!MovePending) return;
+        MovePending = false;
+        const GameState* G = Game();
+        if (!G || G->QuietMoves) return;
+        const int Knight = KnightSquare(*G);
+        // What was spoken is what the next change is measured against.
+        LastMoves = G->TotalMoves;
+        LastKnight = Knight;
+        QString Text;
+        if (Knight >= 0)
+            Text = QString::fromUtf8(SpokenTexts::Move)
+                       .arg(NameOf(Knight), QString::fromStdString(SquareStateText(StateKnight)))
+                       .arg(G->TotalMoves);
+        else if (const int Focus = FocusSquare(); Focus >= 0 && Board()->hasFocus())
+            Text = SquareSpoken(Focus, SquareState(*G, Focus));
+        if (Text.isEmpty()) return;
+        Announce(Text, Board());
+        // A screen reader flooded by rapid play drops messages, at times the last one: the
+        // last move of a burst is said once more when the moves have paused.
+        const bool Burst = SinceMove.isValid() && SinceMove.elapsed() < BurstMilliseconds;
+        SinceMove.start();
+        LastMoveText = Text;
+        const uint64_t Spoken = ++MovesSpoken;
+        if (Burst)
+            QTimer::singleShot(SettleMilliseconds, Board(),
+                               [Board = QPointer<BoardWidget>(Board()), Spoken] {
+                                   if (Board) BoardAccessibilityRepeat(Board, Spoken);
+                               });
+    }
+    // Something else was said: the last move is not said again.
+    void SaidOther() { ++MovesSpoken; }
+    // Says the last move again, unless something else was said since.
+    void RepeatMove(uint64_t Spoken) {
+        const GameState* G = Game();
+        if (Spoken == MovesSpoken && G && !G->QuietMoves) Announce(LastMoveText, Board());
+    }
+
 private:
+    static constexpr int BurstMilliseconds = 200, SettleMilliseconds = 500;
+    bool MovePending = false;
+    QElapsedTimer SinceMove;
+    QString LastMoveText;
+    uint64_t MovesSpoken = 0;
     mutable std::array<QAccessible::Id, 64> CellIds{};
     int16_t Last[64] = {};
     int LastFocus = -1;
+    int LastMoves = 0;
+    int LastKnight = -1;
     bool Told = false;
 };
 
@@ -267,4 +360,23 @@ void BoardAccessibilityChanged(BoardWidget* Board, bool FocusIn) {
         Table->Changed(FocusIn);
 }
 
+void BoardAccessibilityRepeat(BoardWidget* Board, uint64_t Spoken) {
+    if (!BoardAccessibilityActive()) return;
+    if (auto* Table = dynamic_cast<BoardTable*>(QAccessible::queryAccessibleInterface(Board)))
+        Table->RepeatMove(Spoken);
+}
+
+void BoardAccessibilityFlush(BoardWidget* Board) {
+    if (!BoardAccessibilityActive()) return;
+    if (auto* Table = dynamic_cast<BoardTable*>(QAccessible::queryAccessibleInterface(Board)))
+        Table->SpeakMove();
+}
+
 void SetBoardAccessibleRecorder(BoardAccessibleRecorder NewRecorder) { Recorder = NewRecorder; }
+
+void BoardAccessibilityRefused(BoardWidget* Board, int Index) {
+    if (Index < 0 || Index > 63 || !BoardAccessibilityActive()) return;
+    if (auto* Table = dynamic_cast<BoardTable*>(QAccessible::queryAccessibleInterface(Board)))
+        Table->SaidOther();
+    Announce(QString::fromUtf8(SpokenTexts::NoJump).arg(NameOf(Index)), Board);
+}

@@ -2,8 +2,11 @@
 // table of 8 rows (ranks 8 to 1) by 8 columns (files A to H) whose 64 cells are named by their
 // square ("A8") and described by its state ("knight", "visited, move 3", "open jump",
 // "unvisited"). The cell of the keyboard cursor (or, without one, of the knight) has the focus,
-// and a cell's Press action plays it as Enter would. Nothing is computed while no client
-// listens, so the solver's refreshes cost nothing more.
+// and a cell's Press action plays it as Enter would. What a player must hear at once is also
+// spoken as a message (Announcement): every move, a refused square, the square when the board
+// gets the focus back, and the square when the cursor changes rank (a screen reader reads the
+// whole rank then). Nothing is computed while no client listens, so the solver's refreshes
+// cost nothing more.
 #pragma once
 
 class BoardWidget;
@@ -11,6 +14,13 @@ class QAccessibleEvent;
 
 // The board table's own name.
 inline constexpr const char* BoardAccessibleName = "Chessboard";
+
+// The spoken messages of the board (%1 the square's name, %2 its state's words, %3 the move).
+namespace SpokenTexts {
+inline constexpr const char* Square = "%1, %2";        // "B7, unvisited"
+inline constexpr const char* Move = "%1, %2, move %3"; // "B6, knight, move 2"
+inline constexpr const char* NoJump = "%1: no jump";   // a refused square
+} // namespace SpokenTexts
 
 // Installs the factory that gives each board widget its interface; later calls do nothing.
 void InstallBoardAccessibility();
@@ -20,11 +30,19 @@ bool BoardAccessibilityActive();
 
 // Tells the client what changed since the last call: the description of every square whose
 // state changed, and, while the board has the keyboard focus, the focus when the focus square
-// moved or changed its state (so "B6, knight" is spoken after a move). FocusIn sends the focus
-// in any case (the board just got the keyboard focus). Only while BoardAccessibilityActive(),
-// and not while the program plays its own moves (QuietMoves): what changed then is told by the
-// first call after it.
+// moved or changed its state. A move (or a position taken back) is spoken as "B6, knight,
+// move 2"; a cursor that changed rank, and the board that got the focus (FocusIn: the focus
+// is sent in any case), speak their square ("B7, unvisited"). Only while
+// BoardAccessibilityActive(), and not while the program plays its own moves (QuietMoves): what
+// changed then is told, and the position reached spoken once, by the first call after it.
 void BoardAccessibilityChanged(BoardWidget* Board, bool FocusIn = false);
+
+// Speaks a move that waits to be spoken now (the move's own event is not over yet, and a window
+// is about to open over the board).
+void BoardAccessibilityFlush(BoardWidget* Board);
+
+// Speaks that the square was refused ("D7: no jump"); nothing else shows it.
+void BoardAccessibilityRefused(BoardWidget* Board, int Index);
 
 // The child index of a square (children go row by row from A8 to H1) and back.
 inline constexpr int BoardChildOfSquare(int Index) { return (Index % 8) * 8 + Index / 8; }

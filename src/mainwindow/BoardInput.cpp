@@ -42,7 +42,11 @@ void BoardInput::pctGrid_Click(int Index) {
 }
 
 bool BoardInput::PlaySquare(int Index) {
-    if (Index < 0 || Index > 63 || !IsPlayable(Index)) return false;
+    if (Index < 0 || Index > 63) return false;
+    if (!IsPlayable(Index)) {
+        if (!G.QuietMoves) Refused = Index;
+        return false;
+    }
     pctGrid_MouseMove(Index, ForcedHover);
     pctGrid_Click(Index);
     return true;
@@ -92,7 +96,10 @@ void BoardInput::pctGrid_KeyDown(int KeyCode) {
     case KeySpace:
     case KeyClear:
     case KeyPad5:
-        if (G.CursorX != -1) pctGrid_Click(SquareIndex(G.CursorX, G.CursorY));
+        if (G.CursorX == -1) return;
+        if (!IsPlayable(SquareIndex(G.CursorX, G.CursorY)) && !G.QuietMoves)
+            Refused = SquareIndex(G.CursorX, G.CursorY);
+        pctGrid_Click(SquareIndex(G.CursorX, G.CursorY));
         return;
     default: MoveCursor(KeyCode);
     }

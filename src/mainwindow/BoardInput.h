@@ -33,11 +33,19 @@ public:
     // Moves the cursor onto the square and plays it, as Enter on it would; a square that is
     // not playable changes nothing. Whether it was played.
     bool PlaySquare(int Index);
+    // The square that Enter or a typed name (or PlaySquare) last asked for in vain, once; -1
+    // for none. Nothing shows a refusal: the window only has it spoken.
+    int TakeRefused() {
+        const int Square = Refused;
+        Refused = -1;
+        return Square;
+    }
 
 private:
     GameState& G;
     BoardModel& M;
     int TypedFile = -1; // the column of a typed letter that waits for its digit
+    int Refused = -1;
     void MoveCursor(int KeyCode);
 };
 

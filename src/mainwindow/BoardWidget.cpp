@@ -1,6 +1,7 @@
 // BoardWidget: the board's painting and input.
 #include "mainwindow/BoardWidget.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -225,5 +226,12 @@ void BoardWidget::keyPressEvent(QKeyEvent* Event) {
 
 void BoardWidget::focusInEvent(QFocusEvent* Event) {
     QWidget::focusInEvent(Event);
-    if (BoardAccessibilityActive()) BoardAccessibilityChanged(this, true);
+    // The square's focus goes out one event-loop turn after the widget's own: a screen reader
+    // drops a focus that reaches it before the focus of the window it belongs to. A menu
+    // command that opens a window hands the focus back to the board only for that turn.
+    if (BoardAccessibilityActive())
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus() && !QApplication::activeModalWidget())
+                BoardAccessibilityChanged(this, true);
+        });
 }

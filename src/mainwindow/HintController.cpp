@@ -6,12 +6,16 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QWidget>
 
 #include <algorithm>
 
+#include <bit>
 #include <chrono>
 
 #include "game/KnightJumps.h"
+#include "platform/Announcement.h"
+#include "shared/Squares.h"
 
 namespace {
 constexpr size_t BoardSquares = 64; // a full tour has visited every one
@@ -128,9 +132,14 @@ void HintController::StatusDone(uint64_t Job, const GameAnalysis& Result) {
 void HintController::SetStatus(const QString& Text, uint64_t ReasonSquares) {
     StatusReasonSquares = ReasonSquares;
     if (cmdShowWhy) cmdShowWhy->setVisible(ReasonSquares != 0);
-    if (!lblTourStatus || lblTourStatus->text() == Text) return;
-    lblTourStatus->setText(Text);
-    FitStatusHeight();
+    if (lblTourStatus && lblTourStatus->text() != Text) {
+        lblTourStatus->setText(Text);
+        FitStatusHeight();
+    }
+    // A screen reader hears the first verdict and each change of it, not every check on the way.
+    if (Text.isEmpty() || Text == QString::fromUtf8(StatusCheckingText)) return;
+    if (Text != StatusSpoken) Announce(Text, qobject_cast<QWidget*>(parent()));
+    StatusSpoken = Text;
 }
 
 void HintController::FitStatusHeight() {
@@ -163,6 +172,11 @@ bool HintController::ShowWhyAvailable() const {
 void HintController::cmdShowWhy_Click() {
     if (!ShowWhyAvailable() || G.QuietMoves) return;
     Main.MarkSquares(StatusReasonSquares);
+    std::vector<int> Squares;
+    for (uint64_t Rest = StatusReasonSquares; Rest; Rest &= Rest - 1)
+        Squares.push_back(std::countr_zero(Rest));
+    Announce(QString::fromUtf8(ShowWhySpoken).arg(QString::fromStdString(SquareListText(Squares))),
+             qobject_cast<QWidget*>(parent()));
 }
 
 QString HintController::StatusText() const {
@@ -272,6 +286,11 @@ void HintController::ShowHint(const GameAnalysis& Result) {
     if (Result.Verdict == TourVerdict::Possible && Result.NextSquare >= 0) {
         // Highlighted as the keyboard cursor is, and the cursor on it: Enter plays it.
         Main.ShowHintSquare(Result.NextSquare);
+        Announce(QString::fromUtf8(HintSpoken)
+                     .arg(QString::fromStdString(
+                         SquareName(SquareX(static_cast<int16_t>(Result.NextSquare)),
+                                    SquareY(static_cast<int16_t>(Result.NextSquare))))),
+                 qobject_cast<QWidget*>(parent()));
         return;
     }
     ClockPause Pause(G);

@@ -93,6 +93,10 @@ public:
     static constexpr const char* StatusAccessibleName = "Tour Status";
     // The status bar's button that marks the squares a lost tour's reason names.
     static constexpr const char* ShowWhyCaption = "Show &Why";
+    // Spoken when a hint puts the cursor on its square (%1 the square's name).
+    static constexpr const char* HintSpoken = "Hint: %1";
+    // What Show Why says as it marks the squares.
+    static constexpr const char* ShowWhySpoken = "Marked: %1.";
     // How long the engine may think, and when the busy cursor shows.
     static constexpr int DeadlineMilliseconds = 2000;
     static constexpr int BusyCursorMilliseconds = 200;
@@ -147,6 +151,7 @@ private:
     std::vector<int> StatusPosition; // the squares the status shows (or checks)
     bool StatusKnown = false;
     uint64_t StatusReasonSquares = 0; // what Show Why marks
+    QString StatusSpoken;             // the last verdict a screen reader was told
     QLabel* lblTourStatus = nullptr;
     QPushButton* cmdShowWhy = nullptr;
     int StatusBarEdges = 0;

@@ -24,9 +24,11 @@
 #include "files/GameLoader.h"
 #include "files/GameSaver.h"
 #include "history/frmHistory.h"
+#include "mainwindow/BoardAccessible.h"
 #include "mainwindow/BoardWidget.h"
 #include "mainwindow/HintController.h"
 #include "platform/FormPlacement.h"
+#include "platform/FrameAccessible.h"
 #include "platform/MenuAccessible.h"
 #include "platform/PictureFile.h"
 #include "platform/SafeWrite.h"
@@ -55,6 +57,7 @@ frmGame::frmGame(Platform& P, QWidget* Parent)
     pctBoard->OnPlaySquare = [this](int Index) {
         Input.PlaySquare(Index);
         pctBoard->Sync();
+        BoardAccessibilityRefused(pctBoard, Input.TakeRefused());
     };
     pctBoard->OnRankWaitOver = [this] { Input.ForgetTypedFile(); };
     pctBoard->SetGame(&G);
@@ -89,8 +92,10 @@ int frmGame::Tpp() const { return Plat.TwipsPerPixelX(); }
 // ============================================================================ menu
 
 void frmGame::BuildMenu() {
-    // Items are spoken by their captions, not by the shortcut Exit shows after a tab.
+    // Items are spoken by their captions, not by the shortcut Exit shows after a tab; frames
+    // by their captions with the options in them.
     InstallMenuAccessibility();
+    InstallFrameAccessibility();
     const auto Add = [this](QMenu* Menu, const char* Caption, auto Handler,
                             QKeySequence Shortcut = {}) {
         QAction* A = Menu->addAction(QString::fromUtf8(Caption));
@@ -230,7 +235,11 @@ void frmGame::ReCenterImages() {
     pctBoard->Sync();
 }
 
-void frmGame::ShowGameOver(const GameOverInfo& Info) { ::ShowGameOver(G, Info, this); }
+void frmGame::ShowGameOver(const GameOverInfo& Info) {
+    // The last move is heard before the window that reads the result.
+    BoardAccessibilityFlush(pctBoard);
+    ::ShowGameOver(G, Info, this);
+}
 
 void frmGame::mnuViewReplay_Click() { ::mnuViewReplay_Click(G, this); }
 
@@ -307,6 +316,7 @@ void frmGame::pctGrid_KeyDown(int KeyCode) {
     Input.pctGrid_KeyDown(KeyCode);
     pctBoard->WaitForRank(Input.AwaitingRank());
     pctBoard->Sync();
+    BoardAccessibilityRefused(pctBoard, Input.TakeRefused());
 }
 
 // ============================================================================ settings

@@ -102,30 +102,39 @@ public:
                 Menu->setActiveAction(Action);
         }
     }
+    // In the form a screen reader parses: "access key;path;shortcut" ("U;;Ctrl+Z").
     QStringList keyBindingsForAction(const QString& Name) const override {
-        const QString Keys = KeyBinding();
-        if (Keys.isEmpty() || !actionNames().contains(Name)) return {};
-        return {Keys};
+        if (!isValid() || !actionNames().contains(Name)) return {};
+        const QString Key = AccessKey(), Shortcut = KeyBinding(false);
+        if (Key.isEmpty() && Shortcut.isEmpty()) return {};
+        return {Key + QLatin1Char(';') + QLatin1Char(';') + Shortcut};
     }
 
 private:
-    // The item's shortcut; else the one its caption shows after a tab; else its access key.
-    QString KeyBinding() const {
-        if (!Action->shortcut().isEmpty())
-            return Action->shortcut().toString(QKeySequence::NativeText);
+    // The letter after the caption's single "&", or "".
+    QString AccessKey() const {
         const QString Caption = Action->text();
-        if (Caption.contains(QLatin1Char('\t')))
-            return Caption.section(QLatin1Char('\t'), 1).trimmed();
         for (int I = 0; I + 1 < Caption.size(); ++I) {
             if (Caption[I] != QLatin1Char('&')) continue;
             if (Caption[I + 1] == QLatin1Char('&')) {
                 ++I;
                 continue;
             }
-            return QKeySequence(Qt::ALT).toString(QKeySequence::NativeText) +
-                   Caption[I + 1].toUpper();
+            return QString(Caption[I + 1].toUpper());
         }
         return {};
+    }
+    // The item's shortcut; else the one its caption shows after a tab; else (WithAccessKey)
+    // its access key as Alt and the letter.
+    QString KeyBinding(bool WithAccessKey = true) const {
+        if (!Action->shortcut().isEmpty())
+            return Action->shortcut().toString(QKeySequence::NativeText);
+        const QString Caption = Action->text();
+        if (Caption.contains(QLatin1Char('\t')))
+            return Caption.section(QLatin1Char('\t'), 1).trimmed();
+        const QString Key = AccessKey();
+        if (!WithAccessKey || Key.isEmpty()) return {};
+        return QKeySequence(Qt::ALT).toString(QKeySequence::NativeText) + Key;
     }
 
     QPointer<QWidget> Owner;

@@ -174,8 +174,6 @@ void ShowGameOver(GameState& G, const GameOverInfo& Info, QWidget* Main) {
     Dialog.cmdScoresReplay->setText(QString::fromStdString(Info.ButtonCaption));
     // Message lines are joined with CR LF; the label breaks lines at LF.
     Dialog.lblMessage->setText(QString::fromStdString(Info.Message).replace("\r\n", "\n"));
-    // The dialog is announced with its message.
-    Dialog.setAccessibleDescription(Dialog.lblMessage->text());
     SizeAndCenterOverGame(&Dialog, Main, G.Plat());
     Dialog.SendScores(Info.TotalFilled, Info.GameTime);
     Dialog.exec();

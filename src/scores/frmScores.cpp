@@ -22,6 +22,7 @@
 #include <functional>
 
 #include "game/GameState.h"
+#include "platform/Announcement.h"
 #include "platform/Contrast.h"
 #include "platform/FormPlacement.h"
 #include "platform/PictureFile.h"
@@ -69,6 +70,9 @@ const char* const ListFontName = "Arial";
 // What a screen reader calls the controls that show no text of their own.
 constexpr const char* CornerPictureName = "Scores picture";
 constexpr const char* NameBoxName = "Your name";
+// The list's own name; the window's title says which list it is (named "Low Scores" too, the
+// list had the title spoken a second time as the focus entered the name box).
+constexpr const char* ListName = "Score list";
 constexpr double TitleFontSize = 11.25;
 constexpr double RowFontSize = 9.75;
 constexpr double NoScoresFontSize = 12;
@@ -185,6 +189,10 @@ protected:
         QLineEdit::focusInEvent(Event);
         selectAll();
         ClickedIn = Event->reason() == Qt::MouseFocusReason;
+        // After the screen reader has read the box itself.
+        QTimer::singleShot(0, this, [this] {
+            if (Owner && hasFocus()) Owner->SpeakNewScore();
+        });
     }
     void mousePressEvent(QMouseEvent* Event) override {
         // The click that brings the focus in keeps the whole text selected, so the first key
@@ -353,7 +361,7 @@ frmScores::frmScores(GameState& G, QWidget* Main) : QDialog(Main), Game(G), Main
     DesignGrid(this, QSize(Px(ClientWidth), Py(ClientHeight)))->addLayout(Contents, 0, 0);
     KeepTitleWhole(this);
 
-    picBackground->setAccessibleName(QString::fromUtf8(ScoreFile::HighSection));
+    picBackground->setAccessibleName(QString::fromUtf8(ListName));
     imgBackgroundCorner->setAccessibleName(QString::fromUtf8(CornerPictureName));
     txtHighScore->setAccessibleName(QString::fromUtf8(NameBoxName));
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
@@ -378,7 +386,6 @@ void frmScores::LoadLow() { Load(ScoreFile::LowSection); }
 
 void frmScores::Load(const char* Section) {
     setWindowTitle(Section);
-    picBackground->setAccessibleName(QString::fromUtf8(Section));
     const ScoreListRead Read = ReadScoreList(ScoreIniFile, ScoreFilePathName, Section);
     ShownRows = Read.Rows;
     ShowRows();
@@ -456,6 +463,15 @@ void frmScores::SendScore(int16_t TotalFilled, int32_t TotalTime, bool HighScore
 }
 
 // ============================================================================ the name box
+
+void frmScores::SpeakNewScore() {
+    if (!EntryPending || NameRow < 0) return;
+    Announce(QString::fromUtf8(NewScoreSpoken)
+                 .arg(NameRow + 1)
+                 .arg(SentGame.TotalFilled)
+                 .arg(QString::fromStdString(GameState::TimeString(SentGame.TotalTime))),
+             this);
+}
 
 bool frmScores::NameFits(const QString& Text) {
     lblMeasureWidth->setText(Text);

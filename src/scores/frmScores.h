@@ -30,6 +30,8 @@ public:
     static constexpr const char* EnterNameText = "Enter Your Name";
     static constexpr const char* NameMissingText = "Please enter your name.";
     static constexpr const char* NameMissingTitle = "Aren't you forgetting something?";
+    // Spoken when the name box gets the focus: the new score's rank, moves and time.
+    static constexpr const char* NewScoreSpoken = "Rank %1: %2 moves in %3";
     static constexpr const char* CloseCaption = CommonTexts::CloseButton;
     static constexpr const char* ReplayCaption = "&View Replay";
     static constexpr const char* NewGameCaption = "&New Game";
@@ -98,6 +100,7 @@ protected:
 
 private:
     friend class ScoresNameBox;
+    void SpeakNewScore();
 
     void Load(const char* Section);
     void ShowRows();

@@ -2,6 +2,7 @@
 #include "settings/frmPreferences.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QEvent>
@@ -74,6 +75,10 @@ constexpr const char* FrameWidthPromptFirst = "Enter the frame width (in pixels)
 constexpr const char* FrameWidthPromptRange = "Valid numbers are between 0 and";
 constexpr const char* FrameWidthPromptDefault = "The default value is";
 // clang-format off
+// A colour button as a screen reader speaks it: "%1: %2", the caption and the colour, which is
+// a system colour's name or its three parts.
+constexpr const char* ButtonColourSpoken = "%1: %2";
+constexpr const char* ColourPartsSpoken = "red %1, green %2, blue %3";
 constexpr const char* SystemColorNames[25] = {
     "Scroll Bar", "Desktop", "Active Window Title Bar", "Inactive Window Title Bar ",
     "Menu Bar ", "Window Background", "Window Frame ", "Menu Text ", "Window Text ",
@@ -342,6 +347,7 @@ void frmPreferences::Form_Load() {
     SelectedY = Globals.StartingY;
 
     picAppearance[ButtonHighlight]->SetBackColor(Globals.HighlightColor);
+    SpeakButtonColours();
     if (Globals.HighlightingMethod >= 0 && Globals.HighlightingMethod < 3)
         optHighlight[Globals.HighlightingMethod]->setChecked(true);
 
@@ -424,6 +430,30 @@ void frmPreferences::SetButtonCaptions() {
         picAppearance[B]->setAccessibleName(Spoken);
         picAppearance[B]->Image->setAccessibleName(Spoken);
     }
+    SpeakButtonColours();
+}
+
+void frmPreferences::SpeakButtonColours() {
+    const bool Pictures = chkUseImages->isChecked();
+    for (int B = 0; B < AppearanceButtons; ++B) {
+        QString Name;
+        if (!Pictures) {
+            const int32_t Colour = picAppearance[B]->BackColor();
+            const uint32_t Bits = static_cast<uint32_t>(Colour);
+            QString Said;
+            if ((Bits & 0x80000000u) && (Bits & 0x7FFFFFFFu) < 25)
+                Said = QString::fromUtf8(SystemColorNames[Bits & 0x7FFFFFFFu]).trimmed();
+            else
+                Said = QString::fromUtf8(ColourPartsSpoken)
+                           .arg(Bits & 0xFF)
+                           .arg((Bits >> 8) & 0xFF)
+                           .arg((Bits >> 16) & 0xFF);
+            Name = QString::fromUtf8(ButtonColourSpoken)
+                       .arg(SpokenCaption(cmdAppearance[B]->text()), Said);
+        }
+        // In picture mode the caption speaks for itself.
+        if (cmdAppearance[B]->accessibleName() != Name) cmdAppearance[B]->setAccessibleName(Name);
+    }
 }
 
 void frmPreferences::chkUseImages_Click() {
@@ -457,6 +487,7 @@ void frmPreferences::cmdAppearance_Click(int Button) {
         if (Chosen != -1) {
             Globals.*Entry.Colour = Chosen;
             Swatch->SetBackColor(Chosen);
+            SpeakButtonColours();
         }
         if (Entry.RecolourPreview) ReColorChessboard();
         return;
@@ -523,6 +554,7 @@ void frmPreferences::mnuSystemColorsEntry_Click(int Index) {
         const int32_t Colour = SystemColorValue(Index);
         Globals.*Appearance[MenuTarget].Colour = Colour;
         picAppearance[MenuTarget]->SetBackColor(Colour);
+        SpeakButtonColours();
     } else if (Index == EntryFrameWidth || Index == EntryBorders) {
         mnuImageOptionsEntry_Click(Index);
     }
@@ -630,7 +662,11 @@ void frmPreferences::pctGrid_KeyUp(int KeyCode, int) {
     default: return;
     }
     if (X == SelectedX && Y == SelectedY) return;
-    pctGrid_Click(SquareIndex(X, Y));
+    const int Index = SquareIndex(X, Y);
+    pctGrid_Click(Index);
+    // The keyboard focus goes with the mark, so a screen reader speaks the marked square.
+    if (pctGrid[Index] && picBoard->isAncestorOf(QApplication::focusWidget()))
+        pctGrid[Index]->setFocus(Qt::OtherFocusReason);
 }
 
 void frmPreferences::LoadAndShowImages(bool LoadAndShow) {

@@ -145,6 +145,9 @@ private:
     void BuildMenus();
     void CreateMiniBoard();
     void SetButtonCaptions();
+    // In colour mode each button is spoken with its swatch's colour: "Light Color: red 240,
+    // green 217, blue 181", or the system colour's name.
+    void SpeakButtonColours();
     void FrameWidthInput();
     void SetBordersChecks();
     void SetPositioningChecks();

@@ -219,6 +219,10 @@ std::string GameMoveLossText(const std::vector<int>& Squares, int Move,
     return LossMoveText(Move, After, Before, Translate);
 }
 
+std::string SquareListText(const std::vector<int>& Squares, const TextTranslator& Translate) {
+    return SquareList(Squares, Translate);
+}
+
 uint64_t SquareSet(const LossReason& Reason) {
     uint64_t Set = 0;
     for (const int S : Reason.Squares) Set |= Bit(S);

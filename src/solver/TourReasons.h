@@ -54,6 +54,9 @@ std::string GameMoveLossText(const std::vector<int>& Squares, int Move,
 // The squares a reason names, as a set (bit X * 8 + Y).
 uint64_t SquareSet(const LossReason& Reason);
 
+// Squares as the sentences list them: "A1", "A1 and B3", "A1, B3 and C2", ...
+std::string SquareListText(const std::vector<int>& Squares, const TextTranslator& Translate = {});
+
 namespace LossTexts {
 // %1 is a list of squares, %2 a number.
 inline constexpr const char* NoJump = "The knight has no jump left.";

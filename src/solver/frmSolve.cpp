@@ -3,6 +3,7 @@
 // search has unwound.
 #include "solver/frmSolve.h"
 
+#include "platform/Announcement.h"
 #include "platform/FormPlacement.h"
 #include "platform/KeyboardReach.h"
 #include "platform/WindowFit.h"
@@ -236,6 +237,7 @@ void frmSolve::Start() {
         cmdStartStop->setEnabled(false);
     } else {
         cmdBacktrack->setEnabled(G.TotalMoves > Initial);
+        Announce(QString::fromUtf8(SolveTexts::StoppedSpoken).arg(G.TotalMoves), this);
     }
     cmdStartStop->setText(QString::fromUtf8(SolveTexts::StartButton));
 

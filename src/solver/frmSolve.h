@@ -42,6 +42,9 @@ inline constexpr const char* NoSolutionText =
     "Undo a few moves and try solving again.";
 inline constexpr const char* SolvedTitle = "Solved Successfully";
 inline constexpr const char* SolvedText = "The game has been solved!";
+// Spoken when Stop ends a search (%1 the squares on the board); the other outcomes are
+// message boxes.
+inline constexpr const char* StoppedSpoken = "Stopped at move %1";
 inline constexpr const char* BacktrackTitle = "Backtrack?";
 inline constexpr const char* BacktrackText = "Do you want to backtrack before closing?";
 } // namespace SolveTexts

@@ -16,6 +16,7 @@
 #include "mainwindow/BoardAccessible.h"
 #include "mainwindow/BoardWidget.h"
 #include "mainwindow/frmGame.h"
+#include "platform/Announcement.h"
 
 namespace {
 
@@ -32,11 +33,23 @@ void Record(QAccessibleEvent* Event) {
                       Cell ? Cell->text(QAccessible::Description).toStdString() : ""});
 }
 
+// What was spoken as a message, and in which window.
+std::vector<std::string> Spoken;
+std::vector<QWidget*> SpokenIn;
+
+void RecordSpoken(const QString& Text, QWidget* Window) {
+    Spoken.push_back(Text.toStdString());
+    SpokenIn.push_back(Window);
+}
+
 class BoardAccessibleTest : public MainWindowFixture {
 protected:
     void TearDown() override {
         SetBoardAccessibleRecorder(nullptr);
+        SetAnnouncementRecorder(nullptr);
         Events.clear();
+        Spoken.clear();
+        SpokenIn.clear();
         MainWindowFixture::TearDown();
     }
 
@@ -63,7 +76,16 @@ protected:
     // Records from here on: the board counts as listened to.
     void Listen() {
         SetBoardAccessibleRecorder(&Record);
+        SetAnnouncementRecorder(&RecordSpoken);
         Events.clear();
+        Spoken.clear();
+    }
+    // What was spoken once the pending events ran, from the last call on.
+    std::vector<std::string> Heard() {
+        QCoreApplication::processEvents();
+        std::vector<std::string> Now = Spoken;
+        Spoken.clear();
+        return Now;
     }
     std::vector<Told> FocusEvents() const {
         std::vector<Told> Focus;
@@ -181,6 +203,76 @@ TEST_F(BoardAccessibleTest, AMoveTellsTheNewSquareWithItsState) {
     Events.clear();
     Main->RestoreColors(-1, -1);
     EXPECT_TRUE(Events.empty());
+}
+
+// The messages spoken after each key: a move once it has counted itself, a refused square,
+// the square of a cursor that changed rank (along a rank the screen reader reads the square
+// from the focus alone), and the square when the board gets the focus back.
+TEST_F(BoardAccessibleTest, APlayerHearsMovesRefusalsRankChangesAndTheFocusSquare) {
+    FocusTheBoard();
+    Listen();
+    using Words = std::vector<std::string>;
+    struct Step {
+        const char* Keys;
+        Qt::Key Key; // when Keys is empty
+        Words Said;
+    };
+    const Step Steps[] = {
+        {"b6", Qt::Key_unknown, {"B6, knight, move 2"}},
+        {"", Qt::Key_Right, {}},
+        {"", Qt::Key_Down, {"C5, unvisited"}},
+        {"", Qt::Key_Return, {"C5: no jump"}},
+        {"a1", Qt::Key_unknown, {"A1: no jump"}},
+        {"", Qt::Key_Up, {"C6, unvisited"}},
+        {"", Qt::Key_Backspace, {"A8, knight, move 1"}},
+        {"c7", Qt::Key_unknown, {"C7, knight, move 2"}},
+    };
+    for (const Step& S : Steps) {
+        const std::string Label = *S.Keys ? S.Keys : QKeySequence(S.Key).toString().toStdString();
+        if (*S.Keys)
+            QTest::keyClicks(Board(), S.Keys);
+        else
+            QTest::keyClick(Board(), S.Key);
+        EXPECT_EQ(Heard(), S.Said) << Label;
+    }
+    EXPECT_EQ(Main->Game().TotalMoves, 2);
+    for (QWidget* Window : SpokenIn) EXPECT_EQ(Window, Main.get());
+
+    // The focus back on the board, as after a menu or a dialog.
+    Board()->clearFocus();
+    EXPECT_EQ(Heard(), Words{});
+    Board()->setFocus(Qt::ActiveWindowFocusReason);
+    EXPECT_EQ(Heard(), Words{"C7, knight"}) << "the cursor's square, on the knight";
+
+    // The program's own moves are not spoken; the position they reached is, once.
+    GameState& G = Main->Game();
+    G.QuietMoves = true;
+    G.ValidMove(4, 2); // E6
+    G.ValidMove(6, 3); // G5
+    Main->RestoreColors(-1, -1);
+    EXPECT_EQ(Heard(), Words{});
+    G.QuietMoves = false;
+    Main->RestoreColors(-1, -1);
+    EXPECT_EQ(Heard(), Words{"G5, knight, move 4"});
+    Main->RestoreColors(-1, -1);
+    EXPECT_EQ(Heard(), Words{}) << "a repaint that changes nothing says nothing";
+}
+
+// A screen reader flooded by rapid play drops messages: the last move of a burst is said once
+// more when the moves pause; a move on its own is said once.
+TEST_F(BoardAccessibleTest, TheLastMoveOfABurstIsSaidAgainOnceTheMovesPause) {
+    FocusTheBoard();
+    Listen();
+    using Words = std::vector<std::string>;
+    QTest::keyClicks(Board(), "b6");
+    EXPECT_EQ(Heard(), Words{"B6, knight, move 2"});
+    QTest::keyClicks(Board(), "c4");
+    EXPECT_EQ(Heard(), Words{"C4, knight, move 3"});
+    QTest::qWait(700);
+    EXPECT_EQ(Heard(), Words{"C4, knight, move 3"}) << "said again after the burst";
+    QTest::keyClicks(Board(), "d6");
+    QTest::qWait(700);
+    EXPECT_EQ(Heard(), Words{"D6, knight, move 4"}) << "a move after a pause, once";
 }
 
 TEST_F(BoardAccessibleTest, NoFocusEventWhileTheBoardHasNoKeyboardFocus) {

@@ -24,6 +24,7 @@
 #include "mainwindow/BoardWidget.h"
 #include "mainwindow/HintController.h"
 #include "mainwindow/frmGame.h"
+#include "platform/Announcement.h"
 #include "scores/frmGameOver.h"
 #include "settings/frmPreferences.h"
 #include "shared/CommonTexts.h"
@@ -127,6 +128,10 @@ protected:
         return Main->Board().pctGrid[SquareIndex(X, Y)].BackColor == Globals.HighlightColor;
     }
 };
+
+// What a screen reader is told, while a test records it.
+std::vector<std::string> Spoken;
+void RecordSpoken(const QString& Text, QWidget*) { Spoken.push_back(Text.toStdString()); }
 
 } // namespace
 
@@ -406,6 +411,40 @@ TEST_F(HintFixture, TheStatusWrapsRatherThanBeingCutAndAFullTourSaysSo) {
     EXPECT_EQ(Hints().StatusText(), H::StatusCompleteText);
 }
 
+// A screen reader hears the first verdict and each change of it (not the checks between), and
+// the square a hint puts the cursor on.
+TEST_F(HintFixture, AScreenReaderHearsTheVerdictWhenItChangesAndTheHintedSquare) {
+    Spoken.clear();
+    SetAnnouncementRecorder(&RecordSpoken);
+    const auto Verdicts = [] {
+        std::vector<std::string> Said;
+        for (const std::string& Text : Spoken)
+            if (Text.find(", move ") == std::string::npos) Said.push_back(Text);
+        Spoken.clear();
+        return Said;
+    };
+    Main->mnuViewTourStatus->trigger();
+    Settle();
+    EXPECT_EQ(Verdicts(), std::vector<std::string>{H::StatusPossibleText});
+    Play(DoomedGame);
+    const std::string Doomed = Hints().StatusText().toStdString();
+    EXPECT_EQ(Doomed.rfind("No full tour is possible any more (since move 7).", 0), 0u) << Doomed;
+    EXPECT_EQ(Verdicts(), std::vector<std::string>{Doomed}) << "spoken as the bar shows it";
+    Main->mnuEditUndo->trigger();
+    Settle();
+    EXPECT_EQ(Verdicts(), std::vector<std::string>{}) << "the same verdict is not said again";
+    Main->mnuEditUndo->trigger();
+    Settle();
+    EXPECT_EQ(Verdicts(), std::vector<std::string>{H::StatusPossibleText});
+
+    AcceptQuestion(true);
+    Hint();
+    const GameState& G = Main->Game();
+    ASSERT_FALSE(Spoken.empty());
+    EXPECT_EQ(Spoken.back(), "Hint: " + SquareName(G.CursorX, G.CursorY));
+    SetAnnouncementRecorder(nullptr);
+}
+
 TEST_F(HintFixture, TheSettingIsReadAtStartUp) {
     Main->mnuViewTourStatus->trigger();
     Main.reset();
@@ -486,8 +525,12 @@ TEST_F(HintFixture, TheStatusSaysWhyAndShowWhyMarksTheSquaresUntilTheNextMoveCli
     const auto Marked = [this] { return Highlighted(0, 1) && Highlighted(0, 7); };
     EXPECT_FALSE(Marked());
 
-    // Escape takes the marks off; a hover keeps them.
+    // Escape takes the marks off; a hover keeps them. A screen reader hears what is marked.
+    Spoken.clear();
+    SetAnnouncementRecorder(&RecordSpoken);
     ShowWhy->click();
+    SetAnnouncementRecorder(nullptr);
+    EXPECT_EQ(Spoken, std::vector<std::string>{"Marked: A7 and A1."});
     EXPECT_TRUE(Marked());
     Main->pctGrid_MouseMove(SquareIndex(4, 4), 0);
     EXPECT_TRUE(Marked()) << "a hover keeps the marks";

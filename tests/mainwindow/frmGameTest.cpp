@@ -82,6 +82,24 @@ TEST_F(MainWindowFixture, MenuCaptionsAndShortcuts) {
     QAccessibleInterface* Exit = QAccessible::queryAccessibleInterface(Main->mnuFileExit);
     ASSERT_NE(Exit, nullptr);
     EXPECT_EQ(Exit->text(QAccessible::Accelerator).toStdString(), "Alt+F4");
+    // The key binding as a screen reader parses it: access key, path, shortcut.
+    const struct {
+        QAction* Item;
+        const char* Binding;
+    } Bindings[] = {{Main->mnuEditUndo, "U;;Ctrl+Z"},
+                    {Main->mnuFileExit, "X;;Alt+F4"},
+                    {Main->mnuFileRestart, "R;;"},
+                    {Main->mnuHelpContents, "C;;F1"}};
+    for (const auto& B : Bindings) {
+        QAccessibleInterface* Item = QAccessible::queryAccessibleInterface(B.Item);
+        ASSERT_NE(Item, nullptr);
+        ASSERT_NE(Item->actionInterface(), nullptr);
+        EXPECT_EQ(Item->actionInterface()
+                      ->keyBindingsForAction(QAccessibleActionInterface::pressAction())
+                      .value(0)
+                      .toStdString(),
+                  B.Binding);
+    }
     const QList<QAction*> Menus = Main->menuBar()->actions();
     ASSERT_EQ(Menus.size(), 4);
     EXPECT_EQ(Menus[0]->text(), "&File");

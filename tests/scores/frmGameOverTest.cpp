@@ -36,12 +36,15 @@ protected:
             Shown.push_back("game over");
             EXPECT_EQ(Dialog->windowTitle(), "Game Over...");
             EXPECT_EQ(Dialog->lblMessage->text().toStdString(), Message);
-            // What a screen reader announces: a dialog named by its caption, described by
-            // the message.
+            // What a screen reader announces: a dialog named by its caption, and its message
+            // once, from the label (a description too would be read a second time).
             QAccessibleInterface* Spoken = QAccessible::queryAccessibleInterface(Dialog);
             EXPECT_EQ(Spoken->role(), QAccessible::Dialog);
             EXPECT_EQ(Spoken->text(QAccessible::Name).toStdString(), "Game Over...");
-            EXPECT_EQ(Spoken->text(QAccessible::Description).toStdString(), Message);
+            EXPECT_TRUE(Spoken->text(QAccessible::Description).isEmpty());
+            QAccessibleInterface* Label = QAccessible::queryAccessibleInterface(Dialog->lblMessage);
+            EXPECT_EQ(Label->role(), QAccessible::StaticText);
+            EXPECT_EQ(Label->text(QAccessible::Name).toStdString(), Message);
             EXPECT_EQ(Dialog->cmdScoresReplay->text().toStdString(), Button);
             EXPECT_EQ(Dialog->cmdUndo->text(), "&Undo Last Move");
             Act(Dialog);

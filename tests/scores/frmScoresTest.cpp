@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "ScoresWindowFixture.h"
+#include "platform/Announcement.h"
 #include "platform/Contrast.h"
 #include "scores/frmScores.h"
 
@@ -353,6 +354,23 @@ INSTANTIATE_TEST_SUITE_P(
         CloseCase{"NewGameButton", CloseWay::NewGameButton, frmScores::FollowUp::NewGame},
         CloseCase{"ReplayButton", CloseWay::ReplayButton, frmScores::FollowUp::Replay}),
     [](const ::testing::TestParamInfo<CloseCase>& Info) { return std::string(Info.param.Label); });
+
+std::vector<std::string> Spoken;
+void RecordSpoken(const QString& Text, QWidget*) { Spoken.push_back(Text.toStdString()); }
+
+TEST_F(ScoresWindowTest, TheNameBoxSpeaksTheNewScoresRankMovesAndTime) {
+    Spoken.clear();
+    SetAnnouncementRecorder(&RecordSpoken);
+    frmScores Form(G, &Main);
+    Form.LoadHigh();
+    Form.SendScore(45, 10, true);
+    Form.SendScore(40, 101, true); // below the first: rank 2
+    ShowActive(Form);
+    QCoreApplication::processEvents();
+    SetAnnouncementRecorder(nullptr);
+    ASSERT_FALSE(Spoken.empty());
+    EXPECT_EQ(Spoken.back(), "Rank 2: 40 moves in 0:00:50.5");
+}
 
 TEST_F(ScoresWindowTest, ClickingTheNewRowEditsTheNameAgain) {
     WriteList(ScoreFile::HighSection, {{50, 1}});

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QImage>
 #include <QMenu>
 #include <QPushButton>
@@ -25,6 +26,7 @@
 #include "../platform/TempFolder.h"
 #include "RecordingGameWindow.h"
 #include "ScriptedPlatform.h"
+#include "platform/FrameAccessible.h"
 #include "scores/ScoreList.h"
 #include "settings/PreviewBoard.h"
 #include "settings/SettingsModel.h"
@@ -743,6 +745,46 @@ TEST_F(PreferencesTest, AScreenReaderHearsWhichSquareIsMarked) {
     EXPECT_EQ(Described(), std::vector<std::string>{"G5 Selected"});
     QTest::keyRelease(Square(6, 3), Qt::Key_Up);
     EXPECT_EQ(Described(), std::vector<std::string>{"G6 Selected"});
+
+    // The keyboard focus goes with the mark, so the square read out is the marked one.
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    Square(6, 2)->setFocus();
+    QTest::keyRelease(Square(6, 2), Qt::Key_Right);
+    EXPECT_EQ(Described(), std::vector<std::string>{"H6 Selected"});
+    EXPECT_EQ(QApplication::focusWidget(), Square(7, 2));
+}
+
+// A screen reader takes a frame whose only child bears its own name for layout and never
+// speaks its caption; the inner panel has no name of its own.
+TEST_F(PreferencesTest, FramesAreGroupsNamedByTheirCaption) {
+    InstallFrameAccessibility();
+    Open();
+    for (QGroupBox* Frame : {Form->fraPosition, Form->fraChessboard, Form->fraHighlight}) {
+        QAccessibleInterface* Group = QAccessible::queryAccessibleInterface(Frame);
+        ASSERT_EQ(Group->childCount(), 1);
+        EXPECT_EQ(Group->text(QAccessible::Name).toStdString(), Frame->title().toStdString());
+        EXPECT_TRUE(Group->child(0)->text(QAccessible::Name).isEmpty())
+            << Frame->title().toStdString();
+    }
+}
+
+TEST_F(PreferencesTest, ColourButtonsAreSpokenWithTheirColour) {
+    Open("[Chessboard]\r\nUse Images=0\r\n");
+    const auto Spoken = [this](int Button) {
+        return QAccessible::queryAccessibleInterface(Form->cmdAppearance[Button])
+            ->text(QAccessible::Name)
+            .toStdString();
+    };
+    Globals.LightColor = 240 + 256 * 217 + 65536 * 181;
+    P.ExpectColor(true, Globals.LightColor);
+    Form->cmdAppearance_Click(ButtonLight);
+    EXPECT_EQ(Spoken(ButtonLight), "Light Color: red 240, green 217, blue 181");
+    Form->cmdAppearance_MouseUp(ButtonLight, 2);
+    Form->mnuSystemColorsEntry[1]->trigger(); // "Desktop"
+    EXPECT_EQ(Spoken(ButtonLight), "Light Color: Desktop");
+    UsePictures(true);
+    EXPECT_EQ(Spoken(ButtonLight), "Light Image...") << "a picture button is its caption";
 }
 
 TEST_F(PreferencesTest, KeysMoveTheSelectionWithinTheBoard) {
@@ -792,7 +834,7 @@ TEST_F(PreferencesTest, TheMiniBoardShowsOneMarkerWhenTheKeysMoveIt) {
     ASSERT_TRUE(Square(2, 2)->hasFocus());
     QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Right);
     ASSERT_EQ(Marked(), std::vector<int>{3 * 8 + 2});
-    ASSERT_TRUE(Square(2, 2)->hasFocus()) << "the clicked square keeps the focus";
+    ASSERT_TRUE(Square(3, 2)->hasFocus()) << "the focus goes with the mark";
     EXPECT_EQ(ColoursShown(Square(2, 2)).size(), 1u)
         << "no focus box is left on the clicked square";
     EXPECT_GT(ColoursShown(Square(3, 2)).size(), 1u)

@@ -20,6 +20,7 @@
 #include "TempFolder.h"
 #include "mainwindow/BoardWidget.h"
 #include "mainwindow/frmGame.h"
+#include "platform/Announcement.h"
 #include "solver/frmSolve.h"
 
 namespace {
@@ -100,6 +101,9 @@ protected:
     void ClickStop() { Form->cmdStartStop->click(); }
 };
 
+std::vector<std::string> Spoken;
+void RecordSpoken(const QString& Text, QWidget*) { Spoken.push_back(Text.toStdString()); }
+
 } // namespace
 
 TEST_F(SolveDisplayFixture, BoardAndLabelsShowTheSamePosition) {
@@ -153,7 +157,13 @@ TEST_F(SolveDisplayFixture, EveryRefreshIsShownWhenRefreshesAreSlow) {
         if (Refreshes == 4) ClickStop();
     };
 
+    Spoken.clear();
+    SetAnnouncementRecorder(&RecordSpoken);
     Form->cmdStartStop_Click();
+    SetAnnouncementRecorder(nullptr);
 
     EXPECT_EQ(Refreshes, 4);
+    // Stop is the one outcome without a message box: a screen reader is told where it stopped.
+    EXPECT_EQ(Spoken, std::vector<std::string>{"Stopped at move " +
+                                               std::to_string(Main->Game().TotalMoves)});
 }

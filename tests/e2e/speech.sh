@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# A blind player's short game with the real screen reader: Orca on a private accessibility bus,
+# speaking through speech-dispatcher into a file (a generic output module that appends each
+# utterance, so no audio device is needed), the game driven by keys alone. After each step the
+# test waits for what a player must hear; everything spoken is printed as a transcript (and
+# kept in $CALVETRA_SPEECH_TRANSCRIPT when that is set).
+source "$(dirname "$0")/e2e-lib.sh"
+source "$(dirname "$0")/orca-lib.sh"
+
+TRANSCRIPT="$WORK/transcript.txt"
+: >"$TRANSCRIPT"
+# step "label" "text heard" [--last] keys...: presses the keys, waits until the text is spoken
+# (with --last: it is the last thing spoken once speech has settled) and adds it all to the
+# transcript.
+step() {
+  local label=$1 want=$2 last=0
+  shift 2
+  [ "${1:-}" = --last ] && { last=1; shift; }
+  : >"$SPOKEN"
+  [ "$#" -gt 0 ] && xdotool key --delay 150 "$@"
+  local ok=0
+  wait_said "$want" 15 && ok=1
+  sleep 1 # what Orca adds after it
+  { echo "## $label ($*)"; sed -e '/^\s*$/d' -e 's/^/    /' "$SPOKEN"; } >>"$TRANSCRIPT"
+  [ "$ok" = 1 ] || fail "$label: \"$want\" was not spoken; Orca said: $(tr '\n' ' ' <"$SPOKEN")"
+  if [ "$last" = 1 ]; then
+    local end
+    end=$(last_said)
+    [ "$end" = "$want" ] || [ "$end" = "$want." ] || { [[ $want == ^* ]] && [[ $end =~ ^${want#^}$ ]]; } ||
+      fail "$label: the last words were \"$end\", not \"$want\""
+  fi
+}
+show_transcript() {
+  cat "$TRANSCRIPT"
+  [ -n "${CALVETRA_SPEECH_TRANSCRIPT:-}" ] && cp "$TRANSCRIPT" "$CALVETRA_SPEECH_TRANSCRIPT"
+  return 0
+}
+trap 'show_transcript; speech_cleanup' EXIT
+
+
+: >"$SPOKEN"
+start_game
+WIN=$(wait_window '^Calvetra') || fail "no main window"
+wait_title "$WIN" "Calvetra: 1 - 0:00:00.0"
+xdotool windowactivate --sync "$WIN" >/dev/null 2>&1 || true
+step "start" "A8, knight" --last
+
+# Cursor moves: along the rank Orca reads the square; to another rank it reads the whole rank,
+# and the square is spoken after it.
+step "cursor right" "B8" Right
+[ "$(last_said)" = "unvisited." ] || fail "B8 was not read with its state"
+step "cursor down" "B7, unvisited" --last Down
+step "cursor down" "B6, open jump" --last Down
+step "jump by Enter" "B6, knight, move 2" --last Return
+step "typed square" "C4, knight, move 3" --last c 4
+step "refused typed square" "A1: no jump" --last a 1
+step "Enter on no jump" "C4: no jump" --last Return
+# A menu speaks its items with their shortcuts; closing it gives the board's square back.
+step "Edit menu" "Undo Ctrl+Z" alt+e
+step "menu closed" "C4, knight" --last Escape Escape
+# No to a question gives the board's square back too.
+step "New Game asked" "^ *Do you want to start a new game\\?" F2
+step "No to it" "C4, knight" --last Escape
+# The tour status switched on, then its verdict changing as the game goes on.
+step "Tour Status on" "A full tour is still possible" alt+v a
+step "typed square" "D2, knight, move 4" d 2
+step "typed square" "B3, knight, move 5" b 3
+step "typed square" "D4, knight, move 6" d 4
+step "typed square" "C2, knight, move 7" c 2
+grep -qF "No full tour is possible any more" "$TRANSCRIPT" ||
+  fail "the tour status' change was not spoken"
+# The last jump: the game is over, its message spoken once. Undo Last Move takes it back.
+step "game over" "A1, knight, move 8" a 1
+MESSAGE=$(grep -c "There are no more valid moves" "$SPOKEN" || true)
+[ "$MESSAGE" = 1 ] || fail "the game-over message was spoken $MESSAGE times"
+step "Undo Last Move" "C2, knight, move 7" Tab Return
+wait_said "C2, knight" 5 && [ "$(last_said)" = "C2, knight." ] ||
+  fail "the board's square was not the last word after Undo Last Move"
+step "game over again" "A1, knight, move 8" a 1
+step "submit the score" "^Rank 1: 8 moves in [0-9:.]+\\.?" --last Return
+step "name entered" "^.*" A n n Return
+step "scores closed" "A1, knight" --last Escape
+step "new game" "A8, knight, move 1" F2
+step "hint asked" "^.*Show a hint\\?" ctrl+h
+step "hint shown" "^Hint: (B6|C7)\\.?" --last Return
+echo "e2e speech passed"
