@@ -43,15 +43,6 @@ for option in '\-h' '\-\-help' '\-v' '\-\-version' '\-\-'; do
 done
 
 # ---- game files
-write_game() { # file, time line, then X Y pairs; the end marker is added when fewer than 64
-  local file=$1 time=$2; shift 2
-  local moves=0
-  { printf '%s\r\n' "$time"
-    while [ $# -ge 2 ]; do printf '%s %s\r\n' "$1" "$2"; shift 2; moves=$((moves + 1)); done
-    while [ $moves -lt 64 ]; do printf -- '-1 -1\r\n'; moves=$((moves + 1)); done
-  } >"$file"
-}
-
 HOME_DIR="$WORK/home"
 mkdir -p "$HOME_DIR/games"
 # A game of 5 squares, 375 half-seconds, under several names.

@@ -62,6 +62,17 @@ done
 
 fail() { echo "e2e FAILED: $*"; exit 1; }
 
+# A game file: write_game FILE TIME X Y X Y ...; the end marker is added when fewer than 64
+# squares are given.
+write_game() {
+  local file=$1 time=$2; shift 2
+  local moves=0
+  { printf '%s\r\n' "$time"
+    while [ $# -ge 2 ]; do printf '%s %s\r\n' "$1" "$2"; shift 2; moves=$((moves + 1)); done
+    while [ $moves -lt 64 ]; do printf -- '-1 -1\r\n'; moves=$((moves + 1)); done
+  } >"$file"
+}
+
 start_game() { # arguments are passed to the game
   (cd "$WORK" && exec "$PROGRAM/Calvetra" "$@" >"$WORK/app.log" 2>&1) &
   APP_PID=$!

@@ -4,15 +4,6 @@
 # at "Game Over" opens the replay window.
 source "$(dirname "$0")/e2e-lib.sh"
 
-write_game() { # file, time line, then X Y pairs; the end marker is added when fewer than 64
-  local file=$1 time=$2; shift 2
-  local moves=0
-  { printf '%s\r\n' "$time"
-    while [ $# -ge 2 ]; do printf '%s %s\r\n' "$1" "$2"; shift 2; moves=$((moves + 1)); done
-    while [ $moves -lt 64 ]; do printf -- '-1 -1\r\n'; moves=$((moves + 1)); done
-  } >"$file"
-}
-
 # A game of 5 squares, 375 half-seconds.
 write_game "$WORK/five.knight" 375 0 0 1 2 2 4 3 6 5 7
 start_game "$WORK/five.knight"
