@@ -69,6 +69,8 @@ step "typed square" "D4, knight, move 6" d 4
 step "typed square" "C2, knight, move 7" c 2
 grep -qF "No full tour is possible any more" "$TRANSCRIPT" ||
   fail "the tour status' change was not spoken"
+# Show Why marks the squares the reason names, and says which.
+step "Show Why" "Marked: A1." --last alt+w
 # The last jump: the game is over, its message spoken once. Undo Last Move takes it back.
 step "game over" "A1, knight, move 8" a 1
 MESSAGE=$(grep -c "There are no more valid moves" "$SPOKEN" || true)
