@@ -3,23 +3,17 @@
 
 #include <QDir>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/FormPlacement.h"
+#include <iterator>
+
 #include "platform/PictureFile.h"
-#include "platform/QtColour.h"
-#include "platform/Twips.h"
-#include "platform/WindowFit.h"
 #include "shared/FileLocations.h"
 #include "shared/Globals.h"
 #include "shared/ProgramFolder.h"
@@ -41,7 +35,6 @@ constexpr int ClientWidth = 7455, ClientHeight = 3975;
 constexpr int PictureWidth = 2385, PictureHeight = 3525;
 constexpr int TextWidth = 4455;
 constexpr int TitleHeight = 615, DisclaimerHeight = 1215;
-constexpr int OKWidth = 1215, OKHeight = 405;
 // What a screen reader calls the picture.
 constexpr const char* PictureName = "About picture";
 
@@ -51,11 +44,6 @@ constexpr double TitlePoints = 20.25, CopyrightPoints = 9.75, TextPoints = 8.25;
 const char* const VersionWord = "Version";
 const char* const BuildWord = " (Build";
 const char* const BuildTail = ".32bit.050216-1945)";
-
-// The initials start up to this far beyond the left and top edges.
-constexpr int InitialsSlackX = 400, InitialsSlackY = 200;
-constexpr int SystemButtonText = 18; // the picture's drawing colour before the first text
-constexpr int TwipsPerPoint = 20;
 
 // Whole part of (R * Steps) times 128; 256 is taken as 255.
 int MixComponent(float R, int Steps) {
@@ -72,15 +60,6 @@ std::string NumberWithSign(int Number) {
     return std::string(Number >= 0 ? " " : "").append(std::to_string(Number));
 }
 
-QFont TextFont(int Points, bool Italic) {
-    QFont Font(frmAbout::TextFontName);
-    // Sizes in twips, since the picture is drawn in twips.
-    Font.setPixelSize(Points * TwipsPerPoint);
-    Font.setBold(true);
-    Font.setItalic(Italic);
-    return Font;
-}
-
 QFont LabelFont(double Points, bool Bold = false, bool Italic = false) {
     QFont Font(LabelFontName);
     Font.setPointSizeF(Points);
@@ -89,18 +68,8 @@ QFont LabelFont(double Points, bool Bold = false, bool Italic = false) {
     return Font;
 }
 
-// A point that sets the text position, then the text there with its top-left corner on it and
-// no background. The painter works in twips.
-void PointAndText(QPainter& Painter, const QFont& Font, const WinText& Text, const char* Message) {
-    Painter.setPen(QPen(QColorOf(Text.PointColour), 0));
-    Painter.drawPoint(QPointF(Text.X, Text.Y));
-    Painter.setFont(Font);
-    Painter.setPen(QColorOf(Text.TextColour));
-    Painter.drawText(QPointF(Text.X, Text.Y + QFontMetricsF(Font).ascent()), Message);
-}
-
-WinText NamePartText(const AboutNamePart& Part, int32_t Colour) {
-    WinText Text;
+PictureText NamePartText(const AboutNamePart& Part, int32_t Colour) {
+    PictureText Text;
     Text.X = Part.X;
     Text.Y = Part.Y;
     Text.PointColour = Text.TextColour = Colour;
@@ -115,16 +84,11 @@ std::string AboutVersionText(int Major, int Minor, int Revision) {
            NumberWithSign(Revision) + BuildTail;
 }
 
-WinText NextInitials(Platform& P, int InnerWidth, int InnerHeight, bool ManyColors,
-                     int32_t CurrentColour) {
+PictureText NextInitials(Platform& P, int InnerWidth, int InnerHeight, bool ManyColors,
+                         int32_t CurrentColour) {
     // With few colours the initials follow the win window's small-text rule exactly.
     if (!ManyColors) return NextSmallText(P, InnerWidth, InnerHeight, false, CurrentColour);
-    WinText Text;
-    const float RX = P.Rnd();
-    const float RY = P.Rnd();
-    Text.X = static_cast<double>(InnerWidth + InitialsSlackX) * RX - InitialsSlackX;
-    Text.Y = static_cast<double>(InnerHeight + InitialsSlackY) * RY - InitialsSlackY;
-    Text.PointColour = CurrentColour;
+    PictureText Text = RandomPlace(P, InnerWidth, InnerHeight, CurrentColour);
     const int Red = MixComponent(P.Rnd(), 3);
     const int Green = MixComponent(P.Rnd(), 2);
     const int Blue = MixComponent(P.Rnd(), 2);
@@ -132,43 +96,13 @@ WinText NextInitials(Platform& P, int InnerWidth, int InnerHeight, bool ManyColo
     return Text;
 }
 
-// picAboutImage: shows the picture and, while the animation runs, its drawing over it.
-class AboutPicture : public QFrame {
-public:
-    AboutPicture(QWidget* Parent, frmAbout& Form) : QFrame(Parent), Owner(Form) {}
-
-protected:
-    void paintEvent(QPaintEvent* Event) override {
-        QFrame::paintEvent(Event);
-        QPainter Painter(this);
-        Painter.drawImage(0, 0, Owner.Persistent);
-        if (!Owner.PersistentDrawing) Painter.drawImage(0, 0, Owner.Live);
-    }
-    void mouseDoubleClickEvent(QMouseEvent* Event) override {
-        Event->accept();
-        Owner.picAboutImage_DblClick();
-    }
-
-private:
-    frmAbout& Owner;
-};
-
 // ============================================================================ loading
 
-frmAbout::frmAbout(GameState& G, QWidget* Main) : QDialog(Main), Game(G) {
-    SetDialogFrame(this);
-    Platform& P = G.Plat();
-    const int TX = P.TwipsPerPixelX(), TY = P.TwipsPerPixelY();
-    auto Px = [&](int Twips) { return TwipsToPixels(Twips, TX); };
-    auto Py = [&](int Twips) { return TwipsToPixels(Twips, TY); };
-
+frmAbout::frmAbout(GameState& G, QWidget* Main) : AnimationDialog(G, Main) {
     setWindowTitle(CaptionText);
 
-    picAboutImage = new AboutPicture(this, *this);
-    picAboutImage->setFixedSize(Px(PictureWidth), Py(PictureHeight));
-    picAboutImage->setAccessibleName(QString::fromUtf8(PictureName));
-    // Everything is drawn in the images; the widget only copies them to the screen.
-    picAboutImage->setAttribute(Qt::WA_OpaquePaintEvent);
+    picAboutImage = MakePicture(PictureWidth, PictureHeight, QString::fromUtf8(PictureName),
+                                [this] { picAboutImage_DblClick(); });
 
     lblProgramTitle = new QLabel(ProgramTitle, this);
     lblProgramTitle->setFont(LabelFont(TitlePoints, true, true));
@@ -192,10 +126,7 @@ frmAbout::frmAbout(GameState& G, QWidget* Main) : QDialog(Main), Game(G) {
     lblDisclaimer->setWordWrap(true);
     lblDisclaimer->setMinimumHeight(Py(DisclaimerHeight));
 
-    cmdOK = new QPushButton(OKCaption, this);
-    cmdOK->setMinimumSize(Px(OKWidth), Py(OKHeight));
-    cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    MakeOKButton();
 
     // The picture on the left; the texts from the title down, and OK under them, on the right.
     auto* Texts = new QVBoxLayout;
@@ -210,9 +141,7 @@ frmAbout::frmAbout(GameState& G, QWidget* Main) : QDialog(Main), Game(G) {
     Contents->addLayout(Texts, 1);
     // The texts' column is never narrower than designed.
     Texts->addStrut(Px(TextWidth));
-    DesignGrid(this, QSize(Px(ClientWidth), Py(ClientHeight)))->addLayout(Contents, 0, 0);
-    KeepTitleWhole(this);
-    SizeAndCenterOverGame(this, Main, P);
+    FinishLayout(Contents, ClientWidth, ClientHeight, Main);
 
     // Loading never fails visibly: each step that goes wrong is skipped.
     if (const std::string Data = CurrentFileLocations().DataFolder; !Data.empty())
@@ -221,17 +150,14 @@ frmAbout::frmAbout(GameState& G, QWidget* Main) : QDialog(Main), Game(G) {
     lblVersion->setText(
         QString::fromStdString(AboutVersionText(VersionMajor, VersionMinor, VersionRevision)));
 
-    CurrentColour = P.SystemColor(SystemButtonText);
+    InitialsFont = TextFont(InitialsFontSize, false);
+    NameFont = TextFont(NameFontSize, true);
 }
 
 frmAbout::~frmAbout() = default;
 
 void frmAbout::LoadAboutPicture(QWidget* Main) {
-    const QSize Inner = picAboutImage->size();
-    Persistent = QImage(Inner, QImage::Format_RGB32);
-    Persistent.fill(Qt::black);
-    Live = QImage(Inner, QImage::Format_ARGB32_Premultiplied);
-    Live.fill(Qt::transparent);
+    ClearPicture(Qt::black);
 
     QImage Picture =
         LoadPictureFile(JoinPath(CurrentFileLocations().DataFolder, Globals.AboutImage));
@@ -240,91 +166,32 @@ void frmAbout::LoadAboutPicture(QWidget* Main) {
                       .pixmap(FallbackPictureSize, FallbackPictureSize)
                       .toImage()
                       .scaled(FallbackPictureSize, FallbackPictureSize);
-    if (Picture.isNull()) return;
-    // Shown at its own size from the top-left corner, as a picture box shows a picture.
-    QPainter Painter(&Persistent);
-    Painter.drawImage(0, 0, Picture);
+    if (!Picture.isNull()) ShowPicture(Picture);
 }
 
 // ============================================================================ the animation
 
-void frmAbout::Draw(const WinText& Text, const char* Message) {
-    Platform& P = Game.Plat();
-    QPainter Painter(&Live);
-    Painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    Painter.scale(1.0 / P.TwipsPerPixelX(), 1.0 / P.TwipsPerPixelY());
-    PointAndText(Painter, TextFont(InitialsFontSize, false), Text, Message);
-    Painter.end();
-    CurrentColour = Text.TextColour;
-    ++TextsDrawn;
-    if (OnText) OnText(Text, Message);
-}
-
-void frmAbout::DrawName(int32_t Colour) {
-    Platform& P = Game.Plat();
-    // The name is the same on every pass and type this size is slow to draw, so it is drawn
-    // once, points included, and copied on top each time.
-    if (NameText.isNull() || NameTextColour != Colour) {
-        NameText = QImage(Live.size(), QImage::Format_ARGB32_Premultiplied);
-        NameText.fill(Qt::transparent);
-        QPainter Cache(&NameText);
-        Cache.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        Cache.scale(1.0 / P.TwipsPerPixelX(), 1.0 / P.TwipsPerPixelY());
-        const QFont Font = TextFont(NameFontSize, true);
-        for (const AboutNamePart& Part : AboutNameParts)
-            PointAndText(Cache, Font, NamePartText(Part, Colour), Part.Text);
-        NameTextColour = Colour;
-    }
-    QPainter Painter(&Live);
-    Painter.drawImage(0, 0, NameText);
-    Painter.end();
-
-    CurrentColour = Colour;
-    for (const AboutNamePart& Part : AboutNameParts) {
-        ++TextsDrawn;
-        if (OnText) OnText(NamePartText(Part, Colour), Part.Text);
-    }
-}
-
 void frmAbout::DrawPass() {
-    Platform& P = Game.Plat();
-    const int InnerWidth = picAboutImage->width() * P.TwipsPerPixelX();
-    const int InnerHeight = picAboutImage->height() * P.TwipsPerPixelY();
-    Draw(NextInitials(P, InnerWidth, InnerHeight, ManyColors, CurrentColour), Initials);
-    DrawName(ManyColors ? AboutNameManyColours : AboutNameFewColours);
-    picAboutImage->update();
+    Print(
+        NextInitials(Game.Plat(), InnerWidthTwips(), InnerHeightTwips(), ManyColors, CurrentColour),
+        QString::fromUtf8(Initials), InitialsFont);
+    // The name's colour is set before its points are drawn, so they are in its colour too.
+    const int32_t Colour = ManyColors ? AboutNameManyColours : AboutNameFewColours;
+    PictureLine Name[std::size(AboutNameParts)];
+    for (size_t I = 0; I < std::size(AboutNameParts); ++I)
+        Name[I] = {NamePartText(AboutNameParts[I], Colour),
+                   QString::fromUtf8(AboutNameParts[I].Text)};
+    PrintOnTop(Name, NameFont);
 }
 
 void frmAbout::picAboutImage_DblClick() {
     // A double-click that arrives while the window closes starts nothing.
     if (Animating || Closing) return;
-    Platform& P = Game.Plat();
-    Animating = true;
-    P.Randomize();
-    ManyColors = P.BitsPerPixel() > 8;
-    PersistentDrawing = false;
-    picAboutImage->update();
-    // Closing the window clears Animating during the event processing of a pass, so the loop
-    // ends before it draws again. The guard covers the window being destroyed meanwhile.
-    QPointer<frmAbout> Self(this);
-    while (Self && Animating) {
-        DrawPass();
-        P.DoEvents();
-    }
+    BeginAnimating();
+    RunLoop();
 }
 
 // ============================================================================ closing
-
-void frmAbout::Form_Unload() {
-    if (Closing) return;
-    Closing = true;
-    Animating = false;
-    Game.Plat().DoEvents();
-    done(QDialog::Accepted);
-}
-
-void frmAbout::cmdOK_Click() { Form_Unload(); }
-void frmAbout::reject() { Form_Unload(); }
 
 void frmAbout::keyPressEvent(QKeyEvent* Event) {
     if (Event->key() == Qt::Key_Escape) {

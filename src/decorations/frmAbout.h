@@ -5,15 +5,13 @@
 
 #include "shared/CommonTexts.h"
 
-#include <QDialog>
-#include <QImage>
+#include <QFont>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include "decorations/AnimationDialog.h"
 #include "decorations/frmWin.h"
-#include "game/GameState.h"
 
 class QFrame;
 class QLabel;
@@ -25,8 +23,8 @@ std::string AboutVersionText(int Major, int Minor, int Revision);
 
 // The next initials inside a picture of InnerWidth x InnerHeight twips: two random numbers for
 // the place, then three for a dark or bright mix of 0, 128 and 255, or one for a table colour.
-WinText NextInitials(Platform& P, int InnerWidth, int InnerHeight, bool ManyColors,
-                     int32_t CurrentColour);
+PictureText NextInitials(Platform& P, int InnerWidth, int InnerHeight, bool ManyColors,
+                         int32_t CurrentColour);
 
 // One part of the program's name, printed at its own point.
 struct AboutNamePart {
@@ -42,7 +40,7 @@ inline constexpr AboutNamePart AboutNameParts[3] = {
 inline constexpr int32_t AboutNameManyColours = 0x00FFFF; // yellow
 inline constexpr int32_t AboutNameFewColours = 0xFF0000;  // blue
 
-class frmAbout : public QDialog {
+class frmAbout : public AnimationDialog {
     Q_OBJECT
 public:
     static constexpr const char* CaptionText = "About Calvetra";
@@ -53,9 +51,7 @@ public:
         "warranties as to performance of the software and the accompanying files or any other "
         "warranties whether expressed or implied.  No warranty of fitness for a particular "
         "purpose is offered.";
-    static constexpr const char* OKCaption = "OK";
     static constexpr const char* Initials = "Zorv";
-    static constexpr const char* TextFontName = "Times New Roman";
     static constexpr int InitialsFontSize = 20;
     static constexpr int NameFontSize = 37;
     // The side of the main window's icon when it stands in for a missing About picture.
@@ -68,23 +64,9 @@ public:
     frmAbout(GameState& G, QWidget* Main);
     ~frmAbout() override;
 
-    // Runs the animation until Animating is cleared; nothing when it already runs.
+    // Runs the animation until Animating is cleared; nothing when it already runs. OK, Enter and
+    // the title bar close the window.
     void picAboutImage_DblClick();
-    void cmdOK_Click();
-    // The title bar closes the window like OK.
-    void reject() override;
-
-    bool Animating = false;
-    bool ManyColors = false;
-
-    // Texts drawn so far (the initials and each part of the name count one each), and a
-    // watcher for each one (tests use it).
-    long long TextsDrawn = 0;
-    std::function<void(const WinText&, const char* Text)> OnText;
-    // What a repaint shows: the black picture box with the picture loaded into it, and the
-    // animation's drawing over it.
-    const QImage& PersistentPicture() const { return Persistent; }
-    const QImage& LivePicture() const { return Live; }
 
     QFrame* picAboutImage = nullptr;
     QLabel* lblProgramTitle = nullptr;
@@ -92,28 +74,17 @@ public:
     QFrame* linSeparator = nullptr;
     QLabel* lblVersion = nullptr;
     QLabel* lblDisclaimer = nullptr;
-    QPushButton* cmdOK = nullptr;
 
 protected:
     // Esc does not close the window: it has no cancel button.
     void keyPressEvent(QKeyEvent* Event) override;
 
 private:
-    friend class AboutPicture;
-    void Form_Unload();
     void LoadAboutPicture(QWidget* Main);
-    void DrawPass();
-    void Draw(const WinText& Text, const char* Message);
-    void DrawName(int32_t Colour);
+    void DrawPass() override;
 
-    GameState& Game;
-    QImage Persistent;
-    QImage Live;
-    QImage NameText; // the three parts with their points, drawn once per colour
-    int32_t NameTextColour = -1;
-    bool PersistentDrawing = true;
-    bool Closing = false;
-    int32_t CurrentColour = 0;
+    QFont InitialsFont;
+    QFont NameFont;
 };
 
 // Help > About: pauses the clock, shows the About window modally, and sets the clock running

@@ -3,28 +3,14 @@
 // player closes it. The drawing loop runs inside the one-shot timer and ends through Animating.
 #pragma once
 
-#include <QDialog>
 #include <QFont>
-#include <QImage>
 
 #include <cstdint>
-#include <functional>
 
-#include "game/GameState.h"
+#include "decorations/AnimationDialog.h"
 
 class QFrame;
-class QPainter;
-class QPushButton;
 class QTimer;
-
-// One "You Win!" as the window draws it: the point that sets the text position (in the colour
-// that was current), then the text there in its own colour. Positions in twips inside picWin.
-struct WinText {
-    double X = 0, Y = 0;
-    int32_t PointColour = 0;
-    int32_t TextColour = 0;
-    bool Large = false;
-};
 
 // The seven colours of a display with 8 bits per pixel or fewer (colour values are
 // red + 256 green + 65536 blue).
@@ -42,18 +28,16 @@ inline constexpr int32_t WinLargeFewColours = 0xFF0000;  // blue
 
 // The next small text inside a picture of InnerWidth x InnerHeight twips: two random numbers
 // for its place, then one for a table colour or three for a light colour.
-WinText NextSmallText(Platform& P, int InnerWidth, int InnerHeight, bool ManyColors,
-                      int32_t CurrentColour);
+PictureText NextSmallText(Platform& P, int InnerWidth, int InnerHeight, bool ManyColors,
+                          int32_t CurrentColour);
 // The large text, always at the same place.
-WinText NextLargeText(bool ManyColors, int32_t CurrentColour);
+PictureText NextLargeText(bool ManyColors, int32_t CurrentColour);
 
-class frmWin : public QDialog {
+class frmWin : public AnimationDialog {
     Q_OBJECT
 public:
     static constexpr const char* CaptionText = "You Win!";
-    static constexpr const char* OKCaption = "OK";
     static constexpr const char* WinMessage = "You Win!";
-    static constexpr const char* WinFontName = "Times New Roman";
     static constexpr int SmallFontSize = 20;
     static constexpr int LargeFontSize = 80;
     static constexpr int LoadTexts = 1001;
@@ -62,46 +46,21 @@ public:
     frmWin(GameState& G, QWidget* Main);
     ~frmWin() override;
 
-    // Runs the drawing loop until Animating is cleared.
+    // Runs the drawing loop until Animating is cleared. OK, Enter, Esc and the title bar close
+    // the window.
     void tmrDraw_Timer();
-    void cmdOK_Click();
-    // Enter, Esc and the title bar close the window like OK.
-    void reject() override;
-
-    bool Animating = false;
-    bool ManyColors = false;
-
-    // Texts drawn so far (load and loop), and a watcher for each one (tests use it).
-    long long TextsDrawn = 0;
-    std::function<void(const WinText&)> OnText;
-    // What a repaint shows: the picture made at load time, and the loop's drawing over it.
-    const QImage& PersistentPicture() const { return Persistent; }
-    const QImage& LivePicture() const { return Live; }
 
     QFrame* picWin = nullptr;
-    QPushButton* cmdOK = nullptr;
     QTimer* tmrDraw = nullptr;
 
 private:
-    friend class WinPicture;
-    void Form_Unload();
+    void DrawPass() override;
+    void Form_Unload() override;
     void DrawSmallText();
     void DrawLargeText();
-    void Draw(const WinText& Text);
-    static QFont TextFont(bool Large);
-    static void PrintText(QPainter& Painter, const QFont& Font, const WinText& Text);
-    int InnerWidthTwips() const;
-    int InnerHeightTwips() const;
 
-    GameState& Game;
-    QImage Persistent;
-    QImage Live;
     QFont SmallFont;
-    QImage LargeText; // the large text alone, drawn once
-    int32_t LargeTextColour = 0;
-    bool PersistentDrawing = true;
-    bool Closing = false;
-    int32_t CurrentColour = 0;
+    QFont LargeFont;
 };
 
 // Shows the win window modally.

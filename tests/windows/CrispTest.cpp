@@ -1,6 +1,7 @@
-// CrispTest, run at a scale factor of 2: the pictures the program draws have the screen's own
-// pixels, a picture with a larger version beside it ("Name@2x.gif") is drawn from that one,
-// and a player's picture without one is drawn as it always was.
+// CrispTest, run at a scale factor of 2: the pictures the program draws (the win and About
+// windows') have the screen's own pixels, a picture with a larger version beside it
+// ("Name@2x.gif") is drawn from that one, and a player's picture without one is drawn as it
+// always was.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "WindowStage.h"
+#include "decorations/frmAbout.h"
 #include "decorations/frmWin.h"
 #include "mainwindow/BoardModel.h"
 #include "mainwindow/BoardWidget.h"
@@ -29,15 +31,21 @@ TEST(CrispAtScaleTwo, TheScreenHasTwoDevicePixelsPerPixel) {
     ASSERT_EQ(qApp->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
 }
 
-TEST(CrispAtScaleTwo, TheWinPictureHasTheScreensPixels) {
+TEST(CrispAtScaleTwo, TheDecorationsPicturesHaveTheScreensPixels) {
     Stage S;
-    frmWin Form(S.QtGame, &S.Main);
-    Form.tmrDraw->stop();
-    Form.Animating = false;
-    const QImage& Picture = Form.PersistentPicture();
-    EXPECT_EQ(Picture.devicePixelRatio(), 2.0);
-    EXPECT_EQ(Picture.size(), Form.picWin->contentsRect().size() * 2);
-    EXPECT_EQ(Form.LivePicture().size(), Picture.size());
+    frmWin Win(S.QtGame, &S.Main);
+    Win.tmrDraw->stop();
+    Win.Animating = false;
+    frmAbout About(S.QtGame, &S.Main);
+    for (const AnimationDialog* Form :
+         {static_cast<AnimationDialog*>(&Win), static_cast<AnimationDialog*>(&About)}) {
+        SCOPED_TRACE(Form->windowTitle().toStdString());
+        const QImage& Picture = Form->PersistentPicture();
+        EXPECT_EQ(Picture.devicePixelRatio(), 2.0);
+        EXPECT_EQ(Picture.size(), Form->Picture()->contentsRect().size() * 2);
+        EXPECT_EQ(Form->LivePicture().size(), Picture.size());
+        EXPECT_EQ(Form->LivePicture().devicePixelRatio(), 2.0);
+    }
 }
 
 TEST(CrispAtScaleTwo, APictureIsDrawnFromItsLargerVersionWhereThereIsOne) {
