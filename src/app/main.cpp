@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "mainwindow/frmGame.h"
 #include "platform/QtPlatform.h"
+#include "platform/QtTranslation.h"
 #include "platform/QuitRequests.h"
 #include "shared/CommonTexts.h"
 #include "shared/FileLocations.h"
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     Globals.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
     Globals.Files = DecideFileLocations(ObserveLocationFacts(Globals.ProgramFolder));
+    // The desktop's language, from its catalogues beside the data; English without them.
+    InstallTranslations(CurrentFileLocations().DataFolder);
 
     QtPlatform Plat;
     frmGame Game(Plat);

@@ -18,6 +18,7 @@
 #include "platform/FormPlacement.h"
 #include "platform/PictureFile.h"
 #include "platform/QtColour.h"
+#include "platform/QtTranslation.h"
 #include "platform/Twips.h"
 #include "platform/WindowFit.h"
 #include "shared/FileLocations.h"
@@ -43,7 +44,7 @@ constexpr int TextWidth = 4455;
 constexpr int TitleHeight = 615, DisclaimerHeight = 1215;
 constexpr int OKWidth = 1215, OKHeight = 405;
 // What a screen reader calls the picture.
-constexpr const char* PictureName = "About picture";
+constexpr const char* PictureName = QT_TRANSLATE_NOOP("Calvetra", "About picture");
 
 const char* const LabelFontName = "Arial";
 constexpr double TitlePoints = 20.25, CopyrightPoints = 9.75, TextPoints = 8.25;
@@ -162,11 +163,11 @@ frmAbout::frmAbout(GameState& G, QWidget* Main) : QDialog(Main), Game(G) {
     auto Px = [&](int Twips) { return TwipsToPixels(Twips, TX); };
     auto Py = [&](int Twips) { return TwipsToPixels(Twips, TY); };
 
-    setWindowTitle(CaptionText);
+    setWindowTitle(Tr(CaptionText));
 
     picAboutImage = new AboutPicture(this, *this);
     picAboutImage->setFixedSize(Px(PictureWidth), Py(PictureHeight));
-    picAboutImage->setAccessibleName(QString::fromUtf8(PictureName));
+    picAboutImage->setAccessibleName(Tr(PictureName));
     // Everything is drawn in the images; the widget only copies them to the screen.
     picAboutImage->setAttribute(Qt::WA_OpaquePaintEvent);
 
@@ -175,7 +176,7 @@ frmAbout::frmAbout(GameState& G, QWidget* Main) : QDialog(Main), Game(G) {
     lblProgramTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblProgramTitle->setMinimumHeight(Py(TitleHeight));
 
-    lblCopyright = new QLabel(CopyrightText, this);
+    lblCopyright = new QLabel(Tr(CopyrightText), this);
     lblCopyright->setFont(LabelFont(CopyrightPoints));
     lblCopyright->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
@@ -186,13 +187,13 @@ frmAbout::frmAbout(GameState& G, QWidget* Main) : QDialog(Main), Game(G) {
     lblVersion->setFont(LabelFont(TextPoints));
     lblVersion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    lblDisclaimer = new QLabel(DisclaimerText, this);
+    lblDisclaimer = new QLabel(Tr(DisclaimerText), this);
     lblDisclaimer->setFont(LabelFont(TextPoints));
     lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblDisclaimer->setWordWrap(true);
     lblDisclaimer->setMinimumHeight(Py(DisclaimerHeight));
 
-    cmdOK = new QPushButton(OKCaption, this);
+    cmdOK = new QPushButton(Tr(OKCaption), this);
     cmdOK->setMinimumSize(Px(OKWidth), Py(OKHeight));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });

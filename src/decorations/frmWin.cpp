@@ -11,6 +11,7 @@
 
 #include "platform/FormPlacement.h"
 #include "platform/QtColour.h"
+#include "platform/QtTranslation.h"
 #include "platform/Twips.h"
 #include "platform/WindowFit.h"
 
@@ -22,7 +23,7 @@ constexpr int ClientWidth = 7575, ClientHeight = 5265;
 constexpr int PictureWidth = 7095, PictureHeight = 4215;
 constexpr int OKWidth = 1215, OKHeight = 405;
 // What a screen reader calls the picture.
-constexpr const char* PictureName = "You Win! picture";
+constexpr const char* PictureName = QT_TRANSLATE_NOOP("Calvetra", "You Win! picture");
 constexpr int PictureBorder = 2; // the picture box's sunken border, pixels on each side
 constexpr int DrawDelayMs = 75;
 
@@ -99,17 +100,17 @@ frmWin::frmWin(GameState& G, QWidget* Main) : QDialog(Main), Game(G) {
     auto Px = [&](int Twips) { return TwipsToPixels(Twips, TX); };
     auto Py = [&](int Twips) { return TwipsToPixels(Twips, TY); };
 
-    setWindowTitle(CaptionText);
+    setWindowTitle(Tr(CaptionText));
 
     picWin = new WinPicture(this, *this);
     picWin->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     picWin->setLineWidth(PictureBorder);
     picWin->setFixedSize(Px(PictureWidth), Py(PictureHeight));
-    picWin->setAccessibleName(QString::fromUtf8(PictureName));
+    picWin->setAccessibleName(Tr(PictureName));
     // Everything is drawn in the images; the widget only copies them to the screen.
     picWin->setAttribute(Qt::WA_OpaquePaintEvent);
 
-    cmdOK = new QPushButton(OKCaption, this);
+    cmdOK = new QPushButton(Tr(OKCaption), this);
     cmdOK->setMinimumSize(Px(OKWidth), Py(OKHeight));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
@@ -183,7 +184,7 @@ void frmWin::PrintText(QPainter& Painter, const QFont& Font, const WinText& Text
     Painter.setFont(Font);
     Painter.setPen(QColorOf(Text.TextColour));
     // The position is the text's top-left corner; the text is drawn without a background.
-    Painter.drawText(QPointF(Text.X, Text.Y + QFontMetricsF(Font).ascent()), WinMessage);
+    Painter.drawText(QPointF(Text.X, Text.Y + QFontMetricsF(Font).ascent()), Tr(WinMessage));
 }
 
 void frmWin::Draw(const WinText& Text) {

@@ -50,9 +50,9 @@ WinText NextLargeText(bool ManyColors, int32_t CurrentColour);
 class frmWin : public QDialog {
     Q_OBJECT
 public:
-    static constexpr const char* CaptionText = "You Win!";
-    static constexpr const char* OKCaption = "OK";
-    static constexpr const char* WinMessage = "You Win!";
+    static constexpr const char* CaptionText = QT_TRANSLATE_NOOP("Calvetra", "You Win!");
+    static constexpr const char* OKCaption = QT_TRANSLATE_NOOP("Calvetra", "OK");
+    static constexpr const char* WinMessage = QT_TRANSLATE_NOOP("Calvetra", "You Win!");
     static constexpr const char* WinFontName = "Times New Roman";
     static constexpr int SmallFontSize = 20;
     static constexpr int LargeFontSize = 80;

@@ -15,6 +15,7 @@
 #include "mainwindow/BoardInput.h"
 #include "mainwindow/BoardWidget.h"
 #include "platform/Announcement.h"
+#include "platform/QtTranslation.h"
 #include "shared/Squares.h"
 
 void BoardAccessibilityRepeat(BoardWidget* Board, uint64_t Spoken);
@@ -132,7 +133,7 @@ public:
 
     QString text(QAccessible::Text T) const override {
         if (T == QAccessible::Name && Board()->accessibleName().isEmpty())
-            return QString::fromUtf8(BoardAccessibleName);
+            return Tr(BoardAccessibleName);
         return QAccessibleWidget::text(T);
     }
     int childCount() const override { return 64; }

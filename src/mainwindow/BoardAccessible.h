@@ -9,11 +9,13 @@
 // cost nothing more.
 #pragma once
 
+#include "shared/Translation.h"
+
 class BoardWidget;
 class QAccessibleEvent;
 
 // The board table's own name.
-inline constexpr const char* BoardAccessibleName = "Chessboard";
+inline constexpr const char* BoardAccessibleName = QT_TRANSLATE_NOOP("Calvetra", "Chessboard");
 
 // The spoken messages of the board (%1 the square's name, %2 its state's words, %3 the move).
 namespace SpokenTexts {

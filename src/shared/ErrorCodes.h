@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "shared/Translation.h"
+
 // Title of every message box that reports a failed file, print or similar command.
-inline constexpr std::string_view SorryTitle = "Sorry...";
+inline constexpr const char* SorryTitle = QT_TRANSLATE_NOOP("Calvetra", "Sorry...");
 
 enum class ErrorKind {
     InvalidArgument,     // 5
@@ -41,7 +43,8 @@ ErrorInfo FileInUseError();
 ErrorKind ErrorKindFromErrno(int Errno);
 inline ErrorInfo ErrorFromErrno(int Errno) { return MakeError(ErrorKindFromErrno(Errno)); }
 
-// FirstSentence, CR LF, the description, " (", the number, ")."
+// FirstSentence, CR LF, the description, " (", the number, ")", each text in the player's
+// language.
 std::string FailureText(const std::string& FirstSentence, const ErrorInfo& Error);
 // The same for a sentence that names a file: its "%1" becomes FileName.
 std::string FileFailureText(std::string_view FirstSentence, const std::string& FileName,

@@ -1,0 +1,40 @@
+// QtTranslation: the windows' side of the translation. Tr() shows a named text (marked
+// QT_TRANSLATE_NOOP("Calvetra", ...)) in the player's language; InstallTranslations() loads
+// the program's and Qt's catalogues for the language the desktop asks for and binds the core's
+// translator to them.
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+#include <string>
+
+#include "shared/Translation.h"
+
+inline QString Tr(const char* Text) {
+    return QCoreApplication::translate(TranslationContext, Text);
+}
+
+// The languages the program speaks besides English.
+inline const QStringList& TranslatedLanguages() {
+    static const QStringList Languages{QStringLiteral("de"), QStringLiteral("fr")};
+    return Languages;
+}
+
+// The language to speak ("de", "fr"; "" for English) for the desktop's preferred languages in
+// their order (QLocale::uiLanguages(): LANGUAGE, else LC_ALL, LC_MESSAGES, LANG). The first one
+// the program speaks wins; "C" and "POSIX" stand for English, as does an empty list. LcAll is
+// LC_ALL's value: a C locale there gives English whatever LANGUAGE asks, as in every Linux
+// program that follows the C library.
+QString ChooseLanguage(const QStringList& UiLanguages, const QString& LcAll);
+
+// The language chosen at start ("" for English).
+QString CurrentLanguage();
+
+// Loads calvetra_<lang>.qm from DataFolder/translations and Qt's qtbase_<lang>.qm, installs
+// them on the application and binds the core's translator. Returns the language chosen.
+QString InstallTranslations(const std::string& DataFolder);
+
+// The help file for the language chosen at start: "Calvetra_<lang>.hlp" when DataFolder holds
+// it, else the English "Calvetra.hlp".
+std::string HelpFileFor(const std::string& DataFolder);
