@@ -31,8 +31,14 @@ QString ChooseLanguage(const QStringList& UiLanguages, const QString& LcAll);
 // The language chosen at start ("" for English).
 QString CurrentLanguage();
 
-// Loads calvetra_<lang>.qm from DataFolder/translations and Qt's qtbase_<lang>.qm, installs
-// them on the application and binds the core's translator. Returns the language chosen.
+// Speaks Language from now on: loads calvetra_<Language>.qm from DataFolder/translations and
+// Qt's qtbase_<Language>.qm, installs them in place of any earlier ones and binds the core's
+// translator. "" goes back to English. False (and English) when the program's catalogue is
+// missing.
+bool UseLanguage(const QString& Language, const std::string& DataFolder);
+
+// UseLanguage() for the language the desktop asks for; returns the language spoken ("" for
+// English, also when its catalogue is missing).
 QString InstallTranslations(const std::string& DataFolder);
 
 // The help file for the language chosen at start: "Calvetra_<lang>.hlp" when DataFolder holds

@@ -7,27 +7,29 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <memory>
+
 #include "shared/FileLocations.h"
 
 namespace {
 
 QString ChosenLanguage;
+// The catalogues in use: the program's and Qt's own.
+std::unique_ptr<QTranslator> ProgramCatalogue, QtCatalogue;
 
 std::string TranslateForCore(const char* Text) { return Tr(Text).toStdString(); }
 
-QString FolderOf(const std::string& DataFolder) {
-    return QString::fromStdString(DataFolder) + QStringLiteral("/translations");
+// Loads one catalogue and installs it; null when there is none.
+std::unique_ptr<QTranslator> Install(const QString& Name, const QString& Folder) {
+    auto Catalogue = std::make_unique<QTranslator>();
+    if (!Catalogue->load(Name, Folder)) return nullptr;
+    QCoreApplication::installTranslator(Catalogue.get());
+    return Catalogue;
 }
 
-// Loads one catalogue and installs it; the translator lives as long as the application.
-bool Install(const QString& Name, const QString& Folder) {
-    auto* Catalogue = new QTranslator(QCoreApplication::instance());
-    if (!Catalogue->load(Name, Folder)) {
-        delete Catalogue;
-        return false;
-    }
-    QCoreApplication::installTranslator(Catalogue);
-    return true;
+void Remove(std::unique_ptr<QTranslator>& Catalogue) {
+    if (Catalogue) QCoreApplication::removeTranslator(Catalogue.get());
+    Catalogue.reset();
 }
 
 } // namespace
@@ -51,15 +53,28 @@ QString ChooseLanguage(const QStringList& UiLanguages, const QString& LcAll) {
 
 QString CurrentLanguage() { return ChosenLanguage; }
 
-QString InstallTranslations(const std::string& DataFolder) {
-    ChosenLanguage =
-        ChooseLanguage(QLocale::system().uiLanguages(), QString::fromLocal8Bit(qgetenv("LC_ALL")));
-    if (ChosenLanguage.isEmpty()) return {};
-    Install(QStringLiteral("calvetra_") + ChosenLanguage, FolderOf(DataFolder));
+bool UseLanguage(const QString& Language, const std::string& DataFolder) {
+    Remove(ProgramCatalogue);
+    Remove(QtCatalogue);
+    SetTranslator(nullptr);
+    ChosenLanguage.clear();
+    if (Language.isEmpty()) return true;
+    ProgramCatalogue =
+        Install(QStringLiteral("calvetra_") + Language,
+                QString::fromStdString(DataFolder) + QStringLiteral("/translations"));
+    if (!ProgramCatalogue) return false;
     // Qt's own texts: the buttons of a message box, the file, colour and input dialogs.
-    Install(QStringLiteral("qtbase_") + ChosenLanguage,
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    QtCatalogue = Install(QStringLiteral("qtbase_") + Language,
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     SetTranslator(TranslateForCore);
+    ChosenLanguage = Language;
+    return true;
+}
+
+QString InstallTranslations(const std::string& DataFolder) {
+    const QString Wanted =
+        ChooseLanguage(QLocale::system().uiLanguages(), QString::fromLocal8Bit(qgetenv("LC_ALL")));
+    UseLanguage(Wanted, DataFolder);
     return ChosenLanguage;
 }
 

@@ -1,0 +1,184 @@
+// CatalogueTest: the German and French catalogues keep what a translation must keep of its
+// English text (the placeholders, one access key where the text has one, the shortcut after
+// a tab, the blanks around a frame's caption, the file patterns of a dialog filter), and the
+// language is chosen from the desktop's preferred languages as Linux programs choose it.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <string>
+#include <vector>
+
+#include "platform/QtTranslation.h"
+
+namespace {
+
+struct Entry {
+    QString Context, Source, Translation, Type;
+};
+
+// The messages of a catalogue as lrelease reads them (a <byte value="xd"/> is a CR).
+std::vector<Entry> ReadCatalogue(const QString& Path) {
+    std::vector<Entry> Entries;
+    QFile File(Path);
+    if (!File.open(QIODevice::ReadOnly)) return Entries;
+    QXmlStreamReader Xml(&File);
+    QString Context;
+    Entry Current;
+    QString* Into = nullptr;
+    while (!Xml.atEnd()) {
+        Xml.readNext();
+        if (Xml.isStartElement()) {
+            const auto Name = Xml.name();
+            if (Name == u"name")
+                Context = Xml.readElementText();
+            else if (Name == u"message")
+                Current = Entry{Context, {}, {}, {}};
+            else if (Name == u"source")
+                Into = &Current.Source;
+            else if (Name == u"translation") {
+                Current.Type = Xml.attributes().value(QStringLiteral("type")).toString();
+                Into = &Current.Translation;
+            } else if (Name == u"byte" && Into) {
+                *Into += QChar(
+                    Xml.attributes().value(QStringLiteral("value")).toString().toInt(nullptr, 16));
+            }
+        } else if (Xml.isCharacters() && Into) {
+            *Into += Xml.text();
+        } else if (Xml.isEndElement()) {
+            if (Xml.name() == u"source" || Xml.name() == u"translation") Into = nullptr;
+            if (Xml.name() == u"message") Entries.push_back(Current);
+        }
+    }
+    EXPECT_FALSE(Xml.hasError()) << Path.toStdString() << ": " << Xml.errorString().toStdString();
+    return Entries;
+}
+
+QStringList Sorted(QStringList List) {
+    List.sort();
+    return List;
+}
+
+QStringList Matches(const QString& Text, const QRegularExpression& Pattern) {
+    QStringList Found;
+    for (const QRegularExpressionMatch& M : Pattern.globalMatch(Text)) Found << M.captured(0);
+    return Found;
+}
+
+// The number of access keys: single "&" before a character ("&&" is a plain "&").
+int AccessKeys(const QString& Text) {
+    int Keys = 0;
+    for (qsizetype I = 0; I + 1 < Text.size(); ++I) {
+        if (Text[I] != QLatin1Char('&')) continue;
+        if (Text[I + 1] != QLatin1Char('&')) ++Keys;
+        ++I;
+    }
+    return Keys;
+}
+
+QString Std(const std::string& Text) { return QString::fromStdString(Text); }
+
+class Catalogue : public testing::TestWithParam<const char*> {};
+
+TEST_P(Catalogue, KeepsWhatEveryTranslationMustKeep) {
+    const QString Path = QStringLiteral(CALVETRA_TRANSLATIONS_SOURCE_DIR "/calvetra_%1.ts")
+                             .arg(QString::fromLatin1(GetParam()));
+    const std::vector<Entry> Entries = ReadCatalogue(Path);
+    ASSERT_GT(Entries.size(), 100u) << Path.toStdString();
+    const QRegularExpression Placeholder(QStringLiteral("%[0-9]"));
+    const QRegularExpression Patterns(QStringLiteral("\\*\\.[a-z*]+"));
+    for (const Entry& E : Entries) {
+        const std::string What = E.Context.toStdString() + " \"" + E.Source.toStdString() + "\"";
+        EXPECT_TRUE(E.Type.isEmpty()) << What << " is " << E.Type.toStdString();
+        ASSERT_FALSE(E.Translation.isEmpty()) << What << " has no translation";
+        EXPECT_EQ(Sorted(Matches(E.Translation, Placeholder)),
+                  Sorted(Matches(E.Source, Placeholder)))
+            << What << ": placeholders differ in \"" << E.Translation.toStdString() << "\"";
+        EXPECT_EQ(AccessKeys(E.Translation), AccessKeys(E.Source) ? 1 : 0)
+            << What << ": access key in \"" << E.Translation.toStdString() << "\"";
+        // A frame's caption keeps its blanks, a menu item the shortcut after its tab, an
+        // item that opens a window its dots, a message its line breaks.
+        EXPECT_EQ(E.Translation.startsWith(u' '), E.Source.startsWith(u' ')) << What;
+        EXPECT_EQ(E.Translation.endsWith(u' '), E.Source.endsWith(u' ')) << What;
+        EXPECT_EQ(E.Translation.section(u'\t', 1), E.Source.section(u'\t', 1)) << What;
+        EXPECT_EQ(E.Translation.endsWith(u"..."), E.Source.endsWith(u"...")) << What;
+        EXPECT_EQ(E.Translation.count(u"\r\n"), E.Source.count(u"\r\n")) << What;
+        // A file dialog's filter: the same patterns in the same places.
+        if (E.Source.contains(u'|')) {
+            EXPECT_EQ(E.Translation.count(u'|'), E.Source.count(u'|')) << What;
+            EXPECT_EQ(Matches(E.Translation, Patterns), Matches(E.Source, Patterns)) << What;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Catalogue, testing::Values("de", "fr"));
+
+// The catalogues hold the same texts, so that no language lacks one the other has.
+TEST(Catalogues, HoldTheSameTexts) {
+    QStringList Sources[2];
+    int Index = 0;
+    for (const char* Language : {"de", "fr"}) {
+        for (const Entry& E :
+             ReadCatalogue(QStringLiteral(CALVETRA_TRANSLATIONS_SOURCE_DIR "/calvetra_%1.ts")
+                               .arg(QString::fromLatin1(Language))))
+            Sources[Index] << E.Context + u'\x1f' + E.Source;
+        ++Index;
+    }
+    EXPECT_EQ(Sorted(Sources[0]), Sorted(Sources[1]));
+}
+
+// The desktop's preferred languages in their order (LANGUAGE, else LC_ALL, LC_MESSAGES, LANG)
+// and LC_ALL, with the language spoken.
+struct LanguageCase {
+    QStringList UiLanguages;
+    const char* LcAll;
+    const char* Spoken;
+};
+
+TEST(ChooseLanguage, FollowsTheDesktopsPreferredLanguages) {
+    const LanguageCase Cases[] = {
+        {{"de-DE", "de"}, "", "de"},
+        {{"fr-CA", "fr"}, "", "fr"},
+        {{"de_AT.UTF-8"}, "", "de"},
+        {{"es-ES", "fr-FR"}, "", "fr"}, // LANGUAGE=es:fr: the first language spoken
+        {{"en-GB", "de-DE"}, "", ""},   // English first
+        {{"C"}, "", ""},
+        {{"C.UTF-8"}, "", ""},
+        {{"POSIX", "de"}, "", ""},
+        {{"de-DE"}, "C", ""}, // LC_ALL=C outweighs LANGUAGE
+        {{"fr-FR"}, "C.UTF-8", ""},
+        {{"de-DE"}, "de_DE.UTF-8", "de"},
+        {{"pt-BR", "it"}, "", ""},
+        {{}, "", ""},
+    };
+    for (const LanguageCase& Case : Cases)
+        EXPECT_EQ(ChooseLanguage(Case.UiLanguages, QString::fromLatin1(Case.LcAll)),
+                  QString::fromLatin1(Case.Spoken))
+            << Case.UiLanguages.join(u':').toStdString() << " / LC_ALL=" << Case.LcAll;
+}
+
+// A language whose catalogue is missing stays English; English needs none.
+TEST(UseLanguage, WithoutItsCatalogueStaysEnglish) {
+    EXPECT_FALSE(UseLanguage(QStringLiteral("de"), QDir::tempPath().toStdString() + "/none"));
+    EXPECT_EQ(CurrentLanguage(), QString());
+    EXPECT_EQ(Translated("Hint"), "Hint");
+    EXPECT_TRUE(UseLanguage({}, {}));
+}
+
+// The catalogue's text reaches the core and the windows alike, and English comes back.
+TEST(UseLanguage, TranslatesTheCoreAndTheWindowsAndGoesBack) {
+    ASSERT_TRUE(UseLanguage(QStringLiteral("fr"), CALVETRA_PROGRAM_DIR));
+    EXPECT_EQ(CurrentLanguage(), QStringLiteral("fr"));
+    EXPECT_EQ(Std(Translated("Hint")), QStringLiteral("Indice"));
+    EXPECT_EQ(Tr("Tour Status"), QStringLiteral("État du parcours"));
+    ASSERT_TRUE(UseLanguage(QStringLiteral("de"), CALVETRA_PROGRAM_DIR));
+    EXPECT_EQ(Tr("Hint"), QStringLiteral("Tipp"));
+    ASSERT_TRUE(UseLanguage({}, {}));
+    EXPECT_EQ(Translated("Hint"), "Hint");
+    EXPECT_EQ(Tr("Hint"), QStringLiteral("Hint"));
+}
+
+} // namespace
