@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# language.sh BIN_DIR LANGUAGE: the game in German or French as the desktop asks for it
+# (LANGUAGE=de or fr): its menus and the Game Over window in that language over the
+# accessibility bus, Qt's own file dialog too; and a game saved in it is byte for byte the
+# file the English program writes.
+source "$(dirname "$0")/e2e-lib.sh"
+SPOKEN=${2:?de or fr}
+
+case "$SPOKEN" in
+de)
+  MENUS="Datei|Bearbeiten|Ansicht|Hilfe"
+  SAVE_TITLE="Speichern unter"
+  OVER_TITLE="Spielende..."
+  OVER_TEXTS=("label: Es gibt keine gültigen Züge mehr."
+              "push button: In die Punkteliste eintragen"
+              "push button: Letzten Zug rückgängig machen") ;;
+fr)
+  MENUS="Fichier|Édition|Affichage|Aide"
+  SAVE_TITLE="Enregistrer sous"
+  OVER_TITLE="Partie terminée..."
+  OVER_TEXTS=("label: Il n'y a plus de coup valide."
+              "push button: Inscrire le score"
+              "push button: Défaire le dernier coup") ;;
+*) fail "no such language: $SPOKEN" ;;
+esac
+
+PYTHON=/usr/bin/python3 # Debian's python: the one that has pyatspi
+for tool in dbus-daemon /usr/libexec/at-spi-bus-launcher "$PYTHON"; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps test installs it)"
+done
+"$PYTHON" -c 'import pyatspi' 2>/dev/null || fail "pyatspi is missing (scripts/install-deps test installs it)"
+[ -e "$PROGRAM/translations/calvetra_$SPOKEN.qm" ] || fail "no calvetra_$SPOKEN.qm in the program folder"
+
+# A private session bus, and the accessibility bus launched on it.
+BUS_PID=""; LAUNCHER_PID=""
+a11y_cleanup() {
+  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  APP_PID=""
+  [ -n "$LAUNCHER_PID" ] && kill "$LAUNCHER_PID" 2>/dev/null || true
+  [ -n "$BUS_PID" ] && kill "$BUS_PID" 2>/dev/null || true
+  cleanup
+}
+trap a11y_cleanup EXIT
+{ read -r DBUS_SESSION_BUS_ADDRESS; read -r BUS_PID; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+[ -n "$DBUS_SESSION_BUS_ADDRESS" ] || fail "no session bus"
+export DBUS_SESSION_BUS_ADDRESS
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/atspi.log" 2>&1 &
+LAUNCHER_PID=$!
+unset AT_SPI_BUS_ADDRESS
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+texts() { "$PYTHON" "$(dirname "$0")/atspi-texts.py" "$@" || fail "the windows over AT-SPI: see above"; }
+
+# Seven squares from A8 (columns and rows counted from the top-left corner); C2 leaves one
+# jump, to A1, where the knight is stuck.
+{ printf '40\r\n'
+  for square in "0 0" "1 2" "2 4" "3 6" "1 5" "3 4" "2 6"; do printf '%s\r\n' "$square"; done
+  for _ in $(seq 57); do printf -- '-1 -1\r\n'; done
+} >"$WORK/seven.knight"
+
+# Opens the game in the language given (none: English) and saves it under the name given.
+save_in() { # language or "", file to save
+  if [ -n "$1" ]; then export LANGUAGE=$1; else unset LANGUAGE; fi
+  start_game "$WORK/seven.knight"
+  WIN=$(wait_window '^Calvetra') || fail "no main window"
+  wait_title "$WIN" "Calvetra: 7 - 0:00:20.0"
+  keys "$WIN" ctrl+s
+  local title="Save As"
+  [ -n "$1" ] && title=$SAVE_TITLE
+  DIALOG=$(wait_window "^$title\$") || fail "no \"$title\" dialog"
+  xdotool type --delay 20 "$2"
+  keys "$DIALOG" Return
+  for _ in $(seq 50); do [ -s "$2" ] && break; sleep 0.1; done
+  [ -s "$2" ] || fail "$2 was not saved"
+}
+
+save_in "$SPOKEN" "$WORK/translated.knight"
+MENU_BAR=$(texts | sed -n 's/^menu bar: //p' | paste -sd '|')
+[ "$MENU_BAR" = "$MENUS" ] || fail "the menus are \"$MENU_BAR\", not \"$MENUS\""
+
+# The last jump, typed by its square's name, ends the game.
+keys "$WIN" a 1
+wait_window "^$OVER_TITLE\$" >/dev/null || fail "no \"$OVER_TITLE\" window"
+OVER=$(texts "$OVER_TITLE")
+for want in "${OVER_TEXTS[@]}"; do
+  grep -qxF "$OVER_TITLE | $want" <<<"$OVER" || fail "the Game Over window lacks \"$want\": $OVER"
+done
+kill "$APP_PID"; wait_exit
+
+# The same game saved by the English program: the same bytes.
+save_in "" "$WORK/english.knight"
+kill "$APP_PID"; wait_exit
+cmp "$WORK/translated.knight" "$WORK/english.knight" ||
+  fail "the $SPOKEN game file differs from the English one"
+echo "e2e language $SPOKEN passed"
