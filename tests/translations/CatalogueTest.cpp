@@ -1,7 +1,8 @@
 // CatalogueTest: the German and French catalogues keep what a translation must keep of its
 // English text (the placeholders, one access key where the text has one, the shortcut after
-// a tab, the blanks around a frame's caption, the file patterns of a dialog filter), and the
-// language is chosen from the desktop's preferred languages as Linux programs choose it.
+// a tab, the blanks around a frame's caption, the file patterns of a dialog filter); each
+// language's help file has every topic of the English one; and the language is chosen from the
+// desktop's preferred languages as Linux programs choose it.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -130,6 +131,41 @@ TEST(Catalogues, HoldTheSameTexts) {
     EXPECT_EQ(Sorted(Sources[0]), Sorted(Sources[1]));
 }
 
+// The anchors of a help file, and the anchors its links lead to.
+QStringList HelpAnchors(const QString& Page, const char* Pattern) {
+    QStringList Found;
+    for (const QRegularExpressionMatch& M :
+         QRegularExpression(QString::fromLatin1(Pattern)).globalMatch(Page))
+        Found << M.captured(1);
+    Found.removeDuplicates();
+    Found.sort();
+    return Found;
+}
+
+QString ReadPage(const QString& Path) {
+    QFile File(Path);
+    if (!File.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(File.readAll());
+}
+
+// Every topic the program or a link asks for (Help > How to Play asks for "How to Play") is in
+// every language's help, and every link of a help leads to one of its topics.
+TEST_P(Catalogue, HelpFileHasEveryTopicOfTheEnglishOne) {
+    const QString English = ReadPage(QStringLiteral(CALVETRA_ASSETS_DIR "/Calvetra.hlp"));
+    const QString Translated = ReadPage(QStringLiteral(CALVETRA_ASSETS_DIR "/Calvetra_%1.hlp")
+                                            .arg(QString::fromLatin1(GetParam())));
+    ASSERT_FALSE(English.isEmpty());
+    ASSERT_FALSE(Translated.isEmpty()) << "no help for " << GetParam();
+    const char* Anchor = "<a name=\"([^\"]+)\">";
+    const char* Link = "<a href=\"#([^\"]+)\">";
+    const QStringList Topics = HelpAnchors(English, Anchor);
+    ASSERT_TRUE(Topics.contains(QStringLiteral("How to Play")));
+    EXPECT_EQ(HelpAnchors(Translated, Anchor), Topics);
+    for (const QString& Target : HelpAnchors(Translated, Link))
+        EXPECT_TRUE(Topics.contains(Target)) << "a link to \"" << Target.toStdString() << "\"";
+    EXPECT_EQ(HelpAnchors(Translated, Link), HelpAnchors(English, Link));
+}
+
 // The desktop's preferred languages in their order (LANGUAGE, else LC_ALL, LC_MESSAGES, LANG)
 // and LC_ALL, with the language spoken.
 struct LanguageCase {
@@ -176,9 +212,11 @@ TEST(UseLanguage, TranslatesTheCoreAndTheWindowsAndGoesBack) {
     EXPECT_EQ(Tr("Tour Status"), QStringLiteral("État du parcours"));
     ASSERT_TRUE(UseLanguage(QStringLiteral("de"), CALVETRA_PROGRAM_DIR));
     EXPECT_EQ(Tr("Hint"), QStringLiteral("Tipp"));
+    EXPECT_EQ(HelpFileFor(CALVETRA_PROGRAM_DIR), "Calvetra_de.hlp");
     ASSERT_TRUE(UseLanguage({}, {}));
     EXPECT_EQ(Translated("Hint"), "Hint");
     EXPECT_EQ(Tr("Hint"), QStringLiteral("Hint"));
+    EXPECT_EQ(HelpFileFor(CALVETRA_PROGRAM_DIR), "Calvetra.hlp");
 }
 
 } // namespace
