@@ -15,18 +15,13 @@ inline QString Tr(const char* Text) {
     return QCoreApplication::translate(TranslationContext, Text);
 }
 
-// The languages the program speaks besides English.
-inline const QStringList& TranslatedLanguages() {
-    static const QStringList Languages{QStringLiteral("de"), QStringLiteral("fr")};
-    return Languages;
-}
-
-// The language to speak ("de", "fr"; "" for English) for the desktop's preferred languages in
-// their order (QLocale::uiLanguages(): LANGUAGE, else LC_ALL, LC_MESSAGES, LANG). The first one
-// the program speaks wins; "C" and "POSIX" stand for English, as does an empty list. LcAll is
-// LC_ALL's value: a C locale there gives English whatever LANGUAGE asks, as in every Linux
-// program that follows the C library.
-QString ChooseLanguage(const QStringList& UiLanguages, const QString& LcAll);
+// The languages to try, best first ("de", "fr", ...), for the desktop's preferred languages in
+// their order (QLocale::uiLanguages(): LANGUAGE, else LC_ALL, LC_MESSAGES, LANG): each entry's
+// language up to the first English one, since English needs no catalogue; "C" and "POSIX"
+// stand for English. LcAll is LC_ALL's value: a C locale there gives English whatever LANGUAGE
+// asks, as in every Linux program that follows the C library. The first of them that has a
+// catalogue is spoken, so a new language is only a new catalogue.
+QStringList WantedLanguages(const QStringList& UiLanguages, const QString& LcAll);
 
 // The language chosen at start ("" for English).
 QString CurrentLanguage();
@@ -37,8 +32,8 @@ QString CurrentLanguage();
 // missing.
 bool UseLanguage(const QString& Language, const std::string& DataFolder);
 
-// UseLanguage() for the language the desktop asks for; returns the language spoken ("" for
-// English, also when its catalogue is missing).
+// UseLanguage() for the first wanted language that has a catalogue; returns the language
+// spoken ("" for English).
 QString InstallTranslations(const std::string& DataFolder);
 
 // The help file for the language chosen at start: "Calvetra_<lang>.hlp" when DataFolder holds

@@ -34,21 +34,22 @@ void Remove(std::unique_ptr<QTranslator>& Catalogue) {
 
 } // namespace
 
-QString ChooseLanguage(const QStringList& UiLanguages, const QString& LcAll) {
+QStringList WantedLanguages(const QStringList& UiLanguages, const QString& LcAll) {
     const auto IsCLocale = [](const QString& Name) {
         return Name == u"C" || Name.startsWith(u"C.") || Name == u"POSIX";
     };
-    if (IsCLocale(LcAll)) return {};
+    QStringList Wanted;
+    if (IsCLocale(LcAll)) return Wanted;
     for (const QString& Entry : UiLanguages) {
-        if (IsCLocale(Entry)) return {};
+        if (IsCLocale(Entry)) break;
         const QString Language = Entry.section(QLatin1Char('-'), 0, 0)
                                      .section(QLatin1Char('_'), 0, 0)
                                      .section(QLatin1Char('.'), 0, 0)
                                      .toLower();
-        if (Language == u"en") return {};
-        if (TranslatedLanguages().contains(Language)) return Language;
+        if (Language == u"en") break;
+        if (!Language.isEmpty() && !Wanted.contains(Language)) Wanted << Language;
     }
-    return {};
+    return Wanted;
 }
 
 QString CurrentLanguage() { return ChosenLanguage; }
@@ -72,9 +73,10 @@ bool UseLanguage(const QString& Language, const std::string& DataFolder) {
 }
 
 QString InstallTranslations(const std::string& DataFolder) {
-    const QString Wanted =
-        ChooseLanguage(QLocale::system().uiLanguages(), QString::fromLocal8Bit(qgetenv("LC_ALL")));
-    UseLanguage(Wanted, DataFolder);
+    const QStringList Wanted =
+        WantedLanguages(QLocale::system().uiLanguages(), QString::fromLocal8Bit(qgetenv("LC_ALL")));
+    for (const QString& Language : Wanted)
+        if (UseLanguage(Language, DataFolder)) break;
     return ChosenLanguage;
 }
 

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # language.sh BIN_DIR LANGUAGE: the game in German or French as the desktop asks for it
-# (LANGUAGE=de or fr): its menus and the Game Over window in that language over the
-# accessibility bus, Qt's own file dialog too; and a game saved in it is byte for byte the
-# file the English program writes.
+# (LANGUAGE=de or fr): its menus and the Game Over window read in that language over the
+# accessibility bus after a game played to its end; and a game saved in it (through the
+# translated menu and file dialog) is byte for byte the file the English program writes.
 source "$(dirname "$0")/e2e-lib.sh"
 SPOKEN=${2:?de or fr}
 
 case "$SPOKEN" in
 de)
   MENUS="Datei|Bearbeiten|Ansicht|Hilfe"
+  FINISHED_TITLE="Spielende"
+  SAVE_REPLAY_KEYS="alt+d p"
   SAVE_TITLE="Speichern unter"
   OVER_TITLE="Spielende..."
   OVER_TEXTS=("label: Es gibt keine gültigen Züge mehr."
@@ -16,6 +18,8 @@ de)
               "push button: Letzten Zug rückgängig machen") ;;
 fr)
   MENUS="Fichier|Édition|Affichage|Aide"
+  FINISHED_TITLE="Partie terminée"
+  SAVE_REPLAY_KEYS="alt+f g"
   SAVE_TITLE="Enregistrer sous"
   OVER_TITLE="Partie terminée..."
   OVER_TEXTS=("label: Il n'y a plus de coup valide."
@@ -52,33 +56,24 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 texts() { "$PYTHON" "$(dirname "$0")/atspi-texts.py" "$@" || fail "the windows over AT-SPI: see above"; }
 
 # Seven squares from A8 (columns and rows counted from the top-left corner); C2 leaves one
-# jump, to A1, where the knight is stuck.
-{ printf '40\r\n'
-  for square in "0 0" "1 2" "2 4" "3 6" "1 5" "3 4" "2 6"; do printf '%s\r\n' "$square"; done
-  for _ in $(seq 57); do printf -- '-1 -1\r\n'; done
-} >"$WORK/seven.knight"
-
-# Opens the game in the language given (none: English) and saves it under the name given.
-save_in() { # language or "", file to save
-  if [ -n "$1" ]; then export LANGUAGE=$1; else unset LANGUAGE; fi
-  start_game "$WORK/seven.knight"
-  WIN=$(wait_window '^Calvetra') || fail "no main window"
-  wait_title "$WIN" "Calvetra: 7 - 0:00:20.0"
-  keys "$WIN" ctrl+s
-  local title="Save As"
-  [ -n "$1" ] && title=$SAVE_TITLE
-  DIALOG=$(wait_window "^$title\$") || fail "no \"$title\" dialog"
-  xdotool type --delay 20 "$2"
-  keys "$DIALOG" Return
-  for _ in $(seq 50); do [ -s "$2" ] && break; sleep 0.1; done
-  [ -s "$2" ] || fail "$2 was not saved"
+# jump, to A1, where the knight is stuck. The finished game has that jump too.
+write_game() { # file, then X Y pairs
+  local file=$1 moves=0; shift
+  { printf '40\r\n'
+    while [ $# -ge 2 ]; do printf '%s %s\r\n' "$1" "$2"; shift 2; moves=$((moves + 1)); done
+    while [ $moves -lt 64 ]; do printf -- '-1 -1\r\n'; moves=$((moves + 1)); done
+  } >"$file"
 }
+write_game "$WORK/seven.knight" 0 0 1 2 2 4 3 6 1 5 3 4 2 6
+write_game "$WORK/over.knight" 0 0 1 2 2 4 3 6 1 5 3 4 2 6 0 7
 
-save_in "$SPOKEN" "$WORK/translated.knight"
+# The menus, and the Game Over window after the last jump, typed by its square's name.
+export LANGUAGE=$SPOKEN
+start_game "$WORK/seven.knight"
+WIN=$(wait_window '^Calvetra') || fail "no main window"
+wait_title "$WIN" "Calvetra: 7 - 0:00:20.0"
 MENU_BAR=$(texts | sed -n 's/^menu bar: //p' | paste -sd '|')
 [ "$MENU_BAR" = "$MENUS" ] || fail "the menus are \"$MENU_BAR\", not \"$MENUS\""
-
-# The last jump, typed by its square's name, ends the game.
 keys "$WIN" a 1
 wait_window "^$OVER_TITLE\$" >/dev/null || fail "no \"$OVER_TITLE\" window"
 OVER=$(texts "$OVER_TITLE")
@@ -87,9 +82,25 @@ for want in "${OVER_TEXTS[@]}"; do
 done
 kill "$APP_PID"; wait_exit
 
-# The same game saved by the English program: the same bytes.
-save_in "" "$WORK/english.knight"
-kill "$APP_PID"; wait_exit
+# A finished game (its clock stands still) opened without watching it, saved with Save Replay.
+save_replay() { # language or "", the question's title, the menu keys, the dialog's title, file
+  if [ -n "$1" ]; then export LANGUAGE=$1; else unset LANGUAGE; fi
+  start_game "$WORK/over.knight"
+  ASK=$(wait_window "^$2\$") || fail "no \"$2\" question for a finished game"
+  keys "$ASK" Escape # No: no replay
+  WIN=$(wait_window '^Calvetra') || fail "no main window"
+  wait_title "$WIN" "Calvetra: 8 - 0:00:20.0"
+  # shellcheck disable=SC2086 # the keys are words
+  keys "$WIN" $3
+  DIALOG=$(wait_window "^$4\$") || fail "no \"$4\" dialog"
+  xdotool type --delay 20 "$5"
+  keys "$DIALOG" Return
+  for _ in $(seq 50); do [ -s "$5" ] && break; sleep 0.1; done
+  [ -s "$5" ] || fail "$5 was not saved"
+  kill "$APP_PID"; wait_exit
+}
+save_replay "$SPOKEN" "$FINISHED_TITLE" "$SAVE_REPLAY_KEYS" "$SAVE_TITLE" "$WORK/translated.knight"
+save_replay "" "Game Over" "alt+f v" "Save As" "$WORK/english.knight"
 cmp "$WORK/translated.knight" "$WORK/english.knight" ||
   fail "the $SPOKEN game file differs from the English one"
 echo "e2e language $SPOKEN passed"

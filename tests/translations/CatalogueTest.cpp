@@ -167,32 +167,31 @@ TEST_P(Catalogue, HelpFileHasEveryTopicOfTheEnglishOne) {
 }
 
 // The desktop's preferred languages in their order (LANGUAGE, else LC_ALL, LC_MESSAGES, LANG)
-// and LC_ALL, with the language spoken.
+// and LC_ALL, with the languages to try in their order.
 struct LanguageCase {
     QStringList UiLanguages;
     const char* LcAll;
-    const char* Spoken;
+    QStringList Wanted;
 };
 
-TEST(ChooseLanguage, FollowsTheDesktopsPreferredLanguages) {
+TEST(WantedLanguages, FollowTheDesktopsPreferredLanguagesUpToEnglish) {
     const LanguageCase Cases[] = {
-        {{"de-DE", "de"}, "", "de"},
-        {{"fr-CA", "fr"}, "", "fr"},
-        {{"de_AT.UTF-8"}, "", "de"},
-        {{"es-ES", "fr-FR"}, "", "fr"}, // LANGUAGE=es:fr: the first language spoken
-        {{"en-GB", "de-DE"}, "", ""},   // English first
-        {{"C"}, "", ""},
-        {{"C.UTF-8"}, "", ""},
-        {{"POSIX", "de"}, "", ""},
-        {{"de-DE"}, "C", ""}, // LC_ALL=C outweighs LANGUAGE
-        {{"fr-FR"}, "C.UTF-8", ""},
-        {{"de-DE"}, "de_DE.UTF-8", "de"},
-        {{"pt-BR", "it"}, "", ""},
-        {{}, "", ""},
+        {{"de-DE", "de"}, "", {"de"}},
+        {{"fr-CA", "fr"}, "", {"fr"}},
+        {{"de_AT.UTF-8"}, "", {"de"}},
+        {{"es-ES", "fr-FR"}, "", {"es", "fr"}},    // LANGUAGE=es:fr: Spanish first, if there is one
+        {{"fr-FR", "en-GB", "de-DE"}, "", {"fr"}}, // nothing after English
+        {{"en-GB", "de-DE"}, "", {}},
+        {{"C"}, "", {}},
+        {{"C.UTF-8"}, "", {}},
+        {{"POSIX", "de"}, "", {}},
+        {{"de-DE"}, "C", {}}, // LC_ALL=C outweighs LANGUAGE
+        {{"fr-FR"}, "C.UTF-8", {}},
+        {{"de-DE"}, "de_DE.UTF-8", {"de"}},
+        {{}, "", {}},
     };
     for (const LanguageCase& Case : Cases)
-        EXPECT_EQ(ChooseLanguage(Case.UiLanguages, QString::fromLatin1(Case.LcAll)),
-                  QString::fromLatin1(Case.Spoken))
+        EXPECT_EQ(WantedLanguages(Case.UiLanguages, QString::fromLatin1(Case.LcAll)), Case.Wanted)
             << Case.UiLanguages.join(u':').toStdString() << " / LC_ALL=" << Case.LcAll;
 }
 
