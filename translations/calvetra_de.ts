@@ -193,6 +193,7 @@
     </message>
     <message>
         <source>visited, move </source>
+        <extracomment>A square&apos;s state for a screen reader, followed by the move&apos;s number: &quot;visited, move 3&quot;.</extracomment>
         <translation>besucht, Zug </translation>
     </message>
     <message>
@@ -373,6 +374,7 @@
     </message>
     <message>
         <source> sec.</source>
+        <extracomment>After the replay&apos;s delay, a number such as &quot;1.5&quot;: &quot;1.5 sec.&quot;.</extracomment>
         <translation> Sek.</translation>
     </message>
     <message>
@@ -533,10 +535,12 @@
     </message>
     <message>
         <source>Valid numbers are between 0 and</source>
+        <extracomment>Followed by a blank, the largest width and a full stop.</extracomment>
         <translation>Gültige Zahlen liegen zwischen 0 und</translation>
     </message>
     <message>
         <source>The default value is</source>
+        <extracomment>Followed by a blank, the default width and a full stop.</extracomment>
         <translation>Der Standardwert ist</translation>
     </message>
     <message>
@@ -797,7 +801,7 @@
     </message>
     <message>
         <source>Sorry...</source>
-        <translation>Leider...</translation>
+        <translation>Entschuldigung...</translation>
     </message>
     <message>
         <source>Solve</source>
@@ -829,10 +833,12 @@
     </message>
     <message>
         <source>Every</source>
+        <extracomment>The solver&apos;s refresh rate: &quot;Every&quot;, a blank, a number, &quot; Moves&quot; (&quot;Every 1000 Moves&quot;).</extracomment>
         <translation>Alle</translation>
     </message>
     <message>
         <source> Moves</source>
+        <extracomment>The solver&apos;s refresh rate: &quot;Every&quot;, a blank, a number, &quot; Moves&quot; (&quot;Every 1000 Moves&quot;).</extracomment>
         <translation> Züge</translation>
     </message>
     <message>

@@ -193,6 +193,7 @@
     </message>
     <message>
         <source>visited, move </source>
+        <extracomment>A square&apos;s state for a screen reader, followed by the move&apos;s number: &quot;visited, move 3&quot;.</extracomment>
         <translation>visitée, coup </translation>
     </message>
     <message>
@@ -373,6 +374,7 @@
     </message>
     <message>
         <source> sec.</source>
+        <extracomment>After the replay&apos;s delay, a number such as &quot;1.5&quot;: &quot;1.5 sec.&quot;.</extracomment>
         <translation> s</translation>
     </message>
     <message>
@@ -533,10 +535,12 @@
     </message>
     <message>
         <source>Valid numbers are between 0 and</source>
+        <extracomment>Followed by a blank, the largest width and a full stop.</extracomment>
         <translation>Les nombres valides sont compris entre 0 et</translation>
     </message>
     <message>
         <source>The default value is</source>
+        <extracomment>Followed by a blank, the default width and a full stop.</extracomment>
         <translation>La valeur par défaut est</translation>
     </message>
     <message>
@@ -829,10 +833,12 @@
     </message>
     <message>
         <source>Every</source>
+        <extracomment>The solver&apos;s refresh rate: &quot;Every&quot;, a blank, a number, &quot; Moves&quot; (&quot;Every 1000 Moves&quot;).</extracomment>
         <translation>Tous les</translation>
     </message>
     <message>
         <source> Moves</source>
+        <extracomment>The solver&apos;s refresh rate: &quot;Every&quot;, a blank, a number, &quot; Moves&quot; (&quot;Every 1000 Moves&quot;).</extracomment>
         <translation> coups</translation>
     </message>
     <message>

@@ -53,8 +53,8 @@ private:
 
 namespace SquareTexts {
 inline constexpr const char* Knight = QT_TRANSLATE_NOOP("Calvetra", "knight");
-inline constexpr const char* Visited =
-    QT_TRANSLATE_NOOP("Calvetra", "visited, move "); // followed by the move's number
+//: A square's state for a screen reader, followed by the move's number: "visited, move 3".
+inline constexpr const char* Visited = QT_TRANSLATE_NOOP("Calvetra", "visited, move ");
 inline constexpr const char* OpenJump = QT_TRANSLATE_NOOP("Calvetra", "open jump");
 inline constexpr const char* Unvisited = QT_TRANSLATE_NOOP("Calvetra", "unvisited");
 } // namespace SquareTexts

@@ -39,6 +39,7 @@ inline constexpr const char* AutomaticOption = QT_TRANSLATE_NOOP("Calvetra", "A&
 inline constexpr const char* ManualOption = QT_TRANSLATE_NOOP("Calvetra", "&Manual");
 inline constexpr const char* SpeedLabel = QT_TRANSLATE_NOOP("Calvetra", "Speed:");
 inline constexpr const char* SeekLabel = QT_TRANSLATE_NOOP("Calvetra", "Seek:");
+//: After the replay's delay, a number such as "1.5": "1.5 sec.".
 inline constexpr const char* SecondsSuffix = QT_TRANSLATE_NOOP("Calvetra", " sec.");
 inline constexpr const char* EndReplayTitle = QT_TRANSLATE_NOOP("Calvetra", "End Replay");
 inline constexpr const char* EndReplayText =

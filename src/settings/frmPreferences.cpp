@@ -78,8 +78,10 @@ constexpr const char* StretchCaption = QT_TRANSLATE_NOOP("Calvetra", "&Stretch I
 constexpr const char* CentreCaption = QT_TRANSLATE_NOOP("Calvetra", "C&enter Images");
 constexpr const char* FrameWidthPromptFirst =
     QT_TRANSLATE_NOOP("Calvetra", "Enter the frame width (in pixels).");
+//: Followed by a blank, the largest width and a full stop.
 constexpr const char* FrameWidthPromptRange =
     QT_TRANSLATE_NOOP("Calvetra", "Valid numbers are between 0 and");
+//: Followed by a blank, the default width and a full stop.
 constexpr const char* FrameWidthPromptDefault =
     QT_TRANSLATE_NOOP("Calvetra", "The default value is");
 // clang-format off

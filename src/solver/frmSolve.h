@@ -34,7 +34,9 @@ inline constexpr const char* MoveLabel = CommonTexts::MoveLabel;
 inline constexpr const char* PositionLabel = CommonTexts::PositionLabel;
 inline constexpr const char* TestedLabel = QT_TRANSLATE_NOOP("Calvetra", "Tested:");
 inline constexpr const char* EveryMove = QT_TRANSLATE_NOOP("Calvetra", "On Every Move");
+//: The solver's refresh rate: "Every", a blank, a number, " Moves" ("Every 1000 Moves").
 inline constexpr const char* EveryPrefix = QT_TRANSLATE_NOOP("Calvetra", "Every");
+//: The solver's refresh rate: "Every", a blank, a number, " Moves" ("Every 1000 Moves").
 inline constexpr const char* MovesSuffix = QT_TRANSLATE_NOOP("Calvetra", " Moves");
 inline constexpr const char* NoSolutionTitle = QT_TRANSLATE_NOOP("Calvetra", "No Solution");
 inline constexpr const char* NoSolutionText =
