@@ -5,7 +5,7 @@
     <name>Calvetra</name>
     <message>
         <source>About picture</source>
-        <translation>Image « À propos »</translation>
+        <translation>Image « À propos »</translation>
     </message>
     <message>
         <source>About Calvetra</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>This software and the accompanying files are provided &quot;as is&quot; and without warranties as to performance of the software and the accompanying files or any other warranties whether expressed or implied.  No warranty of fitness for a particular purpose is offered.</source>
-        <translation>Ce logiciel et les fichiers qui l&apos;accompagnent sont fournis « tels quels », sans garantie quant aux performances du logiciel et des fichiers qui l&apos;accompagnent, ni aucune autre garantie, expresse ou implicite.  Aucune garantie d&apos;adéquation à un usage particulier n&apos;est offerte.</translation>
+        <translation>Ce logiciel et les fichiers qui l&apos;accompagnent sont fournis « tels quels », sans garantie quant aux performances du logiciel et des fichiers qui l&apos;accompagnent, ni aucune autre garantie, expresse ou implicite.  Aucune garantie d&apos;adéquation à un usage particulier n&apos;est offerte.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>You Win! picture</source>
-        <translation>Image « Gagné ! »</translation>
+        <translation>Image « Gagné ! »</translation>
     </message>
     <message>
         <source>You Win!</source>
-        <translation>Gagné !</translation>
+        <translation>Gagné !</translation>
     </message>
     <message>
         <source>Calvetra Chessboards (*.chessboard;*.che)|*.chessboard;*.che|All Files (*.*)|*.*</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Your chessboard was not saved to &quot;%1&quot; due to the following error:</source>
-        <translation>Votre échiquier n&apos;a pas été enregistré dans « %1 » à cause de l&apos;erreur suivante :</translation>
+        <translation>Votre échiquier n&apos;a pas été enregistré dans « %1 » à cause de l&apos;erreur suivante :</translation>
     </message>
     <message>
         <source>Calvetra Games (*.knight;*.kni)|*.knight;*.kni|All Files (*.*)|*.*</source>
@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>Open Game?</source>
-        <translation>Ouvrir une partie ?</translation>
+        <translation>Ouvrir une partie ?</translation>
     </message>
     <message>
         <source>Your current game is not finished. Do you want to open a game?</source>
-        <translation>Votre partie en cours n&apos;est pas terminée. Voulez-vous ouvrir une partie ?</translation>
+        <translation>Votre partie en cours n&apos;est pas terminée. Voulez-vous ouvrir une partie ?</translation>
     </message>
     <message>
         <source>Game Over</source>
@@ -57,15 +57,15 @@
     </message>
     <message>
         <source>This game is over. Do you want to watch a replay of it instead?</source>
-        <translation>Cette partie est terminée. Voulez-vous plutôt en regarder la rediffusion ?</translation>
+        <translation>Cette partie est terminée. Voulez-vous plutôt en regarder la rediffusion ?</translation>
     </message>
     <message>
         <source>This is not a Calvetra Game File!</source>
-        <translation>Ce n&apos;est pas un fichier de partie Calvetra !</translation>
+        <translation>Ce n&apos;est pas un fichier de partie Calvetra !</translation>
     </message>
     <message>
         <source>Your file could not be opened due to the following error:</source>
-        <translation>Votre fichier n&apos;a pas pu être ouvert à cause de l&apos;erreur suivante :</translation>
+        <translation>Votre fichier n&apos;a pas pu être ouvert à cause de l&apos;erreur suivante :</translation>
     </message>
     <message>
         <source>View &amp;Replay</source>
@@ -89,23 +89,23 @@
     </message>
     <message>
         <source>It is a closed tour: the knight could jump back to where it began.</source>
-        <translation>C&apos;est un parcours fermé : le cavalier pourrait revenir d&apos;un saut à sa case de départ.</translation>
+        <translation>C&apos;est un parcours fermé : le cavalier pourrait revenir d&apos;un saut à sa case de départ.</translation>
     </message>
     <message>
         <source>New Game?</source>
-        <translation>Nouvelle partie ?</translation>
+        <translation>Nouvelle partie ?</translation>
     </message>
     <message>
         <source>Your current game is not finished. Do you want to start a new game?</source>
-        <translation>Votre partie en cours n&apos;est pas terminée. Voulez-vous commencer une nouvelle partie ?</translation>
+        <translation>Votre partie en cours n&apos;est pas terminée. Voulez-vous commencer une nouvelle partie ?</translation>
     </message>
     <message>
         <source>Restart?</source>
-        <translation>Recommencer ?</translation>
+        <translation>Recommencer ?</translation>
     </message>
     <message>
         <source>Are you sure you want to restart this game?</source>
-        <translation>Voulez-vous vraiment recommencer cette partie ?</translation>
+        <translation>Voulez-vous vraiment recommencer cette partie ?</translation>
     </message>
     <message>
         <source>Moves</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>Your document was not printed due to the following error:</source>
-        <translation>Votre document n&apos;a pas été imprimé à cause de l&apos;erreur suivante :</translation>
+        <translation>Votre document n&apos;a pas été imprimé à cause de l&apos;erreur suivante :</translation>
     </message>
     <message>
         <source>Chessboard</source>
@@ -206,11 +206,11 @@
     </message>
     <message>
         <source>Exit?</source>
-        <translation>Quitter ?</translation>
+        <translation>Quitter ?</translation>
     </message>
     <message>
         <source>Your current game is not finished. Do you really want to exit?</source>
-        <translation>Votre partie en cours n&apos;est pas terminée. Voulez-vous vraiment quitter ?</translation>
+        <translation>Votre partie en cours n&apos;est pas terminée. Voulez-vous vraiment quitter ?</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
@@ -222,11 +222,11 @@
     </message>
     <message>
         <source>Hint?</source>
-        <translation>Indice ?</translation>
+        <translation>Indice ?</translation>
     </message>
     <message>
         <source>A game in which a hint is taken does not go to the score lists. Show a hint?</source>
-        <translation>Une partie où un indice a été demandé n&apos;entre pas dans les listes de scores. Afficher un indice ?</translation>
+        <translation>Une partie où un indice a été demandé n&apos;entre pas dans les listes de scores. Afficher un indice ?</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>The last position from which one could was after move %1. Take the moves back to it?</source>
-        <translation>La dernière position qui le permettait était après le coup %1. Reprendre les coups jusqu&apos;à elle ?</translation>
+        <translation>La dernière position qui le permettait était après le coup %1. Reprendre les coups jusqu&apos;à elle ?</translation>
     </message>
     <message>
         <source>No earlier position of this game had one either.</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>Find:</source>
-        <translation>Chercher :</translation>
+        <translation>Chercher :</translation>
     </message>
     <message>
         <source>Open</source>
@@ -354,7 +354,7 @@
     </message>
     <message>
         <source> Advancement: </source>
-        <translation> Avancement : </translation>
+        <translation> Avancement : </translation>
     </message>
     <message>
         <source>A&amp;utomatic</source>
@@ -366,11 +366,11 @@
     </message>
     <message>
         <source>Speed:</source>
-        <translation>Vitesse :</translation>
+        <translation>Vitesse :</translation>
     </message>
     <message>
         <source>Seek:</source>
-        <translation>Recherche :</translation>
+        <translation>Recherche :</translation>
     </message>
     <message>
         <source> sec.</source>
@@ -383,7 +383,7 @@
     </message>
     <message>
         <source>Would you like to skip to the end?</source>
-        <translation>Voulez-vous passer directement à la fin ?</translation>
+        <translation>Voulez-vous passer directement à la fin ?</translation>
     </message>
     <message>
         <source>Game over</source>
@@ -427,7 +427,7 @@
     </message>
     <message>
         <source>Aren&apos;t you forgetting something?</source>
-        <translation>N&apos;oubliez-vous pas quelque chose ?</translation>
+        <translation>N&apos;oubliez-vous pas quelque chose ?</translation>
     </message>
     <message>
         <source>&amp;View Replay</source>
@@ -439,7 +439,7 @@
     </message>
     <message>
         <source>Your score was not saved to &quot;%1&quot; due to the following error:</source>
-        <translation>Votre score n&apos;a pas été enregistré dans « %1 » à cause de l&apos;erreur suivante :</translation>
+        <translation>Votre score n&apos;a pas été enregistré dans « %1 » à cause de l&apos;erreur suivante :</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -451,19 +451,19 @@
     </message>
     <message>
         <source> Starting Position: </source>
-        <translation> Position de départ : </translation>
+        <translation> Position de départ : </translation>
     </message>
     <message>
         <source> Chessboard: </source>
-        <translation> Échiquier : </translation>
+        <translation> Échiquier : </translation>
     </message>
     <message>
         <source> Highlight: </source>
-        <translation> Surbrillance : </translation>
+        <translation> Surbrillance : </translation>
     </message>
     <message>
         <source> Program: </source>
-        <translation> Programme : </translation>
+        <translation> Programme : </translation>
     </message>
     <message>
         <source>&amp;Above Position</source>
@@ -697,11 +697,11 @@
     </message>
     <message>
         <source>Are you sure you want to restore the default configuration?</source>
-        <translation>Voulez-vous vraiment rétablir la configuration par défaut ?</translation>
+        <translation>Voulez-vous vraiment rétablir la configuration par défaut ?</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the score lists?</source>
-        <translation>Voulez-vous vraiment effacer les listes de scores ?</translation>
+        <translation>Voulez-vous vraiment effacer les listes de scores ?</translation>
     </message>
     <message>
         <source>All Readable Images|*.bmp; *.dib; *.rle; *.jpg; *.jpeg; *.gif; *.png; *.ico; *.cur|Web Images (*.jpg;*.jpeg;*.gif)|*.jpg; *.jpeg; *.gif|PNG Images (*.png)|*.png|Icons (*.ico;*.cur)|*.ico; *.cur|Windows Images (*.bmp;*.dib;*.rle)|*.bmp; *.dib; *.rle|All Files (*.*)|*.*</source>
@@ -717,27 +717,27 @@
     </message>
     <message>
         <source> Knight: </source>
-        <translation> Cavalier : </translation>
+        <translation> Cavalier : </translation>
     </message>
     <message>
         <source> Controls: </source>
-        <translation> Commandes : </translation>
+        <translation> Commandes : </translation>
     </message>
     <message>
         <source>Move:</source>
-        <translation>Coup :</translation>
+        <translation>Coup :</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation>Case :</translation>
+        <translation>Case :</translation>
     </message>
     <message>
         <source>Your file was not saved due to the following error:</source>
-        <translation>Votre fichier n&apos;a pas été enregistré à cause de l&apos;erreur suivante :</translation>
+        <translation>Votre fichier n&apos;a pas été enregistré à cause de l&apos;erreur suivante :</translation>
     </message>
     <message>
         <source>Your settings were not saved to &quot;%1&quot; due to the following error:</source>
-        <translation>Vos réglages n&apos;ont pas été enregistrés dans « %1 » à cause de l&apos;erreur suivante :</translation>
+        <translation>Vos réglages n&apos;ont pas été enregistrés dans « %1 » à cause de l&apos;erreur suivante :</translation>
     </message>
     <message>
         <source>Invalid procedure call or argument</source>
@@ -809,7 +809,7 @@
     </message>
     <message>
         <source> Refresh: </source>
-        <translation> Actualisation : </translation>
+        <translation> Actualisation : </translation>
     </message>
     <message>
         <source>&amp;Start</source>
@@ -825,7 +825,7 @@
     </message>
     <message>
         <source>Tested:</source>
-        <translation>Essais :</translation>
+        <translation>Essais :</translation>
     </message>
     <message>
         <source>On Every Move</source>
@@ -857,19 +857,19 @@ Défaites quelques coups et essayez de nouveau de la résoudre.</translation>
     </message>
     <message>
         <source>The game has been solved!</source>
-        <translation>La partie a été résolue !</translation>
+        <translation>La partie a été résolue !</translation>
     </message>
     <message>
         <source>Backtrack?</source>
-        <translation>Reprendre ?</translation>
+        <translation>Reprendre ?</translation>
     </message>
     <message>
         <source>Do you want to backtrack before closing?</source>
-        <translation>Voulez-vous reprendre les coups de la recherche avant de fermer ?</translation>
+        <translation>Voulez-vous reprendre les coups de la recherche avant de fermer ?</translation>
     </message>
     <message>
         <source>Solve?</source>
-        <translation>Résoudre ?</translation>
+        <translation>Résoudre ?</translation>
     </message>
     <message>
         <source>You have made less than 40 moves before choosing Solve.<byte value="xd"/>
@@ -878,8 +878,8 @@ It is recommended that you use the &quot;Solve&quot; feature only with games tha
 have 40 or more completed moves.  Proceed?</source>
         <translation>Vous avez joué moins de 40 coups avant de choisir Résoudre.<byte value="xd"/>
 La recherche d&apos;une solution peut prendre plusieurs heures, voire plusieurs jours.<byte value="xd"/>
-Il est recommandé de n&apos;utiliser la fonction « Résoudre » qu&apos;avec des parties<byte value="xd"/>
-de 40 coups ou plus.  Continuer ?</translation>
+Il est recommandé de n&apos;utiliser la fonction « Résoudre » qu&apos;avec des parties<byte value="xd"/>
+de 40 coups ou plus.  Continuer ?</translation>
     </message>
 </context>
 <context>
