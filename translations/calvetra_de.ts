@@ -881,6 +881,58 @@ Die Suche nach einer Lösung kann mehrere Stunden oder sogar Tage dauern.<byte v
 Es wird empfohlen, „Lösen“ nur bei Spielen mit<byte value="xd"/>
 40 oder mehr Zügen zu verwenden.  Fortfahren?</translation>
     </message>
+    <message>
+        <source>%1: option %2 needs a value</source>
+        <extracomment>%1 is the command&apos;s name, %2 the option as typed, in quotes.</extracomment>
+        <translation>%1: Option %2 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>%1: unknown option %2</source>
+        <extracomment>%1 is the command&apos;s name, %2 the option as typed, in quotes.</extracomment>
+        <translation>%1: unbekannte Option %2</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [GAME.knight]
+A knight&apos;s-tour puzzle game. A saved game named on the command line (a name ending
+in .knight) opens at start-up; a relative name is found from the current folder.
+
+  -h, --help      show this help and exit
+  -v, --version   show the version and exit
+  --              end of the options: a name after it is a game file even when it
+                  starts with &quot;-&quot;
+
+The options every Qt program takes (such as -platform NAME, -style NAME or
+-session ID) are passed on to Qt.
+</source>
+        <extracomment>The answer to --help; %1 is the command&apos;s name. The options and NAME, ID, GAME.knight stay.</extracomment>
+        <translation>Aufruf: %1 [OPTION]... [GAME.knight]
+Ein Springerrundgang-Rätsel. Ein gespeichertes Spiel, das auf der Befehlszeile genannt
+wird (ein Name, der auf .knight endet), öffnet sich beim Start; ein relativer Name wird
+vom aktuellen Ordner aus gesucht.
+
+  -h, --help      diese Hilfe anzeigen und beenden
+  -v, --version   die Version anzeigen und beenden
+  --              Ende der Optionen: ein Name danach ist eine Spieldatei, auch wenn er
+                  mit „-“ beginnt
+
+Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
+-session ID), werden an Qt weitergegeben.
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <extracomment>%1 is the command&apos;s name.</extracomment>
+        <translation>Mit „%1 --help“ erhalten Sie weitere Informationen.
+</translation>
+    </message>
+    <message>
+        <source>%1: not a game file, ignored: %2 (a game file&apos;s name ends in .knight)
+</source>
+        <extracomment>%1 is the command&apos;s name, %2 the ignored arguments, in quotes.</extracomment>
+        <translation>%1: keine Spieldatei, übergangen: %2 (der Name einer Spieldatei endet auf .knight)
+</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

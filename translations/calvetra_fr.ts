@@ -881,6 +881,58 @@ La recherche d&apos;une solution peut prendre plusieurs heures, voire plusieurs 
 Il est recommandé de n&apos;utiliser la fonction « Résoudre » qu&apos;avec des parties<byte value="xd"/>
 de 40 coups ou plus.  Continuer ?</translation>
     </message>
+    <message>
+        <source>%1: option %2 needs a value</source>
+        <extracomment>%1 is the command&apos;s name, %2 the option as typed, in quotes.</extracomment>
+        <translation>%1 : l&apos;option %2 demande une valeur</translation>
+    </message>
+    <message>
+        <source>%1: unknown option %2</source>
+        <extracomment>%1 is the command&apos;s name, %2 the option as typed, in quotes.</extracomment>
+        <translation>%1 : option inconnue %2</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [GAME.knight]
+A knight&apos;s-tour puzzle game. A saved game named on the command line (a name ending
+in .knight) opens at start-up; a relative name is found from the current folder.
+
+  -h, --help      show this help and exit
+  -v, --version   show the version and exit
+  --              end of the options: a name after it is a game file even when it
+                  starts with &quot;-&quot;
+
+The options every Qt program takes (such as -platform NAME, -style NAME or
+-session ID) are passed on to Qt.
+</source>
+        <extracomment>The answer to --help; %1 is the command&apos;s name. The options and NAME, ID, GAME.knight stay.</extracomment>
+        <translation>Utilisation : %1 [OPTION]... [GAME.knight]
+Un casse-tête du parcours du cavalier. Une partie enregistrée nommée sur la ligne de
+commande (un nom qui se termine par .knight) s&apos;ouvre au démarrage ; un nom relatif est
+cherché à partir du dossier courant.
+
+  -h, --help      afficher cette aide et quitter
+  -v, --version   afficher la version et quitter
+  --              fin des options : un nom qui suit est un fichier de partie même s&apos;il
+                  commence par « - »
+
+Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
+-session ID) sont transmises à Qt.
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <extracomment>%1 is the command&apos;s name.</extracomment>
+        <translation>Essayez « %1 --help » pour plus d&apos;informations.
+</translation>
+    </message>
+    <message>
+        <source>%1: not a game file, ignored: %2 (a game file&apos;s name ends in .knight)
+</source>
+        <extracomment>%1 is the command&apos;s name, %2 the ignored arguments, in quotes.</extracomment>
+        <translation>%1 : pas un fichier de partie, ignoré : %2 (le nom d&apos;un fichier de partie se termine par .knight)
+</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -33,7 +33,9 @@ std::string StartFolder() {
 
 int main(int argc, char** argv) {
     // The options are read before the application object exists, so that --help and --version
-    // answer without a display; the arguments are the shell's bytes, never decoded.
+    // answer without a display (in the desktop's language); the arguments are the shell's
+    // bytes, never decoded.
+    InstallCommandLineTranslations();
     const CommandLineRequest Request =
         ReadCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
     // An answer that could not be written (a closed or full output) is a failure.

@@ -36,6 +36,11 @@ bool UseLanguage(const QString& Language, const std::string& DataFolder);
 // spoken ("" for English).
 QString InstallTranslations(const std::string& DataFolder);
 
+// Before the application object exists: the core's texts (the command line's answers) in the
+// desktop's language, from the catalogue beside the program's data; English without one.
+// InstallTranslations() takes over once the application exists.
+void InstallCommandLineTranslations();
+
 // The help file for the language chosen at start: "Calvetra_<lang>.hlp" when DataFolder holds
 // it, else the English "Calvetra.hlp".
 std::string HelpFileFor(const std::string& DataFolder);

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <filesystem>
 #include <memory>
 
 #include "shared/FileLocations.h"
@@ -17,7 +18,20 @@ QString ChosenLanguage;
 // The catalogues in use: the program's and Qt's own.
 std::unique_ptr<QTranslator> ProgramCatalogue, QtCatalogue;
 
+// Before the application exists (the command line's answers) a catalogue is read directly.
+std::unique_ptr<QTranslator> EarlyCatalogue;
+
 std::string TranslateForCore(const char* Text) { return Tr(Text).toStdString(); }
+
+std::string TranslateEarly(const char* Text) {
+    const QString Found = EarlyCatalogue->translate(TranslationContext, Text);
+    return Found.isEmpty() ? std::string(Text) : Found.toStdString();
+}
+
+QStringList DesktopLanguages() {
+    return WantedLanguages(QLocale::system().uiLanguages(),
+                           QString::fromLocal8Bit(qgetenv("LC_ALL")));
+}
 
 // Loads one catalogue and installs it; null when there is none.
 std::unique_ptr<QTranslator> Install(const QString& Name, const QString& Folder) {
@@ -57,6 +71,7 @@ QString CurrentLanguage() { return ChosenLanguage; }
 bool UseLanguage(const QString& Language, const std::string& DataFolder) {
     Remove(ProgramCatalogue);
     Remove(QtCatalogue);
+    EarlyCatalogue.reset();
     SetTranslator(nullptr);
     ChosenLanguage.clear();
     if (Language.isEmpty()) return true;
@@ -73,11 +88,28 @@ bool UseLanguage(const QString& Language, const std::string& DataFolder) {
 }
 
 QString InstallTranslations(const std::string& DataFolder) {
-    const QStringList Wanted =
-        WantedLanguages(QLocale::system().uiLanguages(), QString::fromLocal8Bit(qgetenv("LC_ALL")));
-    for (const QString& Language : Wanted)
+    for (const QString& Language : DesktopLanguages())
         if (UseLanguage(Language, DataFolder)) break;
     return ChosenLanguage;
+}
+
+void InstallCommandLineTranslations() {
+    std::error_code Ignored;
+    const std::filesystem::path Executable =
+        std::filesystem::read_symlink("/proc/self/exe", Ignored);
+    if (Executable.empty()) return;
+    const QString Folder =
+        QString::fromStdString(
+            DecideFileLocations(ObserveLocationFacts(Executable.parent_path().string()))
+                .DataFolder) +
+        QStringLiteral("/translations");
+    for (const QString& Language : DesktopLanguages()) {
+        auto Catalogue = std::make_unique<QTranslator>();
+        if (!Catalogue->load(QStringLiteral("calvetra_") + Language, Folder)) continue;
+        EarlyCatalogue = std::move(Catalogue);
+        SetTranslator(TranslateEarly);
+        return;
+    }
 }
 
 std::string HelpFileFor(const std::string& DataFolder) {

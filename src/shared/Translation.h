@@ -8,7 +8,9 @@
 // written.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 // Spelt as Qt spells it, so that either definition may come first.
 #ifndef QT_TRANSLATE_NOOP
@@ -22,6 +24,10 @@ using TranslatorFunction = std::string (*)(const char* Text);
 
 // The text in the player's language (UTF-8); the text itself when there is no translation.
 std::string Translated(const char* Text);
+
+// Translated(Text) with its placeholders "%1" to "%9" replaced by the values in their order
+// (a value is never read for placeholders in its turn).
+std::string TranslatedWith(const char* Text, std::initializer_list<std::string_view> Values);
 
 // Binds the translator (nullptr: texts stay as written).
 void SetTranslator(TranslatorFunction Function);

@@ -10,6 +10,7 @@ case "$SPOKEN" in
 de)
   MENUS="Datei|Bearbeiten|Ansicht|Hilfe"
   FINISHED_TITLE="Spielende"
+  HELP_FIRST="Aufruf: calvetra [OPTION]... [GAME.knight]"
   SAVE_REPLAY_KEYS="alt+d p"
   SAVE_TITLE="Speichern unter"
   OVER_TITLE="Spielende..."
@@ -19,6 +20,7 @@ de)
 fr)
   MENUS="Fichier|Édition|Affichage|Aide"
   FINISHED_TITLE="Partie terminée"
+  HELP_FIRST="Utilisation : calvetra [OPTION]... [GAME.knight]"
   SAVE_REPLAY_KEYS="alt+f g"
   SAVE_TITLE="Enregistrer sous"
   OVER_TITLE="Partie terminée..."
@@ -81,6 +83,10 @@ for want in "${OVER_TEXTS[@]}"; do
   grep -qxF "$OVER_TITLE | $want" <<<"$OVER" || fail "the Game Over window lacks \"$want\": $OVER"
 done
 kill "$APP_PID"; wait_exit
+
+# The command line's help, answered before any window exists, in the same language.
+HELP=$(LANGUAGE=$SPOKEN "$PROGRAM/Calvetra" --help) || fail "--help failed"
+grep -qF "$HELP_FIRST" <<<"$HELP" || fail "--help is not in $SPOKEN: $HELP"
 
 # A finished game (its clock stands still) opened without watching it, saved with Save Replay.
 save_replay() { # language or "", the question's title, the menu keys, the dialog's title, file

@@ -195,6 +195,18 @@ TEST(WantedLanguages, FollowTheDesktopsPreferredLanguagesUpToEnglish) {
             << Case.UiLanguages.join(u':').toStdString() << " / LC_ALL=" << Case.LcAll;
 }
 
+// A text's placeholders take the values in their order, in the language spoken; a value is not
+// read for placeholders in its turn.
+TEST(TranslatedWith, FillsThePlaceholdersOfTheTranslatedText) {
+    EXPECT_EQ(TranslatedWith("%1: unknown option %2", {"calvetra", "'-%1'"}),
+              "calvetra: unknown option '-%1'");
+    EXPECT_EQ(TranslatedWith("%2 before %1, %3 kept", {"a", "b"}), "b before a, %3 kept");
+    ASSERT_TRUE(UseLanguage(QStringLiteral("fr"), CALVETRA_PROGRAM_DIR));
+    EXPECT_EQ(TranslatedWith("%1: unknown option %2", {"calvetra", "'-x'"}),
+              "calvetra : option inconnue '-x'");
+    ASSERT_TRUE(UseLanguage({}, {}));
+}
+
 // A language whose catalogue is missing stays English; English needs none.
 TEST(UseLanguage, WithoutItsCatalogueStaysEnglish) {
     EXPECT_FALSE(UseLanguage(QStringLiteral("de"), QDir::tempPath().toStdString() + "/none"));
