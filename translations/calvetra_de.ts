@@ -878,8 +878,8 @@ It is recommended that you use the &quot;Solve&quot; feature only with games tha
 have 40 or more completed moves.  Proceed?</source>
         <translation>Sie haben weniger als 40 Züge gemacht, bevor Sie „Lösen“ gewählt haben.<byte value="xd"/>
 Die Suche nach einer Lösung kann mehrere Stunden oder sogar Tage dauern.<byte value="xd"/>
-Es wird empfohlen, „Lösen“ nur bei Spielen mit<byte value="xd"/>
-40 oder mehr Zügen zu verwenden.  Fortfahren?</translation>
+Es wird empfohlen, „Lösen“ nur bei Spielen zu verwenden,<byte value="xd"/>
+die 40 oder mehr Züge haben.  Fortfahren?</translation>
     </message>
     <message>
         <source>%1: option %2 needs a value</source>
