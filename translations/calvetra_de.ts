@@ -933,6 +933,90 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
         <translation>%1: keine Spieldatei, übergangen: %2 (der Name einer Spieldatei endet auf .knight)
 </translation>
     </message>
+    <message>
+        <source>Show &amp;Why</source>
+        <translation>&amp;Warum zeigen</translation>
+    </message>
+    <message>
+        <source>The knight has no jump left.</source>
+        <translation>Der Springer hat keinen Sprung mehr.</translation>
+    </message>
+    <message>
+        <source>%1 can no longer be reached.</source>
+        <translation>Nicht mehr erreichbar: %1.</translation>
+    </message>
+    <message>
+        <source>%1 have one way in each; only the last square of a tour may have one.</source>
+        <translation>%1 haben je nur noch einen Zugang; nur das letzte Feld eines Rundgangs darf nur einen haben.</translation>
+    </message>
+    <message>
+        <source>%1 is cut off from the knight.</source>
+        <translation>%1 ist vom Springer abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>%1 are cut off from the knight.</source>
+        <translation>%1 sind vom Springer abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>%1 is cut off from the other unvisited squares; the knight can visit only one part.</source>
+        <translation>%1 ist von den übrigen unbesuchten Feldern abgeschnitten; der Springer kann nur einen Teil besuchen.</translation>
+    </message>
+    <message>
+        <source>%1 are cut off from the other unvisited squares; the knight can visit only one part.</source>
+        <translation>%1 sind von den übrigen unbesuchten Feldern abgeschnitten; der Springer kann nur einen Teil besuchen.</translation>
+    </message>
+    <message>
+        <source>%1 light and %2 dark squares are left; the knight changes colour at every jump, so it cannot visit them all.</source>
+        <translation>Es bleiben %1 helle und %2 dunkle Felder; der Springer wechselt bei jedem Sprung die Farbe und kann daher nicht alle besuchen.</translation>
+    </message>
+    <message>
+        <source>Every way on runs into a dead end.</source>
+        <translation>Jeder Weg von hier führt in eine Sackgasse.</translation>
+    </message>
+    <message>
+        <source>Move %1 left the knight no jump.</source>
+        <translation>Zug %1 ließ dem Springer keinen Sprung.</translation>
+    </message>
+    <message>
+        <source>Move %1 left %2 no way in.</source>
+        <translation>Nach Zug %1 führt kein Weg mehr nach %2.</translation>
+    </message>
+    <message>
+        <source>Move %1 left %2 a single way in.</source>
+        <translation>Zug %1 ließ %2 nur einen Zugang.</translation>
+    </message>
+    <message>
+        <source>Move %1 left %2 a single way in each.</source>
+        <translation>Zug %1 ließ %2 je nur einen Zugang.</translation>
+    </message>
+    <message>
+        <source>Move %1 cut %2 off from the knight.</source>
+        <translation>Zug %1 schnitt %2 vom Springer ab.</translation>
+    </message>
+    <message>
+        <source>Move %1 cut %2 off from the other unvisited squares.</source>
+        <translation>Zug %1 schnitt %2 von den übrigen unbesuchten Feldern ab.</translation>
+    </message>
+    <message>
+        <source>Move %1 left %2 light and %3 dark squares.</source>
+        <translation>Zug %1 ließ %2 helle und %3 dunkle Felder übrig.</translation>
+    </message>
+    <message>
+        <source>After move %1 every way on runs into a dead end.</source>
+        <translation>Nach Zug %1 führt jeder Weg in eine Sackgasse.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>%1 other squares</source>
+        <translation>%1 weitere Felder</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

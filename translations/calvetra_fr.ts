@@ -933,6 +933,90 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
         <translation>%1 : pas un fichier de partie, ignoré : %2 (le nom d&apos;un fichier de partie se termine par .knight)
 </translation>
     </message>
+    <message>
+        <source>Show &amp;Why</source>
+        <translation>&amp;Montrer pourquoi</translation>
+    </message>
+    <message>
+        <source>The knight has no jump left.</source>
+        <translation>Le cavalier n&apos;a plus aucun saut possible.</translation>
+    </message>
+    <message>
+        <source>%1 can no longer be reached.</source>
+        <translation>Il n&apos;est plus possible d&apos;atteindre %1.</translation>
+    </message>
+    <message>
+        <source>%1 have one way in each; only the last square of a tour may have one.</source>
+        <translation>%1 n&apos;ont plus chacune qu&apos;un seul accès ; seule la dernière case d&apos;un parcours peut n&apos;en avoir qu&apos;un.</translation>
+    </message>
+    <message>
+        <source>%1 is cut off from the knight.</source>
+        <translation>%1 est coupée du cavalier.</translation>
+    </message>
+    <message>
+        <source>%1 are cut off from the knight.</source>
+        <translation>%1 sont coupées du cavalier.</translation>
+    </message>
+    <message>
+        <source>%1 is cut off from the other unvisited squares; the knight can visit only one part.</source>
+        <translation>%1 est coupée des autres cases non visitées ; le cavalier ne peut en visiter qu&apos;une partie.</translation>
+    </message>
+    <message>
+        <source>%1 are cut off from the other unvisited squares; the knight can visit only one part.</source>
+        <translation>%1 sont coupées des autres cases non visitées ; le cavalier ne peut en visiter qu&apos;une partie.</translation>
+    </message>
+    <message>
+        <source>%1 light and %2 dark squares are left; the knight changes colour at every jump, so it cannot visit them all.</source>
+        <translation>Il reste %1 cases claires et %2 cases foncées ; le cavalier change de couleur à chaque saut, il ne peut donc pas toutes les visiter.</translation>
+    </message>
+    <message>
+        <source>Every way on runs into a dead end.</source>
+        <translation>Tous les chemins mènent à une impasse.</translation>
+    </message>
+    <message>
+        <source>Move %1 left the knight no jump.</source>
+        <translation>Le coup %1 n&apos;a laissé aucun saut au cavalier.</translation>
+    </message>
+    <message>
+        <source>Move %1 left %2 no way in.</source>
+        <translation>Après le coup %1, plus aucun chemin ne mène à %2.</translation>
+    </message>
+    <message>
+        <source>Move %1 left %2 a single way in.</source>
+        <translation>Le coup %1 n&apos;a laissé qu&apos;un seul accès à %2.</translation>
+    </message>
+    <message>
+        <source>Move %1 left %2 a single way in each.</source>
+        <translation>Le coup %1 n&apos;a laissé qu&apos;un seul accès à chacune des cases %2.</translation>
+    </message>
+    <message>
+        <source>Move %1 cut %2 off from the knight.</source>
+        <translation>Le coup %1 a coupé %2 du cavalier.</translation>
+    </message>
+    <message>
+        <source>Move %1 cut %2 off from the other unvisited squares.</source>
+        <translation>Le coup %1 a coupé %2 des autres cases non visitées.</translation>
+    </message>
+    <message>
+        <source>Move %1 left %2 light and %3 dark squares.</source>
+        <translation>Le coup %1 a laissé %2 cases claires et %3 cases foncées.</translation>
+    </message>
+    <message>
+        <source>After move %1 every way on runs into a dead end.</source>
+        <translation>Après le coup %1, tous les chemins mènent à une impasse.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>%1 other squares</source>
+        <translation>%1 autres cases</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -301,7 +301,8 @@ void HintController::ShowHint(const GameAnalysis& Result) {
             Translated(DoomedText) + "\r\n" + LossText(ReasonNow(HintPosition), Translated);
         if (Result.LastPossibleMove > 0) {
             // What the move did, unless that only says again that the search found no way.
-            const std::string Move = GameMoveLossText(HintPosition, Result.LastPossibleMove + 1, Translated);
+            const std::string Move =
+                GameMoveLossText(HintPosition, Result.LastPossibleMove + 1, Translated);
             const bool SearchBoth = ReasonNow(HintPosition).Kind == LossKind::Search &&
                                     ReasonNow({HintPosition.begin(),
                                                HintPosition.begin() + Result.LastPossibleMove + 1})
@@ -318,8 +319,8 @@ void HintController::ShowHint(const GameAnalysis& Result) {
                 return;
             }
         } else if (Result.LastPossibleMove == 0) {
-            Plat.MsgBox(Lost + "\r\n" + Translated(NoEarlierText), Translated(HintTitle), MsgButtons::OK,
-                        MsgIcon::Information);
+            Plat.MsgBox(Lost + "\r\n" + Translated(NoEarlierText), Translated(HintTitle),
+                        MsgButtons::OK, MsgIcon::Information);
         } else { // the take-back point not found
             Plat.MsgBox(Lost, Translated(HintTitle), MsgButtons::OK, MsgIcon::Information);
         }

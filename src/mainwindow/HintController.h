@@ -89,8 +89,10 @@ public:
     static constexpr const char* StatusCompleteText = QT_TRANSLATE_NOOP("Calvetra", "The full tour is complete.");
     static constexpr const char* StatusDoomedText =
         QT_TRANSLATE_NOOP("Calvetra", "No full tour is possible any more (since move %1).");
-    static constexpr const char* StatusCheckingText = QT_TRANSLATE_NOOP("Calvetra", "Checking\u2026");
-    static constexpr const char* StatusAccessibleName = QT_TRANSLATE_NOOP("Calvetra", "Tour Status");
+    static constexpr const char* StatusCheckingText =
+        QT_TRANSLATE_NOOP("Calvetra", "Checking\u2026");
+    static constexpr const char* StatusAccessibleName =
+        QT_TRANSLATE_NOOP("Calvetra", "Tour Status");
     // The status bar's button that marks the squares a lost tour's reason names.
     static constexpr const char* ShowWhyCaption = QT_TRANSLATE_NOOP("Calvetra", "Show &Why");
     // Spoken when a hint puts the cursor on its square (%1 the square's name).

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/QtTranslation.h"
+#include "solver/TourReasons.h"
 
 namespace {
 
@@ -204,6 +205,21 @@ TEST(TranslatedWith, FillsThePlaceholdersOfTheTranslatedText) {
     ASSERT_TRUE(UseLanguage(QStringLiteral("fr"), CALVETRA_PROGRAM_DIR));
     EXPECT_EQ(TranslatedWith("%1: unknown option %2", {"calvetra", "'-x'"}),
               "calvetra : option inconnue '-x'");
+    ASSERT_TRUE(UseLanguage({}, {}));
+}
+
+// Why a tour is lost, put together in the core from its pieces, reads in the language spoken;
+// the squares' names stay.
+TEST(TranslatedWith, PutsTheReasonForALostTourTogetherInTheLanguageSpoken) {
+    // H1 (index 7 * 8 + 7), then A1, B3 and C2.
+    const LossReason One{LossKind::Unreachable, {63}, 0, 0};
+    const LossReason Three{LossKind::CutOff, {7, 13, 22}, 0, 0};
+    EXPECT_EQ(LossText(One, Translated), "H1 can no longer be reached.");
+    ASSERT_TRUE(UseLanguage(QStringLiteral("de"), CALVETRA_PROGRAM_DIR));
+    EXPECT_EQ(LossText(One, Translated), "Nicht mehr erreichbar: H1.");
+    EXPECT_EQ(LossText(Three, Translated), "A1, B3 und C2 sind vom Springer abgeschnitten.");
+    ASSERT_TRUE(UseLanguage(QStringLiteral("fr"), CALVETRA_PROGRAM_DIR));
+    EXPECT_EQ(LossText(Three, Translated), "A1, B3 et C2 sont coupées du cavalier.");
     ASSERT_TRUE(UseLanguage({}, {}));
 }
 
