@@ -1017,6 +1017,10 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
         <source>%1 other squares</source>
         <translation>%1 weitere Felder</translation>
     </message>
+    <message>
+        <source>The file is in use by another program.</source>
+        <translation>Die Datei wird von einem anderen Programm verwendet.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

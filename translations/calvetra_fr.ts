@@ -1017,6 +1017,10 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
         <source>%1 other squares</source>
         <translation>%1 autres cases</translation>
     </message>
+    <message>
+        <source>The file is in use by another program.</source>
+        <translation>Le fichier est utilisé par un autre programme.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -73,7 +73,7 @@ void GameState::EndOfGame() {
         Info.Message = Translated(GameTexts::FullTourMessage);
         const MoveRow First = MoveList[0], Last = MoveList[63];
         if (IsKnightJump(First.X, First.Y, Last.X, Last.Y))
-            Info.Message += "\r\n" + Translated(GameTexts::ClosedTourLine);
+            Info.Message.append("\r\n").append(Translated(GameTexts::ClosedTourLine));
     } else if (TotalMoves > 32)
         Info.Message = Translated(GameTexts::HighDeadEndMessage);
     else

@@ -114,7 +114,8 @@ void InstallCommandLineTranslations() {
 
 std::string HelpFileFor(const std::string& DataFolder) {
     if (!ChosenLanguage.isEmpty()) {
-        const std::string Name = "Calvetra_" + ChosenLanguage.toStdString() + ".hlp";
+        const std::string Name =
+            std::string("Calvetra_").append(ChosenLanguage.toStdString()).append(".hlp");
         if (QFileInfo(QString::fromStdString(DataFolder + "/" + Name)).isFile()) return Name;
     }
     return HelpFileName;

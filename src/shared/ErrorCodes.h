@@ -36,7 +36,8 @@ ErrorInfo MakeError(ErrorKind Kind);
 
 // A file that another program holds locked for longer than a write waits: refused as
 // permission denied is, with the cause named.
-inline constexpr std::string_view FileInUseDescription = "The file is in use by another program.";
+inline constexpr std::string_view FileInUseDescription =
+    QT_TRANSLATE_NOOP("Calvetra", "The file is in use by another program.");
 ErrorInfo FileInUseError();
 
 // The kind of failure an errno value stands for; anything unlisted is a path/file access error.
