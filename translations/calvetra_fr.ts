@@ -5,7 +5,7 @@
     <name>Calvetra</name>
     <message>
         <source>About picture</source>
-        <translation>Image « À propos »</translation>
+        <translation>Image «&#xa0;À propos&#xa0;»</translation>
     </message>
     <message>
         <source>About Calvetra</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>This software and the accompanying files are provided &quot;as is&quot; and without warranties as to performance of the software and the accompanying files or any other warranties whether expressed or implied.  No warranty of fitness for a particular purpose is offered.</source>
-        <translation>Ce logiciel et les fichiers qui l&apos;accompagnent sont fournis « tels quels », sans garantie quant aux performances du logiciel et des fichiers qui l&apos;accompagnent, ni aucune autre garantie, expresse ou implicite.  Aucune garantie d&apos;adéquation à un usage particulier n&apos;est offerte.</translation>
+        <translation>Ce logiciel et les fichiers qui l&apos;accompagnent sont fournis «&#xa0;tels quels&#xa0;», sans garantie quant aux performances du logiciel et des fichiers qui l&apos;accompagnent, ni aucune autre garantie, expresse ou implicite.  Aucune garantie d&apos;adéquation à un usage particulier n&apos;est offerte.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>You Win! picture</source>
-        <translation>Image « Gagné ! »</translation>
+        <translation>Image «&#xa0;Gagné&#xa0;!&#xa0;»</translation>
     </message>
     <message>
         <source>You Win!</source>
-        <translation>Gagné !</translation>
+        <translation>Gagné&#xa0;!</translation>
     </message>
     <message>
         <source>Calvetra Chessboards (*.chessboard;*.che)|*.chessboard;*.che|All Files (*.*)|*.*</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Your chessboard was not saved to &quot;%1&quot; due to the following error:</source>
-        <translation>Votre échiquier n&apos;a pas été enregistré dans « %1 » à cause de l&apos;erreur suivante :</translation>
+        <translation>Votre échiquier n&apos;a pas été enregistré dans «&#xa0;%1&#xa0;» à cause de l&apos;erreur suivante&#xa0;:</translation>
     </message>
     <message>
         <source>Calvetra Games (*.knight;*.kni)|*.knight;*.kni|All Files (*.*)|*.*</source>
@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>Open Game?</source>
-        <translation>Ouvrir une partie ?</translation>
+        <translation>Ouvrir une partie&#xa0;?</translation>
     </message>
     <message>
         <source>Your current game is not finished. Do you want to open a game?</source>
-        <translation>Votre partie en cours n&apos;est pas terminée. Voulez-vous ouvrir une partie ?</translation>
+        <translation>Votre partie en cours n&apos;est pas terminée. Voulez-vous ouvrir une partie&#xa0;?</translation>
     </message>
     <message>
         <source>Game Over</source>
@@ -57,15 +57,15 @@
     </message>
     <message>
         <source>This game is over. Do you want to watch a replay of it instead?</source>
-        <translation>Cette partie est terminée. Voulez-vous plutôt en regarder la rediffusion ?</translation>
+        <translation>Cette partie est terminée. Voulez-vous plutôt en regarder la rediffusion&#xa0;?</translation>
     </message>
     <message>
         <source>This is not a Calvetra Game File!</source>
-        <translation>Ce n&apos;est pas un fichier de partie Calvetra !</translation>
+        <translation>Ce n&apos;est pas un fichier de partie Calvetra&#xa0;!</translation>
     </message>
     <message>
         <source>Your file could not be opened due to the following error:</source>
-        <translation>Votre fichier n&apos;a pas pu être ouvert à cause de l&apos;erreur suivante :</translation>
+        <translation>Votre fichier n&apos;a pas pu être ouvert à cause de l&apos;erreur suivante&#xa0;:</translation>
     </message>
     <message>
         <source>View &amp;Replay</source>
@@ -89,23 +89,23 @@
     </message>
     <message>
         <source>It is a closed tour: the knight could jump back to where it began.</source>
-        <translation>C&apos;est un parcours fermé : le cavalier pourrait revenir d&apos;un saut à sa case de départ.</translation>
+        <translation>C&apos;est un parcours fermé&#xa0;: le cavalier pourrait revenir d&apos;un saut à sa case de départ.</translation>
     </message>
     <message>
         <source>New Game?</source>
-        <translation>Nouvelle partie ?</translation>
+        <translation>Nouvelle partie&#xa0;?</translation>
     </message>
     <message>
         <source>Your current game is not finished. Do you want to start a new game?</source>
-        <translation>Votre partie en cours n&apos;est pas terminée. Voulez-vous commencer une nouvelle partie ?</translation>
+        <translation>Votre partie en cours n&apos;est pas terminée. Voulez-vous commencer une nouvelle partie&#xa0;?</translation>
     </message>
     <message>
         <source>Restart?</source>
-        <translation>Recommencer ?</translation>
+        <translation>Recommencer&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to restart this game?</source>
-        <translation>Voulez-vous vraiment recommencer cette partie ?</translation>
+        <translation>Voulez-vous vraiment recommencer cette partie&#xa0;?</translation>
     </message>
     <message>
         <source>Moves</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>Your document was not printed due to the following error:</source>
-        <translation>Votre document n&apos;a pas été imprimé à cause de l&apos;erreur suivante :</translation>
+        <translation>Votre document n&apos;a pas été imprimé à cause de l&apos;erreur suivante&#xa0;:</translation>
     </message>
     <message>
         <source>Chessboard</source>
@@ -206,11 +206,11 @@
     </message>
     <message>
         <source>Exit?</source>
-        <translation>Quitter ?</translation>
+        <translation>Quitter&#xa0;?</translation>
     </message>
     <message>
         <source>Your current game is not finished. Do you really want to exit?</source>
-        <translation>Votre partie en cours n&apos;est pas terminée. Voulez-vous vraiment quitter ?</translation>
+        <translation>Votre partie en cours n&apos;est pas terminée. Voulez-vous vraiment quitter&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
@@ -222,11 +222,11 @@
     </message>
     <message>
         <source>Hint?</source>
-        <translation>Indice ?</translation>
+        <translation>Indice&#xa0;?</translation>
     </message>
     <message>
         <source>A game in which a hint is taken does not go to the score lists. Show a hint?</source>
-        <translation>Une partie où un indice a été demandé n&apos;entre pas dans les listes de scores. Afficher un indice ?</translation>
+        <translation>Une partie où un indice a été demandé n&apos;entre pas dans les listes de scores. Afficher un indice&#xa0;?</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>The last position from which one could was after move %1. Take the moves back to it?</source>
-        <translation>La dernière position qui le permettait était après le coup %1. Reprendre les coups jusqu&apos;à elle ?</translation>
+        <translation>La dernière position qui le permettait était après le coup %1. Reprendre les coups jusqu&apos;à elle&#xa0;?</translation>
     </message>
     <message>
         <source>No earlier position of this game had one either.</source>
@@ -271,18 +271,6 @@
     <message>
         <source>Calvetra Help</source>
         <translation>Aide de Calvetra</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Précédent</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <translation>Suivant</translation>
-    </message>
-    <message>
-        <source>Find:</source>
-        <translation>Chercher :</translation>
     </message>
     <message>
         <source>Open</source>
@@ -354,7 +342,7 @@
     </message>
     <message>
         <source> Advancement: </source>
-        <translation> Avancement : </translation>
+        <translation> Avancement&#xa0;: </translation>
     </message>
     <message>
         <source>A&amp;utomatic</source>
@@ -366,11 +354,11 @@
     </message>
     <message>
         <source>Speed:</source>
-        <translation>Vitesse :</translation>
+        <translation>Vitesse&#xa0;:</translation>
     </message>
     <message>
         <source>Seek:</source>
-        <translation>Recherche :</translation>
+        <translation>Recherche&#xa0;:</translation>
     </message>
     <message>
         <source> sec.</source>
@@ -383,7 +371,7 @@
     </message>
     <message>
         <source>Would you like to skip to the end?</source>
-        <translation>Voulez-vous passer directement à la fin ?</translation>
+        <translation>Voulez-vous passer directement à la fin&#xa0;?</translation>
     </message>
     <message>
         <source>Game over</source>
@@ -427,7 +415,7 @@
     </message>
     <message>
         <source>Aren&apos;t you forgetting something?</source>
-        <translation>N&apos;oubliez-vous pas quelque chose ?</translation>
+        <translation>N&apos;oubliez-vous pas quelque chose&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;View Replay</source>
@@ -439,7 +427,7 @@
     </message>
     <message>
         <source>Your score was not saved to &quot;%1&quot; due to the following error:</source>
-        <translation>Votre score n&apos;a pas été enregistré dans « %1 » à cause de l&apos;erreur suivante :</translation>
+        <translation>Votre score n&apos;a pas été enregistré dans «&#xa0;%1&#xa0;» à cause de l&apos;erreur suivante&#xa0;:</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -451,19 +439,19 @@
     </message>
     <message>
         <source> Starting Position: </source>
-        <translation> Position de départ : </translation>
+        <translation> Position de départ&#xa0;: </translation>
     </message>
     <message>
         <source> Chessboard: </source>
-        <translation> Échiquier : </translation>
+        <translation> Échiquier&#xa0;: </translation>
     </message>
     <message>
         <source> Highlight: </source>
-        <translation> Surbrillance : </translation>
+        <translation> Surbrillance&#xa0;: </translation>
     </message>
     <message>
         <source> Program: </source>
-        <translation> Programme : </translation>
+        <translation> Programme&#xa0;: </translation>
     </message>
     <message>
         <source>&amp;Above Position</source>
@@ -697,11 +685,11 @@
     </message>
     <message>
         <source>Are you sure you want to restore the default configuration?</source>
-        <translation>Voulez-vous vraiment rétablir la configuration par défaut ?</translation>
+        <translation>Voulez-vous vraiment rétablir la configuration par défaut&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the score lists?</source>
-        <translation>Voulez-vous vraiment effacer les listes de scores ?</translation>
+        <translation>Voulez-vous vraiment effacer les listes de scores&#xa0;?</translation>
     </message>
     <message>
         <source>All Readable Images|*.bmp; *.dib; *.rle; *.jpg; *.jpeg; *.gif; *.png; *.ico; *.cur|Web Images (*.jpg;*.jpeg;*.gif)|*.jpg; *.jpeg; *.gif|PNG Images (*.png)|*.png|Icons (*.ico;*.cur)|*.ico; *.cur|Windows Images (*.bmp;*.dib;*.rle)|*.bmp; *.dib; *.rle|All Files (*.*)|*.*</source>
@@ -717,27 +705,27 @@
     </message>
     <message>
         <source> Knight: </source>
-        <translation> Cavalier : </translation>
+        <translation> Cavalier&#xa0;: </translation>
     </message>
     <message>
         <source> Controls: </source>
-        <translation> Commandes : </translation>
+        <translation> Commandes&#xa0;: </translation>
     </message>
     <message>
         <source>Move:</source>
-        <translation>Coup :</translation>
+        <translation>Coup&#xa0;:</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation>Case :</translation>
+        <translation>Case&#xa0;:</translation>
     </message>
     <message>
         <source>Your file was not saved due to the following error:</source>
-        <translation>Votre fichier n&apos;a pas été enregistré à cause de l&apos;erreur suivante :</translation>
+        <translation>Votre fichier n&apos;a pas été enregistré à cause de l&apos;erreur suivante&#xa0;:</translation>
     </message>
     <message>
         <source>Your settings were not saved to &quot;%1&quot; due to the following error:</source>
-        <translation>Vos réglages n&apos;ont pas été enregistrés dans « %1 » à cause de l&apos;erreur suivante :</translation>
+        <translation>Vos réglages n&apos;ont pas été enregistrés dans «&#xa0;%1&#xa0;» à cause de l&apos;erreur suivante&#xa0;:</translation>
     </message>
     <message>
         <source>Invalid procedure call or argument</source>
@@ -809,7 +797,7 @@
     </message>
     <message>
         <source> Refresh: </source>
-        <translation> Actualisation : </translation>
+        <translation> Actualisation&#xa0;: </translation>
     </message>
     <message>
         <source>&amp;Start</source>
@@ -825,7 +813,7 @@
     </message>
     <message>
         <source>Tested:</source>
-        <translation>Essais :</translation>
+        <translation>Essais&#xa0;:</translation>
     </message>
     <message>
         <source>On Every Move</source>
@@ -857,19 +845,19 @@ Défaites quelques coups et essayez de nouveau de la résoudre.</translation>
     </message>
     <message>
         <source>The game has been solved!</source>
-        <translation>La partie a été résolue !</translation>
+        <translation>La partie a été résolue&#xa0;!</translation>
     </message>
     <message>
         <source>Backtrack?</source>
-        <translation>Reprendre ?</translation>
+        <translation>Reprendre&#xa0;?</translation>
     </message>
     <message>
         <source>Do you want to backtrack before closing?</source>
-        <translation>Voulez-vous reprendre les coups de la recherche avant de fermer ?</translation>
+        <translation>Voulez-vous reprendre les coups de la recherche avant de fermer&#xa0;?</translation>
     </message>
     <message>
         <source>Solve?</source>
-        <translation>Résoudre ?</translation>
+        <translation>Résoudre&#xa0;?</translation>
     </message>
     <message>
         <source>You have made less than 40 moves before choosing Solve.<byte value="xd"/>
@@ -878,8 +866,8 @@ It is recommended that you use the &quot;Solve&quot; feature only with games tha
 have 40 or more completed moves.  Proceed?</source>
         <translation>Vous avez joué moins de 40 coups avant de choisir Résoudre.<byte value="xd"/>
 La recherche d&apos;une solution peut prendre plusieurs heures, voire plusieurs jours.<byte value="xd"/>
-Il est recommandé de n&apos;utiliser la fonction « Résoudre » qu&apos;avec des parties<byte value="xd"/>
-de 40 coups ou plus.  Continuer ?</translation>
+Il est recommandé de n&apos;utiliser la fonction «&#xa0;Résoudre&#xa0;» qu&apos;avec des parties<byte value="xd"/>
+de 40 coups ou plus.  Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>%1: option %2 needs a value</source>
@@ -947,7 +935,7 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
     </message>
     <message>
         <source>%1 have one way in each; only the last square of a tour may have one.</source>
-        <translation>%1 n&apos;ont plus chacune qu&apos;un seul accès ; seule la dernière case d&apos;un parcours peut n&apos;en avoir qu&apos;un.</translation>
+        <translation>%1 n&apos;ont plus chacune qu&apos;un seul accès&#xa0;; seule la dernière case d&apos;un parcours peut n&apos;en avoir qu&apos;un.</translation>
     </message>
     <message>
         <source>%1 is cut off from the knight.</source>
@@ -959,15 +947,15 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
     </message>
     <message>
         <source>%1 is cut off from the other unvisited squares; the knight can visit only one part.</source>
-        <translation>%1 est coupée des autres cases non visitées ; le cavalier ne peut en visiter qu&apos;une partie.</translation>
+        <translation>%1 est coupée des autres cases non visitées&#xa0;; le cavalier ne peut en visiter qu&apos;une partie.</translation>
     </message>
     <message>
         <source>%1 are cut off from the other unvisited squares; the knight can visit only one part.</source>
-        <translation>%1 sont coupées des autres cases non visitées ; le cavalier ne peut en visiter qu&apos;une partie.</translation>
+        <translation>%1 sont coupées des autres cases non visitées&#xa0;; le cavalier ne peut en visiter qu&apos;une partie.</translation>
     </message>
     <message>
         <source>%1 light and %2 dark squares are left; the knight changes colour at every jump, so it cannot visit them all.</source>
-        <translation>Il reste %1 cases claires et %2 cases foncées ; le cavalier change de couleur à chaque saut, il ne peut donc pas toutes les visiter.</translation>
+        <translation>Il reste %1 cases claires et %2 cases foncées&#xa0;; le cavalier change de couleur à chaque saut, il ne peut donc pas toutes les visiter.</translation>
     </message>
     <message>
         <source>Every way on runs into a dead end.</source>
@@ -1020,6 +1008,30 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
     <message>
         <source>The file is in use by another program.</source>
         <translation>Le fichier est utilisé par un autre programme.</translation>
+    </message>
+    <message>
+        <source>The last position from which one could was after move %1. Take the last move back?</source>
+        <translation>La dernière position qui le permettait était après le coup %1. Reprendre le dernier coup&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The full tour is complete.</source>
+        <translation>Le parcours complet est achevé.</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation>&amp;Chercher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
     </message>
 </context>
 <context>

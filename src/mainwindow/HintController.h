@@ -74,19 +74,26 @@ public:
     static constexpr const char* HintCaption = QT_TRANSLATE_NOOP("Calvetra", "&Hint");
     static constexpr const char* TourStatusCaption = QT_TRANSLATE_NOOP("Calvetra", "Tour St&atus");
     static constexpr const char* QuestionTitle = QT_TRANSLATE_NOOP("Calvetra", "Hint?");
-    static constexpr const char* QuestionText =
-        QT_TRANSLATE_NOOP("Calvetra", "A game in which a hint is taken does not go to the score lists. Show a hint?");
+    static constexpr const char* QuestionText = QT_TRANSLATE_NOOP(
+        "Calvetra", "A game in which a hint is taken does not go to the score lists. Show a hint?");
     static constexpr const char* HintTitle = QT_TRANSLATE_NOOP("Calvetra", "Hint");
-    static constexpr const char* DoomedText = QT_TRANSLATE_NOOP("Calvetra", "No full tour can be completed from here.");
-    static constexpr const char* TakeBackText =
-        QT_TRANSLATE_NOOP("Calvetra", "The last position from which one could was after move %1. Take the moves back to it?");
+    static constexpr const char* DoomedText =
+        QT_TRANSLATE_NOOP("Calvetra", "No full tour can be completed from here.");
+    static constexpr const char* TakeBackText = QT_TRANSLATE_NOOP(
+        "Calvetra",
+        "The last position from which one could was after move %1. Take the moves back to it?");
     // The same when only the last move stands between the knight and that position.
-    static constexpr const char* TakeBackOneText =
-        QT_TRANSLATE_NOOP("Calvetra", "The last position from which one could was after move %1. Take the last move back?");
-    static constexpr const char* NoEarlierText = QT_TRANSLATE_NOOP("Calvetra", "No earlier position of this game had one either.");
-    static constexpr const char* NotInTimeText = QT_TRANSLATE_NOOP("Calvetra", "No hint could be found in time.");
-    static constexpr const char* StatusPossibleText = QT_TRANSLATE_NOOP("Calvetra", "A full tour is still possible.");
-    static constexpr const char* StatusCompleteText = QT_TRANSLATE_NOOP("Calvetra", "The full tour is complete.");
+    static constexpr const char* TakeBackOneText = QT_TRANSLATE_NOOP(
+        "Calvetra",
+        "The last position from which one could was after move %1. Take the last move back?");
+    static constexpr const char* NoEarlierText =
+        QT_TRANSLATE_NOOP("Calvetra", "No earlier position of this game had one either.");
+    static constexpr const char* NotInTimeText =
+        QT_TRANSLATE_NOOP("Calvetra", "No hint could be found in time.");
+    static constexpr const char* StatusPossibleText =
+        QT_TRANSLATE_NOOP("Calvetra", "A full tour is still possible.");
+    static constexpr const char* StatusCompleteText =
+        QT_TRANSLATE_NOOP("Calvetra", "The full tour is complete.");
     static constexpr const char* StatusDoomedText =
         QT_TRANSLATE_NOOP("Calvetra", "No full tour is possible any more (since move %1).");
     static constexpr const char* StatusCheckingText =

@@ -38,12 +38,15 @@ public:
     static constexpr const char* OpenDialogTitle = QT_TRANSLATE_NOOP("Calvetra", "Open");
     static constexpr const char* SaveDialogTitle = QT_TRANSLATE_NOOP("Calvetra", "Save As");
     static constexpr const char* ColorDialogTitle = QT_TRANSLATE_NOOP("Calvetra", "Color");
-    static constexpr const char* NoDefaultPrinterText = QT_TRANSLATE_NOOP("Calvetra", "No default printer is installed");
-    static constexpr const char* PrinterNotStartedText = QT_TRANSLATE_NOOP("Calvetra", "The printer could not be started");
+    static constexpr const char* NoDefaultPrinterText =
+        QT_TRANSLATE_NOOP("Calvetra", "No default printer is installed");
+    static constexpr const char* PrinterNotStartedText =
+        QT_TRANSLATE_NOOP("Calvetra", "The printer could not be started");
     // "%1" is the help file's path.
     static constexpr const char* MissingHelpSentence =
         QT_TRANSLATE_NOOP("Calvetra", "The help file %1 could not be found.");
-    static constexpr const char* PrintJobFailedText = QT_TRANSLATE_NOOP("Calvetra", "The print job could not be completed");
+    static constexpr const char* PrintJobFailedText =
+        QT_TRANSLATE_NOOP("Calvetra", "The print job could not be completed");
     static constexpr const char* PrintDocumentName = CommonTexts::ProgramName;
 
     QtPlatform();
