@@ -591,7 +591,18 @@ void QtPlatform::PlaceHelpWindow() {
     if (!Available.isValid()) return;
     const QSize Frame = Parent->frameGeometry().size() - Parent->size();
     const QSize Wanted = QSize(HelpWindowWidth, HelpWindowHeight) + Frame;
-    const QRect Place = HelpWindowPlace(Parent->frameGeometry(), Wanted, Available);
+    QRect Place = HelpWindowPlace(Parent->frameGeometry(), Wanted, Available);
+    // Where the room beside the main window is narrower than the window's texts and Find box
+    // need (a large font, a long translation), the window takes what it needs and moves over
+    // the main window rather than off the screen.
+    const QSize Least = HelpWindow->minimumSizeHint() + Frame;
+    if (Place.width() < Least.width() || Place.height() < Least.height()) {
+        Place.setSize(Place.size().expandedTo(Least).boundedTo(Available.size()));
+        Place.moveRight(std::min(Place.right(), Available.right()));
+        Place.moveBottom(std::min(Place.bottom(), Available.bottom()));
+        Place.moveLeft(std::max(Place.left(), Available.left()));
+        Place.moveTop(std::max(Place.top(), Available.top()));
+    }
     HelpWindow->resize(Place.size() - Frame);
     HelpWindow->move(Place.topLeft());
 }
