@@ -467,7 +467,7 @@ void frmScores::SendScore(int16_t TotalFilled, int32_t TotalTime, bool HighScore
 
 void frmScores::SpeakNewScore() {
     if (!EntryPending || NameRow < 0) return;
-    Announce(QString::fromUtf8(NewScoreSpoken)
+    Announce(Tr(NewScoreSpoken)
                  .arg(NameRow + 1)
                  .arg(SentGame.TotalFilled)
                  .arg(QString::fromStdString(GameState::TimeString(SentGame.TotalTime))),
@@ -608,7 +608,7 @@ bool frmScores::Form_QueryUnload() {
 
 ScoreEntry frmScores::EntryToStore() const {
     ScoreEntry Entry = SentGame;
-    Entry.HighScore = windowTitle() == QLatin1String(ScoreFile::HighSection);
+    Entry.HighScore = windowTitle() == Tr(ScoreFile::HighSection);
     Entry.Name = ShownRows[NameRow].Name;
     return Entry;
 }
