@@ -1033,6 +1033,48 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
         <source>Not found</source>
         <translation>Nicht gefunden</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, move %3</source>
+        <extracomment>A move as a screen reader speaks it: the square, &quot;knight&quot;, the move&apos;s number.</extracomment>
+        <translation>%1, %2, Zug %3</translation>
+    </message>
+    <message>
+        <source>%1: no jump</source>
+        <extracomment>A refused square as a screen reader speaks it: &quot;D7: no jump&quot;.</extracomment>
+        <translation>%1: kein Sprung</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Tipp: %1</translation>
+    </message>
+    <message>
+        <source>Marked: %1.</source>
+        <translation>Markiert: %1.</translation>
+    </message>
+    <message>
+        <source>Score list</source>
+        <translation>Punkteliste</translation>
+    </message>
+    <message>
+        <source>Rank %1: %2 moves in %3</source>
+        <translation>Platz %1: %2 Züge in %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>Rot %1, Grün %2, Blau %3</translation>
+    </message>
+    <message>
+        <source>Stopped at move %1</source>
+        <translation>Angehalten bei Zug %1</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

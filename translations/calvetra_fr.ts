@@ -1033,6 +1033,48 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
         <source>Not found</source>
         <translation>Introuvable</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, move %3</source>
+        <extracomment>A move as a screen reader speaks it: the square, &quot;knight&quot;, the move&apos;s number.</extracomment>
+        <translation>%1, %2, coup %3</translation>
+    </message>
+    <message>
+        <source>%1: no jump</source>
+        <extracomment>A refused square as a screen reader speaks it: &quot;D7: no jump&quot;.</extracomment>
+        <translation>%1 : pas de saut</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Indice&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Marked: %1.</source>
+        <translation>Marquées&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Score list</source>
+        <translation>Liste des scores</translation>
+    </message>
+    <message>
+        <source>Rank %1: %2 moves in %3</source>
+        <translation>Rang %1&#xa0;: %2 coups en %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>rouge %1, vert %2, bleu %3</translation>
+    </message>
+    <message>
+        <source>Stopped at move %1</source>
+        <translation>Arrêtée au coup %1</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

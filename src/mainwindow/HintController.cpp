@@ -138,7 +138,7 @@ void HintController::SetStatus(const QString& Text, uint64_t ReasonSquares) {
         FitStatusHeight();
     }
     // A screen reader hears the first verdict and each change of it, not every check on the way.
-    if (Text.isEmpty() || Text == QString::fromUtf8(StatusCheckingText)) return;
+    if (Text.isEmpty() || Text == Tr(StatusCheckingText)) return;
     if (Text != StatusSpoken) Announce(Text, qobject_cast<QWidget*>(parent()));
     StatusSpoken = Text;
 }
@@ -176,7 +176,7 @@ void HintController::cmdShowWhy_Click() {
     std::vector<int> Squares;
     for (uint64_t Rest = StatusReasonSquares; Rest; Rest &= Rest - 1)
         Squares.push_back(std::countr_zero(Rest));
-    Announce(QString::fromUtf8(ShowWhySpoken).arg(QString::fromStdString(SquareListText(Squares))),
+    Announce(Tr(ShowWhySpoken).arg(QString::fromStdString(SquareListText(Squares, Translated))),
              qobject_cast<QWidget*>(parent()));
 }
 
@@ -287,7 +287,7 @@ void HintController::ShowHint(const GameAnalysis& Result) {
     if (Result.Verdict == TourVerdict::Possible && Result.NextSquare >= 0) {
         // Highlighted as the keyboard cursor is, and the cursor on it: Enter plays it.
         Main.ShowHintSquare(Result.NextSquare);
-        Announce(QString::fromUtf8(HintSpoken)
+        Announce(Tr(HintSpoken)
                      .arg(QString::fromStdString(
                          SquareName(SquareX(static_cast<int16_t>(Result.NextSquare)),
                                     SquareY(static_cast<int16_t>(Result.NextSquare))))),

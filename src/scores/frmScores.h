@@ -28,10 +28,13 @@ public:
     static constexpr const char* TimesTitleText = QT_TRANSLATE_NOOP("Calvetra", "Times");
     static constexpr const char* NoScoresYetText = QT_TRANSLATE_NOOP("Calvetra", "No Scores Yet");
     static constexpr const char* EnterNameText = QT_TRANSLATE_NOOP("Calvetra", "Enter Your Name");
-    static constexpr const char* NameMissingText = QT_TRANSLATE_NOOP("Calvetra", "Please enter your name.");
-    static constexpr const char* NameMissingTitle = QT_TRANSLATE_NOOP("Calvetra", "Aren't you forgetting something?");
+    static constexpr const char* NameMissingText =
+        QT_TRANSLATE_NOOP("Calvetra", "Please enter your name.");
+    static constexpr const char* NameMissingTitle =
+        QT_TRANSLATE_NOOP("Calvetra", "Aren't you forgetting something?");
     // Spoken when the name box gets the focus: the new score's rank, moves and time.
-    static constexpr const char* NewScoreSpoken = QT_TRANSLATE_NOOP("Calvetra", "Rank %1: %2 moves in %3");
+    static constexpr const char* NewScoreSpoken =
+        QT_TRANSLATE_NOOP("Calvetra", "Rank %1: %2 moves in %3");
     static constexpr const char* CloseCaption = CommonTexts::CloseButton;
     static constexpr const char* ReplayCaption = QT_TRANSLATE_NOOP("Calvetra", "&View Replay");
     static constexpr const char* NewGameCaption = QT_TRANSLATE_NOOP("Calvetra", "&New Game");

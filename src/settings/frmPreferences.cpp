@@ -87,8 +87,8 @@ constexpr const char* FrameWidthPromptDefault =
 // clang-format off
 // A colour button as a screen reader speaks it: "%1: %2", the caption and the colour, which is
 // a system colour's name or its three parts.
-constexpr const char* ButtonColourSpoken = "%1: %2";
-constexpr const char* ColourPartsSpoken = "red %1, green %2, blue %3";
+constexpr const char* ButtonColourSpoken = QT_TRANSLATE_NOOP("Calvetra", "%1: %2");
+constexpr const char* ColourPartsSpoken = QT_TRANSLATE_NOOP("Calvetra", "red %1, green %2, blue %3");
 constexpr const char* SystemColorNames[25] = {
     QT_TRANSLATE_NOOP("Calvetra", "Scroll Bar"), QT_TRANSLATE_NOOP("Calvetra", "Desktop"), QT_TRANSLATE_NOOP("Calvetra", "Active Window Title Bar"), QT_TRANSLATE_NOOP("Calvetra", "Inactive Window Title Bar "),
     QT_TRANSLATE_NOOP("Calvetra", "Menu Bar "), QT_TRANSLATE_NOOP("Calvetra", "Window Background"), QT_TRANSLATE_NOOP("Calvetra", "Window Frame "), QT_TRANSLATE_NOOP("Calvetra", "Menu Text "), QT_TRANSLATE_NOOP("Calvetra", "Window Text "),
@@ -452,14 +452,13 @@ void frmPreferences::SpeakButtonColours() {
             const uint32_t Bits = static_cast<uint32_t>(Colour);
             QString Said;
             if ((Bits & 0x80000000u) && (Bits & 0x7FFFFFFFu) < 25)
-                Said = QString::fromUtf8(SystemColorNames[Bits & 0x7FFFFFFFu]).trimmed();
+                Said = Tr(SystemColorNames[Bits & 0x7FFFFFFFu]).trimmed();
             else
-                Said = QString::fromUtf8(ColourPartsSpoken)
+                Said = Tr(ColourPartsSpoken)
                            .arg(Bits & 0xFF)
                            .arg((Bits >> 8) & 0xFF)
                            .arg((Bits >> 16) & 0xFF);
-            Name = QString::fromUtf8(ButtonColourSpoken)
-                       .arg(SpokenCaption(cmdAppearance[B]->text()), Said);
+            Name = Tr(ButtonColourSpoken).arg(SpokenCaption(cmdAppearance[B]->text()), Said);
         }
         // In picture mode the caption speaks for itself.
         if (cmdAppearance[B]->accessibleName() != Name) cmdAppearance[B]->setAccessibleName(Name);

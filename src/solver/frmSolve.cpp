@@ -239,7 +239,7 @@ void frmSolve::Start() {
         cmdStartStop->setEnabled(false);
     } else {
         cmdBacktrack->setEnabled(G.TotalMoves > Initial);
-        Announce(QString::fromUtf8(SolveTexts::StoppedSpoken).arg(G.TotalMoves), this);
+        Announce(Tr(SolveTexts::StoppedSpoken).arg(G.TotalMoves), this);
     }
     cmdStartStop->setText(Tr(SolveTexts::StartButton));
 

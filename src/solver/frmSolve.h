@@ -41,14 +41,16 @@ inline constexpr const char* MovesSuffix = QT_TRANSLATE_NOOP("Calvetra", " Moves
 inline constexpr const char* NoSolutionTitle = QT_TRANSLATE_NOOP("Calvetra", "No Solution");
 inline constexpr const char* NoSolutionText =
     QT_TRANSLATE_NOOP("Calvetra", "At the current position, there is no solution to this game.\r\n"
-    "Undo a few moves and try solving again.");
+                                  "Undo a few moves and try solving again.");
 inline constexpr const char* SolvedTitle = QT_TRANSLATE_NOOP("Calvetra", "Solved Successfully");
-inline constexpr const char* SolvedText = QT_TRANSLATE_NOOP("Calvetra", "The game has been solved!");
+inline constexpr const char* SolvedText =
+    QT_TRANSLATE_NOOP("Calvetra", "The game has been solved!");
 // Spoken when Stop ends a search (%1 the squares on the board); the other outcomes are
 // message boxes.
 inline constexpr const char* StoppedSpoken = QT_TRANSLATE_NOOP("Calvetra", "Stopped at move %1");
 inline constexpr const char* BacktrackTitle = QT_TRANSLATE_NOOP("Calvetra", "Backtrack?");
-inline constexpr const char* BacktrackText = QT_TRANSLATE_NOOP("Calvetra", "Do you want to backtrack before closing?");
+inline constexpr const char* BacktrackText =
+    QT_TRANSLATE_NOOP("Calvetra", "Do you want to backtrack before closing?");
 } // namespace SolveTexts
 
 class frmSolve : public QDialog, public SolverRefresh {

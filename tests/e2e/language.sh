@@ -59,15 +59,8 @@ texts() { "$PYTHON" "$(dirname "$0")/atspi-texts.py" "$@" || fail "the windows o
 
 # Seven squares from A8 (columns and rows counted from the top-left corner); C2 leaves one
 # jump, to A1, where the knight is stuck. The finished game has that jump too.
-write_game() { # file, then X Y pairs
-  local file=$1 moves=0; shift
-  { printf '40\r\n'
-    while [ $# -ge 2 ]; do printf '%s %s\r\n' "$1" "$2"; shift 2; moves=$((moves + 1)); done
-    while [ $moves -lt 64 ]; do printf -- '-1 -1\r\n'; moves=$((moves + 1)); done
-  } >"$file"
-}
-write_game "$WORK/seven.knight" 0 0 1 2 2 4 3 6 1 5 3 4 2 6
-write_game "$WORK/over.knight" 0 0 1 2 2 4 3 6 1 5 3 4 2 6 0 7
+write_game "$WORK/seven.knight" 40 0 0 1 2 2 4 3 6 1 5 3 4 2 6
+write_game "$WORK/over.knight" 40 0 0 1 2 2 4 3 6 1 5 3 4 2 6 0 7
 
 # The menus, and the Game Over window after the last jump, typed by its square's name.
 export LANGUAGE=$SPOKEN
