@@ -39,6 +39,32 @@ bool OneOf(const std::array<std::string_view, N>& Names, std::string_view Name) 
 // Appended: "text" + a string inserts in place, which GCC 12 flags at -O3 (-Wrestrict).
 std::string Quoted(std::string_view Text) { return std::string("'").append(Text).append("'"); }
 
+// The texts, in the language spoken; "%1" is the command's name.
+//: %1 is the command's name, %2 the option as typed, in quotes.
+constexpr const char* NeedsValueText = QT_TRANSLATE_NOOP("Calvetra", "%1: option %2 needs a value");
+//: %1 is the command's name, %2 the option as typed, in quotes.
+constexpr const char* UnknownOptionText = QT_TRANSLATE_NOOP("Calvetra", "%1: unknown option %2");
+//: The answer to --help; %1 is the command's name. The options and NAME, ID, GAME.knight stay.
+constexpr const char* UsageTemplate = QT_TRANSLATE_NOOP(
+    "Calvetra",
+    "Usage: %1 [OPTION]... [GAME.knight]\n"
+    "A knight's-tour puzzle game. A saved game named on the command line (a name ending\n"
+    "in .knight) opens at start-up; a relative name is found from the current folder.\n"
+    "\n"
+    "  -h, --help      show this help and exit\n"
+    "  -v, --version   show the version and exit\n"
+    "  --              end of the options: a name after it is a game file even when it\n"
+    "                  starts with \"-\"\n"
+    "\n"
+    "The options every Qt program takes (such as -platform NAME, -style NAME or\n"
+    "-session ID) are passed on to Qt.\n");
+//: %1 is the command's name.
+constexpr const char* UsageHintTemplate =
+    QT_TRANSLATE_NOOP("Calvetra", "Try '%1 --help' for more information.\n");
+//: %1 is the command's name, %2 the ignored arguments, in quotes.
+constexpr const char* IgnoredTemplate = QT_TRANSLATE_NOOP(
+    "Calvetra", "%1: not a game file, ignored: %2 (a game file's name ends in .knight)\n");
+
 } // namespace
 
 CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments) {
@@ -74,8 +100,8 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments) {
         if (OneOf(ToolkitOptionsWithValue, Name)) {
             if (I + 1 == Arguments.size()) {
                 Request.What = CommandLineRequest::Kind::Error;
-                Request.Error = std::string(CommonTexts::CommandName) + ": option " +
-                                Quoted(Argument) + " needs a value";
+                Request.Error =
+                    TranslatedWith(NeedsValueText, {CommonTexts::CommandName, Quoted(Argument)});
                 return Request;
             }
             Request.ToolkitArguments.emplace_back(Argument);
@@ -88,7 +114,7 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments) {
         }
         Request.What = CommandLineRequest::Kind::Error;
         Request.Error =
-            std::string(CommonTexts::CommandName) + ": unknown option " + Quoted(Argument);
+            TranslatedWith(UnknownOptionText, {CommonTexts::CommandName, Quoted(Argument)});
         return Request;
     }
     for (const std::string_view Name : Names) {
@@ -98,34 +124,18 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments) {
     return Request;
 }
 
-std::string UsageText() {
-    const std::string Command = CommonTexts::CommandName;
-    return std::string("Usage: ").append(Command) + " [OPTION]... [GAME.knight]\n" +
-           "A knight's-tour puzzle game. A saved game named on the command line (a name ending\n"
-           "in .knight) opens at start-up; a relative name is found from the current folder.\n"
-           "\n"
-           "  -h, --help      show this help and exit\n"
-           "  -v, --version   show the version and exit\n"
-           "  --              end of the options: a name after it is a game file even when it\n"
-           "                  starts with \"-\"\n"
-           "\n"
-           "The options every Qt program takes (such as -platform NAME, -style NAME or\n"
-           "-session ID) are passed on to Qt.\n";
-}
+std::string UsageText() { return TranslatedWith(UsageTemplate, {CommonTexts::CommandName}); }
 
 std::string CommandVersionText() {
     return std::string(CommonTexts::CommandName) + " " + CALVETRA_VERSION + "\n";
 }
 
 std::string UsageHintText() {
-    return std::string("Try '").append(CommonTexts::CommandName) +
-           " --help' for more information.\n";
+    return TranslatedWith(UsageHintTemplate, {CommonTexts::CommandName});
 }
 
 std::string IgnoredArgumentsText(const std::string& GameLine) {
-    return std::string(CommonTexts::CommandName) +
-           ": not a game file, ignored: " + Quoted(GameLine) +
-           " (a game file's name ends in .knight)\n";
+    return TranslatedWith(IgnoredTemplate, {CommonTexts::CommandName, Quoted(GameLine)});
 }
 
 std::string GameFileFromStartFolder(const std::string& GameLine, const std::string& StartFolder) {

@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "mainwindow/frmGame.h"
 #include "platform/QtPlatform.h"
+#include "platform/QtTranslation.h"
 #include "platform/QuitRequests.h"
 #include "shared/CommonTexts.h"
 #include "shared/FileLocations.h"
@@ -32,7 +33,9 @@ std::string StartFolder() {
 
 int main(int argc, char** argv) {
     // The options are read before the application object exists, so that --help and --version
-    // answer without a display; the arguments are the shell's bytes, never decoded.
+    // answer without a display (in the desktop's language); the arguments are the shell's
+    // bytes, never decoded.
+    InstallCommandLineTranslations();
     const CommandLineRequest Request =
         ReadCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
     // An answer that could not be written (a closed or full output) is a failure.
@@ -68,6 +71,8 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     Globals.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
     Globals.Files = DecideFileLocations(ObserveLocationFacts(Globals.ProgramFolder));
+    // The desktop's language, from its catalogues beside the data; English without them.
+    InstallTranslations(CurrentFileLocations().DataFolder);
 
     QtPlatform Plat;
     frmGame Game(Plat);

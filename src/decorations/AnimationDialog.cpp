@@ -11,6 +11,7 @@
 
 #include "platform/FormPlacement.h"
 #include "platform/QtColour.h"
+#include "platform/QtTranslation.h"
 #include "platform/Twips.h"
 #include "platform/WindowFit.h"
 
@@ -117,7 +118,7 @@ QFrame* AnimationDialog::MakePicture(int WidthTwips, int HeightTwips, const QStr
 }
 
 QPushButton* AnimationDialog::MakeOKButton() {
-    cmdOK = new QPushButton(OKCaption, this);
+    cmdOK = new QPushButton(Tr(OKCaption), this);
     cmdOK->setMinimumSize(Px(OKWidth), Py(OKHeight));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });

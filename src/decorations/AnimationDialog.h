@@ -43,7 +43,7 @@ PictureText RandomPlace(Platform& P, int InnerWidth, int InnerHeight, int32_t Cu
 class AnimationDialog : public QDialog {
     Q_OBJECT
 public:
-    static constexpr const char* OKCaption = "OK";
+    static constexpr const char* OKCaption = QT_TRANSLATE_NOOP("Calvetra", "OK");
     static constexpr const char* TextFontName = "Times New Roman";
 
     ~AnimationDialog() override;

@@ -14,6 +14,7 @@
 #include <iterator>
 
 #include "platform/PictureFile.h"
+#include "platform/QtTranslation.h"
 #include "shared/FileLocations.h"
 #include "shared/Globals.h"
 #include "shared/ProgramFolder.h"
@@ -36,7 +37,7 @@ constexpr int PictureWidth = 2385, PictureHeight = 3525;
 constexpr int TextWidth = 4455;
 constexpr int TitleHeight = 615, DisclaimerHeight = 1215;
 // What a screen reader calls the picture.
-constexpr const char* PictureName = "About picture";
+constexpr const char* PictureName = QT_TRANSLATE_NOOP("Calvetra", "About picture");
 
 const char* const LabelFontName = "Arial";
 constexpr double TitlePoints = 20.25, CopyrightPoints = 9.75, TextPoints = 8.25;
@@ -99,9 +100,9 @@ PictureText NextInitials(Platform& P, int InnerWidth, int InnerHeight, bool Many
 // ============================================================================ loading
 
 frmAbout::frmAbout(GameState& G, QWidget* Main) : AnimationDialog(G, Main) {
-    setWindowTitle(CaptionText);
+    setWindowTitle(Tr(CaptionText));
 
-    picAboutImage = MakePicture(PictureWidth, PictureHeight, QString::fromUtf8(PictureName),
+    picAboutImage = MakePicture(PictureWidth, PictureHeight, Tr(PictureName),
                                 [this] { picAboutImage_DblClick(); });
 
     lblProgramTitle = new QLabel(ProgramTitle, this);
@@ -109,7 +110,7 @@ frmAbout::frmAbout(GameState& G, QWidget* Main) : AnimationDialog(G, Main) {
     lblProgramTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblProgramTitle->setMinimumHeight(Py(TitleHeight));
 
-    lblCopyright = new QLabel(CopyrightText, this);
+    lblCopyright = new QLabel(Tr(CopyrightText), this);
     lblCopyright->setFont(LabelFont(CopyrightPoints));
     lblCopyright->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
@@ -120,7 +121,7 @@ frmAbout::frmAbout(GameState& G, QWidget* Main) : AnimationDialog(G, Main) {
     lblVersion->setFont(LabelFont(TextPoints));
     lblVersion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    lblDisclaimer = new QLabel(DisclaimerText, this);
+    lblDisclaimer = new QLabel(Tr(DisclaimerText), this);
     lblDisclaimer->setFont(LabelFont(TextPoints));
     lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblDisclaimer->setWordWrap(true);

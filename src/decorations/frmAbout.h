@@ -43,14 +43,16 @@ inline constexpr int32_t AboutNameFewColours = 0xFF0000;  // blue
 class frmAbout : public AnimationDialog {
     Q_OBJECT
 public:
-    static constexpr const char* CaptionText = "About Calvetra";
+    static constexpr const char* CaptionText = QT_TRANSLATE_NOOP("Calvetra", "About Calvetra");
     static constexpr const char* ProgramTitle = CommonTexts::ProgramName;
-    static constexpr const char* CopyrightText = "A knight's-tour puzzle for the desktop";
-    static constexpr const char* DisclaimerText =
+    static constexpr const char* CopyrightText =
+        QT_TRANSLATE_NOOP("Calvetra", "A knight's-tour puzzle for the desktop");
+    static constexpr const char* DisclaimerText = QT_TRANSLATE_NOOP(
+        "Calvetra",
         "This software and the accompanying files are provided \"as is\" and without "
         "warranties as to performance of the software and the accompanying files or any other "
         "warranties whether expressed or implied.  No warranty of fitness for a particular "
-        "purpose is offered.";
+        "purpose is offered.");
     static constexpr const char* Initials = "Zorv";
     static constexpr int InitialsFontSize = 20;
     static constexpr int NameFontSize = 37;

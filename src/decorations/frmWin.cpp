@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "platform/QtColour.h"
+#include "platform/QtTranslation.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ namespace {
 constexpr int ClientWidth = 7575, ClientHeight = 5265;
 constexpr int PictureWidth = 7095, PictureHeight = 4215;
 // What a screen reader calls the picture.
-constexpr const char* PictureName = "You Win! picture";
+constexpr const char* PictureName = QT_TRANSLATE_NOOP("Calvetra", "You Win! picture");
 constexpr int PictureBorder = 2; // the picture box's sunken border, pixels on each side
 constexpr int DrawDelayMs = 75;
 
@@ -60,9 +61,9 @@ PictureText NextLargeText(bool ManyColors, int32_t CurrentColour) {
 
 frmWin::frmWin(GameState& G, QWidget* Main) : AnimationDialog(G, Main) {
     Platform& P = G.Plat();
-    setWindowTitle(CaptionText);
+    setWindowTitle(Tr(CaptionText));
 
-    picWin = MakePicture(PictureWidth, PictureHeight, QString::fromUtf8(PictureName));
+    picWin = MakePicture(PictureWidth, PictureHeight, Tr(PictureName));
     picWin->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     picWin->setLineWidth(PictureBorder);
 
@@ -97,12 +98,11 @@ frmWin::~frmWin() = default;
 void frmWin::DrawSmallText() {
     Print(NextSmallText(Game.Plat(), InnerWidthTwips(), InnerHeightTwips(), ManyColors,
                         CurrentColour),
-          QString::fromUtf8(WinMessage), SmallFont);
+          Tr(WinMessage), SmallFont);
 }
 
 void frmWin::DrawLargeText() {
-    const PictureLine Large[] = {
-        {NextLargeText(ManyColors, CurrentColour), QString::fromUtf8(WinMessage)}};
+    const PictureLine Large[] = {{NextLargeText(ManyColors, CurrentColour), Tr(WinMessage)}};
     PrintOnTop(Large, LargeFont);
 }
 

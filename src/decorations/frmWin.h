@@ -36,8 +36,8 @@ PictureText NextLargeText(bool ManyColors, int32_t CurrentColour);
 class frmWin : public AnimationDialog {
     Q_OBJECT
 public:
-    static constexpr const char* CaptionText = "You Win!";
-    static constexpr const char* WinMessage = "You Win!";
+    static constexpr const char* CaptionText = QT_TRANSLATE_NOOP("Calvetra", "You Win!");
+    static constexpr const char* WinMessage = QT_TRANSLATE_NOOP("Calvetra", "You Win!");
     static constexpr int SmallFontSize = 20;
     static constexpr int LargeFontSize = 80;
     static constexpr int LoadTexts = 1001;

@@ -9,7 +9,7 @@ namespace {
 
 void ReportWriteFailure(GameState& G, const char* Sentence, const std::string& FileName,
                         const ErrorInfo& Error) {
-    G.Plat().MsgBox(FileFailureText(Sentence, FileName, Error), std::string(SorryTitle),
+    G.Plat().MsgBox(FileFailureText(Sentence, FileName, Error), Translated(SorryTitle),
                     MsgButtons::OK, MsgIcon::Exclamation);
 }
 

@@ -10,13 +10,13 @@
 #include "game/MainWindowLink.h"
 #include "settings/SettingsModel.h"
 
-inline constexpr const char* ChessboardFileFilter =
-    "Calvetra Chessboards (*.chessboard;*.che)|*.chessboard;*.che|All Files (*.*)|*.*";
+inline constexpr const char* ChessboardFileFilter = QT_TRANSLATE_NOOP(
+    "Calvetra", "Calvetra Chessboards (*.chessboard;*.che)|*.chessboard;*.che|All Files (*.*)|*.*");
 
 namespace ChessboardTexts {
 // A chessboard file that could not be written; "%1" is its name (FileFailureText).
-inline constexpr const char* SaveFailureSentence =
-    "Your chessboard was not saved to \"%1\" due to the following error:";
+inline constexpr const char* SaveFailureSentence = QT_TRANSLATE_NOOP(
+    "Calvetra", "Your chessboard was not saved to \"%1\" due to the following error:");
 // Opening a chessboard stores it in the settings file, which may fail in its turn.
 inline constexpr const char* SettingsFailureSentence = CommonTexts::SettingsNotSavedSentence;
 } // namespace ChessboardTexts

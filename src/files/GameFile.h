@@ -13,8 +13,8 @@
 #include "shared/MoveRow.h"
 
 // The filter of the open and save dialogs for games.
-inline constexpr const char* GameFileFilter =
-    "Calvetra Games (*.knight;*.kni)|*.knight;*.kni|All Files (*.*)|*.*";
+inline constexpr const char* GameFileFilter = QT_TRANSLATE_NOOP(
+    "Calvetra", "Calvetra Games (*.knight;*.kni)|*.knight;*.kni|All Files (*.*)|*.*");
 
 // A file stores at most one row per square; a 64th move ends the reading.
 inline constexpr int GameFileMaxMoves = 64;

@@ -11,14 +11,14 @@ namespace {
 
 // Both failure messages end in New Game; they differ in when QuietMoves is cleared.
 void RejectFile(GameState& G) {
-    G.Plat().MsgBox(LoaderTexts::NotAGameFileText, std::string(SorryTitle), MsgButtons::OK,
-                    MsgIcon::Exclamation);
+    G.Plat().MsgBox(Translated(LoaderTexts::NotAGameFileText), Translated(SorryTitle),
+                    MsgButtons::OK, MsgIcon::Exclamation);
     G.QuietMoves = false;
     G.mnuFileNew_Click();
 }
 
 void FailToOpen(GameState& G, const ErrorInfo& Error) {
-    G.Plat().MsgBox(FailureText(LoaderTexts::OpenFailureSentence, Error), std::string(SorryTitle),
+    G.Plat().MsgBox(FailureText(LoaderTexts::OpenFailureSentence, Error), Translated(SorryTitle),
                     MsgButtons::OK, MsgIcon::Exclamation);
     G.mnuFileNew_Click();
     G.QuietMoves = false;
@@ -49,7 +49,8 @@ void ResetForLoad(GameState& G) {
 void LoadGame(GameState& G, bool Replaying, bool NoCdlog, const std::string& NoCdlogFilename) {
     ClockPause Pause(G);
     if (G.GameInProgress() &&
-        G.Plat().MsgBox(LoaderTexts::OpenGameText, LoaderTexts::OpenGameTitle, MsgButtons::YesNo,
+        G.Plat().MsgBox(Translated(LoaderTexts::OpenGameText),
+                        Translated(LoaderTexts::OpenGameTitle), MsgButtons::YesNo,
                         MsgIcon::Question) != MsgResult::Yes)
         return;
 
@@ -109,8 +110,9 @@ void LoadGame(GameState& G, bool Replaying, bool NoCdlog, const std::string& NoC
     if (G.CheckIfGameOver(Last.X, Last.Y)) {
         G.ScoreLocked = true;
         G.SetFinishedGameMenus();
-        if (!Replaying && G.Plat().MsgBox(LoaderTexts::GameOverText, LoaderTexts::GameOverTitle,
-                                          MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
+        if (!Replaying && G.Plat().MsgBox(Translated(LoaderTexts::GameOverText),
+                                          Translated(LoaderTexts::GameOverTitle), MsgButtons::YesNo,
+                                          MsgIcon::Question) != MsgResult::Yes)
             return;
         G.Win().mnuViewReplay_Click();
     } else if (Replaying) {

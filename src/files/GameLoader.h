@@ -8,15 +8,16 @@
 #include "game/GameState.h"
 
 namespace LoaderTexts {
-inline constexpr const char* OpenGameTitle = "Open Game?";
+inline constexpr const char* OpenGameTitle = QT_TRANSLATE_NOOP("Calvetra", "Open Game?");
 inline constexpr const char* OpenGameText =
-    "Your current game is not finished. Do you want to open a game?";
-inline constexpr const char* GameOverTitle = "Game Over";
-inline constexpr const char* GameOverText =
-    "This game is over. Do you want to watch a replay of it instead?";
-inline constexpr const char* NotAGameFileText = "This is not a Calvetra Game File!";
+    QT_TRANSLATE_NOOP("Calvetra", "Your current game is not finished. Do you want to open a game?");
+inline constexpr const char* GameOverTitle = QT_TRANSLATE_NOOP("Calvetra", "Game Over");
+inline constexpr const char* GameOverText = QT_TRANSLATE_NOOP(
+    "Calvetra", "This game is over. Do you want to watch a replay of it instead?");
+inline constexpr const char* NotAGameFileText =
+    QT_TRANSLATE_NOOP("Calvetra", "This is not a Calvetra Game File!");
 inline constexpr const char* OpenFailureSentence =
-    "Your file could not be opened due to the following error:";
+    QT_TRANSLATE_NOOP("Calvetra", "Your file could not be opened due to the following error:");
 } // namespace LoaderTexts
 
 // Loads a game file. Replaying: show the loaded game in the replay window instead of letting it

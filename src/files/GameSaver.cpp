@@ -16,6 +16,6 @@ void mnuFileSave_Click(GameState& G) {
         ErrorInfo Error;
         if (!SafeWriteFile(FileName, Contents, &Error))
             G.Plat().MsgBox(FailureText(SaverTexts::SaveFailureSentence, Error),
-                            std::string(SorryTitle), MsgButtons::OK, MsgIcon::Exclamation);
+                            Translated(SorryTitle), MsgButtons::OK, MsgIcon::Exclamation);
     }
 }

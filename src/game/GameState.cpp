@@ -67,16 +67,17 @@ void GameState::EndOfGame() {
     SetClock(false);
 
     GameOverInfo Info;
-    Info.ButtonCaption = ScoreLocked ? GameTexts::ViewReplayCaption : GameTexts::SubmitCaption;
+    Info.ButtonCaption =
+        Translated(ScoreLocked ? GameTexts::ViewReplayCaption : GameTexts::SubmitCaption);
     if (TotalMoves == 64) {
-        Info.Message = GameTexts::FullTourMessage;
+        Info.Message = Translated(GameTexts::FullTourMessage);
         const MoveRow First = MoveList[0], Last = MoveList[63];
         if (IsKnightJump(First.X, First.Y, Last.X, Last.Y))
-            Info.Message += std::string("\r\n") + GameTexts::ClosedTourLine;
+            Info.Message.append("\r\n").append(Translated(GameTexts::ClosedTourLine));
     } else if (TotalMoves > 32)
-        Info.Message = GameTexts::HighDeadEndMessage;
+        Info.Message = Translated(GameTexts::HighDeadEndMessage);
     else
-        Info.Message = GameTexts::LowDeadEndMessage;
+        Info.Message = Translated(GameTexts::LowDeadEndMessage);
     Info.TotalFilled = TotalMoves;
     Info.GameTime = GameTime;
     TheWindow->ShowGameOver(Info);
@@ -120,8 +121,8 @@ void GameState::MakeRandomStartingMove() {
 void GameState::mnuFileNew_Click() {
     ClockPause Pause(*this);
     if (GameInProgress() &&
-        ThePlatform->MsgBox(GameTexts::NewGameText, GameTexts::NewGameTitle, MsgButtons::YesNo,
-                            MsgIcon::Question) != MsgResult::Yes)
+        ThePlatform->MsgBox(Translated(GameTexts::NewGameText), Translated(GameTexts::NewGameTitle),
+                            MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
         return;
     Pause.Release();
     ScoreLocked = false;
@@ -140,8 +141,9 @@ void GameState::mnuFileNew_Click() {
 
 void GameState::mnuFileRestart_Click() {
     ClockPause Pause(*this);
-    if (!QuietMoves && ThePlatform->MsgBox(GameTexts::RestartText, GameTexts::RestartTitle,
-                                           MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
+    if (!QuietMoves &&
+        ThePlatform->MsgBox(Translated(GameTexts::RestartText), Translated(GameTexts::RestartTitle),
+                            MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
         return;
     Pause.Release();
     const int TakeBack = TotalMoves - 1;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "shared/CommonTexts.h"
+#include "shared/Translation.h"
 
 #include <array>
 #include <cstdint>
@@ -46,18 +47,22 @@ struct GameOverInfo {
 // The texts the game core shows.
 namespace GameTexts {
 inline constexpr const char* ProgramName = CommonTexts::ProgramName;
-inline constexpr const char* ViewReplayCaption = "View &Replay";
-inline constexpr const char* SubmitCaption = "&Submit to Scores";
-inline constexpr const char* FullTourMessage = "Congratulations, you have mastered Calvetra.";
-inline constexpr const char* HighDeadEndMessage = "Sorry, there are no more valid moves.";
-inline constexpr const char* LowDeadEndMessage = "There are no more valid moves.";
-inline constexpr const char* ClosedTourLine =
-    "It is a closed tour: the knight could jump back to where it began.";
-inline constexpr const char* NewGameTitle = "New Game?";
-inline constexpr const char* NewGameText =
-    "Your current game is not finished. Do you want to start a new game?";
-inline constexpr const char* RestartTitle = "Restart?";
-inline constexpr const char* RestartText = "Are you sure you want to restart this game?";
+inline constexpr const char* ViewReplayCaption = QT_TRANSLATE_NOOP("Calvetra", "View &Replay");
+inline constexpr const char* SubmitCaption = QT_TRANSLATE_NOOP("Calvetra", "&Submit to Scores");
+inline constexpr const char* FullTourMessage =
+    QT_TRANSLATE_NOOP("Calvetra", "Congratulations, you have mastered Calvetra.");
+inline constexpr const char* HighDeadEndMessage =
+    QT_TRANSLATE_NOOP("Calvetra", "Sorry, there are no more valid moves.");
+inline constexpr const char* LowDeadEndMessage =
+    QT_TRANSLATE_NOOP("Calvetra", "There are no more valid moves.");
+inline constexpr const char* ClosedTourLine = QT_TRANSLATE_NOOP(
+    "Calvetra", "It is a closed tour: the knight could jump back to where it began.");
+inline constexpr const char* NewGameTitle = QT_TRANSLATE_NOOP("Calvetra", "New Game?");
+inline constexpr const char* NewGameText = QT_TRANSLATE_NOOP(
+    "Calvetra", "Your current game is not finished. Do you want to start a new game?");
+inline constexpr const char* RestartTitle = QT_TRANSLATE_NOOP("Calvetra", "Restart?");
+inline constexpr const char* RestartText =
+    QT_TRANSLATE_NOOP("Calvetra", "Are you sure you want to restart this game?");
 } // namespace GameTexts
 
 // What the core asks of the main window. frmGame implements it; tests use a recording double.

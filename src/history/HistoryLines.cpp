@@ -22,12 +22,13 @@ CommandHistoryList CommandHistoryLines(const MoveRow (&MoveList)[MoveListRows], 
     for (int I = FirstRow; I < MoveListRows - 1; ++I) {
         if (MoveList[I].X == -1) continue;
         List.Lines.push_back(
-            std::string(I < TotalMoves ? HistoryLineTexts::Undo : HistoryLineTexts::Redo) + "\t" +
+            Translated(I < TotalMoves ? HistoryLineTexts::Undo : HistoryLineTexts::Redo) + "\t" +
             SquareName(MoveList[I].X, MoveList[I].Y));
     }
     // Just after the last "Undo" line. A game still waiting for its first square (or a move
     // list that disagrees with the count) must not put the line outside the list.
     List.NoChangeIndex = std::clamp(TotalMoves - FirstRow, 0, static_cast<int>(List.Lines.size()));
-    List.Lines.insert(List.Lines.begin() + List.NoChangeIndex, HistoryLineTexts::NoChange);
+    List.Lines.insert(List.Lines.begin() + List.NoChangeIndex,
+                      Translated(HistoryLineTexts::NoChange));
     return List;
 }

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "shared/MoveRow.h"
+#include "shared/Translation.h"
 
 // The texts of the Command History lines.
 namespace HistoryLineTexts {
-inline constexpr const char* Undo = "Undo";
-inline constexpr const char* Redo = "Redo";
-inline constexpr const char* NoChange = "No Change";
+inline constexpr const char* Undo = QT_TRANSLATE_NOOP("Calvetra", "Undo");
+inline constexpr const char* Redo = QT_TRANSLATE_NOOP("Calvetra", "Redo");
+inline constexpr const char* NoChange = QT_TRANSLATE_NOOP("Calvetra", "No Change");
 } // namespace HistoryLineTexts
 
 // Move History: one line per move made, "12." TAB square name.

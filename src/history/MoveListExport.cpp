@@ -155,7 +155,7 @@ void ExportMoveList(Platform& P, const std::vector<std::string>& Lines) {
         IsRichTextName(FileName) ? MoveListRichText(Lines) : MoveListPlainText(Lines);
     ErrorInfo Error;
     if (!SafeWriteFile(FileName, Contents, &Error))
-        P.MsgBox(FailureText(ExportTexts::SaveFailureSentence, Error), std::string(SorryTitle),
+        P.MsgBox(FailureText(ExportTexts::SaveFailureSentence, Error), Translated(SorryTitle),
                  MsgButtons::OK, MsgIcon::Exclamation);
 }
 
@@ -164,6 +164,6 @@ void PrintMoveList(Platform& P, const std::vector<std::string>& Lines) {
     if (P.Print(MoveListPrintJob(Lines), Description)) return;
     ErrorInfo Error = MakeError(ErrorKind::PrinterError);
     if (!Description.empty()) Error.Description = Description;
-    P.MsgBox(FailureText(ExportTexts::PrintFailureSentence, Error), std::string(SorryTitle),
+    P.MsgBox(FailureText(ExportTexts::PrintFailureSentence, Error), Translated(SorryTitle),
              MsgButtons::OK, MsgIcon::Exclamation);
 }

@@ -15,6 +15,7 @@
 #include "history/HistoryLines.h"
 #include "history/MoveListExport.h"
 #include "platform/FormPlacement.h"
+#include "platform/QtTranslation.h"
 #include "platform/Twips.h"
 #include "platform/WindowFit.h"
 
@@ -24,9 +25,7 @@ namespace {
 constexpr int ListWidthTwips = 2700;
 constexpr int ListHeightTwips = 3600;
 // What a screen reader calls the list.
-constexpr const char* ListName = "Moves";
-
-QString Tr(const char* Text) { return QString::fromUtf8(Text); }
+constexpr const char* ListName = QT_TRANSLATE_NOOP("Calvetra", "Moves");
 
 } // namespace
 

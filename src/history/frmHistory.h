@@ -20,20 +20,22 @@ class QWidget;
 
 // The texts the history window shows.
 namespace HistoryTexts {
-inline constexpr const char* DesignCaption = "History";
-inline constexpr const char* MoveHistoryCaption = "Move History";
-inline constexpr const char* CommandHistoryCaption = "Command History";
-inline constexpr const char* OptionsButton = "&Options";
-inline constexpr const char* UndoRedoButton = "Undo/Redo";
-inline constexpr const char* UndoButton = "Un&do";
-inline constexpr const char* RedoButton = "Re&do";
+inline constexpr const char* DesignCaption = QT_TRANSLATE_NOOP("Calvetra", "History");
+inline constexpr const char* MoveHistoryCaption = QT_TRANSLATE_NOOP("Calvetra", "Move History");
+inline constexpr const char* CommandHistoryCaption =
+    QT_TRANSLATE_NOOP("Calvetra", "Command History");
+inline constexpr const char* OptionsButton = QT_TRANSLATE_NOOP("Calvetra", "&Options");
+inline constexpr const char* UndoRedoButton = QT_TRANSLATE_NOOP("Calvetra", "Undo/Redo");
+inline constexpr const char* UndoButton = QT_TRANSLATE_NOOP("Calvetra", "Un&do");
+inline constexpr const char* RedoButton = QT_TRANSLATE_NOOP("Calvetra", "Re&do");
 inline constexpr const char* CloseButton = CommonTexts::CloseButton;
-inline constexpr const char* CancelButton = "Cancel";
-inline constexpr const char* EditMenu = "Edit";
-inline constexpr const char* CopyItem = "Copy &Moves to Clipboard";
-inline constexpr const char* ExportItem = "&Save Moves to File...";
-inline constexpr const char* PrintItem = "&Print Moves on Default Printer";
-inline constexpr const char* CancelItem = "&Cancel";
+inline constexpr const char* CancelButton = QT_TRANSLATE_NOOP("Calvetra", "Cancel");
+inline constexpr const char* EditMenu = QT_TRANSLATE_NOOP("Calvetra", "Edit");
+inline constexpr const char* CopyItem = QT_TRANSLATE_NOOP("Calvetra", "Copy &Moves to Clipboard");
+inline constexpr const char* ExportItem = QT_TRANSLATE_NOOP("Calvetra", "&Save Moves to File...");
+inline constexpr const char* PrintItem =
+    QT_TRANSLATE_NOOP("Calvetra", "&Print Moves on Default Printer");
+inline constexpr const char* CancelItem = QT_TRANSLATE_NOOP("Calvetra", "&Cancel");
 } // namespace HistoryTexts
 
 class frmHistory : public QDialog {

@@ -15,6 +15,7 @@
 #include "mainwindow/BoardInput.h"
 #include "mainwindow/BoardWidget.h"
 #include "platform/Announcement.h"
+#include "platform/QtTranslation.h"
 #include "shared/Squares.h"
 
 void BoardAccessibilityRepeat(BoardWidget* Board, uint64_t Spoken);
@@ -37,7 +38,7 @@ QString NameOf(int Square) {
 
 // "B7, unvisited"
 QString SquareSpoken(int Square, int16_t State) {
-    return QString::fromUtf8(SpokenTexts::Square)
+    return Tr(SpokenTexts::Square)
         .arg(NameOf(Square), QString::fromStdString(SquareStateText(State)));
 }
 
@@ -132,7 +133,7 @@ public:
 
     QString text(QAccessible::Text T) const override {
         if (T == QAccessible::Name && Board()->accessibleName().isEmpty())
-            return QString::fromUtf8(BoardAccessibleName);
+            return Tr(BoardAccessibleName);
         return QAccessibleWidget::text(T);
     }
     int childCount() const override { return 64; }
@@ -251,7 +252,7 @@ public:
         LastKnight = Knight;
         QString Text;
         if (Knight >= 0)
-            Text = QString::fromUtf8(SpokenTexts::Move)
+            Text = Tr(SpokenTexts::Move)
                        .arg(NameOf(Knight), QString::fromStdString(SquareStateText(StateKnight)))
                        .arg(G->TotalMoves);
         else if (const int Focus = FocusSquare(); Focus >= 0 && Board()->hasFocus())
@@ -378,5 +379,5 @@ void BoardAccessibilityRefused(BoardWidget* Board, int Index) {
     if (Index < 0 || Index > 63 || !BoardAccessibilityActive()) return;
     if (auto* Table = dynamic_cast<BoardTable*>(QAccessible::queryAccessibleInterface(Board)))
         Table->SaidOther();
-    Announce(QString::fromUtf8(SpokenTexts::NoJump).arg(NameOf(Index)), Board);
+    Announce(Tr(SpokenTexts::NoJump).arg(NameOf(Index)), Board);
 }

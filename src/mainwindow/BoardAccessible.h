@@ -9,17 +9,22 @@
 // cost nothing more.
 #pragma once
 
+#include "shared/Translation.h"
+
 class BoardWidget;
 class QAccessibleEvent;
 
 // The board table's own name.
-inline constexpr const char* BoardAccessibleName = "Chessboard";
+inline constexpr const char* BoardAccessibleName = QT_TRANSLATE_NOOP("Calvetra", "Chessboard");
 
 // The spoken messages of the board (%1 the square's name, %2 its state's words, %3 the move).
 namespace SpokenTexts {
-inline constexpr const char* Square = "%1, %2";        // "B7, unvisited"
-inline constexpr const char* Move = "%1, %2, move %3"; // "B6, knight, move 2"
-inline constexpr const char* NoJump = "%1: no jump";   // a refused square
+inline constexpr const char* Square = QT_TRANSLATE_NOOP("Calvetra", "%1, %2"); // "B7, unvisited"
+//: A move as a screen reader speaks it: the square, "knight", the move's number.
+inline constexpr const char* Move =
+    QT_TRANSLATE_NOOP("Calvetra", "%1, %2, move %3"); // "B6, knight, move 2"
+//: A refused square as a screen reader speaks it: "D7: no jump".
+inline constexpr const char* NoJump = QT_TRANSLATE_NOOP("Calvetra", "%1: no jump");
 } // namespace SpokenTexts
 
 // Installs the factory that gives each board widget its interface; later calls do nothing.

@@ -202,9 +202,9 @@ int16_t SquareState(const GameState& G, int Index) {
 
 std::string SquareStateText(int16_t State) {
     switch (State) {
-    case StateKnight: return SquareTexts::Knight;
-    case StateOpenJump: return SquareTexts::OpenJump;
-    case StateUnvisited: return SquareTexts::Unvisited;
-    default: return SquareTexts::Visited + std::to_string(State);
+    case StateKnight: return Translated(SquareTexts::Knight);
+    case StateOpenJump: return Translated(SquareTexts::OpenJump);
+    case StateUnvisited: return Translated(SquareTexts::Unvisited);
+    default: return Translated(SquareTexts::Visited) + std::to_string(State);
     }
 }

@@ -52,10 +52,11 @@ private:
 // ---------------------------------------------------------------- what a square says
 
 namespace SquareTexts {
-inline constexpr const char* Knight = "knight";
-inline constexpr const char* Visited = "visited, move "; // followed by the move's number
-inline constexpr const char* OpenJump = "open jump";
-inline constexpr const char* Unvisited = "unvisited";
+inline constexpr const char* Knight = QT_TRANSLATE_NOOP("Calvetra", "knight");
+//: A square's state for a screen reader, followed by the move's number: "visited, move 3".
+inline constexpr const char* Visited = QT_TRANSLATE_NOOP("Calvetra", "visited, move ");
+inline constexpr const char* OpenJump = QT_TRANSLATE_NOOP("Calvetra", "open jump");
+inline constexpr const char* Unvisited = QT_TRANSLATE_NOOP("Calvetra", "unvisited");
 } // namespace SquareTexts
 
 // A square's state in one number: the move that visited it (1..64), or one of these.

@@ -15,6 +15,7 @@
 
 #include "game/KnightJumps.h"
 #include "platform/Announcement.h"
+#include "platform/QtTranslation.h"
 #include "shared/Squares.h"
 
 namespace {
@@ -101,10 +102,10 @@ void HintController::UpdateNow() {
     if (Squares.empty() || Squares.size() == BoardSquares) {
         StatusWorker.Cancel();
         StatusJob = 0;
-        SetStatus(Squares.empty() ? StatusPossibleText : StatusCompleteText);
+        SetStatus(Tr(Squares.empty() ? StatusPossibleText : StatusCompleteText));
         return;
     }
-    SetStatus(QString::fromUtf8(StatusCheckingText));
+    SetStatus(Tr(StatusCheckingText));
     const uint64_t Job = StatusJob = ++Jobs;
     StatusWorker.Start(
         std::move(Squares), ThinkingMilliseconds, [this, Job](const GameAnalysis& Result) {
@@ -117,12 +118,12 @@ void HintController::StatusDone(uint64_t Job, const GameAnalysis& Result) {
     if (Job != StatusJob) return; // a newer position is being checked
     StatusJob = 0;
     if (Result.Verdict == TourVerdict::Possible) {
-        SetStatus(StatusPossibleText);
+        SetStatus(Tr(StatusPossibleText));
     } else if (Result.Verdict == TourVerdict::Impossible && Result.LastPossibleMove >= 0) {
         // The reason is of the position on the board; the move is the one that lost the tour.
         const LossReason Reason = ReasonNow(StatusPosition);
-        SetStatus(QString(StatusDoomedText).arg(Result.LastPossibleMove + 1) + ' ' +
-                      QString::fromStdString(LossText(Reason)),
+        SetStatus(Tr(StatusDoomedText).arg(Result.LastPossibleMove + 1) + ' ' +
+                      QString::fromStdString(LossText(Reason, Translated)),
                   SquareSet(Reason));
     } else { // not decided in time: nothing is claimed
         SetStatus(QString());
@@ -137,7 +138,7 @@ void HintController::SetStatus(const QString& Text, uint64_t ReasonSquares) {
         FitStatusHeight();
     }
     // A screen reader hears the first verdict and each change of it, not every check on the way.
-    if (Text.isEmpty() || Text == QString::fromUtf8(StatusCheckingText)) return;
+    if (Text.isEmpty() || Text == Tr(StatusCheckingText)) return;
     if (Text != StatusSpoken) Announce(Text, qobject_cast<QWidget*>(parent()));
     StatusSpoken = Text;
 }
@@ -175,7 +176,7 @@ void HintController::cmdShowWhy_Click() {
     std::vector<int> Squares;
     for (uint64_t Rest = StatusReasonSquares; Rest; Rest &= Rest - 1)
         Squares.push_back(std::countr_zero(Rest));
-    Announce(QString::fromUtf8(ShowWhySpoken).arg(QString::fromStdString(SquareListText(Squares))),
+    Announce(Tr(ShowWhySpoken).arg(QString::fromStdString(SquareListText(Squares, Translated))),
              qobject_cast<QWidget*>(parent()));
 }
 
@@ -197,10 +198,10 @@ void HintController::ApplyTourStatus() {
     if (!lblTourStatus && !Globals.ShowTourStatus) return;
     if (!lblTourStatus) {
         QStatusBar* Bar = Main.TourStatusBar();
-        Bar->setAccessibleName(StatusAccessibleName);
+        Bar->setAccessibleName(Tr(StatusAccessibleName));
         Bar->setSizeGripEnabled(false);
         lblTourStatus = new QLabel(Bar);
-        lblTourStatus->setAccessibleDescription(StatusAccessibleName);
+        lblTourStatus->setAccessibleDescription(Tr(StatusAccessibleName));
         lblTourStatus->setTextFormat(Qt::PlainText);
         lblTourStatus->setWordWrap(true);
         lblTourStatus->installEventFilter(this);
@@ -208,7 +209,7 @@ void HintController::ApplyTourStatus() {
         // What the bar has around one line of its text; the lines it needs come on top.
         StatusBarEdges =
             std::max(0, Bar->sizeHint().height() - lblTourStatus->fontMetrics().height());
-        cmdShowWhy = new QPushButton(QString::fromLatin1(ShowWhyCaption), Bar);
+        cmdShowWhy = new QPushButton(Tr(ShowWhyCaption), Bar);
         cmdShowWhy->setFlat(true);
         // A click leaves the focus on the board; Tab and Alt+W still reach it.
         cmdShowWhy->setFocusPolicy(Qt::TabFocus);
@@ -239,8 +240,8 @@ void HintController::mnuEditHint_Click() {
     if (G.QuietMoves || !HintAvailable()) return;
     if (!G.ScoreLocked) {
         ClockPause Pause(G);
-        const MsgResult Answer =
-            Plat.MsgBox(QuestionText, QuestionTitle, MsgButtons::YesNo, MsgIcon::Question);
+        const MsgResult Answer = Plat.MsgBox(Translated(QuestionText), Translated(QuestionTitle),
+                                             MsgButtons::YesNo, MsgIcon::Question);
         Pause.End();
         if (Answer != MsgResult::Yes) return;
         G.ScoreLocked = true;
@@ -286,7 +287,7 @@ void HintController::ShowHint(const GameAnalysis& Result) {
     if (Result.Verdict == TourVerdict::Possible && Result.NextSquare >= 0) {
         // Highlighted as the keyboard cursor is, and the cursor on it: Enter plays it.
         Main.ShowHintSquare(Result.NextSquare);
-        Announce(QString::fromUtf8(HintSpoken)
+        Announce(Tr(HintSpoken)
                      .arg(QString::fromStdString(
                          SquareName(SquareX(static_cast<int16_t>(Result.NextSquare)),
                                     SquareY(static_cast<int16_t>(Result.NextSquare))))),
@@ -297,10 +298,11 @@ void HintController::ShowHint(const GameAnalysis& Result) {
     if (Result.Verdict == TourVerdict::Impossible) {
         // Why, on the second line; then what the move after the last good position did.
         const std::string Lost =
-            std::string(DoomedText) + "\r\n" + LossText(ReasonNow(HintPosition));
+            Translated(DoomedText) + "\r\n" + LossText(ReasonNow(HintPosition), Translated);
         if (Result.LastPossibleMove > 0) {
             // What the move did, unless that only says again that the search found no way.
-            const std::string Move = GameMoveLossText(HintPosition, Result.LastPossibleMove + 1);
+            const std::string Move =
+                GameMoveLossText(HintPosition, Result.LastPossibleMove + 1, Translated);
             const bool SearchBoth = ReasonNow(HintPosition).Kind == LossKind::Search &&
                                     ReasonNow({HintPosition.begin(),
                                                HintPosition.begin() + Result.LastPossibleMove + 1})
@@ -308,8 +310,8 @@ void HintController::ShowHint(const GameAnalysis& Result) {
             const int Back = G.TotalMoves - Result.LastPossibleMove;
             const char* Question = Back == 1 ? TakeBackOneText : TakeBackText;
             const std::string Text = Lost + "\r\n" + (SearchBoth ? std::string() : Move + "\r\n") +
-                                     QString(Question).arg(Result.LastPossibleMove).toStdString();
-            if (Plat.MsgBox(Text, HintTitle, MsgButtons::YesNo, MsgIcon::Information) ==
+                                     Tr(Question).arg(Result.LastPossibleMove).toStdString();
+            if (Plat.MsgBox(Text, Translated(HintTitle), MsgButtons::YesNo, MsgIcon::Information) ==
                 MsgResult::Yes) {
                 // Through Undo, so that Redo can play the moves again; Undo runs the clock.
                 Pause.Release();
@@ -317,12 +319,13 @@ void HintController::ShowHint(const GameAnalysis& Result) {
                 return;
             }
         } else if (Result.LastPossibleMove == 0) {
-            Plat.MsgBox(Lost + "\r\n" + NoEarlierText, HintTitle, MsgButtons::OK,
-                        MsgIcon::Information);
+            Plat.MsgBox(Lost + "\r\n" + Translated(NoEarlierText), Translated(HintTitle),
+                        MsgButtons::OK, MsgIcon::Information);
         } else { // the take-back point not found
-            Plat.MsgBox(Lost, HintTitle, MsgButtons::OK, MsgIcon::Information);
+            Plat.MsgBox(Lost, Translated(HintTitle), MsgButtons::OK, MsgIcon::Information);
         }
     } else {
-        Plat.MsgBox(NotInTimeText, HintTitle, MsgButtons::OK, MsgIcon::Information);
+        Plat.MsgBox(Translated(NotInTimeText), Translated(HintTitle), MsgButtons::OK,
+                    MsgIcon::Information);
     }
 }

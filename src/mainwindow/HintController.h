@@ -71,32 +71,41 @@ class HintController : public QObject {
     Q_OBJECT
 public:
     // The texts of the hint and the status.
-    static constexpr const char* HintCaption = "&Hint";
-    static constexpr const char* TourStatusCaption = "Tour St&atus";
-    static constexpr const char* QuestionTitle = "Hint?";
-    static constexpr const char* QuestionText =
-        "A game in which a hint is taken does not go to the score lists. Show a hint?";
-    static constexpr const char* HintTitle = "Hint";
-    static constexpr const char* DoomedText = "No full tour can be completed from here.";
-    static constexpr const char* TakeBackText =
-        "The last position from which one could was after move %1. Take the moves back to it?";
+    static constexpr const char* HintCaption = QT_TRANSLATE_NOOP("Calvetra", "&Hint");
+    static constexpr const char* TourStatusCaption = QT_TRANSLATE_NOOP("Calvetra", "Tour St&atus");
+    static constexpr const char* QuestionTitle = QT_TRANSLATE_NOOP("Calvetra", "Hint?");
+    static constexpr const char* QuestionText = QT_TRANSLATE_NOOP(
+        "Calvetra", "A game in which a hint is taken does not go to the score lists. Show a hint?");
+    static constexpr const char* HintTitle = QT_TRANSLATE_NOOP("Calvetra", "Hint");
+    static constexpr const char* DoomedText =
+        QT_TRANSLATE_NOOP("Calvetra", "No full tour can be completed from here.");
+    static constexpr const char* TakeBackText = QT_TRANSLATE_NOOP(
+        "Calvetra",
+        "The last position from which one could was after move %1. Take the moves back to it?");
     // The same when only the last move stands between the knight and that position.
-    static constexpr const char* TakeBackOneText =
-        "The last position from which one could was after move %1. Take the last move back?";
-    static constexpr const char* NoEarlierText = "No earlier position of this game had one either.";
-    static constexpr const char* NotInTimeText = "No hint could be found in time.";
-    static constexpr const char* StatusPossibleText = "A full tour is still possible.";
-    static constexpr const char* StatusCompleteText = "The full tour is complete.";
+    static constexpr const char* TakeBackOneText = QT_TRANSLATE_NOOP(
+        "Calvetra",
+        "The last position from which one could was after move %1. Take the last move back?");
+    static constexpr const char* NoEarlierText =
+        QT_TRANSLATE_NOOP("Calvetra", "No earlier position of this game had one either.");
+    static constexpr const char* NotInTimeText =
+        QT_TRANSLATE_NOOP("Calvetra", "No hint could be found in time.");
+    static constexpr const char* StatusPossibleText =
+        QT_TRANSLATE_NOOP("Calvetra", "A full tour is still possible.");
+    static constexpr const char* StatusCompleteText =
+        QT_TRANSLATE_NOOP("Calvetra", "The full tour is complete.");
     static constexpr const char* StatusDoomedText =
-        "No full tour is possible any more (since move %1).";
-    static constexpr const char* StatusCheckingText = "Checking\u2026";
-    static constexpr const char* StatusAccessibleName = "Tour Status";
+        QT_TRANSLATE_NOOP("Calvetra", "No full tour is possible any more (since move %1).");
+    static constexpr const char* StatusCheckingText =
+        QT_TRANSLATE_NOOP("Calvetra", "Checking\u2026");
+    static constexpr const char* StatusAccessibleName =
+        QT_TRANSLATE_NOOP("Calvetra", "Tour Status");
     // The status bar's button that marks the squares a lost tour's reason names.
-    static constexpr const char* ShowWhyCaption = "Show &Why";
+    static constexpr const char* ShowWhyCaption = QT_TRANSLATE_NOOP("Calvetra", "Show &Why");
     // Spoken when a hint puts the cursor on its square (%1 the square's name).
-    static constexpr const char* HintSpoken = "Hint: %1";
+    static constexpr const char* HintSpoken = QT_TRANSLATE_NOOP("Calvetra", "Hint: %1");
     // What Show Why says as it marks the squares.
-    static constexpr const char* ShowWhySpoken = "Marked: %1.";
+    static constexpr const char* ShowWhySpoken = QT_TRANSLATE_NOOP("Calvetra", "Marked: %1.");
     // How long the engine may think, and when the busy cursor shows.
     static constexpr int DeadlineMilliseconds = 2000;
     static constexpr int BusyCursorMilliseconds = 200;

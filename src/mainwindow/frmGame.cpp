@@ -31,6 +31,7 @@
 #include "platform/FrameAccessible.h"
 #include "platform/MenuAccessible.h"
 #include "platform/PictureFile.h"
+#include "platform/QtTranslation.h"
 #include "platform/SafeWrite.h"
 #include "platform/Twips.h"
 #include "replay/InstantReplay.h"
@@ -96,9 +97,9 @@ void frmGame::BuildMenu() {
     // by their captions with the options in them.
     InstallMenuAccessibility();
     InstallFrameAccessibility();
-    const auto Add = [this](QMenu* Menu, const char* Caption, auto Handler,
+    const auto Add = [this](QMenu* Menu, const QString& Caption, auto Handler,
                             QKeySequence Shortcut = {}) {
-        QAction* A = Menu->addAction(QString::fromUtf8(Caption));
+        QAction* A = Menu->addAction(Caption);
         if (!Shortcut.isEmpty()) {
             A->setShortcut(Shortcut);
             A->setShortcutContext(Qt::WindowShortcut);
@@ -106,37 +107,39 @@ void frmGame::BuildMenu() {
         connect(A, &QAction::triggered, this, Handler);
         return A;
     };
-    QMenu* File = menuBar()->addMenu("&File");
+    QMenu* File = menuBar()->addMenu(tr("&File"));
     mnuFileNew = Add(
-        File, "&New", [this] { G.mnuFileNew_Click(); }, QKeySequence(Qt::Key_F2));
+        File, tr("&New"), [this] { G.mnuFileNew_Click(); }, QKeySequence(Qt::Key_F2));
     mnuFileOpen = Add(
-        File, "&Open...", [this] { LoadGame(false, false, ""); },
+        File, tr("&Open..."), [this] { LoadGame(false, false, ""); },
         QKeySequence(Qt::CTRL | Qt::Key_O));
     mnuFileSave = Add(
-        File, "&Save...", [this] { ::mnuFileSave_Click(G); }, QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuFileRestart = Add(File, "&Restart", [this] { G.mnuFileRestart_Click(); });
+        File, tr("&Save..."), [this] { ::mnuFileSave_Click(G); },
+        QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuFileRestart = Add(File, tr("&Restart"), [this] { G.mnuFileRestart_Click(); });
     File->addSeparator();
-    mnuFileSolve = Add(File, "So&lve...", [this] { ::mnuFileSolve_Click(G, *this, this); });
-    mnuFileAutoplay = Add(File, "&Autoplay", [this] { ::mnuFileAutoplay_Click(G); });
+    mnuFileSolve = Add(File, tr("So&lve..."), [this] { ::mnuFileSolve_Click(G, *this, this); });
+    mnuFileAutoplay = Add(File, tr("&Autoplay"), [this] { ::mnuFileAutoplay_Click(G); });
     File->addSeparator();
-    mnuFileOpenReplay = Add(File, "O&pen Replay...", [this] { LoadGame(true, false, ""); });
-    mnuFileSaveReplay = Add(File, "Sa&ve Replay...", [this] { ::mnuFileSaveReplay_Click(G); });
+    mnuFileOpenReplay = Add(File, tr("O&pen Replay..."), [this] { LoadGame(true, false, ""); });
+    mnuFileSaveReplay = Add(File, tr("Sa&ve Replay..."), [this] { ::mnuFileSaveReplay_Click(G); });
     File->addSeparator();
     // Alt+F4 is the system's close command; the item only shows it.
-    mnuFileExit = Add(File, "E&xit\tAlt+F4", [this] { close(); });
+    mnuFileExit = Add(File, tr("E&xit\tAlt+F4"), [this] { close(); });
 
-    QMenu* Edit = menuBar()->addMenu("&Edit");
+    QMenu* Edit = menuBar()->addMenu(tr("&Edit"));
     mnuEditUndo = Add(
-        Edit, "&Undo", [this] { G.mnuEditUndo_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_Z));
+        Edit, tr("&Undo"), [this] { G.mnuEditUndo_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_Z));
     mnuEditRedo = Add(
-        Edit, "&Redo", [this] { G.mnuEditRedo_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_Y));
+        Edit, tr("&Redo"), [this] { G.mnuEditRedo_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_Y));
     mnuEditHint = Add(
-        Edit, HintController::HintCaption, [this] { TourHints->mnuEditHint_Click(); },
+        Edit, Tr(HintController::HintCaption), [this] { TourHints->mnuEditHint_Click(); },
         QKeySequence(Qt::CTRL | Qt::Key_H));
-    mnuEditHistory = Add(Edit, "&Command History...", [this] { mnuEditHistory_Click(G, this); });
+    mnuEditHistory =
+        Add(Edit, tr("&Command History..."), [this] { mnuEditHistory_Click(G, this); });
     Edit->addSeparator();
-    QMenu* Chessboard = Edit->addMenu("Chess&board");
-    mnuEditChessboardOpen = Add(Chessboard, "&Open...", [this] {
+    QMenu* Chessboard = Edit->addMenu(tr("Chess&board"));
+    mnuEditChessboardOpen = Add(Chessboard, tr("&Open..."), [this] {
         ::mnuEditChessboardOpen_Click(G, *this, [this] {
             // Like the exit: a maximised window is put back to its normal size first.
             const WindowPlacementValues Placement = CurrentPlacement();
@@ -145,35 +148,35 @@ void frmGame::BuildMenu() {
         });
     });
     mnuEditChessboardSave =
-        Add(Chessboard, "&Save...", [this] { ::mnuEditChessboardSave_Click(G); });
+        Add(Chessboard, tr("&Save..."), [this] { ::mnuEditChessboardSave_Click(G); });
     Edit->addSeparator();
-    mnuPrefs = Add(Edit, "&Preferences...", [this] { mnuPrefs_Click(G, *this, this); });
+    mnuPrefs = Add(Edit, tr("&Preferences..."), [this] { mnuPrefs_Click(G, *this, this); });
 
-    QMenu* View = menuBar()->addMenu("&View");
+    QMenu* View = menuBar()->addMenu(tr("&View"));
     mnuViewReplay = Add(
-        View, "&Instant Replay...", [this] { mnuViewReplay_Click(); },
+        View, tr("&Instant Replay..."), [this] { mnuViewReplay_Click(); },
         QKeySequence(Qt::CTRL | Qt::Key_R));
-    mnuViewHistory = Add(View, "&Move History...", [this] { mnuViewHistory_Click(G, this); });
+    mnuViewHistory = Add(View, tr("&Move History..."), [this] { mnuViewHistory_Click(G, this); });
     View->addSeparator();
-    mnuViewScore = Add(View, "Show &Score", [this] { G.mnuViewScore_Click(); });
-    mnuViewTime = Add(View, "Show &Time", [this] { G.mnuViewTime_Click(); });
+    mnuViewScore = Add(View, tr("Show &Score"), [this] { G.mnuViewScore_Click(); });
+    mnuViewTime = Add(View, tr("Show &Time"), [this] { G.mnuViewTime_Click(); });
     for (QAction* A : {mnuViewScore, mnuViewTime}) {
         A->setCheckable(true);
         A->setChecked(true);
     }
-    mnuViewTourStatus = Add(View, HintController::TourStatusCaption,
+    mnuViewTourStatus = Add(View, Tr(HintController::TourStatusCaption),
                             [this] { TourHints->mnuViewTourStatus_Click(); });
     mnuViewTourStatus->setCheckable(true);
     View->addSeparator();
-    mnuViewHighScores = Add(View, "&High Scores...", [this] { ShowScoresList(G, this, true); });
-    mnuViewLowScores = Add(View, "&Low Scores...", [this] { ShowScoresList(G, this, false); });
+    mnuViewHighScores = Add(View, tr("&High Scores..."), [this] { ShowScoresList(G, this, true); });
+    mnuViewLowScores = Add(View, tr("&Low Scores..."), [this] { ShowScoresList(G, this, false); });
 
-    QMenu* Help = menuBar()->addMenu("&Help");
+    QMenu* Help = menuBar()->addMenu(tr("&Help"));
     mnuHelpContents = Add(
-        Help, "&Contents", [this] { GetHelp(""); }, QKeySequence(Qt::Key_F1));
-    mnuHelpHowToPlay = Add(Help, "&How to Play", [this] { GetHelp(HowToPlayTopic); });
+        Help, tr("&Contents"), [this] { GetHelp(""); }, QKeySequence(Qt::Key_F1));
+    mnuHelpHowToPlay = Add(Help, tr("&How to Play"), [this] { GetHelp(HowToPlayTopic); });
     Help->addSeparator();
-    mnuHelpAbout = Add(Help, "&About Calvetra...", [this] { mnuHelpAbout_Click(G, this); });
+    mnuHelpAbout = Add(Help, tr("&About Calvetra..."), [this] { mnuHelpAbout_Click(G, this); });
 }
 
 QAction* frmGame::Action(MenuItem Item) const {
@@ -194,7 +197,8 @@ QAction* frmGame::Action(MenuItem Item) const {
 }
 
 void frmGame::GetHelp(const std::string& HelpTopic) {
-    Plat.ShowHelp(JoinPath(CurrentFileLocations().DataFolder, HelpFileName),
+    const std::string& DataFolder = CurrentFileLocations().DataFolder;
+    Plat.ShowHelp(JoinPath(DataFolder, HelpFileFor(DataFolder)),
                   HelpTopic.empty() ? HelpContents : HelpKey, HelpTopic);
 }
 
@@ -574,15 +578,15 @@ void frmGame::StoreSetting(SettingId Id) {
 void frmGame::ReportSettingsNotSaved(const ErrorInfo& Error) {
     Plat.MsgBox(
         FileFailureText(CommonTexts::SettingsNotSavedSentence, Globals.IniFilePathName, Error),
-        std::string(SorryTitle), MsgButtons::OK, MsgIcon::Exclamation);
+        Translated(SorryTitle), MsgButtons::OK, MsgIcon::Exclamation);
 }
 
 bool frmGame::Form_Unload() {
     if (Unloaded) return true;
     if (G.GameInProgress()) {
         ClockPause Pause(G);
-        if (Plat.MsgBox(ExitText, ExitTitle, MsgButtons::YesNo, MsgIcon::Question) !=
-            MsgResult::Yes)
+        if (Plat.MsgBox(Translated(ExitText), Translated(ExitTitle), MsgButtons::YesNo,
+                        MsgIcon::Question) != MsgResult::Yes)
             return false;
         Pause.Release();
     }

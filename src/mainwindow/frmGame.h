@@ -28,12 +28,12 @@ class frmGame : public QMainWindow, public GameWindow, public MainWindowLink, pu
     Q_OBJECT
 public:
     // The texts the main window shows.
-    static constexpr const char* ExitTitle = "Exit?";
-    static constexpr const char* ExitText =
-        "Your current game is not finished. Do you really want to exit?";
+    static constexpr const char* ExitTitle = QT_TRANSLATE_NOOP("Calvetra", "Exit?");
+    static constexpr const char* ExitText = QT_TRANSLATE_NOOP(
+        "Calvetra", "Your current game is not finished. Do you really want to exit?");
     static constexpr const char* HelpFileName = ::HelpFileName;
     static constexpr const char* IconFileName = "Calvetra.png";
-    static constexpr const char* HowToPlayTopic = "How to Play";
+    static constexpr const char* HowToPlayTopic = "How to Play"; // an anchor of every help file
     // The window's design: a 6510 x 6510 twip inside with square 0 at 240, 240.
     static constexpr int DesignInside = 6510;
     // A state change has settled once no resize came for this long.

@@ -9,7 +9,8 @@ add_library(calvetra_platform_qt STATIC
   ${CMAKE_CURRENT_LIST_DIR}/KeyCodes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuAccessible.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PictureFile.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/QuitRequests.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/QuitRequests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Translations.cpp)
 target_include_directories(calvetra_platform_qt PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(calvetra_platform_qt PUBLIC calvetra_platform calvetra_platform_filters Qt6::Widgets
   Qt6::PrintSupport calvetra_windowfit)

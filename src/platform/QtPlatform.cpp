@@ -53,6 +53,7 @@
 #include "platform/FilterList.h"
 #include "platform/QtColour.h"
 #include "platform/QtPrivateNames.h"
+#include "platform/QtTranslation.h"
 #include "platform/SafeWrite.h"
 #include "platform/Twips.h"
 #include "platform/WindowFit.h"
@@ -235,7 +236,7 @@ void FitDetailColumns(QFileDialog& Dialog) {
 constexpr int HelpWindowWidth = 680;
 constexpr int HelpWindowHeight = 600;
 // What a screen reader calls the page itself.
-constexpr const char* HelpPageName = "Help page";
+constexpr const char* HelpPageName = QT_TRANSLATE_NOOP("Calvetra", "Help page");
 // The page is read in the desktop's text size, but in no less than it was written for.
 constexpr double HelpPageLeastPoints = 10;
 // The page keeps the light paper it is written on in any desktop scheme, so that its own
@@ -386,7 +387,7 @@ QRect QtPlatform::HelpWindowPlace(const QRect& MainFrame, const QSize& HelpFrame
 }
 
 std::string QtPlatform::MissingHelpText(const std::string& HelpFile) {
-    return "The help file " + HelpFile + " could not be found.";
+    return Tr(MissingHelpSentence).arg(ToQt(HelpFile)).toStdString();
 }
 
 // ---- message boxes and the input box ----
@@ -425,9 +426,9 @@ std::string QtPlatform::InputBox(const std::string& Prompt, const std::string& T
 // ---- common dialogs ----
 
 std::string QtPlatform::RunFileDialog(const FileDialogRequest& Request, bool Save) {
-    FileOnlyDialog Dialog(DialogParent(),
-                          QString::fromLatin1(Save ? SaveDialogTitle : OpenDialogTitle),
-                          ToQt(Request.InitialDir), ToQt(QtFilterFromList(Request.Filter)));
+    FileOnlyDialog Dialog(DialogParent(), Tr(Save ? SaveDialogTitle : OpenDialogTitle),
+                          ToQt(Request.InitialDir),
+                          ToQt(QtFilterFromList(Translated(Request.Filter.c_str()))));
     // Qt's own dialog with a provider that never opens the files it lists; a desktop's dialog
     // would guess types from contents beyond our reach.
     if (!FileIcons) FileIcons = std::make_unique<NameOnlyIconProvider>();
@@ -474,7 +475,7 @@ std::string QtPlatform::ShowSave(const FileDialogRequest& Request) {
 
 bool QtPlatform::ShowColor(int32_t& Colour) {
     QColorDialog Dialog(ResolvedQColor(*this, Colour), DialogParent());
-    Dialog.setWindowTitle(QString::fromLatin1(ColorDialogTitle));
+    Dialog.setWindowTitle(Tr(ColorDialogTitle));
     if (Dialog.exec() != QDialog::Accepted) return false;
     Colour = ColourValue(Dialog.selectedColor());
     return true;
@@ -489,7 +490,7 @@ bool QtPlatform::EnsureHelpWindow() {
     // program running on its own. A main window of its own kind, so that a screen reader meets
     // it as a window named by its title, not as a bare panel.
     auto* Window = new QMainWindow(Parent.data(), Qt::Window);
-    Window->setWindowTitle(QString::fromLatin1(HelpWindowTitle));
+    Window->setWindowTitle(Tr(HelpWindowTitle));
     Window->setAccessibleName(Window->windowTitle());
     Window->resize(HelpWindowWidth, HelpWindowHeight);
     auto* Inside = new QWidget(Window);
@@ -502,16 +503,16 @@ bool QtPlatform::EnsureHelpWindow() {
     Bar->setContentsMargins(6, 6, 6, 6);
     // Its own gaps: it would take the window's, none, and the buttons and the label would touch.
     Bar->setSpacing(6);
-    auto* cmdBack = new QPushButton(QString::fromLatin1(HelpBackCaption), Inside);
-    auto* cmdForward = new QPushButton(QString::fromLatin1(HelpForwardCaption), Inside);
+    auto* cmdBack = new QPushButton(Tr(HelpBackCaption), Inside);
+    auto* cmdForward = new QPushButton(Tr(HelpForwardCaption), Inside);
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
     cmdForward->setObjectName(QStringLiteral("cmdForward"));
     cmdBack->setToolTip(QKeySequence(QKeySequence::Back).toString(QKeySequence::NativeText));
     cmdForward->setToolTip(QKeySequence(QKeySequence::Forward).toString(QKeySequence::NativeText));
     cmdBack->setEnabled(false);
     cmdForward->setEnabled(false);
-    auto* lblFind = new QLabel(QString::fromLatin1(HelpFindCaption), Inside);
-    auto* lblFindStatus = new QLabel(QString::fromLatin1(HelpNotFoundText), Inside);
+    auto* lblFind = new QLabel(Tr(HelpFindCaption), Inside);
+    auto* lblFindStatus = new QLabel(Tr(HelpNotFoundText), Inside);
     lblFindStatus->setObjectName(QStringLiteral("lblFindStatus"));
     lblFindStatus->hide();
     auto* txtFind = new QLineEdit(Inside);
@@ -545,7 +546,7 @@ bool QtPlatform::EnsureHelpWindow() {
     View->document()->setDefaultStyleSheet(
         QStringLiteral("a { color: %1; }").arg(QColor(HelpLink).name()));
     View->setOpenExternalLinks(true);
-    View->setAccessibleName(QString::fromLatin1(HelpPageName));
+    View->setAccessibleName(Tr(HelpPageName));
     if (QFont Page = View->font();
         Page.pointSizeF() > 0 && Page.pointSizeF() < HelpPageLeastPoints) {
         Page.setPointSizeF(HelpPageLeastPoints);
@@ -590,7 +591,18 @@ void QtPlatform::PlaceHelpWindow() {
     if (!Available.isValid()) return;
     const QSize Frame = Parent->frameGeometry().size() - Parent->size();
     const QSize Wanted = QSize(HelpWindowWidth, HelpWindowHeight) + Frame;
-    const QRect Place = HelpWindowPlace(Parent->frameGeometry(), Wanted, Available);
+    QRect Place = HelpWindowPlace(Parent->frameGeometry(), Wanted, Available);
+    // Where the room beside the main window is narrower than the window's texts and Find box
+    // need (a large font, a long translation), the window takes what it needs and moves over
+    // the main window rather than off the screen.
+    const QSize Least = HelpWindow->minimumSizeHint() + Frame;
+    if (Place.width() < Least.width() || Place.height() < Least.height()) {
+        Place.setSize(Place.size().expandedTo(Least).boundedTo(Available.size()));
+        Place.moveRight(std::min(Place.right(), Available.right()));
+        Place.moveBottom(std::min(Place.bottom(), Available.bottom()));
+        Place.moveLeft(std::max(Place.left(), Available.left()));
+        Place.moveTop(std::max(Place.top(), Available.top()));
+    }
     HelpWindow->resize(Place.size() - Frame);
     HelpWindow->move(Place.topLeft());
 }

@@ -29,18 +29,24 @@ class QWidget;
 class QtPlatform : public Platform {
 public:
     // The texts this seam shows itself.
-    static constexpr const char* HelpWindowTitle = "Calvetra Help";
-    static constexpr const char* HelpBackCaption = "&Back";
-    static constexpr const char* HelpForwardCaption = "&Forward";
-    static constexpr const char* HelpFindCaption = "F&ind:";
+    static constexpr const char* HelpWindowTitle = QT_TRANSLATE_NOOP("Calvetra", "Calvetra Help");
+    static constexpr const char* HelpBackCaption = QT_TRANSLATE_NOOP("Calvetra", "&Back");
+    static constexpr const char* HelpForwardCaption = QT_TRANSLATE_NOOP("Calvetra", "&Forward");
+    static constexpr const char* HelpFindCaption = QT_TRANSLATE_NOOP("Calvetra", "F&ind:");
     // Shown beside the Find box while its text is nowhere in the page.
-    static constexpr const char* HelpNotFoundText = "Not found";
-    static constexpr const char* OpenDialogTitle = "Open";
-    static constexpr const char* SaveDialogTitle = "Save As";
-    static constexpr const char* ColorDialogTitle = "Color";
-    static constexpr const char* NoDefaultPrinterText = "No default printer is installed";
-    static constexpr const char* PrinterNotStartedText = "The printer could not be started";
-    static constexpr const char* PrintJobFailedText = "The print job could not be completed";
+    static constexpr const char* HelpNotFoundText = QT_TRANSLATE_NOOP("Calvetra", "Not found");
+    static constexpr const char* OpenDialogTitle = QT_TRANSLATE_NOOP("Calvetra", "Open");
+    static constexpr const char* SaveDialogTitle = QT_TRANSLATE_NOOP("Calvetra", "Save As");
+    static constexpr const char* ColorDialogTitle = QT_TRANSLATE_NOOP("Calvetra", "Color");
+    static constexpr const char* NoDefaultPrinterText =
+        QT_TRANSLATE_NOOP("Calvetra", "No default printer is installed");
+    static constexpr const char* PrinterNotStartedText =
+        QT_TRANSLATE_NOOP("Calvetra", "The printer could not be started");
+    // "%1" is the help file's path.
+    static constexpr const char* MissingHelpSentence =
+        QT_TRANSLATE_NOOP("Calvetra", "The help file %1 could not be found.");
+    static constexpr const char* PrintJobFailedText =
+        QT_TRANSLATE_NOOP("Calvetra", "The print job could not be completed");
     static constexpr const char* PrintDocumentName = CommonTexts::ProgramName;
 
     QtPlatform();

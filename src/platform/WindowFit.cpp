@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QSpacerItem>
 
+#include "platform/QtTranslation.h"
+
 #include <algorithm>
 
 #include "platform/QtPrivateNames.h"
@@ -23,10 +25,10 @@ constexpr int DecorationHeights = 6;
 // What a screen reader calls the box's icon.
 const char* IconName(QMessageBox::Icon Icon) {
     switch (Icon) {
-    case QMessageBox::Question: return "Question";
-    case QMessageBox::Warning: return "Warning";
-    case QMessageBox::Information: return "Information";
-    case QMessageBox::Critical: return "Error";
+    case QMessageBox::Question: return QT_TRANSLATE_NOOP("Calvetra", "Question");
+    case QMessageBox::Warning: return QT_TRANSLATE_NOOP("Calvetra", "Warning");
+    case QMessageBox::Information: return QT_TRANSLATE_NOOP("Calvetra", "Information");
+    case QMessageBox::Critical: return QT_TRANSLATE_NOOP("Calvetra", "Error");
     case QMessageBox::NoIcon: break;
     }
     return "";
@@ -162,7 +164,7 @@ QString SpokenCaption(const QString& Caption) {
 
 void FittedMessageBox::showEvent(QShowEvent* Event) {
     if (auto* Picture = findChild<QLabel*>(QtPrivateNames::MessageBoxIcon))
-        Picture->setAccessibleName(QString::fromLatin1(IconName(icon())));
+        Picture->setAccessibleName(Tr(IconName(icon())));
     // The box sizes itself whenever it lays itself out, breaking lines at about 500 pixels. The
     // program's own line breaks are meant to stand, so two spacers in its grid ask for room for
     // the widest line beside the icon and for the title; the box then only breaks a line that

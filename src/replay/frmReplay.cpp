@@ -3,6 +3,7 @@
 
 #include "platform/FormPlacement.h"
 #include "platform/KeyboardReach.h"
+#include "platform/QtTranslation.h"
 #include "platform/WindowFit.h"
 
 #include <QCloseEvent>
@@ -30,8 +31,6 @@ constexpr int SpeedMaximum = 20;
 constexpr int SpeedLargeChange = 5;
 constexpr int SeekLargeChange = 10;
 constexpr int MillisecondsPerTenth = 100;
-
-QString Tr(const char* Text) { return QString::fromUtf8(Text); }
 
 } // namespace
 
@@ -398,7 +397,8 @@ void frmReplay::Form_Unload() {
     SetTimerEnabled(false);
     ++StepGeneration; // a seek still stepping ends at the position shown now
     if (cmdFinish->isEnabled() &&
-        G.Plat().MsgBox(ReplayTexts::EndReplayText, ReplayTexts::EndReplayTitle, MsgButtons::YesNo,
+        G.Plat().MsgBox(Translated(ReplayTexts::EndReplayText),
+                        Translated(ReplayTexts::EndReplayTitle), MsgButtons::YesNo,
                         MsgIcon::Question) == MsgResult::Yes)
         cmdFinish_Click();
     if (Mode != Manual) hsclSpeedSeekSetTag = QString::number(hsclSpeedSeekSet->value());

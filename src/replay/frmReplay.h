@@ -23,25 +23,27 @@ class QWidget;
 
 // The texts the Replay window shows.
 namespace ReplayTexts {
-inline constexpr const char* Caption = "Replay";
+inline constexpr const char* Caption = QT_TRANSLATE_NOOP("Calvetra", "Replay");
 inline constexpr const char* KnightFrame = CommonTexts::KnightFrame;
 inline constexpr const char* MoveLabel = CommonTexts::MoveLabel;
 inline constexpr const char* PositionLabel = CommonTexts::PositionLabel;
 inline constexpr const char* ControlsFrame = CommonTexts::ControlsFrame;
-inline constexpr const char* RestartButton = "&Restart";
-inline constexpr const char* FinishButton = "&Finish";
-inline constexpr const char* PauseButton = "P&ause";
-inline constexpr const char* StartButton = "St&art";
-inline constexpr const char* AdvanceButton = "&Advance";
+inline constexpr const char* RestartButton = QT_TRANSLATE_NOOP("Calvetra", "&Restart");
+inline constexpr const char* FinishButton = QT_TRANSLATE_NOOP("Calvetra", "&Finish");
+inline constexpr const char* PauseButton = QT_TRANSLATE_NOOP("Calvetra", "P&ause");
+inline constexpr const char* StartButton = QT_TRANSLATE_NOOP("Calvetra", "St&art");
+inline constexpr const char* AdvanceButton = QT_TRANSLATE_NOOP("Calvetra", "&Advance");
 inline constexpr const char* CloseButton = CommonTexts::CloseButton;
-inline constexpr const char* AdvancementFrame = " Advancement: ";
-inline constexpr const char* AutomaticOption = "A&utomatic";
-inline constexpr const char* ManualOption = "&Manual";
-inline constexpr const char* SpeedLabel = "Speed:";
-inline constexpr const char* SeekLabel = "Seek:";
-inline constexpr const char* SecondsSuffix = " sec.";
-inline constexpr const char* EndReplayTitle = "End Replay";
-inline constexpr const char* EndReplayText = "Would you like to skip to the end?";
+inline constexpr const char* AdvancementFrame = QT_TRANSLATE_NOOP("Calvetra", " Advancement: ");
+inline constexpr const char* AutomaticOption = QT_TRANSLATE_NOOP("Calvetra", "A&utomatic");
+inline constexpr const char* ManualOption = QT_TRANSLATE_NOOP("Calvetra", "&Manual");
+inline constexpr const char* SpeedLabel = QT_TRANSLATE_NOOP("Calvetra", "Speed:");
+inline constexpr const char* SeekLabel = QT_TRANSLATE_NOOP("Calvetra", "Seek:");
+//: After the replay's delay, a number such as "1.5": "1.5 sec.".
+inline constexpr const char* SecondsSuffix = QT_TRANSLATE_NOOP("Calvetra", " sec.");
+inline constexpr const char* EndReplayTitle = QT_TRANSLATE_NOOP("Calvetra", "End Replay");
+inline constexpr const char* EndReplayText =
+    QT_TRANSLATE_NOOP("Calvetra", "Would you like to skip to the end?");
 } // namespace ReplayTexts
 
 class frmReplay : public QDialog {

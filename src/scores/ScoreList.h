@@ -16,8 +16,10 @@ struct IniWrite;
 // The score file and its vocabulary; every key is one of the words, a blank and the rank.
 namespace ScoreFile {
 inline constexpr const char* FileName = "Scores.dat";
-inline constexpr const char* HighSection = "High Scores";
-inline constexpr const char* LowSection = "Low Scores";
+// The section names are also the lists' window titles; the file always holds them in English,
+// the window shows them translated.
+inline constexpr const char* HighSection = QT_TRANSLATE_NOOP("Calvetra", "High Scores");
+inline constexpr const char* LowSection = QT_TRANSLATE_NOOP("Calvetra", "Low Scores");
 inline constexpr const char* NameWord = "Name";
 inline constexpr const char* MovesWord = "Moves";
 inline constexpr const char* TimeWord = "Time";

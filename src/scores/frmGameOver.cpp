@@ -13,6 +13,7 @@
 #include "decorations/frmWin.h"
 #include "platform/FormPlacement.h"
 #include "platform/PictureFile.h"
+#include "platform/QtTranslation.h"
 #include "platform/Twips.h"
 #include "platform/WindowFit.h"
 #include "scores/ScoreList.h"
@@ -29,7 +30,7 @@ constexpr int MessageWidth = 3015;
 constexpr int ButtonWidth = 1575, ButtonHeight = 405;
 constexpr int IconPixels = 32;
 // What a screen reader calls the picture beside the message.
-constexpr const char* IconName = "Game over";
+constexpr const char* IconName = QT_TRANSLATE_NOOP("Calvetra", "Game over");
 
 // The message: as wide as its room in the design, wrapped onto the lines it needs there, and
 // wider only for a word that would not fit.
@@ -67,12 +68,12 @@ frmGameOver::frmGameOver(GameState& G, QWidget* Main) : QDialog(Main), Game(G), 
     auto Px = [&](int Twips) { return TwipsToPixels(Twips, TX); };
     auto Py = [&](int Twips) { return TwipsToPixels(Twips, TY); };
 
-    setWindowTitle(CaptionText);
+    setWindowTitle(Tr(CaptionText));
 
     // The buttons come first: the action button is first in the tab order and has the focus.
-    cmdScoresReplay = new QPushButton(GameTexts::SubmitCaption, this);
+    cmdScoresReplay = new QPushButton(Tr(GameTexts::SubmitCaption), this);
     cmdScoresReplay->setDefault(true);
-    cmdUndo = new QPushButton(UndoCaption, this);
+    cmdUndo = new QPushButton(Tr(UndoCaption), this);
     setTabOrder(cmdScoresReplay, cmdUndo);
     connect(cmdScoresReplay, &QPushButton::clicked, this, [this] { cmdScoresReplay_Click(); });
     connect(cmdUndo, &QPushButton::clicked, this, [this] { cmdUndo_Click(); });
@@ -80,7 +81,7 @@ frmGameOver::frmGameOver(GameState& G, QWidget* Main) : QDialog(Main), Game(G), 
     imgIcon = new QLabel(this);
     imgIcon->setFixedSize(IconPixels, IconPixels);
     imgIcon->setScaledContents(true);
-    imgIcon->setAccessibleName(QString::fromUtf8(IconName));
+    imgIcon->setAccessibleName(Tr(IconName));
     const QPixmap Icon = LoadPixmapFile(JoinPath(CurrentFileLocations().DataFolder, IconFileName));
     if (!Icon.isNull()) imgIcon->setPixmap(Icon);
 
@@ -121,7 +122,7 @@ void frmGameOver::SendScores(int16_t TotalFilled, int32_t GameTime) {
 void frmGameOver::cmdScoresReplay_Click() {
     if (Chosen) return;
     Chosen = true;
-    if (cmdScoresReplay->text() != QLatin1String(GameTexts::SubmitCaption)) {
+    if (cmdScoresReplay->text() != Tr(GameTexts::SubmitCaption)) {
         Next = FollowUp::Replay;
         done(QDialog::Accepted);
         return;

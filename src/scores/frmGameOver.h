@@ -17,8 +17,8 @@ class frmScores;
 class frmGameOver : public QDialog {
     Q_OBJECT
 public:
-    static constexpr const char* CaptionText = "Game Over...";
-    static constexpr const char* UndoCaption = "&Undo Last Move";
+    static constexpr const char* CaptionText = QT_TRANSLATE_NOOP("Calvetra", "Game Over...");
+    static constexpr const char* UndoCaption = QT_TRANSLATE_NOOP("Calvetra", "&Undo Last Move");
     static constexpr const char* IconFileName = "GameOver.png";
 
     // Loads the dialog, centred over Main (when given).

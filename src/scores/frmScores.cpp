@@ -27,6 +27,7 @@
 #include "platform/FormPlacement.h"
 #include "platform/PictureFile.h"
 #include "platform/QtColour.h"
+#include "platform/QtTranslation.h"
 #include "platform/Twips.h"
 #include "platform/WindowFit.h"
 #include "shared/ErrorCodes.h"
@@ -68,11 +69,11 @@ constexpr int32_t NewEntryColour = 255; // RGB 255, 0, 0
 
 const char* const ListFontName = "Arial";
 // What a screen reader calls the controls that show no text of their own.
-constexpr const char* CornerPictureName = "Scores picture";
-constexpr const char* NameBoxName = "Your name";
+constexpr const char* CornerPictureName = QT_TRANSLATE_NOOP("Calvetra", "Scores picture");
+constexpr const char* NameBoxName = QT_TRANSLATE_NOOP("Calvetra", "Your name");
 // The list's own name; the window's title says which list it is (named "Low Scores" too, the
 // list had the title spoken a second time as the focus entered the name box).
-constexpr const char* ListName = "Score list";
+constexpr const char* ListName = QT_TRANSLATE_NOOP("Calvetra", "Score list");
 constexpr double TitleFontSize = 11.25;
 constexpr double RowFontSize = 9.75;
 constexpr double NoScoresFontSize = 12;
@@ -230,7 +231,7 @@ frmScores::frmScores(GameState& G, QWidget* Main) : QDialog(Main), Game(G), Main
     auto Px = [&](int Twips) { return TwipsToPixels(Twips, TX); };
     auto Py = [&](int Twips) { return TwipsToPixels(Twips, TY); };
 
-    setWindowTitle(ScoreFile::HighSection);
+    setWindowTitle(Tr(ScoreFile::HighSection));
 
     static const bool ListReadable = [] {
         QAccessible::installFactory(ScoresListFactory);
@@ -281,7 +282,7 @@ frmScores::frmScores(GameState& G, QWidget* Main) : QDialog(Main), Game(G), Main
 
     auto MakeTitle = [&](const char* Text, int Left, int Width) {
         QLabel* Label = new ScoresLabel(picBackground, [this] { FixText(-1); });
-        Label->setText(Text);
+        Label->setText(Tr(Text));
         Label->setFont(ListFont(TitleFontSize));
         Label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         SetTextColour(Label);
@@ -310,7 +311,7 @@ frmScores::frmScores(GameState& G, QWidget* Main) : QDialog(Main), Game(G), Main
         lblTimes[I] = MakeCell(TimesLeft, TimesWidth, Qt::AlignHCenter);
     }
 
-    lblNoScoresYet = new QLabel(NoScoresYetText, picBackground);
+    lblNoScoresYet = new QLabel(Tr(NoScoresYetText), picBackground);
     lblNoScoresYet->setAttribute(Qt::WA_TransparentForMouseEvents);
     lblNoScoresYet->setFont(ListFont(NoScoresFontSize));
     lblNoScoresYet->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -324,7 +325,7 @@ frmScores::frmScores(GameState& G, QWidget* Main) : QDialog(Main), Game(G), Main
 
     txtHighScore = new ScoresNameBox(picBackground, *this);
     txtHighScore->setFont(RowFont);
-    txtHighScore->setText(EnterNameText);
+    txtHighScore->setText(Tr(EnterNameText));
     PlaceInner(txtHighScore, NameBoxLeft, RowTop, NameBoxWidth, NameBoxHeight);
     txtHighScore->hide();
     connect(txtHighScore, &QLineEdit::textChanged, this, [this] { txtHighScore_Change(); });
@@ -333,7 +334,7 @@ frmScores::frmScores(GameState& G, QWidget* Main) : QDialog(Main), Game(G), Main
     auto* ButtonRow = new QWidget(this);
     ButtonRow->setMinimumWidth(Px(BackgroundWidth));
     auto MakeButton = [&](const char* Caption) {
-        auto* Button = new QPushButton(Caption, ButtonRow);
+        auto* Button = new QPushButton(Tr(Caption), ButtonRow);
         Button->setMinimumSize(Px(ButtonWidth), Py(ButtonHeight));
         Button->installEventFilter(this);
         return Button;
@@ -361,9 +362,9 @@ frmScores::frmScores(GameState& G, QWidget* Main) : QDialog(Main), Game(G), Main
     DesignGrid(this, QSize(Px(ClientWidth), Py(ClientHeight)))->addLayout(Contents, 0, 0);
     KeepTitleWhole(this);
 
-    picBackground->setAccessibleName(QString::fromUtf8(ListName));
-    imgBackgroundCorner->setAccessibleName(QString::fromUtf8(CornerPictureName));
-    txtHighScore->setAccessibleName(QString::fromUtf8(NameBoxName));
+    picBackground->setAccessibleName(Tr(ListName));
+    imgBackgroundCorner->setAccessibleName(Tr(CornerPictureName));
+    txtHighScore->setAccessibleName(Tr(NameBoxName));
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     connect(cmdReplay, &QPushButton::clicked, this, [this] { cmdReplay_Click(); });
     connect(cmdNewGame, &QPushButton::clicked, this, [this] { cmdNewGame_Click(); });
@@ -385,7 +386,7 @@ void frmScores::LoadHigh() { Load(ScoreFile::HighSection); }
 void frmScores::LoadLow() { Load(ScoreFile::LowSection); }
 
 void frmScores::Load(const char* Section) {
-    setWindowTitle(Section);
+    setWindowTitle(Tr(Section));
     const ScoreListRead Read = ReadScoreList(ScoreIniFile, ScoreFilePathName, Section);
     ShownRows = Read.Rows;
     ShowRows();
@@ -438,7 +439,7 @@ void frmScores::SendScore(int16_t TotalFilled, int32_t TotalTime, bool HighScore
     }
     EntryPending = true;
     SentGame = {TotalFilled, TotalTime, HighScore, {}};
-    txtHighScore->setText(EnterNameText);
+    txtHighScore->setText(Tr(EnterNameText));
     lblNoScoresYet->hide();
 
     // The box's text lines up with the row's text: it sits higher by half the background's
@@ -466,7 +467,7 @@ void frmScores::SendScore(int16_t TotalFilled, int32_t TotalTime, bool HighScore
 
 void frmScores::SpeakNewScore() {
     if (!EntryPending || NameRow < 0) return;
-    Announce(QString::fromUtf8(NewScoreSpoken)
+    Announce(Tr(NewScoreSpoken)
                  .arg(NameRow + 1)
                  .arg(SentGame.TotalFilled)
                  .arg(QString::fromStdString(GameState::TimeString(SentGame.TotalTime))),
@@ -516,7 +517,7 @@ static bool NameMissing(const QString& Text) {
     QString Bare = Text;
     while (Bare.startsWith(u' ')) Bare.remove(0, 1);
     while (Bare.endsWith(u' ')) Bare.chop(1);
-    return Bare.isEmpty() || Text == QLatin1String(frmScores::EnterNameText);
+    return Bare.isEmpty() || Text == Tr(frmScores::EnterNameText);
 }
 
 void frmScores::HideNameBox() {
@@ -530,7 +531,8 @@ bool frmScores::ValidateName() {
     const QString Text = txtHighScore->text();
     if (NameMissing(Text)) {
         Validating = true;
-        Game.Plat().MsgBox(NameMissingText, NameMissingTitle, MsgButtons::OK, MsgIcon::Exclamation);
+        Game.Plat().MsgBox(Translated(NameMissingText), Translated(NameMissingTitle),
+                           MsgButtons::OK, MsgIcon::Exclamation);
         Validating = false;
         if (NameBoxShown()) {
             txtHighScore->setFocus(Qt::OtherFocusReason);
@@ -599,14 +601,14 @@ bool frmScores::Form_QueryUnload() {
         ErrorInfo Error;
         if (!SaveScore(ScoreIniFile, ScoreFilePathName, EntryToStore(), &Error))
             Game.Plat().MsgBox(FileFailureText(ScoreNotSavedSentence, ScoreFilePathName, Error),
-                               std::string(SorryTitle), MsgButtons::OK, MsgIcon::Exclamation);
+                               Translated(SorryTitle), MsgButtons::OK, MsgIcon::Exclamation);
     }
     return true;
 }
 
 ScoreEntry frmScores::EntryToStore() const {
     ScoreEntry Entry = SentGame;
-    Entry.HighScore = windowTitle() == QLatin1String(ScoreFile::HighSection);
+    Entry.HighScore = windowTitle() == Tr(ScoreFile::HighSection);
     Entry.Name = ShownRows[NameRow].Name;
     return Entry;
 }

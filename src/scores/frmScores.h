@@ -23,21 +23,24 @@ class QPushButton;
 class frmScores : public QDialog {
     Q_OBJECT
 public:
-    static constexpr const char* NamesTitleText = "Names";
-    static constexpr const char* MovesTitleText = "Moves";
-    static constexpr const char* TimesTitleText = "Times";
-    static constexpr const char* NoScoresYetText = "No Scores Yet";
-    static constexpr const char* EnterNameText = "Enter Your Name";
-    static constexpr const char* NameMissingText = "Please enter your name.";
-    static constexpr const char* NameMissingTitle = "Aren't you forgetting something?";
+    static constexpr const char* NamesTitleText = QT_TRANSLATE_NOOP("Calvetra", "Names");
+    static constexpr const char* MovesTitleText = QT_TRANSLATE_NOOP("Calvetra", "Moves");
+    static constexpr const char* TimesTitleText = QT_TRANSLATE_NOOP("Calvetra", "Times");
+    static constexpr const char* NoScoresYetText = QT_TRANSLATE_NOOP("Calvetra", "No Scores Yet");
+    static constexpr const char* EnterNameText = QT_TRANSLATE_NOOP("Calvetra", "Enter Your Name");
+    static constexpr const char* NameMissingText =
+        QT_TRANSLATE_NOOP("Calvetra", "Please enter your name.");
+    static constexpr const char* NameMissingTitle =
+        QT_TRANSLATE_NOOP("Calvetra", "Aren't you forgetting something?");
     // Spoken when the name box gets the focus: the new score's rank, moves and time.
-    static constexpr const char* NewScoreSpoken = "Rank %1: %2 moves in %3";
+    static constexpr const char* NewScoreSpoken =
+        QT_TRANSLATE_NOOP("Calvetra", "Rank %1: %2 moves in %3");
     static constexpr const char* CloseCaption = CommonTexts::CloseButton;
-    static constexpr const char* ReplayCaption = "&View Replay";
-    static constexpr const char* NewGameCaption = "&New Game";
+    static constexpr const char* ReplayCaption = QT_TRANSLATE_NOOP("Calvetra", "&View Replay");
+    static constexpr const char* NewGameCaption = QT_TRANSLATE_NOOP("Calvetra", "&New Game");
     // The score file could not be written when the window closed; "%1" is its name.
-    static constexpr const char* ScoreNotSavedSentence =
-        "Your score was not saved to \"%1\" due to the following error:";
+    static constexpr const char* ScoreNotSavedSentence = QT_TRANSLATE_NOOP(
+        "Calvetra", "Your score was not saved to \"%1\" due to the following error:");
 
     // What the player chose besides closing; the caller runs it once the window has closed.
     enum class FollowUp { None, NewGame, Replay };

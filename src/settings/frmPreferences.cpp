@@ -23,6 +23,7 @@
 #include "platform/FormPlacement.h"
 #include "platform/KeyCodes.h"
 #include "platform/KeyboardReach.h"
+#include "platform/QtTranslation.h"
 #include "platform/SafeWrite.h"
 #include "platform/Twips.h"
 #include "platform/WindowFit.h"
@@ -51,41 +52,50 @@ constexpr int CloseWidth = 1215, CloseHeight = 405;
 constexpr int RowGap = 180;
 
 // ---- texts ----
-constexpr const char* PositionFrameCaption = " Starting Position: ";
-constexpr const char* ChessboardFrameCaption = " Chessboard: ";
-constexpr const char* HighlightFrameCaption = " Highlight: ";
-constexpr const char* ProgramFrameCaption = " Program: ";
-constexpr const char* PositionCaptions[3] = {"&Above Position", "&Chosen Positon",
-                                             "&Random Positon"};
-constexpr const char* HighlightCaptions[3] = {"&None", "Cursor &Position", "Valid &Moves Only"};
-constexpr const char* UseImagesCaption = "Use &Images";
-constexpr const char* DefaultConfigurationCaption = "Defa&ult Configuration";
-constexpr const char* ClearScoresCaption = "Clear &Score Lists";
-constexpr const char* OKCaption = "OK";
-constexpr const char* CancelCaption = "Cancel";
-constexpr const char* SystemColorsCaption = "System Colors";
-constexpr const char* ImageOptionsCaption = "Image Options";
-constexpr const char* FrameWidthEntryCaption = "Frame &Width...";
-constexpr const char* BordersCaption = "&Borders";
-constexpr const char* MiniBoardName = "Starting square board";
-constexpr const char* MenuCancelCaption = "&Cancel";
-constexpr const char* StretchCaption = "&Stretch Images";
-constexpr const char* CentreCaption = "C&enter Images";
-constexpr const char* FrameWidthPromptFirst = "Enter the frame width (in pixels).";
-constexpr const char* FrameWidthPromptRange = "Valid numbers are between 0 and";
-constexpr const char* FrameWidthPromptDefault = "The default value is";
+constexpr const char* PositionFrameCaption = QT_TRANSLATE_NOOP("Calvetra", " Starting Position: ");
+constexpr const char* ChessboardFrameCaption = QT_TRANSLATE_NOOP("Calvetra", " Chessboard: ");
+constexpr const char* HighlightFrameCaption = QT_TRANSLATE_NOOP("Calvetra", " Highlight: ");
+constexpr const char* ProgramFrameCaption = QT_TRANSLATE_NOOP("Calvetra", " Program: ");
+constexpr const char* PositionCaptions[3] = {QT_TRANSLATE_NOOP("Calvetra", "&Above Position"),
+                                             QT_TRANSLATE_NOOP("Calvetra", "&Chosen Positon"),
+                                             QT_TRANSLATE_NOOP("Calvetra", "&Random Positon")};
+constexpr const char* HighlightCaptions[3] = {QT_TRANSLATE_NOOP("Calvetra", "&None"),
+                                              QT_TRANSLATE_NOOP("Calvetra", "Cursor &Position"),
+                                              QT_TRANSLATE_NOOP("Calvetra", "Valid &Moves Only")};
+constexpr const char* UseImagesCaption = QT_TRANSLATE_NOOP("Calvetra", "Use &Images");
+constexpr const char* DefaultConfigurationCaption =
+    QT_TRANSLATE_NOOP("Calvetra", "Defa&ult Configuration");
+constexpr const char* ClearScoresCaption = QT_TRANSLATE_NOOP("Calvetra", "Clear &Score Lists");
+constexpr const char* OKCaption = QT_TRANSLATE_NOOP("Calvetra", "OK");
+constexpr const char* CancelCaption = QT_TRANSLATE_NOOP("Calvetra", "Cancel");
+constexpr const char* SystemColorsCaption = QT_TRANSLATE_NOOP("Calvetra", "System Colors");
+constexpr const char* ImageOptionsCaption = QT_TRANSLATE_NOOP("Calvetra", "Image Options");
+constexpr const char* FrameWidthEntryCaption = QT_TRANSLATE_NOOP("Calvetra", "Frame &Width...");
+constexpr const char* BordersCaption = QT_TRANSLATE_NOOP("Calvetra", "&Borders");
+constexpr const char* MiniBoardName = QT_TRANSLATE_NOOP("Calvetra", "Starting square board");
+constexpr const char* MenuCancelCaption = QT_TRANSLATE_NOOP("Calvetra", "&Cancel");
+constexpr const char* StretchCaption = QT_TRANSLATE_NOOP("Calvetra", "&Stretch Images");
+constexpr const char* CentreCaption = QT_TRANSLATE_NOOP("Calvetra", "C&enter Images");
+constexpr const char* FrameWidthPromptFirst =
+    QT_TRANSLATE_NOOP("Calvetra", "Enter the frame width (in pixels).");
+//: Followed by a blank, the largest width and a full stop.
+constexpr const char* FrameWidthPromptRange =
+    QT_TRANSLATE_NOOP("Calvetra", "Valid numbers are between 0 and");
+//: Followed by a blank, the default width and a full stop.
+constexpr const char* FrameWidthPromptDefault =
+    QT_TRANSLATE_NOOP("Calvetra", "The default value is");
 // clang-format off
 // A colour button as a screen reader speaks it: "%1: %2", the caption and the colour, which is
 // a system colour's name or its three parts.
-constexpr const char* ButtonColourSpoken = "%1: %2";
-constexpr const char* ColourPartsSpoken = "red %1, green %2, blue %3";
+constexpr const char* ButtonColourSpoken = QT_TRANSLATE_NOOP("Calvetra", "%1: %2");
+constexpr const char* ColourPartsSpoken = QT_TRANSLATE_NOOP("Calvetra", "red %1, green %2, blue %3");
 constexpr const char* SystemColorNames[25] = {
-    "Scroll Bar", "Desktop", "Active Window Title Bar", "Inactive Window Title Bar ",
-    "Menu Bar ", "Window Background", "Window Frame ", "Menu Text ", "Window Text ",
-    "Title Bar Text ", "Active Window Border ", "Inactive Window Border ",
-    "Application Background ", "Highlight ", "Highlight Text ", "3-D Face ", "3-D Shadow ",
-    "Disabled Text ", "Button Text ", "Inactive Window Title Bar Text ", "3-D Highlight ",
-    "3-D Dark Shadow ", "3-D Light Shadow", "ToolTip Text ", "ToolTip Background "};
+    QT_TRANSLATE_NOOP("Calvetra", "Scroll Bar"), QT_TRANSLATE_NOOP("Calvetra", "Desktop"), QT_TRANSLATE_NOOP("Calvetra", "Active Window Title Bar"), QT_TRANSLATE_NOOP("Calvetra", "Inactive Window Title Bar "),
+    QT_TRANSLATE_NOOP("Calvetra", "Menu Bar "), QT_TRANSLATE_NOOP("Calvetra", "Window Background"), QT_TRANSLATE_NOOP("Calvetra", "Window Frame "), QT_TRANSLATE_NOOP("Calvetra", "Menu Text "), QT_TRANSLATE_NOOP("Calvetra", "Window Text "),
+    QT_TRANSLATE_NOOP("Calvetra", "Title Bar Text "), QT_TRANSLATE_NOOP("Calvetra", "Active Window Border "), QT_TRANSLATE_NOOP("Calvetra", "Inactive Window Border "),
+    QT_TRANSLATE_NOOP("Calvetra", "Application Background "), QT_TRANSLATE_NOOP("Calvetra", "Highlight "), QT_TRANSLATE_NOOP("Calvetra", "Highlight Text "), QT_TRANSLATE_NOOP("Calvetra", "3-D Face "), QT_TRANSLATE_NOOP("Calvetra", "3-D Shadow "),
+    QT_TRANSLATE_NOOP("Calvetra", "Disabled Text "), QT_TRANSLATE_NOOP("Calvetra", "Button Text "), QT_TRANSLATE_NOOP("Calvetra", "Inactive Window Title Bar Text "), QT_TRANSLATE_NOOP("Calvetra", "3-D Highlight "),
+    QT_TRANSLATE_NOOP("Calvetra", "3-D Dark Shadow "), QT_TRANSLATE_NOOP("Calvetra", "3-D Light Shadow"), QT_TRANSLATE_NOOP("Calvetra", "ToolTip Text "), QT_TRANSLATE_NOOP("Calvetra", "ToolTip Background ")};
 // clang-format on
 constexpr int SystemColorCount = 25;
 constexpr int LargestFrameWidth = 1500, DefaultFrameWidth = 240;
@@ -101,12 +111,12 @@ struct AppearanceEntry {
 };
 // clang-format off
 const AppearanceEntry Appearance[AppearanceButtons] = {
-    {&GlobalsModule::LightColor, &GlobalsModule::LightImage, "&Light Color...", "&Light Image...", true},
-    {&GlobalsModule::DarkColor, &GlobalsModule::DarkImage, "&Dark Color...", "&Dark Image...", true},
-    {&GlobalsModule::VisitedColor, &GlobalsModule::VisitedImage, "&Visited Color...", "&Visited Image...", false},
-    {&GlobalsModule::KnightColor, &GlobalsModule::KnightImage, "&Knight Color...", "&Knight Image...", true},
-    {&GlobalsModule::HighlightColor, &GlobalsModule::HighlightImage, "&Highlight Color...", "&Highlight Image...", false},
-    {&GlobalsModule::ChessboardBackgroundColor, &GlobalsModule::ChessboardBackgroundImage, "&Frame Color...", "&Frame Image...", true},
+    {&GlobalsModule::LightColor, &GlobalsModule::LightImage, QT_TRANSLATE_NOOP("Calvetra", "&Light Color..."), QT_TRANSLATE_NOOP("Calvetra", "&Light Image..."), true},
+    {&GlobalsModule::DarkColor, &GlobalsModule::DarkImage, QT_TRANSLATE_NOOP("Calvetra", "&Dark Color..."), QT_TRANSLATE_NOOP("Calvetra", "&Dark Image..."), true},
+    {&GlobalsModule::VisitedColor, &GlobalsModule::VisitedImage, QT_TRANSLATE_NOOP("Calvetra", "&Visited Color..."), QT_TRANSLATE_NOOP("Calvetra", "&Visited Image..."), false},
+    {&GlobalsModule::KnightColor, &GlobalsModule::KnightImage, QT_TRANSLATE_NOOP("Calvetra", "&Knight Color..."), QT_TRANSLATE_NOOP("Calvetra", "&Knight Image..."), true},
+    {&GlobalsModule::HighlightColor, &GlobalsModule::HighlightImage, QT_TRANSLATE_NOOP("Calvetra", "&Highlight Color..."), QT_TRANSLATE_NOOP("Calvetra", "&Highlight Image..."), false},
+    {&GlobalsModule::ChessboardBackgroundColor, &GlobalsModule::ChessboardBackgroundImage, QT_TRANSLATE_NOOP("Calvetra", "&Frame Color..."), QT_TRANSLATE_NOOP("Calvetra", "&Frame Image..."), true},
 };
 // clang-format on
 
@@ -120,7 +130,7 @@ int ShiftState(Qt::KeyboardModifiers Modifiers) {
 frmPreferences::frmPreferences(GameState& G, MainWindowLink& Link, QWidget* Main)
     : QDialog(Main), Game(G), Link(Link), MainWindow(Main) {
     SetDialogFrame(this);
-    setWindowTitle(CaptionText);
+    setWindowTitle(Tr(CaptionText));
     BuildControls();
     BuildMenus();
     PopupMenu = [this](QMenu* Menu, QPoint At) { Menu->exec(mapToGlobal(At)); };
@@ -141,7 +151,7 @@ int frmPreferences::TwipsY(int Twips) const {
 void frmPreferences::BuildControls() {
     // A frame with its caption and the inner panel that carries its controls.
     auto MakeFrame = [this](const char* Caption, QWidget*& Panel) {
-        auto* Frame = new QGroupBox(Caption, this);
+        auto* Frame = new QGroupBox(Tr(Caption), this);
         Panel = new QWidget(Frame);
         auto* Holder = new QVBoxLayout(Frame);
         Holder->addWidget(Panel);
@@ -160,7 +170,7 @@ void frmPreferences::BuildControls() {
     Platform& P = Game.Plat();
     // The mini board: square 0 is part of the design; the other 63 are created by Form_Load.
     picBoard = new QWidget(fraxpPosition);
-    picBoard->setAccessibleName(QString::fromUtf8(MiniBoardName));
+    picBoard->setAccessibleName(Tr(MiniBoardName));
     picBoard->setFixedSize(8 * TwipsX(GridSquare), 8 * TwipsY(GridSquare));
     BoardLayout = new QGridLayout(picBoard);
     BoardLayout->setContentsMargins(0, 0, 0, 0);
@@ -175,9 +185,9 @@ void frmPreferences::BuildControls() {
     PositionColumn->addWidget(picBoard, 0, Qt::AlignLeft);
     PositionColumn->addStretch(1);
     for (int I = 0; I < 3; ++I) {
-        optPosition[I] = new QRadioButton(PositionCaptions[I], fraxpPosition);
+        optPosition[I] = new QRadioButton(Tr(PositionCaptions[I]), fraxpPosition);
         PositionColumn->addWidget(optPosition[I]);
-        optHighlight[I] = new QRadioButton(HighlightCaptions[I], fraxpHighlight);
+        optHighlight[I] = new QRadioButton(Tr(HighlightCaptions[I]), fraxpHighlight);
     }
 
     auto* ChessboardGrid = new QGridLayout(fraxpChessboard);
@@ -196,11 +206,11 @@ void frmPreferences::BuildControls() {
         picAppearance[B] = new SwatchBox(P, Panel);
         picAppearance[B]->setFixedSize(TwipsX(SwatchSize), TwipsY(SwatchSize));
         picAppearance[B]->FillWithImage();
-        cmdAppearance[B] = new QPushButton(Appearance[B].PictureCaption, Panel);
+        cmdAppearance[B] = new QPushButton(Tr(Appearance[B].PictureCaption), Panel);
         AtLeast(cmdAppearance[B], ButtonWidth, ButtonHeight);
         // As wide for a colour as for a picture: switching keeps the dialog as it is.
         const int PictureWidth = cmdAppearance[B]->sizeHint().width();
-        cmdAppearance[B]->setText(Appearance[B].ColourCaption);
+        cmdAppearance[B]->setText(Tr(Appearance[B].ColourCaption));
         cmdAppearance[B]->setMinimumWidth(
             std::max({TwipsX(ButtonWidth), PictureWidth, cmdAppearance[B]->sizeHint().width()}));
         Grid->addWidget(picAppearance[B], Row, 0);
@@ -212,13 +222,13 @@ void frmPreferences::BuildControls() {
     auto* Separator = new QFrame(fraxpChessboard);
     Separator->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     ChessboardGrid->addWidget(Separator, 5, 0, 1, 2);
-    chkUseImages = new QCheckBox(UseImagesCaption, fraxpChessboard);
+    chkUseImages = new QCheckBox(Tr(UseImagesCaption), fraxpChessboard);
     ChessboardGrid->addWidget(chkUseImages, 6, 0, 1, 2);
     ChessboardGrid->setRowStretch(7, 1);
     connect(chkUseImages, &QCheckBox::clicked, this, [this] { chkUseImages_Click(); });
 
-    cmdDefaultConfiguration = new QPushButton(DefaultConfigurationCaption, fraxpProgram);
-    cmdClearScores = new QPushButton(ClearScoresCaption, fraxpProgram);
+    cmdDefaultConfiguration = new QPushButton(Tr(DefaultConfigurationCaption), fraxpProgram);
+    cmdClearScores = new QPushButton(Tr(ClearScoresCaption), fraxpProgram);
     auto* ProgramColumn = new QVBoxLayout(fraxpProgram);
     ProgramColumn->setContentsMargins(0, 0, 0, 0);
     ProgramColumn->setSpacing(Gap);
@@ -231,9 +241,9 @@ void frmPreferences::BuildControls() {
             [this] { cmdDefaultConfiguration_Click(); });
     connect(cmdClearScores, &QPushButton::clicked, this, [this] { cmdClearScores_Click(); });
 
-    cmdOK = new QPushButton(OKCaption, this);
+    cmdOK = new QPushButton(Tr(OKCaption), this);
     cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(CancelCaption, this);
+    cmdCancel = new QPushButton(Tr(CancelCaption), this);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
@@ -273,12 +283,12 @@ void frmPreferences::BuildMenus() {
     // only while the menu is open for the frame button.
     auto AddTail = [this](QMenu* Menu, std::map<int, QAction*>& Entries, auto Handler) {
         Entries[EntryFrameSeparator] = Menu->addSeparator();
-        Entries[EntryFrameWidth] = Menu->addAction(FrameWidthEntryCaption);
+        Entries[EntryFrameWidth] = Menu->addAction(Tr(FrameWidthEntryCaption));
         Entries[50] = Menu->addSeparator();
-        Entries[EntryBorders] = Menu->addAction(BordersCaption);
+        Entries[EntryBorders] = Menu->addAction(Tr(BordersCaption));
         Entries[EntryBorders]->setCheckable(true);
         Entries[100] = Menu->addSeparator();
-        Entries[101] = Menu->addAction(MenuCancelCaption);
+        Entries[101] = Menu->addAction(Tr(MenuCancelCaption));
         Entries[EntryFrameSeparator]->setVisible(false);
         Entries[EntryFrameWidth]->setVisible(false);
         for (auto& [Index, Action] : Entries) {
@@ -286,14 +296,14 @@ void frmPreferences::BuildMenus() {
             connect(Action, &QAction::triggered, this, [this, Handler, I] { (this->*Handler)(I); });
         }
     };
-    mnuSystemColors = new QMenu(SystemColorsCaption, this);
+    mnuSystemColors = new QMenu(Tr(SystemColorsCaption), this);
     for (int I = 0; I < SystemColorCount; ++I)
-        mnuSystemColorsEntry[I] = mnuSystemColors->addAction(SystemColorNames[I]);
+        mnuSystemColorsEntry[I] = mnuSystemColors->addAction(Tr(SystemColorNames[I]));
     AddTail(mnuSystemColors, mnuSystemColorsEntry, &frmPreferences::mnuSystemColorsEntry_Click);
 
-    mnuImageOptions = new QMenu(ImageOptionsCaption, this);
-    mnuImageOptionsEntry[EntryStretch] = mnuImageOptions->addAction(StretchCaption);
-    mnuImageOptionsEntry[EntryCentre] = mnuImageOptions->addAction(CentreCaption);
+    mnuImageOptions = new QMenu(Tr(ImageOptionsCaption), this);
+    mnuImageOptionsEntry[EntryStretch] = mnuImageOptions->addAction(Tr(StretchCaption));
+    mnuImageOptionsEntry[EntryCentre] = mnuImageOptions->addAction(Tr(CentreCaption));
     mnuImageOptionsEntry[EntryStretch]->setCheckable(true);
     mnuImageOptionsEntry[EntryCentre]->setCheckable(true);
     AddTail(mnuImageOptions, mnuImageOptionsEntry, &frmPreferences::mnuImageOptionsEntry_Click);
@@ -380,7 +390,7 @@ void frmPreferences::cmdOK_Click() {
     if (!WritePreferencesSettings(IniFile, Globals.IniFilePathName, &Error))
         Game.Plat().MsgBox(
             FileFailureText(CommonTexts::SettingsNotSavedSentence, Globals.IniFilePathName, Error),
-            std::string(SorryTitle), MsgButtons::OK, MsgIcon::Exclamation);
+            Translated(SorryTitle), MsgButtons::OK, MsgIcon::Exclamation);
 
     Link.ApplyAppearance();
     accept();
@@ -398,8 +408,8 @@ void frmPreferences::done(int Result) {
 }
 
 void frmPreferences::cmdDefaultConfiguration_Click() {
-    if (Game.Plat().MsgBox(DefaultConfigurationQuestion, QuestionTitle, MsgButtons::YesNo,
-                           MsgIcon::Question, true) != MsgResult::Yes)
+    if (Game.Plat().MsgBox(Translated(DefaultConfigurationQuestion), QuestionTitle,
+                           MsgButtons::YesNo, MsgIcon::Question, true) != MsgResult::Yes)
         return;
     // With no file there is nothing to delete; the defaults load all the same. A settings file
     // that is a link loses the file it names, as a save writes through to it; the link stays.
@@ -409,8 +419,8 @@ void frmPreferences::cmdDefaultConfiguration_Click() {
 }
 
 void frmPreferences::cmdClearScores_Click() {
-    if (Game.Plat().MsgBox(ClearScoresQuestion, QuestionTitle, MsgButtons::YesNo, MsgIcon::Question,
-                           true) != MsgResult::Yes)
+    if (Game.Plat().MsgBox(Translated(ClearScoresQuestion), QuestionTitle, MsgButtons::YesNo,
+                           MsgIcon::Question, true) != MsgResult::Yes)
         return;
     const FileLocations Kept = CurrentFileLocations();
     QDir::setCurrent(QString::fromStdString(Kept.DataFolder));
@@ -423,8 +433,8 @@ void frmPreferences::cmdClearScores_Click() {
 void frmPreferences::SetButtonCaptions() {
     const bool Pictures = chkUseImages->isChecked();
     for (int B = 0; B < AppearanceButtons; ++B) {
-        cmdAppearance[B]->setText(Pictures ? Appearance[B].PictureCaption
-                                           : Appearance[B].ColourCaption);
+        cmdAppearance[B]->setText(
+            Tr(Pictures ? Appearance[B].PictureCaption : Appearance[B].ColourCaption));
         // A swatch is spoken as what it shows: "Light Color", "Light Image".
         const QString Spoken = SpokenCaption(cmdAppearance[B]->text());
         picAppearance[B]->setAccessibleName(Spoken);
@@ -442,14 +452,13 @@ void frmPreferences::SpeakButtonColours() {
             const uint32_t Bits = static_cast<uint32_t>(Colour);
             QString Said;
             if ((Bits & 0x80000000u) && (Bits & 0x7FFFFFFFu) < 25)
-                Said = QString::fromUtf8(SystemColorNames[Bits & 0x7FFFFFFFu]).trimmed();
+                Said = Tr(SystemColorNames[Bits & 0x7FFFFFFFu]).trimmed();
             else
-                Said = QString::fromUtf8(ColourPartsSpoken)
+                Said = Tr(ColourPartsSpoken)
                            .arg(Bits & 0xFF)
                            .arg((Bits >> 8) & 0xFF)
                            .arg((Bits >> 16) & 0xFF);
-            Name = QString::fromUtf8(ButtonColourSpoken)
-                       .arg(SpokenCaption(cmdAppearance[B]->text()), Said);
+            Name = Tr(ButtonColourSpoken).arg(SpokenCaption(cmdAppearance[B]->text()), Said);
         }
         // In picture mode the caption speaks for itself.
         if (cmdAppearance[B]->accessibleName() != Name) cmdAppearance[B]->setAccessibleName(Name);
@@ -592,13 +601,15 @@ void frmPreferences::FrameWidthInput() {
     // The width is asked in pixels and kept in twips.
     int PerPixel = Game.Plat().TwipsPerPixelY();
     if (PerPixel < 1) PerPixel = 1;
-    const std::string Prompt = std::string(FrameWidthPromptFirst) + "\r\n" + FrameWidthPromptRange +
-                               " " + std::to_string(LargestFrameWidth / PerPixel) + ".\r\n" +
-                               FrameWidthPromptDefault + " " +
+    const std::string Prompt = Translated(FrameWidthPromptFirst) + "\r\n" +
+                               Translated(FrameWidthPromptRange) + " " +
+                               std::to_string(LargestFrameWidth / PerPixel) + ".\r\n" +
+                               Translated(FrameWidthPromptDefault) + " " +
                                std::to_string(DefaultFrameWidth / PerPixel) + ".";
     const std::string Proposed = std::to_string(Globals.CornerDistance / PerPixel);
     for (;;) {
-        const std::string Answer = Game.Plat().InputBox(Prompt, FrameWidthTitle, Proposed);
+        const std::string Answer =
+            Game.Plat().InputBox(Prompt, Translated(FrameWidthTitle), Proposed);
         if (Answer.empty()) return;
         const double Twips = RoundHalfEven(ReadNumber(Answer) * PerPixel);
         if (Twips >= 0 && Twips <= LargestFrameWidth) {

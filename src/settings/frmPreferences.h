@@ -43,21 +43,22 @@ enum AppearanceButton : int16_t {
 class frmPreferences : public QDialog {
     Q_OBJECT
 public:
-    static constexpr const char* CaptionText = "Preferences";
+    static constexpr const char* CaptionText = QT_TRANSLATE_NOOP("Calvetra", "Preferences");
     static constexpr const char* QuestionTitle = CommonTexts::ProgramName;
-    static constexpr const char* DefaultConfigurationQuestion =
-        "Are you sure you want to restore the default configuration?";
+    static constexpr const char* DefaultConfigurationQuestion = QT_TRANSLATE_NOOP(
+        "Calvetra", "Are you sure you want to restore the default configuration?");
     static constexpr const char* ClearScoresQuestion =
-        "Are you sure you want to clear the score lists?";
+        QT_TRANSLATE_NOOP("Calvetra", "Are you sure you want to clear the score lists?");
     static constexpr const char* SelectedTag = "Selected";
-    static constexpr const char* ImageFilter =
+    static constexpr const char* ImageFilter = QT_TRANSLATE_NOOP(
+        "Calvetra",
         "All Readable Images|*.bmp; *.dib; *.rle; *.jpg; *.jpeg; *.gif; *.png; *.ico; *.cur|"
         "Web Images (*.jpg;*.jpeg;*.gif)|*.jpg; *.jpeg; *.gif|"
         "PNG Images (*.png)|*.png|"
         "Icons (*.ico;*.cur)|*.ico; *.cur|"
         "Windows Images (*.bmp;*.dib;*.rle)|*.bmp; *.dib; *.rle|"
-        "All Files (*.*)|*.*";
-    static constexpr const char* FrameWidthTitle = "Frame Width";
+        "All Files (*.*)|*.*");
+    static constexpr const char* FrameWidthTitle = QT_TRANSLATE_NOOP("Calvetra", "Frame Width");
 
     // Popup-menu entry numbers shared by both menus.
     static constexpr int EntryFrameSeparator = 25;

@@ -13,21 +13,22 @@ struct ErrorRow {
 };
 
 constexpr ErrorRow ErrorTable[] = {
-    {ErrorKind::InvalidArgument, 5, "Invalid procedure call or argument"},
-    {ErrorKind::Overflow, 6, "Overflow"},
-    {ErrorKind::OutOfMemory, 7, "Out of memory"},
-    {ErrorKind::SubscriptOutOfRange, 9, "Subscript out of range"},
-    {ErrorKind::BadFileName, 52, "Bad file name or number"},
-    {ErrorKind::FileNotFound, 53, "File not found"},
-    {ErrorKind::DeviceIOError, 57, "Device I/O error"},
-    {ErrorKind::FileAlreadyExists, 58, "File already exists"},
-    {ErrorKind::DiskFull, 61, "Disk full"},
-    {ErrorKind::InputPastEndOfFile, 62, "Input past end of file"},
-    {ErrorKind::TooManyFiles, 67, "Too many files"},
-    {ErrorKind::PermissionDenied, 70, "Permission denied"},
-    {ErrorKind::PathFileAccessError, 75, "Path/File access error"},
-    {ErrorKind::PathNotFound, 76, "Path not found"},
-    {ErrorKind::PrinterError, 482, "Printer error"},
+    {ErrorKind::InvalidArgument, 5,
+     QT_TRANSLATE_NOOP("Calvetra", "Invalid procedure call or argument")},
+    {ErrorKind::Overflow, 6, QT_TRANSLATE_NOOP("Calvetra", "Overflow")},
+    {ErrorKind::OutOfMemory, 7, QT_TRANSLATE_NOOP("Calvetra", "Out of memory")},
+    {ErrorKind::SubscriptOutOfRange, 9, QT_TRANSLATE_NOOP("Calvetra", "Subscript out of range")},
+    {ErrorKind::BadFileName, 52, QT_TRANSLATE_NOOP("Calvetra", "Bad file name or number")},
+    {ErrorKind::FileNotFound, 53, QT_TRANSLATE_NOOP("Calvetra", "File not found")},
+    {ErrorKind::DeviceIOError, 57, QT_TRANSLATE_NOOP("Calvetra", "Device I/O error")},
+    {ErrorKind::FileAlreadyExists, 58, QT_TRANSLATE_NOOP("Calvetra", "File already exists")},
+    {ErrorKind::DiskFull, 61, QT_TRANSLATE_NOOP("Calvetra", "Disk full")},
+    {ErrorKind::InputPastEndOfFile, 62, QT_TRANSLATE_NOOP("Calvetra", "Input past end of file")},
+    {ErrorKind::TooManyFiles, 67, QT_TRANSLATE_NOOP("Calvetra", "Too many files")},
+    {ErrorKind::PermissionDenied, 70, QT_TRANSLATE_NOOP("Calvetra", "Permission denied")},
+    {ErrorKind::PathFileAccessError, 75, QT_TRANSLATE_NOOP("Calvetra", "Path/File access error")},
+    {ErrorKind::PathNotFound, 76, QT_TRANSLATE_NOOP("Calvetra", "Path not found")},
+    {ErrorKind::PrinterError, 482, QT_TRANSLATE_NOOP("Calvetra", "Printer error")},
 };
 
 } // namespace
@@ -68,14 +69,21 @@ ErrorKind ErrorKindFromErrno(int Errno) {
     }
 }
 
+namespace {
+std::string ComposedFailure(const std::string& TranslatedSentence, const ErrorInfo& Error) {
+    return TranslatedSentence + "\r\n" + Translated(Error.Description.c_str()) + " (" +
+           std::to_string(Error.Number) + ").";
+}
+} // namespace
+
 std::string FailureText(const std::string& FirstSentence, const ErrorInfo& Error) {
-    return FirstSentence + "\r\n" + Error.Description + " (" + std::to_string(Error.Number) + ").";
+    return ComposedFailure(Translated(FirstSentence.c_str()), Error);
 }
 
 std::string FileFailureText(std::string_view FirstSentence, const std::string& FileName,
                             const ErrorInfo& Error) {
-    std::string Sentence(FirstSentence);
+    std::string Sentence = Translated(std::string(FirstSentence).c_str());
     const size_t At = Sentence.find("%1");
     if (At != std::string::npos) Sentence.replace(At, 2, FileName);
-    return FailureText(Sentence, Error);
+    return ComposedFailure(Sentence, Error);
 }

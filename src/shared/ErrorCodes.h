@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "shared/Translation.h"
+
 // Title of every message box that reports a failed file, print or similar command.
-inline constexpr std::string_view SorryTitle = "Sorry...";
+inline constexpr const char* SorryTitle = QT_TRANSLATE_NOOP("Calvetra", "Sorry...");
 
 enum class ErrorKind {
     InvalidArgument,     // 5
@@ -34,14 +36,16 @@ ErrorInfo MakeError(ErrorKind Kind);
 
 // A file that another program holds locked for longer than a write waits: refused as
 // permission denied is, with the cause named.
-inline constexpr std::string_view FileInUseDescription = "The file is in use by another program.";
+inline constexpr std::string_view FileInUseDescription =
+    QT_TRANSLATE_NOOP("Calvetra", "The file is in use by another program.");
 ErrorInfo FileInUseError();
 
 // The kind of failure an errno value stands for; anything unlisted is a path/file access error.
 ErrorKind ErrorKindFromErrno(int Errno);
 inline ErrorInfo ErrorFromErrno(int Errno) { return MakeError(ErrorKindFromErrno(Errno)); }
 
-// FirstSentence, CR LF, the description, " (", the number, ")."
+// FirstSentence, CR LF, the description, " (", the number, ")", each text in the player's
+// language.
 std::string FailureText(const std::string& FirstSentence, const ErrorInfo& Error);
 // The same for a sentence that names a file: its "%1" becomes FileName.
 std::string FileFailureText(std::string_view FirstSentence, const std::string& FileName,

@@ -8,8 +8,9 @@
 void mnuFileSolve_Click(GameState& G, MainWindowLink& Link, QWidget* Main) {
     ClockPause Pause(G);
     if (G.TotalMoves < SolveCommandTexts::WarnBelowMoves && Globals.ShowSolveWarnings &&
-        G.Plat().MsgBox(SolveCommandTexts::WarningText, SolveCommandTexts::WarningTitle,
-                        MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
+        G.Plat().MsgBox(Translated(SolveCommandTexts::WarningText),
+                        Translated(SolveCommandTexts::WarningTitle), MsgButtons::YesNo,
+                        MsgIcon::Question) != MsgResult::Yes)
         return;
     Pause.Release();
     if (G.TotalMoves == 0) {

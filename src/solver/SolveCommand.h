@@ -8,12 +8,12 @@
 class QWidget;
 
 namespace SolveCommandTexts {
-inline constexpr const char* WarningTitle = "Solve?";
-inline constexpr const char* WarningText =
-    "You have made less than 40 moves before choosing Solve.\r\n"
-    "It may take several hours, or even days, to test for a solution.\r\n"
-    "It is recommended that you use the \"Solve\" feature only with games that\r\n"
-    "have 40 or more completed moves.  Proceed?";
+inline constexpr const char* WarningTitle = QT_TRANSLATE_NOOP("Calvetra", "Solve?");
+inline constexpr const char* WarningText = QT_TRANSLATE_NOOP(
+    "Calvetra", "You have made less than 40 moves before choosing Solve.\r\n"
+                "It may take several hours, or even days, to test for a solution.\r\n"
+                "It is recommended that you use the \"Solve\" feature only with games that\r\n"
+                "have 40 or more completed moves.  Proceed?");
 // Below this many moves the command warns that a search can take very long.
 inline constexpr int WarnBelowMoves = 40;
 } // namespace SolveCommandTexts

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "shared/Translation.h"
+
 enum class LossKind : uint8_t {
     NoJump,      // the knight has no unvisited square to jump to
     Unreachable, // a square with no way in left
@@ -59,36 +61,51 @@ std::string SquareListText(const std::vector<int>& Squares, const TextTranslator
 
 namespace LossTexts {
 // %1 is a list of squares, %2 a number.
-inline constexpr const char* NoJump = "The knight has no jump left.";
-inline constexpr const char* Unreachable = "%1 can no longer be reached.";
-inline constexpr const char* SingleWayIn =
-    "%1 have one way in each; only the last square of a tour may have one.";
-inline constexpr const char* CutOffOne = "%1 is cut off from the knight.";
-inline constexpr const char* CutOffMany = "%1 are cut off from the knight.";
-inline constexpr const char* SplitOne =
-    "%1 is cut off from the other unvisited squares; the knight can visit only one part.";
-inline constexpr const char* SplitMany =
-    "%1 are cut off from the other unvisited squares; the knight can visit only one part.";
+inline constexpr const char* NoJump = QT_TRANSLATE_NOOP("Calvetra", "The knight has no jump left.");
+inline constexpr const char* Unreachable =
+    QT_TRANSLATE_NOOP("Calvetra", "%1 can no longer be reached.");
+inline constexpr const char* SingleWayIn = QT_TRANSLATE_NOOP(
+    "Calvetra", "%1 have one way in each; only the last square of a tour may have one.");
+inline constexpr const char* CutOffOne =
+    QT_TRANSLATE_NOOP("Calvetra", "%1 is cut off from the knight.");
+inline constexpr const char* CutOffMany =
+    QT_TRANSLATE_NOOP("Calvetra", "%1 are cut off from the knight.");
+inline constexpr const char* SplitOne = QT_TRANSLATE_NOOP(
+    "Calvetra",
+    "%1 is cut off from the other unvisited squares; the knight can visit only one part.");
+inline constexpr const char* SplitMany = QT_TRANSLATE_NOOP(
+    "Calvetra",
+    "%1 are cut off from the other unvisited squares; the knight can visit only one part.");
 // %1 light, %2 dark.
-inline constexpr const char* Parity = "%1 light and %2 dark squares are left; the knight changes "
-                                      "colour at every jump, so it cannot visit them all.";
-inline constexpr const char* Search = "Every way on runs into a dead end.";
+inline constexpr const char* Parity =
+    QT_TRANSLATE_NOOP("Calvetra", "%1 light and %2 dark squares are left; the knight changes "
+                                  "colour at every jump, so it cannot visit them all.");
+inline constexpr const char* Search =
+    QT_TRANSLATE_NOOP("Calvetra", "Every way on runs into a dead end.");
 
 // %1 the move, %2 the squares.
-inline constexpr const char* MoveNoJump = "Move %1 left the knight no jump.";
-inline constexpr const char* MoveUnreachable = "Move %1 left %2 no way in.";
-inline constexpr const char* MoveSingleWayInOne = "Move %1 left %2 a single way in.";
-inline constexpr const char* MoveSingleWayInMany = "Move %1 left %2 a single way in each.";
-inline constexpr const char* MoveCutOff = "Move %1 cut %2 off from the knight.";
-inline constexpr const char* MoveSplit = "Move %1 cut %2 off from the other unvisited squares.";
+inline constexpr const char* MoveNoJump =
+    QT_TRANSLATE_NOOP("Calvetra", "Move %1 left the knight no jump.");
+inline constexpr const char* MoveUnreachable =
+    QT_TRANSLATE_NOOP("Calvetra", "Move %1 left %2 no way in.");
+inline constexpr const char* MoveSingleWayInOne =
+    QT_TRANSLATE_NOOP("Calvetra", "Move %1 left %2 a single way in.");
+inline constexpr const char* MoveSingleWayInMany =
+    QT_TRANSLATE_NOOP("Calvetra", "Move %1 left %2 a single way in each.");
+inline constexpr const char* MoveCutOff =
+    QT_TRANSLATE_NOOP("Calvetra", "Move %1 cut %2 off from the knight.");
+inline constexpr const char* MoveSplit =
+    QT_TRANSLATE_NOOP("Calvetra", "Move %1 cut %2 off from the other unvisited squares.");
 // %1 the move, %2 light, %3 dark.
-inline constexpr const char* MoveParity = "Move %1 left %2 light and %3 dark squares.";
-inline constexpr const char* MoveSearch = "After move %1 every way on runs into a dead end.";
+inline constexpr const char* MoveParity =
+    QT_TRANSLATE_NOOP("Calvetra", "Move %1 left %2 light and %3 dark squares.");
+inline constexpr const char* MoveSearch =
+    QT_TRANSLATE_NOOP("Calvetra", "After move %1 every way on runs into a dead end.");
 
 // Lists of squares: "A1", "A1 and B3", "A1, B3 and C2"; past ListedSquares names the rest (two
 // or more) is counted: "A1, B3, C2, D4, E5, F6 and 9 other squares".
-inline constexpr const char* ListSeparator = ", ";
-inline constexpr const char* ListLastSeparator = " and ";
-inline constexpr const char* ListOthers = "%1 other squares";
+inline constexpr const char* ListSeparator = QT_TRANSLATE_NOOP("Calvetra", ", ");
+inline constexpr const char* ListLastSeparator = QT_TRANSLATE_NOOP("Calvetra", " and ");
+inline constexpr const char* ListOthers = QT_TRANSLATE_NOOP("Calvetra", "%1 other squares");
 inline constexpr int ListedSquares = 6;
 } // namespace LossTexts

@@ -6,6 +6,7 @@
 #include "platform/Announcement.h"
 #include "platform/FormPlacement.h"
 #include "platform/KeyboardReach.h"
+#include "platform/QtTranslation.h"
 #include "platform/WindowFit.h"
 
 #include <QCloseEvent>
@@ -25,7 +26,7 @@ QString FromStd(const std::string& Text) { return QString::fromStdString(Text); 
 
 // A framed group whose controls sit on a borderless inner panel.
 QGroupBox* MakeFrame(const char* Caption, QWidget*& Panel, QWidget* Parent) {
-    auto* Frame = new QGroupBox(QString::fromUtf8(Caption), Parent);
+    auto* Frame = new QGroupBox(Tr(Caption), Parent);
     Panel = new QWidget(Frame);
     auto* Holder = new QVBoxLayout(Frame);
     Holder->setContentsMargins(6, 4, 6, 6);
@@ -45,7 +46,7 @@ frmSolve::frmSolve(GameState& Game, MainWindowLink& Main, QWidget* Parent)
 frmSolve::~frmSolve() = default;
 
 void frmSolve::BuildControls() {
-    setWindowTitle(QString::fromUtf8(SolveTexts::Caption));
+    setWindowTitle(Tr(SolveTexts::Caption));
 
     fraRefresh = MakeFrame(SolveTexts::RefreshFrame, fraxpRefresh, this);
     hsclRefreshRateValue = new QScrollBar(Qt::Horizontal, fraxpRefresh);
@@ -61,20 +62,20 @@ void frmSolve::BuildControls() {
     RefreshLayout->addWidget(lblRefreshRate);
 
     fraControls = MakeFrame(SolveTexts::ControlsFrame, fraxpControls, this);
-    cmdStartStop = new QPushButton(QString::fromUtf8(SolveTexts::StartButton), fraxpControls);
-    cmdBacktrack = new QPushButton(QString::fromUtf8(SolveTexts::BacktrackButton), fraxpControls);
-    cmdClose = new QPushButton(QString::fromUtf8(SolveTexts::CloseButton), fraxpControls);
+    cmdStartStop = new QPushButton(Tr(SolveTexts::StartButton), fraxpControls);
+    cmdBacktrack = new QPushButton(Tr(SolveTexts::BacktrackButton), fraxpControls);
+    cmdClose = new QPushButton(Tr(SolveTexts::CloseButton), fraxpControls);
     auto* ControlsLayout = new QHBoxLayout(fraxpControls);
     ControlsLayout->setContentsMargins(0, 0, 0, 0);
     for (QPushButton* Button : {cmdStartStop, cmdBacktrack, cmdClose})
         ControlsLayout->addWidget(Button);
 
     fraKnight = MakeFrame(SolveTexts::KnightFrame, fraxpKnight, this);
-    lblMove = new QLabel(QString::fromUtf8(SolveTexts::MoveLabel), fraxpKnight);
+    lblMove = new QLabel(Tr(SolveTexts::MoveLabel), fraxpKnight);
     lblMoveValue = new QLabel(fraxpKnight);
-    lblPosition = new QLabel(QString::fromUtf8(SolveTexts::PositionLabel), fraxpKnight);
+    lblPosition = new QLabel(Tr(SolveTexts::PositionLabel), fraxpKnight);
     lblPositionValue = new QLabel(fraxpKnight);
-    lblTested = new QLabel(QString::fromUtf8(SolveTexts::TestedLabel), fraxpKnight);
+    lblTested = new QLabel(Tr(SolveTexts::TestedLabel), fraxpKnight);
     lblTestedValue = new QLabel(fraxpKnight);
     // The tested count grows during a search; room for ten digits keeps the window still.
     lblTestedValue->setMinimumWidth(
@@ -121,7 +122,7 @@ void frmSolve::BuildControls() {
 }
 
 void frmSolve::Form_Load() {
-    cmdStartStop->setText(QString::fromUtf8(SolveTexts::StartButton));
+    cmdStartStop->setText(Tr(SolveTexts::StartButton));
     cmdBacktrack->setEnabled(false);
     {
         // The handler runs once whether or not the value changes.
@@ -137,9 +138,9 @@ void frmSolve::Form_Load() {
 void frmSolve::StartAt(int16_t InitialPlace) { Initial = InitialPlace; }
 
 QString frmSolve::RefreshRateText(int SolveRefresh) {
-    if (SolveRefresh < 2) return QString::fromUtf8(SolveTexts::EveryMove);
-    return QString::fromUtf8(SolveTexts::EveryPrefix) + " " + QString::number(SolveRefresh) +
-           QString::fromUtf8(SolveTexts::MovesSuffix);
+    if (SolveRefresh < 2) return Tr(SolveTexts::EveryMove);
+    return Tr(SolveTexts::EveryPrefix) + " " + QString::number(SolveRefresh) +
+           Tr(SolveTexts::MovesSuffix);
 }
 
 void frmSolve::hsclRefreshRateValue_Change() {
@@ -191,7 +192,7 @@ void frmSolve::ShowPositionOnly() {
 // ---------------------------------------------------------------- Start and Stop
 
 void frmSolve::cmdStartStop_Click() {
-    if (cmdStartStop->text() == QString::fromUtf8(SolveTexts::StopButton)) {
+    if (cmdStartStop->text() == Tr(SolveTexts::StopButton)) {
         Stop();
         return;
     }
@@ -203,7 +204,7 @@ void frmSolve::cmdStartStop_Click() {
 
 void frmSolve::Start() {
     G.ScoreLocked = true;
-    cmdStartStop->setText(QString::fromUtf8(SolveTexts::StopButton));
+    cmdStartStop->setText(Tr(SolveTexts::StopButton));
     cmdBacktrack->setEnabled(false);
     G.TestedPositions = 0;
     G.NoRefresh = true;
@@ -227,19 +228,20 @@ void frmSolve::Start() {
     G.Plat().DoEvents();
     UpdateProgress();
     if (!G.StopSolving && !Solved) {
-        G.Plat().MsgBox(SolveTexts::NoSolutionText, SolveTexts::NoSolutionTitle, MsgButtons::OK,
+        G.Plat().MsgBox(Translated(SolveTexts::NoSolutionText),
+                        Translated(SolveTexts::NoSolutionTitle), MsgButtons::OK,
                         MsgIcon::Information);
     } else if (!G.StopSolving) {
         G.SetClock(false);
-        G.Plat().MsgBox(SolveTexts::SolvedText, SolveTexts::SolvedTitle, MsgButtons::OK,
-                        MsgIcon::Information);
+        G.Plat().MsgBox(Translated(SolveTexts::SolvedText), Translated(SolveTexts::SolvedTitle),
+                        MsgButtons::OK, MsgIcon::Information);
         cmdBacktrack->setEnabled(true);
         cmdStartStop->setEnabled(false);
     } else {
         cmdBacktrack->setEnabled(G.TotalMoves > Initial);
-        Announce(QString::fromUtf8(SolveTexts::StoppedSpoken).arg(G.TotalMoves), this);
+        Announce(Tr(SolveTexts::StoppedSpoken).arg(G.TotalMoves), this);
     }
-    cmdStartStop->setText(QString::fromUtf8(SolveTexts::StartButton));
+    cmdStartStop->setText(Tr(SolveTexts::StartButton));
 
     if (CloseWhenSearchEnds) {
         CloseWhenSearchEnds = false;
@@ -249,7 +251,7 @@ void frmSolve::Start() {
 
 void frmSolve::Stop() {
     G.StopSolving = true;
-    cmdStartStop->setText(QString::fromUtf8(SolveTexts::StartButton));
+    cmdStartStop->setText(Tr(SolveTexts::StartButton));
     cmdStartStop->setEnabled(true);
 }
 
@@ -289,10 +291,11 @@ void frmSolve::closeEvent(QCloseEvent* Event) {
 void frmSolve::Form_Unload() {
     if (Unloading || CloseWhenSearchEnds) return;
     Unloading = true;
-    if (cmdStartStop->text() == QString::fromUtf8(SolveTexts::StopButton)) cmdStartStop_Click();
+    if (cmdStartStop->text() == Tr(SolveTexts::StopButton)) cmdStartStop_Click();
     G.Plat().DoEvents();
     if (cmdBacktrack->isEnabled() &&
-        G.Plat().MsgBox(SolveTexts::BacktrackText, SolveTexts::BacktrackTitle, MsgButtons::YesNo,
+        G.Plat().MsgBox(Translated(SolveTexts::BacktrackText),
+                        Translated(SolveTexts::BacktrackTitle), MsgButtons::YesNo,
                         MsgIcon::Question) == MsgResult::Yes)
         cmdBacktrack_Click();
     Unloading = false;

@@ -22,31 +22,35 @@ class QWidget;
 
 // The texts the Solve window shows.
 namespace SolveTexts {
-inline constexpr const char* Caption = "Solve";
-inline constexpr const char* RefreshFrame = " Refresh: ";
+inline constexpr const char* Caption = QT_TRANSLATE_NOOP("Calvetra", "Solve");
+inline constexpr const char* RefreshFrame = QT_TRANSLATE_NOOP("Calvetra", " Refresh: ");
 inline constexpr const char* ControlsFrame = CommonTexts::ControlsFrame;
 inline constexpr const char* KnightFrame = CommonTexts::KnightFrame;
-inline constexpr const char* StartButton = "&Start";
-inline constexpr const char* StopButton = "&Stop";
-inline constexpr const char* BacktrackButton = "&Backtrack";
+inline constexpr const char* StartButton = QT_TRANSLATE_NOOP("Calvetra", "&Start");
+inline constexpr const char* StopButton = QT_TRANSLATE_NOOP("Calvetra", "&Stop");
+inline constexpr const char* BacktrackButton = QT_TRANSLATE_NOOP("Calvetra", "&Backtrack");
 inline constexpr const char* CloseButton = CommonTexts::CloseButton;
 inline constexpr const char* MoveLabel = CommonTexts::MoveLabel;
 inline constexpr const char* PositionLabel = CommonTexts::PositionLabel;
-inline constexpr const char* TestedLabel = "Tested:";
-inline constexpr const char* EveryMove = "On Every Move";
-inline constexpr const char* EveryPrefix = "Every";
-inline constexpr const char* MovesSuffix = " Moves";
-inline constexpr const char* NoSolutionTitle = "No Solution";
+inline constexpr const char* TestedLabel = QT_TRANSLATE_NOOP("Calvetra", "Tested:");
+inline constexpr const char* EveryMove = QT_TRANSLATE_NOOP("Calvetra", "On Every Move");
+//: The solver's refresh rate: "Every", a blank, a number, " Moves" ("Every 1000 Moves").
+inline constexpr const char* EveryPrefix = QT_TRANSLATE_NOOP("Calvetra", "Every");
+//: The solver's refresh rate: "Every", a blank, a number, " Moves" ("Every 1000 Moves").
+inline constexpr const char* MovesSuffix = QT_TRANSLATE_NOOP("Calvetra", " Moves");
+inline constexpr const char* NoSolutionTitle = QT_TRANSLATE_NOOP("Calvetra", "No Solution");
 inline constexpr const char* NoSolutionText =
-    "At the current position, there is no solution to this game.\r\n"
-    "Undo a few moves and try solving again.";
-inline constexpr const char* SolvedTitle = "Solved Successfully";
-inline constexpr const char* SolvedText = "The game has been solved!";
+    QT_TRANSLATE_NOOP("Calvetra", "At the current position, there is no solution to this game.\r\n"
+                                  "Undo a few moves and try solving again.");
+inline constexpr const char* SolvedTitle = QT_TRANSLATE_NOOP("Calvetra", "Solved Successfully");
+inline constexpr const char* SolvedText =
+    QT_TRANSLATE_NOOP("Calvetra", "The game has been solved!");
 // Spoken when Stop ends a search (%1 the squares on the board); the other outcomes are
 // message boxes.
-inline constexpr const char* StoppedSpoken = "Stopped at move %1";
-inline constexpr const char* BacktrackTitle = "Backtrack?";
-inline constexpr const char* BacktrackText = "Do you want to backtrack before closing?";
+inline constexpr const char* StoppedSpoken = QT_TRANSLATE_NOOP("Calvetra", "Stopped at move %1");
+inline constexpr const char* BacktrackTitle = QT_TRANSLATE_NOOP("Calvetra", "Backtrack?");
+inline constexpr const char* BacktrackText =
+    QT_TRANSLATE_NOOP("Calvetra", "Do you want to backtrack before closing?");
 } // namespace SolveTexts
 
 class frmSolve : public QDialog, public SolverRefresh {

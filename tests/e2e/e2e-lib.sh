@@ -14,9 +14,13 @@ WORK=$(mktemp -d /tmp/calvetra-e2e.XXXXXX)
 PROGRAM="$WORK/program"
 mkdir -p "$PROGRAM"
 cp "$BIN_DIR/Calvetra" "$PROGRAM/"
-for f in "$BIN_DIR"/*.gif "$BIN_DIR"/*.png "$BIN_DIR"/Calvetra.hlp; do
+for f in "$BIN_DIR"/*.gif "$BIN_DIR"/*.png "$BIN_DIR"/Calvetra*.hlp; do
   [ -e "$f" ] && cp "$f" "$PROGRAM/"
 done
+[ -d "$BIN_DIR/translations" ] && cp -r "$BIN_DIR/translations" "$PROGRAM/"
+# The tests read English texts unless one asks for another language.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 
 XVFB_PID=""; WM_PID=""; APP_PID=""
 # Ends the game if it runs. A terminated game still writes its settings on the way out, so it

@@ -16,7 +16,8 @@ cmake --install "$BUILD_DIR" --prefix "$PREFIX" >"$WORK/install.log" 2>&1 ||
 for f in doc/calvetra/copyright doc/calvetra/changelog.gz man/man6/calvetra.6.gz icons/hicolor/scalable/apps/calvetra.svg; do
   [ -f "$PREFIX/share/$f" ] || fail "share/$f was not installed"
 done
-for f in "Wood Light.gif" "Wood Chessboard.gif" Scores.gif About.gif GameOver.png Calvetra.png Calvetra.hlp; do
+for f in "Wood Light.gif" "Wood Chessboard.gif" Scores.gif About.gif GameOver.png Calvetra.png Calvetra.hlp \
+    Calvetra_de.hlp Calvetra_fr.hlp translations/calvetra_de.qm translations/calvetra_fr.qm; do
   [ -f "$PREFIX/share/calvetra/$f" ] || fail "share/calvetra/$f was not installed"
 done
 # A staged install (DESTDIR), as packagers make it, puts the same files below the stage.

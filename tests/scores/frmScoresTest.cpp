@@ -17,6 +17,7 @@
 #include "ScoresWindowFixture.h"
 #include "platform/Announcement.h"
 #include "platform/Contrast.h"
+#include "platform/QtTranslation.h"
 #include "scores/frmScores.h"
 
 namespace {
@@ -354,6 +355,27 @@ INSTANTIATE_TEST_SUITE_P(
         CloseCase{"NewGameButton", CloseWay::NewGameButton, frmScores::FollowUp::NewGame},
         CloseCase{"ReplayButton", CloseWay::ReplayButton, frmScores::FollowUp::Replay}),
     [](const ::testing::TestParamInfo<CloseCase>& Info) { return std::string(Info.param.Label); });
+
+// In German the window's title is German; the file keeps its English section and keys, and the
+// score entered under the high list's title goes to the high list.
+TEST_F(ScoresWindowTest, InGermanAHighScoreGoesToTheHighListUnderItsEnglishSection) {
+    ASSERT_TRUE(UseLanguage(QStringLiteral("de"), CALVETRA_PROGRAM_DIR));
+    {
+        frmScores Form(G, &Main);
+        Form.LoadHigh();
+        Form.SendScore(40, 100, true);
+        ShowActive(Form);
+        EXPECT_EQ(Form.windowTitle(), QStringLiteral("Hohe Punktzahlen"));
+        QTest::keyClicks(Form.txtHighScore, "Ann");
+        Form.close();
+    }
+    ASSERT_TRUE(UseLanguage({}, {}));
+    const ScoreRows Written = ReadList(ScoreFile::HighSection);
+    ASSERT_FALSE(Written.empty());
+    EXPECT_EQ(Written[0].Name, "Ann");
+    EXPECT_TRUE(ScoreFileBytes().contains("[High Scores]"));
+    EXPECT_FALSE(ScoreFileBytes().contains("Punktzahlen"));
+}
 
 std::vector<std::string> Spoken;
 void RecordSpoken(const QString& Text, QWidget*) { Spoken.push_back(Text.toStdString()); }

@@ -1,8 +1,10 @@
 // WindowFitTest: every window and message box of the program, shown at the default font and at
-// 11 and 14 points (and, in a second run, at a scale factor of 2): every text of a label,
-// button, check box, option and frame fits its control in its own font, no control lies
-// outside its parent, every window is wide enough for its title, and every control a player
-// can reach or that shows a picture has a name for a screen reader.
+// 11 and 14 points, and in German and French at the default font and 14 points (and, in a
+// second run, at a scale factor of 2): every text of a label, button, check box, option and
+// frame fits its control in its own font, no control lies outside its parent, every window is
+// wide enough for its title, every control a player can reach or that shows a picture has a
+// name for a screen reader, and no two controls of a window nor two items of a menu share an
+// access key.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -16,6 +18,8 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,6 +32,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +46,7 @@
 #include "history/frmHistory.h"
 #include "mainwindow/frmGame.h"
 #include "platform/QtPlatform.h"
+#include "platform/QtTranslation.h"
 #include "replay/frmReplay.h"
 #include "scores/frmGameOver.h"
 #include "scores/frmScores.h"
@@ -287,8 +293,55 @@ void ExpectOnScreen(QWidget& Window) {
         << Screen.width() << "x" << Screen.height();
 }
 
+// The access key of a caption ("&Save" gives 's'; "&&" is a plain "&"), or a null character.
+QChar AccessKey(const QString& Caption) {
+    for (qsizetype I = 0; I + 1 < Caption.size(); ++I) {
+        if (Caption[I] != QLatin1Char('&')) continue;
+        if (Caption[I + 1] != QLatin1Char('&')) return Caption[I + 1].toLower();
+        ++I;
+    }
+    return {};
+}
+
+// No two of the captions share an access key.
+void ExpectKeysDistinct(const QStringList& Captions, const std::string& Where) {
+    std::map<QChar, QString> Taken;
+    for (const QString& Caption : Captions) {
+        const QChar Key = AccessKey(Caption);
+        if (Key.isNull()) continue;
+        const auto [At, New] = Taken.emplace(Key, Caption);
+        EXPECT_TRUE(New) << Where << ": \"" << Caption.toStdString() << "\" and \""
+                         << At->second.toStdString() << "\" share the access key";
+    }
+}
+
+// Within the window and within each of its menus every access key leads to one control.
+void ExpectAccessKeysUnique(QWidget& Window) {
+    const std::string Title = "\"" + Window.windowTitle().toStdString() + "\"";
+    QStringList Controls;
+    for (QWidget* W : Window.findChildren<QWidget*>()) {
+        if (W->window() != &Window) continue;
+        if (auto* Button = qobject_cast<QAbstractButton*>(W)) Controls << Button->text();
+        if (auto* Label = qobject_cast<QLabel*>(W); Label && Label->buddy())
+            Controls << Label->text();
+    }
+    ExpectKeysDistinct(Controls, Title);
+    const auto Captions = [](const QList<QAction*>& Actions) {
+        QStringList Texts;
+        for (const QAction* A : Actions)
+            if (!A->isSeparator()) Texts << A->text();
+        return Texts;
+    };
+    for (QMenuBar* Bar : Window.findChildren<QMenuBar*>())
+        ExpectKeysDistinct(Captions(Bar->actions()), Title + " menu bar");
+    for (QMenu* Menu : Window.findChildren<QMenu*>())
+        ExpectKeysDistinct(Captions(Menu->actions()),
+                           Title + " menu \"" + Menu->title().toStdString() + "\"");
+}
+
 void ExpectWindowFits(QWidget& Window) {
     SaveShot(Window);
+    ExpectAccessKeysUnique(Window);
     ExpectOnScreen(Window);
     ExpectTextsFit(Window);
     ExpectLinesWhole(Window);
@@ -323,9 +376,12 @@ void CheckModal(const std::function<void()>& Open) {
     EXPECT_TRUE(Seen) << "no box was shown";
 }
 
+// Text and Title as the program shows them: a named text in the language spoken; a text put
+// together (a failure with its description) is translated already.
 void MessageBox(Stage& S, const std::string& Text, const std::string& Title, MsgButtons Buttons,
                 MsgIcon Icon) {
-    CheckModal([&] { S.Qt.MsgBox(Text, Title, Buttons, Icon); });
+    CheckModal(
+        [&] { S.Qt.MsgBox(Translated(Text.c_str()), Translated(Title.c_str()), Buttons, Icon); });
 }
 
 std::string Sorry(const char* FirstSentence) {
@@ -365,20 +421,20 @@ const std::vector<WindowCase>& Windows() {
         {"GameOverFullTour",
          [](Stage& S) {
              frmGameOver Dialog(S.G, &S.Main);
-             Dialog.lblMessage->setText(GameTexts::FullTourMessage);
+             Dialog.lblMessage->setText(Tr(GameTexts::FullTourMessage));
              ShowAndCheck(Dialog);
          }},
         {"GameOverHighDeadEndReplay",
          [](Stage& S) {
              frmGameOver Dialog(S.G, &S.Main);
-             Dialog.cmdScoresReplay->setText(GameTexts::ViewReplayCaption);
-             Dialog.lblMessage->setText(GameTexts::HighDeadEndMessage);
+             Dialog.cmdScoresReplay->setText(Tr(GameTexts::ViewReplayCaption));
+             Dialog.lblMessage->setText(Tr(GameTexts::HighDeadEndMessage));
              ShowAndCheck(Dialog);
          }},
         {"GameOverLowDeadEnd",
          [](Stage& S) {
              frmGameOver Dialog(S.G, &S.Main);
-             Dialog.lblMessage->setText(GameTexts::LowDeadEndMessage);
+             Dialog.lblMessage->setText(Tr(GameTexts::LowDeadEndMessage));
              ShowAndCheck(Dialog);
          }},
         {"HighScoresWithANewEntry",
@@ -539,42 +595,62 @@ const std::vector<WindowCase>& Windows() {
     return Cases;
 }
 
-// Point sizes of the application font; 0 is the platform's own.
-constexpr int FontSizes[] = {0, 11, 14};
+// A run of the table: a window, a point size of the application font (0 is the platform's
+// own) and the language spoken ("" is English). English at three sizes; German, whose texts
+// are the longest, and French at the platform's font and the largest.
+struct FitRun {
+    size_t Window;
+    int Points;
+    const char* Language;
+};
 
-class WindowFitTest : public testing::TestWithParam<std::tuple<size_t, int>> {
+void PrintTo(const FitRun& Run, std::ostream* Out) {
+    *Out << Windows()[Run.Window].Name << " " << Run.Points << "pt " << Run.Language;
+}
+
+std::vector<FitRun> AllRuns() {
+    std::vector<FitRun> Runs;
+    for (size_t I = 0; I < Windows().size(); ++I) {
+        for (const int Points : {0, 11, 14}) Runs.push_back({I, Points, ""});
+        for (const char* Language : {"de", "fr"})
+            for (const int Points : {0, 14}) Runs.push_back({I, Points, Language});
+    }
+    return Runs;
+}
+
+class WindowFitTest : public testing::TestWithParam<FitRun> {
 protected:
     void SetUp() override {
         static const QFont PlatformFont = QApplication::font();
         Saved = PlatformFont;
         QFont Font = PlatformFont;
-        if (const int Points = std::get<1>(GetParam())) Font.setPointSize(Points);
+        if (const int Points = GetParam().Points) Font.setPointSize(Points);
         QApplication::setFont(Font);
+        // The catalogues as the build puts them beside the executable.
+        ASSERT_TRUE(UseLanguage(QString::fromLatin1(GetParam().Language), CALVETRA_PROGRAM_DIR))
+            << "no catalogue for " << GetParam().Language << " in " << CALVETRA_PROGRAM_DIR;
     }
-    void TearDown() override { QApplication::setFont(Saved); }
+    void TearDown() override {
+        UseLanguage({}, {});
+        QApplication::setFont(Saved);
+    }
     QFont Saved;
 };
 
 TEST_P(WindowFitTest, EveryTextFitsAndEveryControlHasAName) {
-    const WindowCase& Case = Windows()[std::get<0>(GetParam())];
+    const WindowCase& Case = Windows()[GetParam().Window];
     Stage S;
     Case.Check(S);
 }
 
-std::vector<size_t> AllWindows() {
-    std::vector<size_t> Indices;
-    for (size_t I = 0; I < Windows().size(); ++I) Indices.push_back(I);
-    return Indices;
-}
-
-INSTANTIATE_TEST_SUITE_P(Windows, WindowFitTest,
-                         testing::Combine(testing::ValuesIn(AllWindows()),
-                                          testing::ValuesIn(FontSizes)),
-                         [](const testing::TestParamInfo<std::tuple<size_t, int>>& Info) {
-                             const int Points = std::get<1>(Info.param);
-                             return std::string(Windows()[std::get<0>(Info.param)].Name) + "_" +
-                                    (Points ? std::to_string(Points) + "pt"
-                                            : std::string("PlatformFont"));
+INSTANTIATE_TEST_SUITE_P(Windows, WindowFitTest, testing::ValuesIn(AllRuns()),
+                         [](const testing::TestParamInfo<FitRun>& Info) {
+                             const FitRun& Run = Info.param;
+                             std::string Name = std::string(Windows()[Run.Window].Name) + "_" +
+                                                (Run.Points ? std::to_string(Run.Points) + "pt"
+                                                            : std::string("PlatformFont"));
+                             if (*Run.Language) Name += std::string("_") + Run.Language;
+                             return Name;
                          });
 
 // A line wider than any box may be is broken between words, and the box stays on its screen.

@@ -1,0 +1,1213 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Calvetra</name>
+    <message>
+        <source>About picture</source>
+        <translation>Bild „Über Calvetra“</translation>
+    </message>
+    <message>
+        <source>About Calvetra</source>
+        <translation>Über Calvetra</translation>
+    </message>
+    <message>
+        <source>A knight&apos;s-tour puzzle for the desktop</source>
+        <translation>Ein Springerrundgang-Rätsel für den Desktop</translation>
+    </message>
+    <message>
+        <source>This software and the accompanying files are provided &quot;as is&quot; and without warranties as to performance of the software and the accompanying files or any other warranties whether expressed or implied.  No warranty of fitness for a particular purpose is offered.</source>
+        <translation>Diese Software und die mitgelieferten Dateien werden „wie besehen“ bereitgestellt, ohne Gewähr für die Leistung der Software und der mitgelieferten Dateien und ohne jede andere ausdrückliche oder stillschweigende Gewährleistung.  Eine Eignung für einen bestimmten Zweck wird nicht zugesichert.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>You Win! picture</source>
+        <translation>Bild „Gewonnen!“</translation>
+    </message>
+    <message>
+        <source>You Win!</source>
+        <translation>Gewonnen!</translation>
+    </message>
+    <message>
+        <source>Calvetra Chessboards (*.chessboard;*.che)|*.chessboard;*.che|All Files (*.*)|*.*</source>
+        <translation>Calvetra-Schachbretter (*.chessboard;*.che)|*.chessboard;*.che|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Your chessboard was not saved to &quot;%1&quot; due to the following error:</source>
+        <translation>Ihr Schachbrett wurde wegen des folgenden Fehlers nicht in „%1“ gespeichert:</translation>
+    </message>
+    <message>
+        <source>Calvetra Games (*.knight;*.kni)|*.knight;*.kni|All Files (*.*)|*.*</source>
+        <translation>Calvetra-Spiele (*.knight;*.kni)|*.knight;*.kni|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Open Game?</source>
+        <translation>Spiel öffnen?</translation>
+    </message>
+    <message>
+        <source>Your current game is not finished. Do you want to open a game?</source>
+        <translation>Ihr laufendes Spiel ist nicht beendet. Möchten Sie ein Spiel öffnen?</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Spielende</translation>
+    </message>
+    <message>
+        <source>This game is over. Do you want to watch a replay of it instead?</source>
+        <translation>Dieses Spiel ist beendet. Möchten Sie stattdessen seine Wiedergabe ansehen?</translation>
+    </message>
+    <message>
+        <source>This is not a Calvetra Game File!</source>
+        <translation>Dies ist keine Calvetra-Spieldatei!</translation>
+    </message>
+    <message>
+        <source>Your file could not be opened due to the following error:</source>
+        <translation>Ihre Datei konnte wegen des folgenden Fehlers nicht geöffnet werden:</translation>
+    </message>
+    <message>
+        <source>View &amp;Replay</source>
+        <translation>&amp;Wiedergabe ansehen</translation>
+    </message>
+    <message>
+        <source>&amp;Submit to Scores</source>
+        <translation>In die &amp;Punkteliste eintragen</translation>
+    </message>
+    <message>
+        <source>Congratulations, you have mastered Calvetra.</source>
+        <translation>Herzlichen Glückwunsch, Sie haben Calvetra gemeistert.</translation>
+    </message>
+    <message>
+        <source>Sorry, there are no more valid moves.</source>
+        <translation>Leider gibt es keine gültigen Züge mehr.</translation>
+    </message>
+    <message>
+        <source>There are no more valid moves.</source>
+        <translation>Es gibt keine gültigen Züge mehr.</translation>
+    </message>
+    <message>
+        <source>It is a closed tour: the knight could jump back to where it began.</source>
+        <translation>Es ist ein geschlossener Rundgang: Der Springer könnte auf sein Startfeld zurückspringen.</translation>
+    </message>
+    <message>
+        <source>New Game?</source>
+        <translation>Neues Spiel?</translation>
+    </message>
+    <message>
+        <source>Your current game is not finished. Do you want to start a new game?</source>
+        <translation>Ihr laufendes Spiel ist nicht beendet. Möchten Sie ein neues Spiel beginnen?</translation>
+    </message>
+    <message>
+        <source>Restart?</source>
+        <translation>Neu starten?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restart this game?</source>
+        <translation>Möchten Sie dieses Spiel wirklich neu starten?</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Move History</source>
+        <translation>Zugverlauf</translation>
+    </message>
+    <message>
+        <source>Command History</source>
+        <translation>Befehlsverlauf</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Undo/Redo</source>
+        <translation>Rückgängig/Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Un&amp;do</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Moves to Clipboard</source>
+        <translation>&amp;Züge in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Save Moves to File...</source>
+        <translation>Züge in Datei &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Moves on Default Printer</source>
+        <translation>Züge auf dem Standard&amp;drucker drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>No Change</source>
+        <translation>Keine Änderung</translation>
+    </message>
+    <message>
+        <source>Rich Text Format (*.rtf)|*.rtf|Plain Text (*.txt)|*.txt|All Files (*.*)|*.*</source>
+        <translation>Rich Text Format (*.rtf)|*.rtf|Reiner Text (*.txt)|*.txt|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Your document was not printed due to the following error:</source>
+        <translation>Ihr Dokument wurde wegen des folgenden Fehlers nicht gedruckt:</translation>
+    </message>
+    <message>
+        <source>Chessboard</source>
+        <translation>Schachbrett</translation>
+    </message>
+    <message>
+        <source>knight</source>
+        <translation>Springer</translation>
+    </message>
+    <message>
+        <source>visited, move </source>
+        <extracomment>A square&apos;s state for a screen reader, followed by the move&apos;s number: &quot;visited, move 3&quot;.</extracomment>
+        <translation>besucht, Zug </translation>
+    </message>
+    <message>
+        <source>open jump</source>
+        <translation>möglicher Sprung</translation>
+    </message>
+    <message>
+        <source>unvisited</source>
+        <translation>unbesucht</translation>
+    </message>
+    <message>
+        <source>Exit?</source>
+        <translation>Beenden?</translation>
+    </message>
+    <message>
+        <source>Your current game is not finished. Do you really want to exit?</source>
+        <translation>Ihr laufendes Spiel ist nicht beendet. Möchten Sie Calvetra wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>Tour St&amp;atus</source>
+        <translation>&amp;Rundgangstatus</translation>
+    </message>
+    <message>
+        <source>Hint?</source>
+        <translation>Tipp?</translation>
+    </message>
+    <message>
+        <source>A game in which a hint is taken does not go to the score lists. Show a hint?</source>
+        <translation>Ein Spiel, in dem ein Tipp genommen wird, kommt nicht in die Punktelisten. Tipp anzeigen?</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>No full tour can be completed from here.</source>
+        <translation>Von hier aus lässt sich kein vollständiger Rundgang mehr vollenden.</translation>
+    </message>
+    <message>
+        <source>The last position from which one could was after move %1. Take the moves back to it?</source>
+        <translation>Die letzte Stellung, von der aus das noch ging, war nach Zug %1. Die Züge bis dorthin zurücknehmen?</translation>
+    </message>
+    <message>
+        <source>No earlier position of this game had one either.</source>
+        <translation>Auch keine frühere Stellung dieses Spiels ließ einen zu.</translation>
+    </message>
+    <message>
+        <source>No hint could be found in time.</source>
+        <translation>In der verfügbaren Zeit wurde kein Tipp gefunden.</translation>
+    </message>
+    <message>
+        <source>A full tour is still possible.</source>
+        <translation>Ein vollständiger Rundgang ist noch möglich.</translation>
+    </message>
+    <message>
+        <source>No full tour is possible any more (since move %1).</source>
+        <translation>Kein vollständiger Rundgang mehr möglich (seit Zug %1).</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Wird geprüft…</translation>
+    </message>
+    <message>
+        <source>Tour Status</source>
+        <translation>Rundgangstatus</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
+    </message>
+    <message>
+        <source>Calvetra Help</source>
+        <translation>Calvetra-Hilfe</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>No default printer is installed</source>
+        <translation>Es ist kein Standarddrucker eingerichtet</translation>
+    </message>
+    <message>
+        <source>The printer could not be started</source>
+        <translation>Der Drucker konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be found.</source>
+        <translation>Die Hilfedatei %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The print job could not be completed</source>
+        <translation>Der Druckauftrag konnte nicht abgeschlossen werden</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Neustart</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>Zum &amp;Ende</translation>
+    </message>
+    <message>
+        <source>P&amp;ause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>St&amp;art</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Advance</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source> Advancement: </source>
+        <translation> Fortschritt: </translation>
+    </message>
+    <message>
+        <source>A&amp;utomatic</source>
+        <translation>&amp;Automatisch</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Manuell</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Tempo:</translation>
+    </message>
+    <message>
+        <source>Seek:</source>
+        <translation>Suchlauf:</translation>
+    </message>
+    <message>
+        <source> sec.</source>
+        <extracomment>After the replay&apos;s delay, a number such as &quot;1.5&quot;: &quot;1.5 sec.&quot;.</extracomment>
+        <translation> Sek.</translation>
+    </message>
+    <message>
+        <source>End Replay</source>
+        <translation>Wiedergabe beenden</translation>
+    </message>
+    <message>
+        <source>Would you like to skip to the end?</source>
+        <translation>Möchten Sie zum Ende springen?</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Spielende</translation>
+    </message>
+    <message>
+        <source>Game Over...</source>
+        <translation>Spielende...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Last Move</source>
+        <translation>Letzten Zug &amp;rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Scores picture</source>
+        <translation>Bild der Punkteliste</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ihr Name</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Namen</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Zeiten</translation>
+    </message>
+    <message>
+        <source>No Scores Yet</source>
+        <translation>Noch keine Einträge</translation>
+    </message>
+    <message>
+        <source>Enter Your Name</source>
+        <translation>Ihren Namen eingeben</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Bitte geben Sie Ihren Namen ein.</translation>
+    </message>
+    <message>
+        <source>Aren&apos;t you forgetting something?</source>
+        <translation>Haben Sie nicht etwas vergessen?</translation>
+    </message>
+    <message>
+        <source>&amp;View Replay</source>
+        <translation>&amp;Wiedergabe ansehen</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Your score was not saved to &quot;%1&quot; due to the following error:</source>
+        <translation>Ihr Ergebnis wurde wegen des folgenden Fehlers nicht in „%1“ gespeichert:</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Hohe Punktzahlen</translation>
+    </message>
+    <message>
+        <source>Low Scores</source>
+        <translation>Niedrige Punktzahlen</translation>
+    </message>
+    <message>
+        <source> Starting Position: </source>
+        <translation> Startposition: </translation>
+    </message>
+    <message>
+        <source> Chessboard: </source>
+        <translation> Schachbrett: </translation>
+    </message>
+    <message>
+        <source> Highlight: </source>
+        <translation> Hervorhebung: </translation>
+    </message>
+    <message>
+        <source> Program: </source>
+        <translation> Programm: </translation>
+    </message>
+    <message>
+        <source>&amp;Above Position</source>
+        <translation>&amp;Obige Position</translation>
+    </message>
+    <message>
+        <source>&amp;Chosen Positon</source>
+        <translation>&amp;Gewählte Position</translation>
+    </message>
+    <message>
+        <source>&amp;Random Positon</source>
+        <translation>&amp;Zufällige Position</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Keine</translation>
+    </message>
+    <message>
+        <source>Cursor &amp;Position</source>
+        <translation>&amp;Cursorposition</translation>
+    </message>
+    <message>
+        <source>Valid &amp;Moves Only</source>
+        <translation>&amp;Nur gültige Züge</translation>
+    </message>
+    <message>
+        <source>Use &amp;Images</source>
+        <translation>&amp;Bilder verwenden</translation>
+    </message>
+    <message>
+        <source>Defa&amp;ult Configuration</source>
+        <translation>&amp;Standardeinstellungen</translation>
+    </message>
+    <message>
+        <source>Clear &amp;Score Lists</source>
+        <translation>&amp;Punktelisten löschen</translation>
+    </message>
+    <message>
+        <source>System Colors</source>
+        <translation>Systemfarben</translation>
+    </message>
+    <message>
+        <source>Image Options</source>
+        <translation>Bildoptionen</translation>
+    </message>
+    <message>
+        <source>Frame &amp;Width...</source>
+        <translation>Rahmen&amp;breite...</translation>
+    </message>
+    <message>
+        <source>&amp;Borders</source>
+        <translation>&amp;Umrandungen</translation>
+    </message>
+    <message>
+        <source>Starting square board</source>
+        <translation>Brett des Startfelds</translation>
+    </message>
+    <message>
+        <source>&amp;Stretch Images</source>
+        <translation>Bilder &amp;strecken</translation>
+    </message>
+    <message>
+        <source>C&amp;enter Images</source>
+        <translation>Bilder &amp;zentrieren</translation>
+    </message>
+    <message>
+        <source>Enter the frame width (in pixels).</source>
+        <translation>Geben Sie die Rahmenbreite (in Pixeln) ein.</translation>
+    </message>
+    <message>
+        <source>Valid numbers are between 0 and</source>
+        <extracomment>Followed by a blank, the largest width and a full stop.</extracomment>
+        <translation>Gültige Zahlen liegen zwischen 0 und</translation>
+    </message>
+    <message>
+        <source>The default value is</source>
+        <extracomment>Followed by a blank, the default width and a full stop.</extracomment>
+        <translation>Der Standardwert ist</translation>
+    </message>
+    <message>
+        <source>Scroll Bar</source>
+        <translation>Bildlaufleiste</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>Active Window Title Bar</source>
+        <translation>Titelleiste des aktiven Fensters</translation>
+    </message>
+    <message>
+        <source>Inactive Window Title Bar </source>
+        <translation>Titelleiste des inaktiven Fensters </translation>
+    </message>
+    <message>
+        <source>Menu Bar </source>
+        <translation>Menüleiste </translation>
+    </message>
+    <message>
+        <source>Window Background</source>
+        <translation>Fensterhintergrund</translation>
+    </message>
+    <message>
+        <source>Window Frame </source>
+        <translation>Fensterrahmen </translation>
+    </message>
+    <message>
+        <source>Menu Text </source>
+        <translation>Menütext </translation>
+    </message>
+    <message>
+        <source>Window Text </source>
+        <translation>Fenstertext </translation>
+    </message>
+    <message>
+        <source>Title Bar Text </source>
+        <translation>Text der Titelleiste </translation>
+    </message>
+    <message>
+        <source>Active Window Border </source>
+        <translation>Rand des aktiven Fensters </translation>
+    </message>
+    <message>
+        <source>Inactive Window Border </source>
+        <translation>Rand des inaktiven Fensters </translation>
+    </message>
+    <message>
+        <source>Application Background </source>
+        <translation>Anwendungshintergrund </translation>
+    </message>
+    <message>
+        <source>Highlight </source>
+        <translation>Markierung </translation>
+    </message>
+    <message>
+        <source>Highlight Text </source>
+        <translation>Markierter Text </translation>
+    </message>
+    <message>
+        <source>3-D Face </source>
+        <translation>3D-Fläche </translation>
+    </message>
+    <message>
+        <source>3-D Shadow </source>
+        <translation>3D-Schatten </translation>
+    </message>
+    <message>
+        <source>Disabled Text </source>
+        <translation>Deaktivierter Text </translation>
+    </message>
+    <message>
+        <source>Button Text </source>
+        <translation>Schaltflächentext </translation>
+    </message>
+    <message>
+        <source>Inactive Window Title Bar Text </source>
+        <translation>Titeltext des inaktiven Fensters </translation>
+    </message>
+    <message>
+        <source>3-D Highlight </source>
+        <translation>3D-Glanzlicht </translation>
+    </message>
+    <message>
+        <source>3-D Dark Shadow </source>
+        <translation>3D-Dunkelschatten </translation>
+    </message>
+    <message>
+        <source>3-D Light Shadow</source>
+        <translation>3D-Hellschatten</translation>
+    </message>
+    <message>
+        <source>ToolTip Text </source>
+        <translation>Text der QuickInfo </translation>
+    </message>
+    <message>
+        <source>ToolTip Background </source>
+        <translation>Hintergrund der QuickInfo </translation>
+    </message>
+    <message>
+        <source>&amp;Light Color...</source>
+        <translation>Farbe he&amp;ll...</translation>
+    </message>
+    <message>
+        <source>&amp;Light Image...</source>
+        <translation>Bild he&amp;ll...</translation>
+    </message>
+    <message>
+        <source>&amp;Dark Color...</source>
+        <translation>Farbe &amp;dunkel...</translation>
+    </message>
+    <message>
+        <source>&amp;Dark Image...</source>
+        <translation>Bild &amp;dunkel...</translation>
+    </message>
+    <message>
+        <source>&amp;Visited Color...</source>
+        <translation>Farbe bes&amp;ucht...</translation>
+    </message>
+    <message>
+        <source>&amp;Visited Image...</source>
+        <translation>Bild bes&amp;ucht...</translation>
+    </message>
+    <message>
+        <source>&amp;Knight Color...</source>
+        <translation>Farbe Sp&amp;ringer...</translation>
+    </message>
+    <message>
+        <source>&amp;Knight Image...</source>
+        <translation>Bild Sp&amp;ringer...</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight Color...</source>
+        <translation>Farbe &amp;Hervorhebung...</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight Image...</source>
+        <translation>Bild &amp;Hervorhebung...</translation>
+    </message>
+    <message>
+        <source>&amp;Frame Color...</source>
+        <translation>Farbe R&amp;ahmen...</translation>
+    </message>
+    <message>
+        <source>&amp;Frame Image...</source>
+        <translation>Bild R&amp;ahmen...</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore the default configuration?</source>
+        <translation>Möchten Sie die Standardeinstellungen wirklich wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the score lists?</source>
+        <translation>Möchten Sie die Punktelisten wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>All Readable Images|*.bmp; *.dib; *.rle; *.jpg; *.jpeg; *.gif; *.png; *.ico; *.cur|Web Images (*.jpg;*.jpeg;*.gif)|*.jpg; *.jpeg; *.gif|PNG Images (*.png)|*.png|Icons (*.ico;*.cur)|*.ico; *.cur|Windows Images (*.bmp;*.dib;*.rle)|*.bmp; *.dib; *.rle|All Files (*.*)|*.*</source>
+        <translation>Alle lesbaren Bilder|*.bmp; *.dib; *.rle; *.jpg; *.jpeg; *.gif; *.png; *.ico; *.cur|Web-Bilder (*.jpg;*.jpeg;*.gif)|*.jpg; *.jpeg; *.gif|PNG-Bilder (*.png)|*.png|Symbole (*.ico;*.cur)|*.ico; *.cur|Windows-Bilder (*.bmp;*.dib;*.rle)|*.bmp; *.dib; *.rle|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Frame Width</source>
+        <translation>Rahmenbreite</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source> Knight: </source>
+        <translation> Springer: </translation>
+    </message>
+    <message>
+        <source> Controls: </source>
+        <translation> Steuerung: </translation>
+    </message>
+    <message>
+        <source>Move:</source>
+        <translation>Zug:</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Feld:</translation>
+    </message>
+    <message>
+        <source>Your file was not saved due to the following error:</source>
+        <translation>Ihre Datei wurde wegen des folgenden Fehlers nicht gespeichert:</translation>
+    </message>
+    <message>
+        <source>Your settings were not saved to &quot;%1&quot; due to the following error:</source>
+        <translation>Ihre Einstellungen wurden wegen des folgenden Fehlers nicht in „%1“ gespeichert:</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument</source>
+        <translation>Ungültiger Prozeduraufruf oder ungültiges Argument</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Überlauf</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Nicht genügend Speicher</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>Index außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>Bad file name or number</source>
+        <translation>Ungültiger Dateiname oder ungültige Dateinummer</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Device I/O error</source>
+        <translation>E/A-Fehler des Geräts</translation>
+    </message>
+    <message>
+        <source>File already exists</source>
+        <translation>Datei existiert bereits</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>Input past end of file</source>
+        <translation>Lesen über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>Too many files</source>
+        <translation>Zu viele Dateien</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Path/File access error</source>
+        <translation>Fehler beim Zugriff auf Pfad/Datei</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Pfad nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Printer error</source>
+        <translation>Druckerfehler</translation>
+    </message>
+    <message>
+        <source>Sorry...</source>
+        <translation>Entschuldigung...</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Lösen</translation>
+    </message>
+    <message>
+        <source> Refresh: </source>
+        <translation> Aktualisierung: </translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stopp</translation>
+    </message>
+    <message>
+        <source>&amp;Backtrack</source>
+        <translation>&amp;Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Tested:</source>
+        <translation>Geprüft:</translation>
+    </message>
+    <message>
+        <source>On Every Move</source>
+        <translation>Bei jedem Zug</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <extracomment>The solver&apos;s refresh rate: &quot;Every&quot;, a blank, a number, &quot; Moves&quot; (&quot;Every 1000 Moves&quot;).</extracomment>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source> Moves</source>
+        <extracomment>The solver&apos;s refresh rate: &quot;Every&quot;, a blank, a number, &quot; Moves&quot; (&quot;Every 1000 Moves&quot;).</extracomment>
+        <translation> Züge</translation>
+    </message>
+    <message>
+        <source>No Solution</source>
+        <translation>Keine Lösung</translation>
+    </message>
+    <message>
+        <source>At the current position, there is no solution to this game.<byte value="xd"/>
+Undo a few moves and try solving again.</source>
+        <translation>In der aktuellen Stellung hat dieses Spiel keine Lösung.<byte value="xd"/>
+Nehmen Sie einige Züge zurück und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Solved Successfully</source>
+        <translation>Erfolgreich gelöst</translation>
+    </message>
+    <message>
+        <source>The game has been solved!</source>
+        <translation>Das Spiel wurde gelöst!</translation>
+    </message>
+    <message>
+        <source>Backtrack?</source>
+        <translation>Zurücknehmen?</translation>
+    </message>
+    <message>
+        <source>Do you want to backtrack before closing?</source>
+        <translation>Möchten Sie die Züge der Suche vor dem Schließen zurücknehmen?</translation>
+    </message>
+    <message>
+        <source>Solve?</source>
+        <translation>Lösen?</translation>
+    </message>
+    <message>
+        <source>You have made less than 40 moves before choosing Solve.<byte value="xd"/>
+It may take several hours, or even days, to test for a solution.<byte value="xd"/>
+It is recommended that you use the &quot;Solve&quot; feature only with games that<byte value="xd"/>
+have 40 or more completed moves.  Proceed?</source>
+        <translation>Sie haben weniger als 40 Züge gemacht, bevor Sie „Lösen“ gewählt haben.<byte value="xd"/>
+Die Suche nach einer Lösung kann mehrere Stunden oder sogar Tage dauern.<byte value="xd"/>
+Es wird empfohlen, „Lösen“ nur bei Spielen zu verwenden,<byte value="xd"/>
+die 40 oder mehr Züge haben.  Fortfahren?</translation>
+    </message>
+    <message>
+        <source>%1: option %2 needs a value</source>
+        <extracomment>%1 is the command&apos;s name, %2 the option as typed, in quotes.</extracomment>
+        <translation>%1: Option %2 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>%1: unknown option %2</source>
+        <extracomment>%1 is the command&apos;s name, %2 the option as typed, in quotes.</extracomment>
+        <translation>%1: unbekannte Option %2</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [GAME.knight]
+A knight&apos;s-tour puzzle game. A saved game named on the command line (a name ending
+in .knight) opens at start-up; a relative name is found from the current folder.
+
+  -h, --help      show this help and exit
+  -v, --version   show the version and exit
+  --              end of the options: a name after it is a game file even when it
+                  starts with &quot;-&quot;
+
+The options every Qt program takes (such as -platform NAME, -style NAME or
+-session ID) are passed on to Qt.
+</source>
+        <extracomment>The answer to --help; %1 is the command&apos;s name. The options and NAME, ID, GAME.knight stay.</extracomment>
+        <translation>Aufruf: %1 [OPTION]... [GAME.knight]
+Ein Springerrundgang-Rätsel. Ein gespeichertes Spiel, das auf der Befehlszeile genannt
+wird (ein Name, der auf .knight endet), öffnet sich beim Start; ein relativer Name wird
+vom aktuellen Ordner aus gesucht.
+
+  -h, --help      diese Hilfe anzeigen und beenden
+  -v, --version   die Version anzeigen und beenden
+  --              Ende der Optionen: ein Name danach ist eine Spieldatei, auch wenn er
+                  mit „-“ beginnt
+
+Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
+-session ID), werden an Qt weitergegeben.
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <extracomment>%1 is the command&apos;s name.</extracomment>
+        <translation>Mit „%1 --help“ erhalten Sie weitere Informationen.
+</translation>
+    </message>
+    <message>
+        <source>%1: not a game file, ignored: %2 (a game file&apos;s name ends in .knight)
+</source>
+        <extracomment>%1 is the command&apos;s name, %2 the ignored arguments, in quotes.</extracomment>
+        <translation>%1: keine Spieldatei, übergangen: %2 (der Name einer Spieldatei endet auf .knight)
+</translation>
+    </message>
+    <message>
+        <source>Show &amp;Why</source>
+        <translation>&amp;Warum zeigen</translation>
+    </message>
+    <message>
+        <source>The knight has no jump left.</source>
+        <translation>Der Springer hat keinen Sprung mehr.</translation>
+    </message>
+    <message>
+        <source>%1 can no longer be reached.</source>
+        <translation>Nicht mehr erreichbar: %1.</translation>
+    </message>
+    <message>
+        <source>%1 have one way in each; only the last square of a tour may have one.</source>
+        <translation>%1 haben je nur noch einen Zugang; nur das letzte Feld eines Rundgangs darf nur einen haben.</translation>
+    </message>
+    <message>
+        <source>%1 is cut off from the knight.</source>
+        <translation>%1 ist vom Springer abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>%1 are cut off from the knight.</source>
+        <translation>%1 sind vom Springer abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>%1 is cut off from the other unvisited squares; the knight can visit only one part.</source>
+        <translation>%1 ist von den übrigen unbesuchten Feldern abgeschnitten; der Springer kann nur einen Teil besuchen.</translation>
+    </message>
+    <message>
+        <source>%1 are cut off from the other unvisited squares; the knight can visit only one part.</source>
+        <translation>%1 sind von den übrigen unbesuchten Feldern abgeschnitten; der Springer kann nur einen Teil besuchen.</translation>
+    </message>
+    <message>
+        <source>%1 light and %2 dark squares are left; the knight changes colour at every jump, so it cannot visit them all.</source>
+        <translation>Es bleiben %1 helle und %2 dunkle Felder; der Springer wechselt bei jedem Sprung die Farbe und kann daher nicht alle besuchen.</translation>
+    </message>
+    <message>
+        <source>Every way on runs into a dead end.</source>
+        <translation>Jeder Weg von hier führt in eine Sackgasse.</translation>
+    </message>
+    <message>
+        <source>Move %1 left the knight no jump.</source>
+        <translation>Zug %1 ließ dem Springer keinen Sprung.</translation>
+    </message>
+    <message>
+        <source>Move %1 left %2 no way in.</source>
+        <translation>Nach Zug %1 führt kein Weg mehr nach %2.</translation>
+    </message>
+    <message>
+        <source>Move %1 left %2 a single way in.</source>
+        <translation>Zug %1 ließ %2 nur einen Zugang.</translation>
+    </message>
+    <message>
+        <source>Move %1 left %2 a single way in each.</source>
+        <translation>Zug %1 ließ %2 je nur einen Zugang.</translation>
+    </message>
+    <message>
+        <source>Move %1 cut %2 off from the knight.</source>
+        <translation>Zug %1 schnitt %2 vom Springer ab.</translation>
+    </message>
+    <message>
+        <source>Move %1 cut %2 off from the other unvisited squares.</source>
+        <translation>Zug %1 schnitt %2 von den übrigen unbesuchten Feldern ab.</translation>
+    </message>
+    <message>
+        <source>Move %1 left %2 light and %3 dark squares.</source>
+        <translation>Zug %1 ließ %2 helle und %3 dunkle Felder übrig.</translation>
+    </message>
+    <message>
+        <source>After move %1 every way on runs into a dead end.</source>
+        <translation>Nach Zug %1 führt jeder Weg in eine Sackgasse.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>%1 other squares</source>
+        <translation>%1 weitere Felder</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program.</source>
+        <translation>Die Datei wird von einem anderen Programm verwendet.</translation>
+    </message>
+    <message>
+        <source>The last position from which one could was after move %1. Take the last move back?</source>
+        <translation>Die letzte Stellung, von der aus das noch ging, war nach Zug %1. Den letzten Zug zurücknehmen?</translation>
+    </message>
+    <message>
+        <source>The full tour is complete.</source>
+        <translation>Der vollständige Rundgang ist vollendet.</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, move %3</source>
+        <extracomment>A move as a screen reader speaks it: the square, &quot;knight&quot;, the move&apos;s number.</extracomment>
+        <translation>%1, %2, Zug %3</translation>
+    </message>
+    <message>
+        <source>%1: no jump</source>
+        <extracomment>A refused square as a screen reader speaks it: &quot;D7: no jump&quot;.</extracomment>
+        <translation>%1: kein Sprung</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Tipp: %1</translation>
+    </message>
+    <message>
+        <source>Marked: %1.</source>
+        <translation>Markiert: %1.</translation>
+    </message>
+    <message>
+        <source>Score list</source>
+        <translation>Punkteliste</translation>
+    </message>
+    <message>
+        <source>Rank %1: %2 moves in %3</source>
+        <translation>Platz %1: %2 Züge in %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>Rot %1, Grün %2, Blau %3</translation>
+    </message>
+    <message>
+        <source>Stopped at move %1</source>
+        <translation>Angehalten bei Zug %1</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Verknüpfung</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>%1-Datei</translation>
+    </message>
+</context>
+<context>
+    <name>frmGame</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>Neu s&amp;tarten</translation>
+    </message>
+    <message>
+        <source>So&amp;lve...</source>
+        <translation>&amp;Lösen...</translation>
+    </message>
+    <message>
+        <source>&amp;Autoplay</source>
+        <translation>&amp;Automatisch spielen</translation>
+    </message>
+    <message>
+        <source>O&amp;pen Replay...</source>
+        <translation>&amp;Wiedergabe öffnen...</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Replay...</source>
+        <translation>Wiedergabe s&amp;peichern...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit	Alt+F4</source>
+        <translation>&amp;Beenden	Alt+F4</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Command History...</source>
+        <translation>&amp;Befehlsverlauf...</translation>
+    </message>
+    <message>
+        <source>Chess&amp;board</source>
+        <translation>&amp;Schachbrett</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>&amp;Einstellungen...</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Instant Replay...</source>
+        <translation>&amp;Sofortwiedergabe...</translation>
+    </message>
+    <message>
+        <source>&amp;Move History...</source>
+        <translation>&amp;Zugverlauf...</translation>
+    </message>
+    <message>
+        <source>Show &amp;Score</source>
+        <translation>&amp;Punkte anzeigen</translation>
+    </message>
+    <message>
+        <source>Show &amp;Time</source>
+        <translation>Z&amp;eit anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores...</source>
+        <translation>&amp;Hohe Punktzahlen...</translation>
+    </message>
+    <message>
+        <source>&amp;Low Scores...</source>
+        <translation>&amp;Niedrige Punktzahlen...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Spielanleitung</translation>
+    </message>
+    <message>
+        <source>&amp;About Calvetra...</source>
+        <translation>Ü&amp;ber Calvetra...</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1213 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Calvetra</name>
+    <message>
+        <source>About picture</source>
+        <translation>Image «&#xa0;À propos&#xa0;»</translation>
+    </message>
+    <message>
+        <source>About Calvetra</source>
+        <translation>À propos de Calvetra</translation>
+    </message>
+    <message>
+        <source>A knight&apos;s-tour puzzle for the desktop</source>
+        <translation>Un casse-tête du parcours du cavalier pour le bureau</translation>
+    </message>
+    <message>
+        <source>This software and the accompanying files are provided &quot;as is&quot; and without warranties as to performance of the software and the accompanying files or any other warranties whether expressed or implied.  No warranty of fitness for a particular purpose is offered.</source>
+        <translation>Ce logiciel et les fichiers qui l&apos;accompagnent sont fournis «&#xa0;tels quels&#xa0;», sans garantie quant aux performances du logiciel et des fichiers qui l&apos;accompagnent, ni aucune autre garantie, expresse ou implicite.  Aucune garantie d&apos;adéquation à un usage particulier n&apos;est offerte.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>You Win! picture</source>
+        <translation>Image «&#xa0;Gagné&#xa0;!&#xa0;»</translation>
+    </message>
+    <message>
+        <source>You Win!</source>
+        <translation>Gagné&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Calvetra Chessboards (*.chessboard;*.che)|*.chessboard;*.che|All Files (*.*)|*.*</source>
+        <translation>Échiquiers Calvetra (*.chessboard;*.che)|*.chessboard;*.che|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Your chessboard was not saved to &quot;%1&quot; due to the following error:</source>
+        <translation>Votre échiquier n&apos;a pas été enregistré dans «&#xa0;%1&#xa0;» à cause de l&apos;erreur suivante&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Calvetra Games (*.knight;*.kni)|*.knight;*.kni|All Files (*.*)|*.*</source>
+        <translation>Parties Calvetra (*.knight;*.kni)|*.knight;*.kni|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Open Game?</source>
+        <translation>Ouvrir une partie&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Your current game is not finished. Do you want to open a game?</source>
+        <translation>Votre partie en cours n&apos;est pas terminée. Voulez-vous ouvrir une partie&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Partie terminée</translation>
+    </message>
+    <message>
+        <source>This game is over. Do you want to watch a replay of it instead?</source>
+        <translation>Cette partie est terminée. Voulez-vous plutôt en regarder la rediffusion&#xa0;?</translation>
+    </message>
+    <message>
+        <source>This is not a Calvetra Game File!</source>
+        <translation>Ce n&apos;est pas un fichier de partie Calvetra&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Your file could not be opened due to the following error:</source>
+        <translation>Votre fichier n&apos;a pas pu être ouvert à cause de l&apos;erreur suivante&#xa0;:</translation>
+    </message>
+    <message>
+        <source>View &amp;Replay</source>
+        <translation>Voir la &amp;rediffusion</translation>
+    </message>
+    <message>
+        <source>&amp;Submit to Scores</source>
+        <translation>&amp;Inscrire le score</translation>
+    </message>
+    <message>
+        <source>Congratulations, you have mastered Calvetra.</source>
+        <translation>Félicitations, vous maîtrisez Calvetra.</translation>
+    </message>
+    <message>
+        <source>Sorry, there are no more valid moves.</source>
+        <translation>Désolé, il n&apos;y a plus de coup valide.</translation>
+    </message>
+    <message>
+        <source>There are no more valid moves.</source>
+        <translation>Il n&apos;y a plus de coup valide.</translation>
+    </message>
+    <message>
+        <source>It is a closed tour: the knight could jump back to where it began.</source>
+        <translation>C&apos;est un parcours fermé&#xa0;: le cavalier pourrait revenir d&apos;un saut à sa case de départ.</translation>
+    </message>
+    <message>
+        <source>New Game?</source>
+        <translation>Nouvelle partie&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Your current game is not finished. Do you want to start a new game?</source>
+        <translation>Votre partie en cours n&apos;est pas terminée. Voulez-vous commencer une nouvelle partie&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Restart?</source>
+        <translation>Recommencer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restart this game?</source>
+        <translation>Voulez-vous vraiment recommencer cette partie&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Coups</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Move History</source>
+        <translation>Historique des coups</translation>
+    </message>
+    <message>
+        <source>Command History</source>
+        <translation>Historique des commandes</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Undo/Redo</source>
+        <translation>Défaire/Refaire</translation>
+    </message>
+    <message>
+        <source>Un&amp;do</source>
+        <translation>&amp;Défaire</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation>&amp;Refaire</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Moves to Clipboard</source>
+        <translation>&amp;Copier les coups dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>&amp;Save Moves to File...</source>
+        <translation>&amp;Enregistrer les coups dans un fichier...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Moves on Default Printer</source>
+        <translation>&amp;Imprimer les coups sur l&apos;imprimante par défaut</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Défaire</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refaire</translation>
+    </message>
+    <message>
+        <source>No Change</source>
+        <translation>Aucun changement</translation>
+    </message>
+    <message>
+        <source>Rich Text Format (*.rtf)|*.rtf|Plain Text (*.txt)|*.txt|All Files (*.*)|*.*</source>
+        <translation>Texte enrichi RTF (*.rtf)|*.rtf|Texte brut (*.txt)|*.txt|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Your document was not printed due to the following error:</source>
+        <translation>Votre document n&apos;a pas été imprimé à cause de l&apos;erreur suivante&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Chessboard</source>
+        <translation>Échiquier</translation>
+    </message>
+    <message>
+        <source>knight</source>
+        <translation>cavalier</translation>
+    </message>
+    <message>
+        <source>visited, move </source>
+        <extracomment>A square&apos;s state for a screen reader, followed by the move&apos;s number: &quot;visited, move 3&quot;.</extracomment>
+        <translation>visitée, coup </translation>
+    </message>
+    <message>
+        <source>open jump</source>
+        <translation>saut possible</translation>
+    </message>
+    <message>
+        <source>unvisited</source>
+        <translation>non visitée</translation>
+    </message>
+    <message>
+        <source>Exit?</source>
+        <translation>Quitter&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Your current game is not finished. Do you really want to exit?</source>
+        <translation>Votre partie en cours n&apos;est pas terminée. Voulez-vous vraiment quitter&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>Tour St&amp;atus</source>
+        <translation>État du &amp;parcours</translation>
+    </message>
+    <message>
+        <source>Hint?</source>
+        <translation>Indice&#xa0;?</translation>
+    </message>
+    <message>
+        <source>A game in which a hint is taken does not go to the score lists. Show a hint?</source>
+        <translation>Une partie où un indice a été demandé n&apos;entre pas dans les listes de scores. Afficher un indice&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>No full tour can be completed from here.</source>
+        <translation>Aucun parcours complet ne peut plus être achevé à partir d&apos;ici.</translation>
+    </message>
+    <message>
+        <source>The last position from which one could was after move %1. Take the moves back to it?</source>
+        <translation>La dernière position qui le permettait était après le coup %1. Reprendre les coups jusqu&apos;à elle&#xa0;?</translation>
+    </message>
+    <message>
+        <source>No earlier position of this game had one either.</source>
+        <translation>Aucune position antérieure de cette partie ne le permettait non plus.</translation>
+    </message>
+    <message>
+        <source>No hint could be found in time.</source>
+        <translation>Aucun indice n&apos;a pu être trouvé à temps.</translation>
+    </message>
+    <message>
+        <source>A full tour is still possible.</source>
+        <translation>Un parcours complet est encore possible.</translation>
+    </message>
+    <message>
+        <source>No full tour is possible any more (since move %1).</source>
+        <translation>Plus aucun parcours complet n&apos;est possible (depuis le coup %1).</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Vérification…</translation>
+    </message>
+    <message>
+        <source>Tour Status</source>
+        <translation>État du parcours</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Page d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Calvetra Help</source>
+        <translation>Aide de Calvetra</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>No default printer is installed</source>
+        <translation>Aucune imprimante par défaut n&apos;est installée</translation>
+    </message>
+    <message>
+        <source>The printer could not be started</source>
+        <translation>L&apos;imprimante n&apos;a pas pu être démarrée</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be found.</source>
+        <translation>Le fichier d&apos;aide %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>The print job could not be completed</source>
+        <translation>L&apos;impression n&apos;a pas pu être achevée</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Rediffusion</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Recommencer</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>Aller à la fi&amp;n</translation>
+    </message>
+    <message>
+        <source>P&amp;ause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>St&amp;art</source>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <source>&amp;Advance</source>
+        <translation>&amp;Avancer</translation>
+    </message>
+    <message>
+        <source> Advancement: </source>
+        <translation> Avancement&#xa0;: </translation>
+    </message>
+    <message>
+        <source>A&amp;utomatic</source>
+        <translation>A&amp;utomatique</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Manuel</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Vitesse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Seek:</source>
+        <translation>Recherche&#xa0;:</translation>
+    </message>
+    <message>
+        <source> sec.</source>
+        <extracomment>After the replay&apos;s delay, a number such as &quot;1.5&quot;: &quot;1.5 sec.&quot;.</extracomment>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>End Replay</source>
+        <translation>Fin de la rediffusion</translation>
+    </message>
+    <message>
+        <source>Would you like to skip to the end?</source>
+        <translation>Voulez-vous passer directement à la fin&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Fin de partie</translation>
+    </message>
+    <message>
+        <source>Game Over...</source>
+        <translation>Partie terminée...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Last Move</source>
+        <translation>&amp;Défaire le dernier coup</translation>
+    </message>
+    <message>
+        <source>Scores picture</source>
+        <translation>Image des scores</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Votre nom</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Noms</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>No Scores Yet</source>
+        <translation>Aucun score pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>Enter Your Name</source>
+        <translation>Entrez votre nom</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Veuillez entrer votre nom.</translation>
+    </message>
+    <message>
+        <source>Aren&apos;t you forgetting something?</source>
+        <translation>N&apos;oubliez-vous pas quelque chose&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;View Replay</source>
+        <translation>&amp;Voir la rediffusion</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Your score was not saved to &quot;%1&quot; due to the following error:</source>
+        <translation>Votre score n&apos;a pas été enregistré dans «&#xa0;%1&#xa0;» à cause de l&apos;erreur suivante&#xa0;:</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Scores élevés</translation>
+    </message>
+    <message>
+        <source>Low Scores</source>
+        <translation>Scores faibles</translation>
+    </message>
+    <message>
+        <source> Starting Position: </source>
+        <translation> Position de départ&#xa0;: </translation>
+    </message>
+    <message>
+        <source> Chessboard: </source>
+        <translation> Échiquier&#xa0;: </translation>
+    </message>
+    <message>
+        <source> Highlight: </source>
+        <translation> Surbrillance&#xa0;: </translation>
+    </message>
+    <message>
+        <source> Program: </source>
+        <translation> Programme&#xa0;: </translation>
+    </message>
+    <message>
+        <source>&amp;Above Position</source>
+        <translation>Position &amp;ci-dessus</translation>
+    </message>
+    <message>
+        <source>&amp;Chosen Positon</source>
+        <translation>Position c&amp;hoisie</translation>
+    </message>
+    <message>
+        <source>&amp;Random Positon</source>
+        <translation>Position &amp;aléatoire</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>Aucu&amp;ne</translation>
+    </message>
+    <message>
+        <source>Cursor &amp;Position</source>
+        <translation>&amp;Position du curseur</translation>
+    </message>
+    <message>
+        <source>Valid &amp;Moves Only</source>
+        <translation>Coups valides se&amp;ulement</translation>
+    </message>
+    <message>
+        <source>Use &amp;Images</source>
+        <translation>Utiliser des &amp;images</translation>
+    </message>
+    <message>
+        <source>Defa&amp;ult Configuration</source>
+        <translation>Configuration par &amp;défaut</translation>
+    </message>
+    <message>
+        <source>Clear &amp;Score Lists</source>
+        <translation>Effacer les listes de &amp;scores</translation>
+    </message>
+    <message>
+        <source>System Colors</source>
+        <translation>Couleurs du système</translation>
+    </message>
+    <message>
+        <source>Image Options</source>
+        <translation>Options des images</translation>
+    </message>
+    <message>
+        <source>Frame &amp;Width...</source>
+        <translation>&amp;Largeur du cadre...</translation>
+    </message>
+    <message>
+        <source>&amp;Borders</source>
+        <translation>&amp;Bordures</translation>
+    </message>
+    <message>
+        <source>Starting square board</source>
+        <translation>Échiquier de la case de départ</translation>
+    </message>
+    <message>
+        <source>&amp;Stretch Images</source>
+        <translation>É&amp;tirer les images</translation>
+    </message>
+    <message>
+        <source>C&amp;enter Images</source>
+        <translation>&amp;Centrer les images</translation>
+    </message>
+    <message>
+        <source>Enter the frame width (in pixels).</source>
+        <translation>Entrez la largeur du cadre (en pixels).</translation>
+    </message>
+    <message>
+        <source>Valid numbers are between 0 and</source>
+        <extracomment>Followed by a blank, the largest width and a full stop.</extracomment>
+        <translation>Les nombres valides sont compris entre 0 et</translation>
+    </message>
+    <message>
+        <source>The default value is</source>
+        <extracomment>Followed by a blank, the default width and a full stop.</extracomment>
+        <translation>La valeur par défaut est</translation>
+    </message>
+    <message>
+        <source>Scroll Bar</source>
+        <translation>Barre de défilement</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <source>Active Window Title Bar</source>
+        <translation>Barre de titre de la fenêtre active</translation>
+    </message>
+    <message>
+        <source>Inactive Window Title Bar </source>
+        <translation>Barre de titre de la fenêtre inactive </translation>
+    </message>
+    <message>
+        <source>Menu Bar </source>
+        <translation>Barre de menus </translation>
+    </message>
+    <message>
+        <source>Window Background</source>
+        <translation>Arrière-plan des fenêtres</translation>
+    </message>
+    <message>
+        <source>Window Frame </source>
+        <translation>Cadre des fenêtres </translation>
+    </message>
+    <message>
+        <source>Menu Text </source>
+        <translation>Texte des menus </translation>
+    </message>
+    <message>
+        <source>Window Text </source>
+        <translation>Texte des fenêtres </translation>
+    </message>
+    <message>
+        <source>Title Bar Text </source>
+        <translation>Texte de la barre de titre </translation>
+    </message>
+    <message>
+        <source>Active Window Border </source>
+        <translation>Bordure de la fenêtre active </translation>
+    </message>
+    <message>
+        <source>Inactive Window Border </source>
+        <translation>Bordure de la fenêtre inactive </translation>
+    </message>
+    <message>
+        <source>Application Background </source>
+        <translation>Arrière-plan de l&apos;application </translation>
+    </message>
+    <message>
+        <source>Highlight </source>
+        <translation>Sélection </translation>
+    </message>
+    <message>
+        <source>Highlight Text </source>
+        <translation>Texte sélectionné </translation>
+    </message>
+    <message>
+        <source>3-D Face </source>
+        <translation>Face 3D </translation>
+    </message>
+    <message>
+        <source>3-D Shadow </source>
+        <translation>Ombre 3D </translation>
+    </message>
+    <message>
+        <source>Disabled Text </source>
+        <translation>Texte désactivé </translation>
+    </message>
+    <message>
+        <source>Button Text </source>
+        <translation>Texte des boutons </translation>
+    </message>
+    <message>
+        <source>Inactive Window Title Bar Text </source>
+        <translation>Texte de la barre de titre inactive </translation>
+    </message>
+    <message>
+        <source>3-D Highlight </source>
+        <translation>Reflet 3D </translation>
+    </message>
+    <message>
+        <source>3-D Dark Shadow </source>
+        <translation>Ombre foncée 3D </translation>
+    </message>
+    <message>
+        <source>3-D Light Shadow</source>
+        <translation>Ombre claire 3D</translation>
+    </message>
+    <message>
+        <source>ToolTip Text </source>
+        <translation>Texte des info-bulles </translation>
+    </message>
+    <message>
+        <source>ToolTip Background </source>
+        <translation>Arrière-plan des info-bulles </translation>
+    </message>
+    <message>
+        <source>&amp;Light Color...</source>
+        <translation>Couleur c&amp;laire...</translation>
+    </message>
+    <message>
+        <source>&amp;Light Image...</source>
+        <translation>Image c&amp;laire...</translation>
+    </message>
+    <message>
+        <source>&amp;Dark Color...</source>
+        <translation>Couleur f&amp;oncée...</translation>
+    </message>
+    <message>
+        <source>&amp;Dark Image...</source>
+        <translation>Image f&amp;oncée...</translation>
+    </message>
+    <message>
+        <source>&amp;Visited Color...</source>
+        <translation>Couleur visi&amp;tée...</translation>
+    </message>
+    <message>
+        <source>&amp;Visited Image...</source>
+        <translation>Image visi&amp;tée...</translation>
+    </message>
+    <message>
+        <source>&amp;Knight Color...</source>
+        <translation>Couleur ca&amp;valier...</translation>
+    </message>
+    <message>
+        <source>&amp;Knight Image...</source>
+        <translation>Image ca&amp;valier...</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight Color...</source>
+        <translation>Couleur su&amp;rbrillance...</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight Image...</source>
+        <translation>Image su&amp;rbrillance...</translation>
+    </message>
+    <message>
+        <source>&amp;Frame Color...</source>
+        <translation>Couleur cadr&amp;e...</translation>
+    </message>
+    <message>
+        <source>&amp;Frame Image...</source>
+        <translation>Image cadr&amp;e...</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore the default configuration?</source>
+        <translation>Voulez-vous vraiment rétablir la configuration par défaut&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the score lists?</source>
+        <translation>Voulez-vous vraiment effacer les listes de scores&#xa0;?</translation>
+    </message>
+    <message>
+        <source>All Readable Images|*.bmp; *.dib; *.rle; *.jpg; *.jpeg; *.gif; *.png; *.ico; *.cur|Web Images (*.jpg;*.jpeg;*.gif)|*.jpg; *.jpeg; *.gif|PNG Images (*.png)|*.png|Icons (*.ico;*.cur)|*.ico; *.cur|Windows Images (*.bmp;*.dib;*.rle)|*.bmp; *.dib; *.rle|All Files (*.*)|*.*</source>
+        <translation>Toutes les images lisibles|*.bmp; *.dib; *.rle; *.jpg; *.jpeg; *.gif; *.png; *.ico; *.cur|Images Web (*.jpg;*.jpeg;*.gif)|*.jpg; *.jpeg; *.gif|Images PNG (*.png)|*.png|Icônes (*.ico;*.cur)|*.ico; *.cur|Images Windows (*.bmp;*.dib;*.rle)|*.bmp; *.dib; *.rle|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Frame Width</source>
+        <translation>Largeur du cadre</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source> Knight: </source>
+        <translation> Cavalier&#xa0;: </translation>
+    </message>
+    <message>
+        <source> Controls: </source>
+        <translation> Commandes&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Move:</source>
+        <translation>Coup&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Case&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Your file was not saved due to the following error:</source>
+        <translation>Votre fichier n&apos;a pas été enregistré à cause de l&apos;erreur suivante&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Your settings were not saved to &quot;%1&quot; due to the following error:</source>
+        <translation>Vos réglages n&apos;ont pas été enregistrés dans «&#xa0;%1&#xa0;» à cause de l&apos;erreur suivante&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument</source>
+        <translation>Appel de procédure ou argument incorrect</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Dépassement de capacité</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>Indice hors limites</translation>
+    </message>
+    <message>
+        <source>Bad file name or number</source>
+        <translation>Nom ou numéro de fichier incorrect</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Device I/O error</source>
+        <translation>Erreur d&apos;entrée/sortie du périphérique</translation>
+    </message>
+    <message>
+        <source>File already exists</source>
+        <translation>Le fichier existe déjà</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>Input past end of file</source>
+        <translation>Lecture au-delà de la fin du fichier</translation>
+    </message>
+    <message>
+        <source>Too many files</source>
+        <translation>Trop de fichiers</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>Path/File access error</source>
+        <translation>Erreur d&apos;accès au chemin ou au fichier</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Chemin introuvable</translation>
+    </message>
+    <message>
+        <source>Printer error</source>
+        <translation>Erreur d&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Sorry...</source>
+        <translation>Désolé...</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Résoudre</translation>
+    </message>
+    <message>
+        <source> Refresh: </source>
+        <translation> Actualisation&#xa0;: </translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>&amp;Backtrack</source>
+        <translation>&amp;Reprendre</translation>
+    </message>
+    <message>
+        <source>Tested:</source>
+        <translation>Essais&#xa0;:</translation>
+    </message>
+    <message>
+        <source>On Every Move</source>
+        <translation>À chaque coup</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <extracomment>The solver&apos;s refresh rate: &quot;Every&quot;, a blank, a number, &quot; Moves&quot; (&quot;Every 1000 Moves&quot;).</extracomment>
+        <translation>Tous les</translation>
+    </message>
+    <message>
+        <source> Moves</source>
+        <extracomment>The solver&apos;s refresh rate: &quot;Every&quot;, a blank, a number, &quot; Moves&quot; (&quot;Every 1000 Moves&quot;).</extracomment>
+        <translation> coups</translation>
+    </message>
+    <message>
+        <source>No Solution</source>
+        <translation>Aucune solution</translation>
+    </message>
+    <message>
+        <source>At the current position, there is no solution to this game.<byte value="xd"/>
+Undo a few moves and try solving again.</source>
+        <translation>Dans la position actuelle, cette partie n&apos;a pas de solution.<byte value="xd"/>
+Défaites quelques coups et essayez de nouveau de la résoudre.</translation>
+    </message>
+    <message>
+        <source>Solved Successfully</source>
+        <translation>Résolue avec succès</translation>
+    </message>
+    <message>
+        <source>The game has been solved!</source>
+        <translation>La partie a été résolue&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Backtrack?</source>
+        <translation>Reprendre&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Do you want to backtrack before closing?</source>
+        <translation>Voulez-vous reprendre les coups de la recherche avant de fermer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Solve?</source>
+        <translation>Résoudre&#xa0;?</translation>
+    </message>
+    <message>
+        <source>You have made less than 40 moves before choosing Solve.<byte value="xd"/>
+It may take several hours, or even days, to test for a solution.<byte value="xd"/>
+It is recommended that you use the &quot;Solve&quot; feature only with games that<byte value="xd"/>
+have 40 or more completed moves.  Proceed?</source>
+        <translation>Vous avez joué moins de 40 coups avant de choisir Résoudre.<byte value="xd"/>
+La recherche d&apos;une solution peut prendre plusieurs heures, voire plusieurs jours.<byte value="xd"/>
+Il est recommandé de n&apos;utiliser la fonction «&#xa0;Résoudre&#xa0;» qu&apos;avec des parties<byte value="xd"/>
+de 40 coups ou plus.  Continuer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1: option %2 needs a value</source>
+        <extracomment>%1 is the command&apos;s name, %2 the option as typed, in quotes.</extracomment>
+        <translation>%1 : l&apos;option %2 demande une valeur</translation>
+    </message>
+    <message>
+        <source>%1: unknown option %2</source>
+        <extracomment>%1 is the command&apos;s name, %2 the option as typed, in quotes.</extracomment>
+        <translation>%1 : option inconnue %2</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [GAME.knight]
+A knight&apos;s-tour puzzle game. A saved game named on the command line (a name ending
+in .knight) opens at start-up; a relative name is found from the current folder.
+
+  -h, --help      show this help and exit
+  -v, --version   show the version and exit
+  --              end of the options: a name after it is a game file even when it
+                  starts with &quot;-&quot;
+
+The options every Qt program takes (such as -platform NAME, -style NAME or
+-session ID) are passed on to Qt.
+</source>
+        <extracomment>The answer to --help; %1 is the command&apos;s name. The options and NAME, ID, GAME.knight stay.</extracomment>
+        <translation>Utilisation : %1 [OPTION]... [GAME.knight]
+Un casse-tête du parcours du cavalier. Une partie enregistrée nommée sur la ligne de
+commande (un nom qui se termine par .knight) s&apos;ouvre au démarrage ; un nom relatif est
+cherché à partir du dossier courant.
+
+  -h, --help      afficher cette aide et quitter
+  -v, --version   afficher la version et quitter
+  --              fin des options : un nom qui suit est un fichier de partie même s&apos;il
+                  commence par « - »
+
+Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
+-session ID) sont transmises à Qt.
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <extracomment>%1 is the command&apos;s name.</extracomment>
+        <translation>Essayez « %1 --help » pour plus d&apos;informations.
+</translation>
+    </message>
+    <message>
+        <source>%1: not a game file, ignored: %2 (a game file&apos;s name ends in .knight)
+</source>
+        <extracomment>%1 is the command&apos;s name, %2 the ignored arguments, in quotes.</extracomment>
+        <translation>%1 : pas un fichier de partie, ignoré : %2 (le nom d&apos;un fichier de partie se termine par .knight)
+</translation>
+    </message>
+    <message>
+        <source>Show &amp;Why</source>
+        <translation>&amp;Montrer pourquoi</translation>
+    </message>
+    <message>
+        <source>The knight has no jump left.</source>
+        <translation>Le cavalier n&apos;a plus aucun saut possible.</translation>
+    </message>
+    <message>
+        <source>%1 can no longer be reached.</source>
+        <translation>Il n&apos;est plus possible d&apos;atteindre %1.</translation>
+    </message>
+    <message>
+        <source>%1 have one way in each; only the last square of a tour may have one.</source>
+        <translation>%1 n&apos;ont plus chacune qu&apos;un seul accès&#xa0;; seule la dernière case d&apos;un parcours peut n&apos;en avoir qu&apos;un.</translation>
+    </message>
+    <message>
+        <source>%1 is cut off from the knight.</source>
+        <translation>%1 est coupée du cavalier.</translation>
+    </message>
+    <message>
+        <source>%1 are cut off from the knight.</source>
+        <translation>%1 sont coupées du cavalier.</translation>
+    </message>
+    <message>
+        <source>%1 is cut off from the other unvisited squares; the knight can visit only one part.</source>
+        <translation>%1 est coupée des autres cases non visitées&#xa0;; le cavalier ne peut en visiter qu&apos;une partie.</translation>
+    </message>
+    <message>
+        <source>%1 are cut off from the other unvisited squares; the knight can visit only one part.</source>
+        <translation>%1 sont coupées des autres cases non visitées&#xa0;; le cavalier ne peut en visiter qu&apos;une partie.</translation>
+    </message>
+    <message>
+        <source>%1 light and %2 dark squares are left; the knight changes colour at every jump, so it cannot visit them all.</source>
+        <translation>Il reste %1 cases claires et %2 cases foncées&#xa0;; le cavalier change de couleur à chaque saut, il ne peut donc pas toutes les visiter.</translation>
+    </message>
+    <message>
+        <source>Every way on runs into a dead end.</source>
+        <translation>Tous les chemins mènent à une impasse.</translation>
+    </message>
+    <message>
+        <source>Move %1 left the knight no jump.</source>
+        <translation>Le coup %1 n&apos;a laissé aucun saut au cavalier.</translation>
+    </message>
+    <message>
+        <source>Move %1 left %2 no way in.</source>
+        <translation>Après le coup %1, plus aucun chemin ne mène à %2.</translation>
+    </message>
+    <message>
+        <source>Move %1 left %2 a single way in.</source>
+        <translation>Le coup %1 n&apos;a laissé qu&apos;un seul accès à %2.</translation>
+    </message>
+    <message>
+        <source>Move %1 left %2 a single way in each.</source>
+        <translation>Le coup %1 n&apos;a laissé qu&apos;un seul accès à chacune des cases %2.</translation>
+    </message>
+    <message>
+        <source>Move %1 cut %2 off from the knight.</source>
+        <translation>Le coup %1 a coupé %2 du cavalier.</translation>
+    </message>
+    <message>
+        <source>Move %1 cut %2 off from the other unvisited squares.</source>
+        <translation>Le coup %1 a coupé %2 des autres cases non visitées.</translation>
+    </message>
+    <message>
+        <source>Move %1 left %2 light and %3 dark squares.</source>
+        <translation>Le coup %1 a laissé %2 cases claires et %3 cases foncées.</translation>
+    </message>
+    <message>
+        <source>After move %1 every way on runs into a dead end.</source>
+        <translation>Après le coup %1, tous les chemins mènent à une impasse.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>%1 other squares</source>
+        <translation>%1 autres cases</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program.</source>
+        <translation>Le fichier est utilisé par un autre programme.</translation>
+    </message>
+    <message>
+        <source>The last position from which one could was after move %1. Take the last move back?</source>
+        <translation>La dernière position qui le permettait était après le coup %1. Reprendre le dernier coup&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The full tour is complete.</source>
+        <translation>Le parcours complet est achevé.</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation>&amp;Chercher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, move %3</source>
+        <extracomment>A move as a screen reader speaks it: the square, &quot;knight&quot;, the move&apos;s number.</extracomment>
+        <translation>%1, %2, coup %3</translation>
+    </message>
+    <message>
+        <source>%1: no jump</source>
+        <extracomment>A refused square as a screen reader speaks it: &quot;D7: no jump&quot;.</extracomment>
+        <translation>%1 : pas de saut</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Indice&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Marked: %1.</source>
+        <translation>Marquées&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Score list</source>
+        <translation>Liste des scores</translation>
+    </message>
+    <message>
+        <source>Rank %1: %2 moves in %3</source>
+        <translation>Rang %1&#xa0;: %2 coups en %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>rouge %1, vert %2, bleu %3</translation>
+    </message>
+    <message>
+        <source>Stopped at move %1</source>
+        <translation>Arrêtée au coup %1</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Drive</source>
+        <translation>Disque</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Raccourci</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>Fichier %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmGame</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Enregistrer...</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Recommencer</translation>
+    </message>
+    <message>
+        <source>So&amp;lve...</source>
+        <translation>Résou&amp;dre...</translation>
+    </message>
+    <message>
+        <source>&amp;Autoplay</source>
+        <translation>&amp;Jeu automatique</translation>
+    </message>
+    <message>
+        <source>O&amp;pen Replay...</source>
+        <translation>O&amp;uvrir une rediffusion...</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Replay...</source>
+        <translation>Enre&amp;gistrer la rediffusion...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit	Alt+F4</source>
+        <translation>&amp;Quitter	Alt+F4</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Défaire</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refaire</translation>
+    </message>
+    <message>
+        <source>&amp;Command History...</source>
+        <translation>&amp;Historique des commandes...</translation>
+    </message>
+    <message>
+        <source>Chess&amp;board</source>
+        <translation>É&amp;chiquier</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>&amp;Préférences...</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Instant Replay...</source>
+        <translation>&amp;Rediffusion immédiate...</translation>
+    </message>
+    <message>
+        <source>&amp;Move History...</source>
+        <translation>Historique des &amp;coups...</translation>
+    </message>
+    <message>
+        <source>Show &amp;Score</source>
+        <translation>Afficher le &amp;score</translation>
+    </message>
+    <message>
+        <source>Show &amp;Time</source>
+        <translation>Afficher le &amp;temps</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores...</source>
+        <translation>Scores é&amp;levés...</translation>
+    </message>
+    <message>
+        <source>&amp;Low Scores...</source>
+        <translation>Scores &amp;faibles...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aid&amp;e</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Comment jouer</translation>
+    </message>
+    <message>
+        <source>&amp;About Calvetra...</source>
+        <translation>À &amp;propos de Calvetra...</translation>
+    </message>
+</context>
+</TS>
