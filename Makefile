@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Calvetra: each target installs what it needs on Debian 12 (scripts/install-deps), configures
 # its own build folder under build/, builds and runs.
 #   make run     build build/release and start the game from its program folder

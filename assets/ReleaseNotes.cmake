@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # ReleaseNotes: reads NEWS, the one list of Calvetra's releases, for the package's changelog,
 # the releases of the software-centre entry and the date of the manual page.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BenchTargets: how a benchmark program judges itself. Each figure with a target is printed on
 // a line of its own, "figure, target, met" or "... missed", and the program's exit status is
 // non-zero when one was missed. QuietContext keeps the benchmark library's own preamble (the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The board's repaint costs: the model's repaint rule and the widget's full paint.
 add_executable(bench_board ${CMAKE_CURRENT_LIST_DIR}/BoardBench.cpp)
 target_compile_definitions(bench_board PRIVATE CALVETRA_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")

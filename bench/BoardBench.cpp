@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BoardBench: what the board costs the game: RestoreColors(-1, -1) on a board whose squares
 // all change and on one where nothing changed, and a full repaint of the board widget at
 // the window's default size with the wood pictures.

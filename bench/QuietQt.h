@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QuietQt: the benchmark programs with windows keep the offscreen platform's notes on what it
 // cannot do (window hints, positions on a screen it does not have) and the note on a missing
 // runtime folder out of their output; every other message is passed on.

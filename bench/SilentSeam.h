@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SilentSeam: a main window and a platform that do nothing, and the Stop button of a bare
 // search, for the benchmarks that run the search without a window.
 #pragma once

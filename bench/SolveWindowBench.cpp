@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SolveWindowBench: the search as the player runs it, from the Solve window's Start button on a
 // real, shown main window with the wood pictures, stopped by the Stop button once enough
 // positions have been tested; measured against the bare search on a silent window for the

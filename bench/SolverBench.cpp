@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SolverBench: how fast the search runs, measured against a tight depth-first search on plain
 // arrays that tries the same jumps in the same order (the yardstick) and against the same search
 // playing every position through ValidMove and Undo on the live game; what one move with its

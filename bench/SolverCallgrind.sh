@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # SolverCallgrind: the instructions the bare search executes per position, counted by callgrind
 # over a fixed search of some 2 million positions from A8 (BM_TwoMillionFromA8). Only the
 # search itself is counted (its set-up, the benchmark library and the refreshes' silent window

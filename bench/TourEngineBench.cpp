@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TourEngineBench: how fast the tour engine decides, judged against the hint's targets. Before
 // the benchmarks run it decides 1,000,000 positions of random play (a seeded random first
 // square, random jumps, a prefix of random length 1..63; positions without a jump left are

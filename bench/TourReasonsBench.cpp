@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TourReasonsBench: which reason a player is given for a lost tour, and what finding it costs.
 // Before the benchmark it plays 20,000 seeded random games to the knight's last jump, asks the
 // tour engine about every position, and prints how often each reason comes first: at the move

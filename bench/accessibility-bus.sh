@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # accessibility-bus: the Solve window's speed (bench_solvewindow) on a private X server, with
 # no accessibility and with an accessibility bus that a listening client hears (a stand-in for
 # a screen reader: it asks for the focus, description and state events). The runs alternate,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # speech-rate: rapid play under the real screen reader. Twenty jumps typed by name at twenty a
 # second (two keys each, 25 ms apart) with Orca listening; reports how long the keys took, how
 # long after the last key the caption counted the last jump (the game's lag) and the last move

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GameFileFuzz: any bytes given to the game file reader must be read without fault, give only
 // moves the board can hold, and whatever the reader accepts must survive being written and
 // read again unchanged.

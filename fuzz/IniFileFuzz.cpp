@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // IniFileFuzz: the readers of INI files from outside (the settings file, chessboard files, the
 // score file) on arbitrary bytes, all in memory: every key the program reads, then the writes'
 // properties: a group of keys applied in one go gives the bytes that applying them one at a

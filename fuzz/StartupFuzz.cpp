@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // StartupFuzz: a settings file's bytes through everything start-up reads from it, in memory:
 // the settings model, the stored window placement, the pull onto the screen and the board's
 // layout, for a few screens. Whatever the file holds, the window must come out on the screen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CommandLine: the program's options and the game file its command line names.
 #include "app/CommandLine.h"
 

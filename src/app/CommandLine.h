@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CommandLine: the program's options, read from the arguments exactly as the shell passed them
 // (bytes, not decoded text) before any window or display exists.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calvetra: reads the options, builds the Qt seam, the globals and the main window; nothing else.
 #include <QApplication>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // AnimationDialog: the picture box of the decorations, its texts, its drawing loop and closing.
 #include "decorations/AnimationDialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // AnimationDialog: what the win window and the About window share. A picture box drawn in
 // twips, with a picture that survives repaints and the drawing over it; texts placed by a point
 // in the colour that was current; the loop that draws pass after pass until the window closes;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmAbout: the About window's labels and picture, and the animation a double-click starts.
 #include "decorations/frmAbout.h"
 

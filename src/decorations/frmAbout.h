@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmAbout: the About window. It shows the About picture, the title, the version and the
 // disclaimer; a double-click on the picture starts a hidden animation that writes the author's
 // initials all over it and the program's name on top, until the window closes.

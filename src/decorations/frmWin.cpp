@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmWin: the win window's picture, its one-shot timer and the drawing loop it starts.
 #include "decorations/frmWin.h"
 

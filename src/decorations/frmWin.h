@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmWin: the win window. It fills its picture with "You Win!" in small type, in random light
 // colours at random places, with one large "You Win!" kept on top, over and over until the
 // player closes it. The drawing loop runs inside the one-shot timer and ends through Animating.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ChessboardFiles: saving writes the appearance from scratch; opening reads it into the
 // settings, stores them with the window placement in the settings file, reloads and redraws.
 #include "files/ChessboardFiles.h"

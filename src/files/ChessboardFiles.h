@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ChessboardFiles: Edit > Chessboard > Save... and Open...: a board appearance (the 16
 // appearance settings) kept in an INI file of its own and taken back into the settings.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GameFile: reading and writing the game file's lines.
 #include "files/GameFile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GameFile: the game file format. The reader turns the bytes of a file into the time line and
 // the moves in the order the loader must play them, stopping at the first bad line; the writer
 // produces the 65 lines of a saved game. No file system and no game state here.

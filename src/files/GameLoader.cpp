@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GameLoader: the steps of loading a game, its failure handling and the command-line rule.
 #include "files/GameLoader.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GameLoader: File > Open..., File > Open Replay... and a game named on the command line. A
 // game is loaded by clearing the board and playing the file's squares back through ValidMove.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GameSaver: the save dialog, the write and its failure message.
 #include "files/GameSaver.h"
 

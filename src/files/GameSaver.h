@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GameSaver: File > Save... and File > Save Replay..., which write the current game to a game
 // file chosen in the save dialog.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GameState: the rules of the knight's jumps, the flow of a game, the clock and caption, and
 // undo/redo. EnableMenu and SetClock tell the window only what really changed.
 #include "game/GameState.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GameState: the chief header of the game core. A GameState is the one owner of a game: its
 // position (board, knight, cursor), its history (the move list and its count, redo rows
 // included) and its flags, with every operation of the rules, the game flow, the clock and

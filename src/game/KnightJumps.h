@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KnightJumps: the knight's eight jumps, in the two orders the game uses, and the rule that
 // tells a jump from any other step.
 #pragma once

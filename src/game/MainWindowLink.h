@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MainWindowLink: what the other windows ask of the main window beyond the game's rules: to
 // take up the settings again, to show a new look, and to hold back the board's painting while
 // a long search runs. frmGame implements it; tests use a recording double. The game core

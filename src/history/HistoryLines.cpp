@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // HistoryLines: the Move History and Command History list lines.
 #include "history/HistoryLines.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // HistoryLines: the lines of the history window's list in its two modes, built from the move
 // list. Plain C++, so both lists can be checked without a window.
 #pragma once

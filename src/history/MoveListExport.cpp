@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MoveListExport: the clipboard text, the two file layouts, the printed page and the commands.
 #include "history/MoveListExport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MoveListExport: the move list taken out of the program: the clipboard text, the rich-text
 // and plain-text files, and the printed page, built from the Move History lines ("12." TAB
 // square name). Plain C++: the three commands talk to the toolkit only through Platform.

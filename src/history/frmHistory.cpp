@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmHistory: the history window's controls, its two modes and the two commands that open it.
 #include "history/frmHistory.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmHistory: the history window. In Move History it lists the moves made and offers the
 // Options menu (copy, save, print); in Command History it lists the moves around a
 // "No Change" line and takes back or redoes a selected run of them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BoardAccessible: the board's table interface, its 64 cells, and the events that keep a
 // screen reader up to date.
 #include "mainwindow/BoardAccessible.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BoardAccessible: the board as assistive technology (a screen reader over AT-SPI) sees it: a
 // table of 8 rows (ranks 8 to 1) by 8 columns (files A to H) whose 64 cells are named by their
 // square ("A8") and described by its state ("knight", "visited, move 3", "open jump",

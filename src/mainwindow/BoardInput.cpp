@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BoardInput: a click applies a legal square, the hover highlights by the highlighting
 // method, and the keys move a cursor square that shows as the highlight.
 #include "mainwindow/BoardInput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BoardInput: the board's clicks, hovers and keys over the board model and the game, and the
 // words a screen reader says for each square.
 // Key codes are the Windows virtual-key codes (platform/KeyCodes maps Qt's keys to them).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BoardModel: the 64 square "controls" of the main window as plain data (colour, picture,
 // border, the picture control's stretch, visibility and place, the square's place and size
 // in twips) with the repaint rule, the picture placement and the layout. The board widget

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BoardWidget: the board's painting and input.
 #include "mainwindow/BoardWidget.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BoardWidget: paints the board model (frame colour, background picture, the 64 squares with
 // their colours, pictures and borders) and turns mouse and keys into the board's events.
 // Pictures are scaled smoothly once per size and device pixel ratio and kept. A screen reader

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // HintController: the hint's question, its answer boxes and the take-back, the status bar,
 // and the worker threads that run the tour engine.
 #include "mainwindow/HintController.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // HintController: Edit > Hint and View > Tour Status. Both ask the tour engine about the
 // game; the engine runs on a worker thread over a copy of the move list (the game state stays
 // on the window thread) and its answer comes back as a queued call. A hint locks the score

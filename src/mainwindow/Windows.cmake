@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The main window and its board widget, on top of every other window library.
 calvetra_ui_library(calvetra_mainwindow_ui frmGame.cpp BoardWidget.cpp BoardAccessible.cpp
   HintController.cpp)

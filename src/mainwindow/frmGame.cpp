@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmGame: start-up and closing, the board's layout on resize, the menu and help, and the
 // window side of the game core's notifications.
 #include "mainwindow/frmGame.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmGame: the main window. It owns the game core, the board model and its widget, the menu
 // and the clock timer; it implements the window interface the core talks to, and its public
 // operations are the game's interface for the other windows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Announcement: the notification objects behind the spoken messages. They sit in an invisible
 // holder that reads as a status bar, so that a screen reader speaks the message alone rather
 // than "notification" before each one. A screen reader reads a notification's name when it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Announcement: short spoken messages for a screen reader. Each window gets one hidden
 // notification object; a message is given to it as its name and the object is shown again, and
 // a screen reader speaks it at once, cutting off what it was saying before. Nothing is made and

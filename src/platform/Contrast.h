@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Contrast: how well two colours (red + 256 x green + 65536 x blue) stand apart, as the ratio
 // of their relative luminances (1 for equal colours up to 21 for black on white), and a colour
 // moved towards black or white until it stands apart from its background by a given ratio.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FilterList: the file dialog filter translation.
 #include "platform/FilterList.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FilterList: turns a file dialog filter list of the form "Desc|*.a;*.b|Desc2|*.*" into the
 // form Qt's file dialogs take, "Desc (*.a *.b);;Desc2 (*)".
 #pragma once

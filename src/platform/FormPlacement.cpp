@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FormPlacement: the placement rules applied to Qt windows, converting at the widget edge.
 #include "platform/FormPlacement.h"
 

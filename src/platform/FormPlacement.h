@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FormPlacement: window geometry in twips for the Qt windows, and the two placement rules
 // every secondary window uses: centred over the main window, or docked beside it.
 #pragma once

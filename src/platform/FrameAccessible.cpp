@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FrameAccessible: the interface of a frame's inner panel, and the factory that hands it out.
 #include "platform/FrameAccessible.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FrameAccessible: a frame (a group box) whose controls sit on a borderless inner panel reads as
 // the group it looks like. The toolkit names the inner panel after its frame's caption, and a
 // screen reader takes a container whose only child has its own name for mere layout and never

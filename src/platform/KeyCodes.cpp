@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KeyCodes: Qt keys to the board's virtual-key codes.
 #include "platform/KeyCodes.h"
 

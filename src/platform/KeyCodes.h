@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KeyCodes: the one table from Qt key codes to the Windows virtual-key codes the board
 // reacts to. Qt stays out of this header: pass QKeyEvent::key() and modifiers().toInt().
 #pragma once

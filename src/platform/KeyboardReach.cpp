@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KeyboardReach: the Tab chain, options entered at their checked one, scroll bars in the
 // chain, and access keys without the animated click.
 #include "platform/KeyboardReach.h"

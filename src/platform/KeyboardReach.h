@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KeyboardReach: what lets a player set every control of a window from the keyboard: a Tab
 // chain in the order the window reads, a group of options that Tab enters at its checked
 // option, scroll bars that take the focus, and access keys that act the moment they are pressed.

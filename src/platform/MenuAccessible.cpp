@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MenuAccessible: the interface of one menu item, and the factory that hands it out.
 #include "platform/MenuAccessible.h"
 

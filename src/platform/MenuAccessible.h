@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MenuAccessible: menu items as a screen reader meets them: named by their caption as
 // SpokenMenuCaption gives it (no mnemonic marks, no shortcut shown after a tab), with the
 // shortcut, the shown one or the access key as their accelerator, and a key binding in the

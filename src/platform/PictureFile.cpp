@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PictureFile: the file's bytes through ReadWholeFile, decoded by the toolkit.
 #include "platform/PictureFile.h"
 

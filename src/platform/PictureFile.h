@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PictureFile: loading a picture named by a setting or found in the program's folder. Only a
 // regular file is read, and it is opened without waiting, so a setting that names a pipe or a
 // device gives no picture instead of a program that hangs.

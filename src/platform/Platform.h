@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Platform: the seam between the program and the toolkit. Everything a test must control
 // (questions, dialogs, help, printer, clipboard, random numbers, screen facts, event
 // processing) is reached through this interface. Production binds QtPlatform; tests bind

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PrivateProfile: INI text as lines, looking keys up, setting keys, and whole-file updates.
 #include "platform/PrivateProfile.h"
 

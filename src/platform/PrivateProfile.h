@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PrivateProfile: the program's own INI ("private profile") file functions. Sections and keys
 // match without regard to case, names and values are trimmed of blanks on reading, every line
 // the functions do not write is kept byte for byte, and files are written with CR LF.

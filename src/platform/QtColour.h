@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QtColour: the program's colour values (red in the low byte, then green and blue, as the
 // settings store them) as Qt colours and back.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Qt side of the platform seam, included at the end of this folder's CMakeLists.txt.
 # calvetra_platform_filters is Qt-free (the file dialog filter translation) so core tests
 # can link it alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QtPlatform: the platform seam on Qt Widgets.
 #include "platform/QtPlatform.h"
 

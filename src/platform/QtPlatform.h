@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QtPlatform: the production side of the platform seam, built on Qt Widgets: message and
 // input boxes, file and colour dialogs, the help window, the default printer, the clipboard,
 // the random generator, the screen facts and the event pump. Create it after the

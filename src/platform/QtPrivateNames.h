@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QtPrivateNames: the object names Qt gives the inner parts of its own dialogs, which the
 // program looks up to fit those dialogs to their texts. They are not Qt's public interface:
 // QtPrivateNamesTest fails when a Qt version no longer has them, instead of the fixes going

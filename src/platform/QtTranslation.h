@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QtTranslation: the windows' side of the translation. Tr() shows a named text (marked
 // QT_TRANSLATE_NOOP("Calvetra", ...)) in the player's language; InstallTranslations() loads
 // the program's and Qt's catalogues for the language the desktop asks for and binds the core's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QuitRequests: the self-pipe between the quit signals and the event loop.
 #include "platform/QuitRequests.h"
 

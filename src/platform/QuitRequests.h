@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QuitRequests: SIGTERM, SIGINT and SIGHUP, and the desktop session asking the program to quit,
 // reach the event loop as one call. The signal handler only writes the signal's number to a
 // pipe, which a socket notifier reads in the event loop. Once a quit has begun, a further

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SafeWrite: temporary file + fsync + rename for writes; non-blocking, classified reads; the
 // advisory lock of read-change-write updates; clearing temporaries of killed writes.
 #include "platform/SafeWrite.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SafeWrite: whole-file reads and writes. A write goes to a temporary file in the target's
 // folder and is renamed over the target, so a failure never leaves a half-written file. A read
 // opens without blocking and takes regular files only, so a pipe or a device never hangs it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Translations: the language the desktop asks for, and the catalogues that speak it.
 #include "platform/QtTranslation.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Twips: conversions between twips (1/1440 inch), the unit of every stored position and size,
 // and the screen's pixels.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WindowFit: title widths, unbroken message lines and spoken captions.
 #include "platform/WindowFit.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WindowFit: what keeps every text of a window whole at any font and scale: a window at least
 // as wide as its title needs, a message box whose lines are never broken while the screen has
 // room for them, and the texts a screen reader speaks for a control that shows no text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // InstantReplay: the Instant Replay command around the Replay window.
 #include "replay/InstantReplay.h"
 

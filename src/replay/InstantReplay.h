@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // InstantReplay: the View > Instant Replay command, which rewinds the current game and plays
 // it again in the Replay window docked beside the main window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmReplay: the Replay window's controls, its stepping through the redo data, and its settings.
 #include "replay/frmReplay.h"
 

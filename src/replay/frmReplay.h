@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmReplay: the Replay window, which steps the live game forward and back through its redo
 // data, automatically at a chosen speed or by hand with the seek bar.
 #pragma once

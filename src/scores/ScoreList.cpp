@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ScoreList: reading, ranking and writing the rows of the high and low score lists.
 #include "scores/ScoreList.h"
 

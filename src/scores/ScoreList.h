@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ScoreList: the ten rows of a score list, the ranking rule that inserts a finished game, and
 // the score file's sections and keys. No Qt: the scores window shows these rows.
 #pragma once

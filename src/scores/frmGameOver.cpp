@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmGameOver: the end-of-game dialog: Submit to Scores / View Replay, or Undo Last Move.
 #include "scores/frmGameOver.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmGameOver: the dialog at the end of a game. It tells how the game ended and offers to
 // submit the score (or, for a game already submitted, to watch its replay) or to take the last
 // move back. The scores window and the replay it leads to open after the dialog has closed.

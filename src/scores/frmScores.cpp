@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmScores: the scores window's layout, the name box's typing rules, the clicks on the list
 // and the closing rules that write a new entry back to the score file.
 #include "scores/frmScores.h"

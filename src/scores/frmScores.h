@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmScores: the scores window. It shows the high or the low list, takes a finished game into
 // it with the name box over the new row, and writes the list back when it closes after a new
 // entry. The rows themselves are ScoreList's; this window only shows and edits them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PreviewBoard: the mini-board square and the swatch of the preferences dialog.
 #include "settings/PreviewBoard.h"
 

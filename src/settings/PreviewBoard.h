@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PreviewBoard: the preferences dialog's two kinds of preview widget: a square of the mini
 // board (pctGrid), and a swatch (a bordered colour box holding an image box) that shows a
 // chosen colour or picture the way the main board would.

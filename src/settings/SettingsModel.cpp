@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SettingsModel: table-driven reading and writing of the settings groups.
 #include "settings/SettingsModel.h"
 

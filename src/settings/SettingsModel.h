@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SettingsModel: reading the settings file into Globals and the writers that store groups of
 // settings (at exit, on OK of the preferences, into chessboard files). All of them walk the
 // settings table; the window-side effects of loading are the main window's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SettingsTable: the table of every setting, its key, default and accepted range.
 #include "settings/SettingsTable.h"
 

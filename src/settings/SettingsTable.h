@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SettingsTable: every setting the program keeps, once: its section and key in the settings
 // file, the Globals variable that holds it, its default, the values accepted on reading and
 // the text form it is written in. Readers and writers walk this table; no key is typed twice.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // clsIniFile: keys read and written over the private-profile functions and their text form.
 #include "settings/clsIniFile.h"
 

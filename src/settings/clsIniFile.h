@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // clsIniFile: the single, stateless accessor of INI files (the settings file, chessboard files
 // and the score file). Reads of one key, reads of many keys from one reading of the file, and
 // writes of many keys in one replacement of the file all go through it; failures are a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmPreferences: the Preferences dialog, its appearance pickers and its mini board.
 #include "settings/frmPreferences.h"
 

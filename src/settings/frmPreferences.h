@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmPreferences: the modal Preferences dialog: the board's colours or pictures (six
 // appearance buttons with their popup menus), the highlighting, the first square of a game on
 // a mini board, and the two reset commands. It edits the settings variables in Globals

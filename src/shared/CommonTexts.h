@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CommonTexts: the texts that several windows show alike, each written once.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ErrorCodes: numbers and descriptions of the failures the program reports to the user.
 #include "shared/ErrorCodes.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ErrorCodes: the one table of error numbers and descriptions behind every "Sorry..." message.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FileLocations: the portable-or-installed rule and the folders it names.
 #include "shared/FileLocations.h"
 

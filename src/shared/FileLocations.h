@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FileLocations: where the program's files are kept. A program folder that holds the data and
 // can be written keeps everything beside the executable (portable: the build folder, a copied
 // folder). Otherwise the copy is installed: the data comes from ../share/calvetra (or beside

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Globals: what is program-wide: every setting variable and where the files are kept. Plain
 // data, no Qt; the operations that change it live with their subsystems. A game's position,
 // history and flags belong to its GameState.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MoveRow: one row of a game's move list, and the list's length.
 #pragma once
 

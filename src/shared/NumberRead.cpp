@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // NumberRead: reading the leading decimal number of a text, and rounding it to a whole number.
 #include "shared/NumberRead.h"
 

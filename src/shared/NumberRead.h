@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // NumberRead: the one rule for numbers read from text files (game, chessboard, score and
 // settings files) and the range-checked conversions to the program's whole-number widths.
 #pragma once

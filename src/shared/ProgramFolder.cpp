@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ProgramFolder: folder and name arithmetic on '/'-separated paths.
 #include "shared/ProgramFolder.h"
 

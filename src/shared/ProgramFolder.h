@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ProgramFolder: the path rules for folders: a file's folder and a name joined to a folder.
 #pragma once
 

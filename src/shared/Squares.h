@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Squares: the one rule for square indices (X * 8 + Y) and square names (A8 is X 0, Y 0).
 #pragma once
 

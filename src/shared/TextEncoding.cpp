@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TextEncoding: UTF-8 validation and the Windows-1252 fallback for text read from files.
 #include "shared/TextEncoding.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TextEncoding: the program's text is UTF-8; files from elsewhere may hold Windows-1252 bytes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Translation: the one translator hook of the core.
 #include "shared/Translation.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Translation: how a text reaches the player in the player's language without the core
 // knowing Qt. Every player-visible text is a named constant marked
 // QT_TRANSLATE_NOOP("Calvetra", ...) (lupdate collects it by that marker; here the marker leaves

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WindowPlacement: the stored placement, pulling onto the screen, centring over the main
 // window, docking beside it. Sums are taken in 64 bits and results held within int.
 #include "shared/WindowPlacement.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WindowPlacement: the arithmetic that places windows on the screen (the main window from its
 // stored placement, pulling it onto the screen, centring a dialog over the main window,
 // docking a tool window beside it). All values are outer window sizes and positions in twips

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Autoplay: rejection sampling over the eight directions, so every open jump is equally likely.
 #include "solver/Autoplay.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Autoplay: the program finishes the current game by itself with random knight jumps.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SolveCommand: quiet mode and a running clock while the Solve window is open; afterwards the
 // solver's taken-back moves are not offered for Redo and no game-over dialog is shown.
 #include "solver/SolveCommand.h"

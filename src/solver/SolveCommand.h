@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SolveCommand: the File menu's Solve command, which opens the Solve window docked beside the
 // main window and brings the menus and clock back in line with the game when it closes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SolverSearch: one invocation per position; the board is repainted, the progress shown and
 // window events processed only every SolveRefresh + 1 invocations, or at success.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SolverSearch: the depth-first search for a completion of the current game. It searches on a
 // compact position of its own and hands that position to the game (GameState::SetPosition)
 // whenever the game can be looked at: at every refresh, at success and when it returns.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TourEngine: the tour decider's calls: the tie orders and restarts of Decide, and the choice
 // of the search's build for the processor. The search and its prunings are in
 // TourEngineSearch.inc.

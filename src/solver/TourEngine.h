@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TourEngine: decides whether a position can still be completed to a full 64-square tour and,
 // when it can, gives one completion. It works on a copy of the position (a 64-bit board of
 // visited squares and the knight's square), never on the live game, so it may run on a worker

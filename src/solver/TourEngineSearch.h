@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TourEngineSearch: the tour engine's search and prunings, shared by its two builds (one for
 // every x86-64 processor, one with the processor's popcount instruction; TourEngine picks one
 // when it is first used), and the state one Decide call gives them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TourReasons: each reason below is a property every completion has, stated so that a position
 // without it plainly has none. A completion is a path from the knight's square K through every
 // unvisited ("free") square once, each step a knight jump onto a free square.

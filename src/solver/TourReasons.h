@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TourReasons: why a position has no full tour, in words a player understands and with the
 // squares to show on the board. Each reason is a fact about the position that rules every
 // tour out by itself; the first that holds is given, and "every way on runs into a dead end"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmSolve: Start runs the search on the window's own stack; Stop, Close and the scroll bar
 // act from inside the search's event processing, so closing only hides the window until the
 // search has unwound.

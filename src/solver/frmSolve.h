@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmSolve: the Solve window, which starts and stops the search on the live game, takes the
 // solver's moves back, sets how often the search shows its progress, and shows that progress.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's options: what each command line asks for, what reaches Qt, and the game file
 // a command line names, found from the folder the program was started in.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DecorationFixture: a main window with an icon, the About picture in the program folder and a
 // long fixed run of random numbers, for the win and About windows; and what their tests share:
 // running a window's loop so that a loop that does not stop fails the test instead of hanging

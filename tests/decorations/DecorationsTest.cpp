@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the win window and the About window do alike, run over both: where and in which colours
 // the texts go, the colours at each display depth, and the drawing loop that must end with the
 // window, never outlive it and never start after it has closed.

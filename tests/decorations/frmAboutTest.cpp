@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window alone: its texts and picture, the version line, a second double-click, Esc
 // and the paused clock. What it shares with the win window (the initials' rule, the colours of
 // the animation, closing) is in DecorationsTest.

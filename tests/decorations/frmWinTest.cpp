@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The win window alone: the large text, and the picture it opens with. What it shares with the
 // About window (the small texts' rule, the colours of the loop, closing) is in DecorationsTest.
 #include <QTimer>

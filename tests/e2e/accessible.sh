@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real game with an accessibility bus, reads the board over AT-SPI as a screen
 # reader does, types a square by name and reads the board again.
 source "$(dirname "$0")/e2e-lib.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # atspi-board.py: reads the game's board over the AT-SPI bus as a screen reader does and
 # checks it: a table of 64 cells named A8 .. H1 row by row, and the squares' descriptions.
 #   atspi-board.py [--focus SQUARE] [SQUARE=DESCRIPTION ...]

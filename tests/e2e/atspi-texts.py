@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # atspi-texts.py: what a screen reader reads of the game's windows, one line each:
 # "menu bar: NAME" for every menu of the main window's menu bar, and "TITLE | ROLE: NAME" for
 # every label, push button and radio button of every window. Retries for a few seconds until

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command line through the real executable. Options answer without a display: exit
 # status, standard output and standard error. Game files named in every way a shell passes
 # them open from the folder the program was started in, whatever folder start-up moves to;

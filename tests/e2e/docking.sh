@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Replay and Solve windows under a real window manager: docked beside the main window with
 # their title bars level with its own, in either mode the replay starts in.
 source "$(dirname "$0")/e2e-lib.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared steps of the end-to-end tests: a private X server with a window manager, a fresh
 # program folder with the real executable and its files, and helpers to drive the windows.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Opens game files named on the command line: a good one shows its move count and time in
 # the title, a malformed one shows the "Sorry..." message, and a finished one answered Yes
 # at "Game Over" opens the replay window.

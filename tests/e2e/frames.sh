@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The windows' frames under a real window manager (openbox, or xfwm4 with CALVETRA_E2E_WM):
 # the first start centres the main window by its frame; a dialog offers no minimise or
 # maximise; the Solve window docked to a maximised main window is level with its inside, below

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix, makes it read-only, and plays the installed
 # program as an ordinary user with a fresh home folder: it finds its pictures in
 # share/calvetra, keeps a submitted score in ~/.local/share/calvetra/Scores.dat and its

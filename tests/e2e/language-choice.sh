@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # language-choice.sh BIN_DIR: the language follows the desktop's settings as in every Linux
 # program: LANGUAGE (a list, the first language spoken wins), else LC_ALL, LC_MESSAGES, LANG;
 # English for C, and LC_ALL=C outweighs LANGUAGE. The help window's title shows which.

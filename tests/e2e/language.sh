@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # language.sh BIN_DIR LANGUAGE: the game in German or French as the desktop asks for it
 # (LANGUAGE=de or fr): its menus and the Game Over window read in that language over the
 # accessibility bus after a game played to its end; and a game saved in it (through the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The settings and score files as links to files that do not exist yet (kept in a shared
 # folder): a game to its dead end, its score entered and the scores window closed with Escape,
 # then the exit; nothing waits, the files appear where the links point and the links stay.

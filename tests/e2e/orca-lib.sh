@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Orca on a private accessibility bus, speaking through speech-dispatcher into a file: a
 # generic output module appends each utterance to $SPOKEN, so no audio device is needed. Orca
 # runs with its default settings from a folder of its own. Sourced after e2e-lib.sh (which

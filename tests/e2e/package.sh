@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from this build folder with CPack and checks what it holds
 # (scripts/check-package): the same check `make package` runs on its Release build.
 #   package.sh BUILD_DIR

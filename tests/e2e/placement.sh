@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Dialogs under a real window manager come up centred over the main window as the player sees
 # them: the middle of the dialog's frame (title bar included) on the middle of the main window's
 # frame. Checked at the default font and at a larger system font, where the dialogs are larger.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints the move list on a real printer: a private CUPS scheduler (its own configuration,
 # spool and socket in the test's folder, no system service) with a cups-pdf printer as the
 # default. The game plays ten jumps, the Move History window prints by keyboard, and the PDF

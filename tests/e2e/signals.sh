@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # SIGTERM, SIGINT and SIGHUP end the game as Exit does, without asking: while playing, while
 # Preferences is open and while the scores window takes a name. The status is 0, the settings
 # file holds what Exit writes, the score file holds the entry, and no temporary file is left.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real game, plays with the keyboard, reads the title, closes it, checks the
 # settings file it wrote, and checks that a second start restores the window's placement.
 source "$(dirname "$0")/e2e-lib.sh"

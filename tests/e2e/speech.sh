@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A blind player's short game with the real screen reader: Orca on a private accessibility bus,
 # speaking through speech-dispatcher into a file (a generic output module that appends each
 # utterance, so no audio device is needed), the game driven by keys alone. After each step the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game on Wayland: a weston compositor with its X11 back end runs inside the private X
 # server, so xdotool can type into it, and the game runs as a Wayland client. A first start
 # with a few jumps, File > Exit answered Yes, then two more starts and exits: the stored Width

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The main window under a real window manager: maximise and restore give back the normal
 # window, closing while maximised stores the normal placement, a start maximised restores to
 # it; typing a system folder into a file dialog does not hang the program; and after a game

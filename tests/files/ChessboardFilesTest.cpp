@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of chessboard files: what saving writes, what opening takes into the settings and
 // the settings file, and the main window's reload and redraw after an open.
 #include "files/ChessboardFiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FileFixture: a started game (preset first square A8) with a temporary folder for game
 // files, and the checks the file tests share.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the game file format on its own: what the reader takes from a file's bytes, where
 // it stops and why, and what the writer produces.
 #include <gtest/gtest.h>

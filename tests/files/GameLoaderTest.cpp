@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of loading games: what the board, the clock, the menus and the prompts show after
 // File > Open..., Open Replay... and a file named on the command line, for good files, bad
 // files and files that cannot be read; and the command-line rule.

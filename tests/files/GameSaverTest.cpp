@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of saving games: the dialog, the file written, the clock around it, the failure
 // message, and games that come back unchanged when the saved file is opened again.
 #include "FileFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LinkedFilesTest: every file the program writes, written through the command or function that
 // writes it, when its name is a symbolic link (live, dangling, a chain, into a missing folder,
 // a loop) or a hard link. Each write runs in a child process under a timeout, so a write that

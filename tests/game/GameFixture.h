@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GameFixture: a game core on a scripted platform and a recording window, started the way
 // the main window starts it, with the default settings that matter to the rules.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the game core: the rules, the flow with its questions, the menus, the clock and
 // caption, and undo/redo, on a scripted platform and a recording window.
 #include "GameFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // HistoryFixture: a game on a scripted platform with helpers that play the start of the full
 // tour (its first square preset or chosen by the player) and take moves back.
 #pragma once

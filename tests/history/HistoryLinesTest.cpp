@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the history list lines: Move History numbering, and the Command History lines
 // around "No Change" for preset and chosen first squares, with and without a redo tail.
 #include <gtest/gtest.h>

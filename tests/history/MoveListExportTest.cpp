@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the move-list export: the clipboard text, the rich-text and plain-text files and
 // the printed page byte for byte, which names get rich text, the save command's dialog,
 // folder memory and failure message, and the print command's failure message.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Move-list lines for the export and print tests.
 #pragma once
 

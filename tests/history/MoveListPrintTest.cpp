@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed move list as it lands on paper: the job is printed to a PDF file at several
 // page sizes, margins and resolutions, and poppler's pdftotext reads back every word with its
 // box. Every line must be there in order, inside the printable area, at its own font size, and

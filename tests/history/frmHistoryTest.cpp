@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the history window and its two commands: the Move History list that stays
 // unselected and its Options menu, the Command History selection rules for mouse and keys,
 // the multi-step Undo and Redo with events between the steps, and the clock afterwards.

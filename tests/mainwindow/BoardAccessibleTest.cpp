@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board as a screen reader reads it, through Qt's accessibility interfaces: a table of 64
 // named squares described by their state, the focus on the keyboard cursor's square, the events
 // after a move, and squares typed by name on the real widget.

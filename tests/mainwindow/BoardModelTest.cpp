@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the board model and input: the colouring rule and its early exits, the layout,
 // the hover methods and the keyboard table, on a game core with a recording window that
 // forwards repaints to the model as the main window does.

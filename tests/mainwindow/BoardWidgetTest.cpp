@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board as it is painted: pictures that fill their squares whatever the squares' size in
 // twips, so that no strip of a square's own colour shows between the pictures.
 #include <gtest/gtest.h>

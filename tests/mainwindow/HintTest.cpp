@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests of Edit > Hint and View > Tour Status on the offscreen platform: the question
 // once per game, the hinted square under the keyboard cursor, 63 hints to a full tour, the
 // doomed box with its take-back, the status texts and setting, and the closed-tour line.

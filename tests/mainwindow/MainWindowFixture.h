@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's window-test fixture: a fresh program folder, the scripted platform, and a
 // started frmGame on the offscreen platform.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 calvetra_ui_test(test_mainwindow_ui SOURCES frmGameTest.cpp BoardAccessibleTest.cpp HintTest.cpp
   BoardWidgetTest.cpp
   LIBS calvetra_mainwindow_ui)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests of the main window on the offscreen platform: the menu as the player sees it,
 // the help commands, the board's layout, and closing with its question and settings file.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Twips: the conversions at the widget edge and the twips per pixel of a screen.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window placement arithmetic: pulling the main window onto the screen, centring a dialog over
 // it, docking a tool window beside it. Sizes below are twips; 28800 x 16200 is 1920 x 1080.
 #include <gtest/gtest.h>

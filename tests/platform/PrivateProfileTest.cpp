@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PrivateProfileTest: reading and rewriting INI files with the program's own profile functions.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SafeWriteTest: replacing files safely and telling read failures apart.
 #include <gtest/gtest.h>
 

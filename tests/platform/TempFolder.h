@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TempFolder: a fresh folder under the system's temporary folder, removed with its contents
 // when the test ends; plus whole-file helpers for checking what was written.
 #pragma once

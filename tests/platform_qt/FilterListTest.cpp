@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FilterList: file dialog filter lists in the form Qt's dialogs take.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KeyCodes: Qt keys to the virtual-key codes the board reacts to.
 #include <gtest/gtest.h>
 

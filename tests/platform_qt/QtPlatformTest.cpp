@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QtPlatform on the offscreen platform: the boxes and dialogs are driven while they are open,
 // and the screen, colour, random and event facts are checked against Qt.
 #include <QApplication>

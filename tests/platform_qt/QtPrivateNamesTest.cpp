@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QtPrivateNamesTest: the inner parts of Qt's dialogs that the program fits by their object
 // names are still there under those names and types in this Qt, so that a Qt upgrade that
 // renames one fails here instead of leaving a dialog unfitted without a word.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quit signals: each reaches the event loop once and never runs the quit inside the
 // handler; a signal ignored at start stays ignored; once a quit has begun a further signal ends
 // the process at once, leaving a file being written as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the Replay window and the Instant Replay command: playback, pausing, seeking (also
 // a seek begun while another one is stepping), mode changes, Finish and Restart, the stored
 // speed and mode, and what the game looks like when the window has closed.

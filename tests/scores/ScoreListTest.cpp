@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Score lists: the ranking rule of both lists, and the score file's keys, order and failures.
 #include <gtest/gtest.h>
 

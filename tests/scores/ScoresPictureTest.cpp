@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped corner picture of the score lists: clear around the medal, with hard edges, so
 // the list's own colour, light or dark, shows around it and no box of another colour.
 #include <QFile>

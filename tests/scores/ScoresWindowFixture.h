@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ScoresWindowFixture: a game on the scripted platform with a plain widget as the main window,
 // the program folder in a temporary folder, and helpers that act on modal windows once they
 // are on screen (so a test can drive a command that waits in exec()).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a game: the game-over dialog, the list a game goes to, the win window first for a
 // complete tour, and the windows that follow once the dialog has closed.
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scores window: a new entry's row and name box, the typing rules, the validation, the
 // clicks on the list and the closing rules that decide what is written.
 #include <QAccessible>

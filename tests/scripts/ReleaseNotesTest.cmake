@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # ReleaseNotes.cmake on NEWS files of its own: two releases with text that XML and CMake
 # lists treat specially, and the files the build must refuse.
 #   cmake -DSOURCE_DIR=<checkout> -DWORK=<empty folder> -P ReleaseNotesTest.cmake

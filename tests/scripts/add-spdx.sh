@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # add-spdx on a small checkout of every kind of file, itself among them: the licence line
 # lands where each kind takes a comment, files that cannot carry one stay byte for byte as
 # they were, --check fails before and passes after, and a second run changes nothing.

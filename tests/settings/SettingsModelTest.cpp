@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SettingsModelTest: loading every setting with its default and range, and the exact files the
 // exit, preferences and chessboard writers produce.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // clsIniFileTest: the Boolean results and descriptions of reading and writing one key.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmPreferencesTest: the Preferences dialog on a scripted platform: what OK stores, that every
 // other close leaves the file and the settings as they were, the two reset commands, the
 // appearance pickers and their menus, and the mini board and swatches.

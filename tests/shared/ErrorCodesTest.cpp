@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ErrorCodesTest: every error kind has its own number, the errno mapping, and the "Sorry..."
 // text form.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FileLocationsTest: the portable-or-installed rule, the facts it is given, and the folders
 // created before the first write.
 #include <gtest/gtest.h>

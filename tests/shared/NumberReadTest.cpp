@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // NumberReadTest: the leading-number rule, half-to-even rounding and the range-checked conversions.
 #include <gtest/gtest.h>
 

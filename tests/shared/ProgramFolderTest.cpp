@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ProgramFolderTest: a file's folder and joining a name to a folder.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TextEncodingTest: UTF-8 passes through, anything else is read as Windows-1252.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of autoplay: the drawn directions map to the jumps, closed directions are drawn again
 // without processing events, and the game ends as a finished game kept from the score lists.
 #include <deque>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LiveSearchReference: the solver search written the plain way, playing and taking back every
 // move on the live game through ValidMove and Undo. The real search runs on a position of its
 // own; this is what it must be indistinguishable from (counts, refresh points, the game at every

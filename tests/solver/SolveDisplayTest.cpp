@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of what a running search shows, on the real main window and Solve window: the board
 // and the progress labels are painted from the same refresh, and when refreshes come more
 // slowly than the paint interval every one of them is shown.

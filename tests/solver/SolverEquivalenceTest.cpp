@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search against the plain search that plays every move through ValidMove and Undo: from
 // many positions (random knight paths, prefixes of a tour, a redo tail left by the player, each
 // kind of first square), at several refresh intervals, with Stop and a changed interval during

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SolverFixture: a game core on a scripted platform and a recording window, set to a given
 // position the way the program's own moves would leave it, and ready for a search.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the solver search on the live game core: known results from known positions, the
 // order of the success, stop and refresh tests, and the unwinding after a stop.
 #include "SolverFixture.h"

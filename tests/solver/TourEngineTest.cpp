@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the tour engine: its verdict against the Solve command's exhaustive search, the
 // completions it gives, what each pruning proves on its own, and its deadline and stop flag.
 #include <atomic>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the reasons a tour is lost: for a table of positions and for random lost ones, the
 // reason given, checked against the position by a plain count of jumps and a walk over the
 // board written here, and its sentence.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the Solve window and the Solve command on a shown window: the window's states,
 // the outcome messages, closing during a search, Backtrack and the refresh-rate label.
 #include <QApplication>

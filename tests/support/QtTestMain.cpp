@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QtTestMain: the main() of every window test: a QApplication on the offscreen platform
 // (unless the caller chose another), then all GoogleTest tests.
 #include <QApplication>

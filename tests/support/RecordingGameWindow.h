@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RecordingGameWindow: a main window without widgets for core tests. It mirrors what the core
 // tells it (menus, check marks, clock, caption), counts repaints, and records the game-over
 // hand-over; a test may hook the game-over to play the dialog's part. As the other windows'

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ScriptedPlatform: answers prompts from the script and fails the test on any surprise.
 #include "ScriptedPlatform.h"
 

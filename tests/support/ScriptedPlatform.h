@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ScriptedPlatform: the test double of the platform seam. Every prompt is recorded word for
 // word and answered from a script; a prompt the script did not expect, a prompt that differs
 // from the expected one, or an expected prompt that never came fails the test.

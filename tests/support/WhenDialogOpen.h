@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests: acting on a modal dialog once it is open, from inside the code that runs its
 // loop (exec()).
 #pragma once

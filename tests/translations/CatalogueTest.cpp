@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CatalogueTest: the German and French catalogues keep what a translation must keep of its
 // English text (the placeholders, one access key where the text has one, the shortcut after
 // a tab, the blanks around a frame's caption, the file patterns of a dialog filter); each

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # catalogues.sh LUPDATE SOURCE_DIR: every catalogue holds every text of the sources, translated,
 # and no text that the sources no longer have. lupdate works on copies, so a failure names the
 # texts to translate (scripts/update-translations brings them into the real catalogues).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CrispTest, run at a scale factor of 2: the pictures the program draws (the win and About
 // windows') have the screen's own pixels, a picture with a larger version beside it
 // ("Name@2x.gif") is drawn from that one, and a player's picture without one is drawn as it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FileDialogFitTest: the open and save dialogs at a large font show the columns of their detail
 // view whole (every title, and the size, kind and date of a listed file), without scrolling
 // sideways and within the screen; a size the player gives the dialog is kept for the next one.

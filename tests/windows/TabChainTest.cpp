@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TabChainTest: every window of the program by keyboard alone. Tab walks its controls in
 // reading order (frames in columns top to bottom, left to right, then the buttons), Shift+Tab
 // walks back the same way, a group of options is one stop that lands on the checked option,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WindowFitTest: every window and message box of the program, shown at the default font and at
 // 11 and 14 points, and in German and French at the default font and 14 points (and, in a
 // second run, at a scale factor of 2): every text of a label, button, check box, option and

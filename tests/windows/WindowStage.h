@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WindowStage: what the window tests need: a game a few moves in (one taken back), a main
 // window to centre over, a folder for the windows' files, and the program's Qt platform beside
 // the scripted one.
