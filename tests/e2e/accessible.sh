@@ -10,25 +10,15 @@ for tool in dbus-daemon /usr/libexec/at-spi-bus-launcher "$PYTHON"; do
 done
 "$PYTHON" -c 'import pyatspi' 2>/dev/null || fail "pyatspi is missing (scripts/install-deps test installs it)"
 
-# A private session bus, and the accessibility bus launched on it.
-BUS_PID=""; LAUNCHER_PID=""; LISTENER_PID=""
+LISTENER_PID=""
 a11y_cleanup() {
   [ -n "$LISTENER_PID" ] && kill "$LISTENER_PID" 2>/dev/null || true
   stop_game
-  [ -n "$LAUNCHER_PID" ] && kill "$LAUNCHER_PID" 2>/dev/null || true
-  # The launcher's own bus and registry follow their session bus when it goes.
-  [ -n "$BUS_PID" ] && kill "$BUS_PID" 2>/dev/null || true
+  stop_accessibility_bus
   cleanup
 }
 trap a11y_cleanup EXIT
-{ read -r DBUS_SESSION_BUS_ADDRESS; read -r BUS_PID; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
-[ -n "$DBUS_SESSION_BUS_ADDRESS" ] || fail "no session bus"
-export DBUS_SESSION_BUS_ADDRESS
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/atspi.log" 2>&1 &
-LAUNCHER_PID=$!
-unset AT_SPI_BUS_ADDRESS
-# Qt speaks on the bus even though no screen reader asked for it.
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 
 start_game
 WIN=$(wait_window '^Calvetra') || fail "no main window"

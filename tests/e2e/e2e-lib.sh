@@ -67,6 +67,26 @@ done
 
 fail() { echo "e2e FAILED: $*"; exit 1; }
 
+# A private session bus with the accessibility bus launched on it, for the scripts that read
+# the windows over AT-SPI; Qt then speaks on the bus although no screen reader asked for it.
+# stop_accessibility_bus ends both (the launcher's own bus and registry follow their session
+# bus when it goes).
+BUS_PID=""; LAUNCHER_PID=""
+start_accessibility_bus() {
+  { read -r DBUS_SESSION_BUS_ADDRESS; read -r BUS_PID; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+  [ -n "$DBUS_SESSION_BUS_ADDRESS" ] || fail "no session bus"
+  export DBUS_SESSION_BUS_ADDRESS
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/atspi.log" 2>&1 &
+  LAUNCHER_PID=$!
+  unset AT_SPI_BUS_ADDRESS
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+stop_accessibility_bus() {
+  [ -n "$LAUNCHER_PID" ] && kill "$LAUNCHER_PID" 2>/dev/null || true
+  [ -n "$BUS_PID" ] && kill "$BUS_PID" 2>/dev/null || true
+  LAUNCHER_PID=""; BUS_PID=""
+}
+
 # A game file: write_game FILE TIME X Y X Y ...; the end marker is added when fewer than 64
 # squares are given.
 write_game() {

@@ -38,23 +38,13 @@ done
 "$PYTHON" -c 'import pyatspi' 2>/dev/null || fail "pyatspi is missing (scripts/install-deps test installs it)"
 [ -e "$PROGRAM/translations/calvetra_$SPOKEN.qm" ] || fail "no calvetra_$SPOKEN.qm in the program folder"
 
-# A private session bus, and the accessibility bus launched on it.
-BUS_PID=""; LAUNCHER_PID=""
 a11y_cleanup() {
-  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
-  APP_PID=""
-  [ -n "$LAUNCHER_PID" ] && kill "$LAUNCHER_PID" 2>/dev/null || true
-  [ -n "$BUS_PID" ] && kill "$BUS_PID" 2>/dev/null || true
+  stop_game
+  stop_accessibility_bus
   cleanup
 }
 trap a11y_cleanup EXIT
-{ read -r DBUS_SESSION_BUS_ADDRESS; read -r BUS_PID; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
-[ -n "$DBUS_SESSION_BUS_ADDRESS" ] || fail "no session bus"
-export DBUS_SESSION_BUS_ADDRESS
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/atspi.log" 2>&1 &
-LAUNCHER_PID=$!
-unset AT_SPI_BUS_ADDRESS
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 
 texts() { "$PYTHON" "$(dirname "$0")/atspi-texts.py" "$@" || fail "the windows over AT-SPI: see above"; }
 
