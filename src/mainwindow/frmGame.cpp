@@ -76,6 +76,9 @@ frmGame::frmGame(Platform& P, QWidget* Parent)
     resize(Side, Side + menuBar()->sizeHint().height());
     pctBoard->setFocus(Qt::OtherFocusReason);
     qApp->installEventFilter(this);
+    StatusKeep.setSingleShot(true);
+    StatusKeep.setInterval(2 * StateSettleMilliseconds);
+    connect(&StatusKeep, &QTimer::timeout, this, [this] { Form_Resize(); });
     StateSettle.setSingleShot(true);
     StateSettle.setInterval(StateSettleMilliseconds);
     connect(&StateSettle, &QTimer::timeout, this, [this] {
@@ -260,10 +263,18 @@ void frmGame::TourStatusBarToggled(bool Shown, int BarHeight) {
     TourStatusBarGrown(Shown ? BarHeight : -BarHeight);
 }
 
-void frmGame::TourStatusBarGrown(int Pixels) {
+void frmGame::TourStatusBarGrown(int /*Pixels: the window works from the bar itself*/) {
     if (!isVisible()) return;
     if (!isMaximized() && !isFullScreen() && !isMinimized()) {
-        resize(width(), height() + Pixels);
+        // From the board's side and the bar's new height, not from the height the window
+        // reports, which lags while the window manager works on an earlier change.
+        QStatusBar* Bar = statusBar();
+        const bool Fixed = Bar->minimumHeight() == Bar->maximumHeight();
+        const int BarHeight =
+            Bar->isVisibleTo(this) ? (Fixed ? Bar->maximumHeight() : Bar->sizeHint().height()) : 0;
+        StatusKeptHeight = menuBar()->height() + pctBoard->width() + BarHeight;
+        StatusKeep.start();
+        resize(width(), StatusKeptHeight);
     } else {
         layout()->activate();
         Form_Resize();
@@ -466,6 +477,10 @@ void frmGame::Form_Resize() {
     if (MayResize && Outer.Height < MinimumWindowHeight) {
         const int FrameHeight = frameGeometry().height() - height();
         resize(width(), MinimumWindowHeightPixels(Tpp()) - FrameHeight);
+        return;
+    }
+    if (MayResize && StatusKeep.isActive() && height() != StatusKeptHeight) {
+        resize(width(), StatusKeptHeight);
         return;
     }
     const int InnerHeight = pctBoard->height() * Tpp();

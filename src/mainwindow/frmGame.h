@@ -136,6 +136,12 @@ private:
     // sets the new size some moments later. Until no resize has come for a while the board
     // follows the size the window has, but the window itself is not resized.
     QTimer StateSettle;
+    // After the tour status bar changed its height: the window's height that keeps the board's
+    // side, held for a moment. Two changes can come quickly (Checking..., then the verdict) and a
+    // window manager may apply the earlier size last (openbox, as a modal window opens); the
+    // window then asks for this height again instead of narrowing itself to a smaller board.
+    int StatusKeptHeight = 0;
+    QTimer StatusKeep;
     // The normal window's rectangle (inside) and frame, as last seen in the normal state.
     QRect NormalInside;
     QMargins NormalFrame;
