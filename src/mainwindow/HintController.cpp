@@ -11,7 +11,6 @@
 
 #include <algorithm>
 
-#include <bit>
 #include <chrono>
 
 #include "game/KnightJumps.h"
@@ -124,16 +123,16 @@ void HintController::StatusDone(uint64_t Job, const GameAnalysis& Result) {
         // The reason is of the position on the board; the move is the one that lost the tour.
         const LossReason Reason = ReasonNow(StatusPosition);
         SetStatus(Tr(StatusDoomedText).arg(Result.LastPossibleMove + 1) + ' ' +
-                      QString::fromStdString(LossText(Reason, Translated)),
-                  SquareSet(Reason));
+                      QString::fromStdString(LossText(Reason)),
+                  Reason);
     } else { // not decided in time: nothing is claimed
         SetStatus(QString());
     }
 }
 
-void HintController::SetStatus(const QString& Text, uint64_t ReasonSquares) {
-    StatusReasonSquares = ReasonSquares;
-    if (cmdShowWhy) cmdShowWhy->setVisible(ReasonSquares != 0);
+void HintController::SetStatus(const QString& Text, const LossReason& Reason) {
+    StatusReason = Reason;
+    if (cmdShowWhy) cmdShowWhy->setVisible(!Reason.Squares.empty());
     if (lblTourStatus && lblTourStatus->text() != Text) {
         lblTourStatus->setText(Text);
         FitStatusHeight();
@@ -154,9 +153,8 @@ void HintController::FitStatusHeight() {
         Needed = std::max(Needed, cmdShowWhy->sizeHint().height());
     const int BarHeight = Needed + StatusBarEdges;
     if (Bar->minimumHeight() == BarHeight && Bar->maximumHeight() == BarHeight) return;
-    const int Grown = Bar->isVisible() ? BarHeight - Bar->height() : 0;
     Bar->setFixedHeight(BarHeight);
-    if (Grown != 0) Main.TourStatusBarGrown(Grown);
+    if (Bar->isVisible()) Main.TourStatusBarChanged();
 }
 
 bool HintController::eventFilter(QObject* Watched, QEvent* Event) {
@@ -168,16 +166,13 @@ bool HintController::eventFilter(QObject* Watched, QEvent* Event) {
 }
 
 bool HintController::ShowWhyAvailable() const {
-    return Globals.ShowTourStatus && StatusReasonSquares != 0 && !StatusBusy();
+    return Globals.ShowTourStatus && !StatusReason.Squares.empty() && !StatusBusy();
 }
 
 void HintController::cmdShowWhy_Click() {
     if (!ShowWhyAvailable() || G.QuietMoves) return;
-    Main.MarkSquares(StatusReasonSquares);
-    std::vector<int> Squares;
-    for (uint64_t Rest = StatusReasonSquares; Rest; Rest &= Rest - 1)
-        Squares.push_back(std::countr_zero(Rest));
-    Announce(Tr(ShowWhySpoken).arg(QString::fromStdString(SquareListText(Squares, Translated))),
+    Main.MarkSquares(SquareSet(StatusReason));
+    Announce(Tr(ShowWhySpoken).arg(QString::fromStdString(SquareListText(StatusReason.Squares))),
              qobject_cast<QWidget*>(parent()));
 }
 
@@ -221,8 +216,6 @@ void HintController::ApplyTourStatus() {
     }
     QStatusBar* Bar = Main.TourStatusBar();
     if (Bar->isVisibleTo(Bar->parentWidget()) == Globals.ShowTourStatus) return;
-    // The board keeps its size: a normal window grows or shrinks by the bar's height.
-    const int BarHeight = Bar->sizeHint().height();
     Bar->setVisible(Globals.ShowTourStatus);
     if (Globals.ShowTourStatus) {
         StatusKnown = false;
@@ -231,7 +224,7 @@ void HintController::ApplyTourStatus() {
         StatusWorker.Cancel();
         StatusJob = 0;
     }
-    Main.TourStatusBarToggled(Globals.ShowTourStatus, BarHeight);
+    Main.TourStatusBarChanged();
 }
 
 // ============================================================================ Edit > Hint
@@ -298,13 +291,12 @@ void HintController::ShowHint(const GameAnalysis& Result) {
     ClockPause Pause(G);
     if (Result.Verdict == TourVerdict::Impossible) {
         // Why, on the second line; then what the move after the last good position did.
-        const std::string Lost =
-            Translated(DoomedText) + "\r\n" + LossText(ReasonNow(HintPosition), Translated);
+        const LossReason Now = ReasonNow(HintPosition);
+        const std::string Lost = Translated(DoomedText) + "\r\n" + LossText(Now);
         if (Result.LastPossibleMove > 0) {
             // What the move did, unless that only says again that the search found no way.
-            const std::string Move =
-                GameMoveLossText(HintPosition, Result.LastPossibleMove + 1, Translated);
-            const bool SearchBoth = ReasonNow(HintPosition).Kind == LossKind::Search &&
+            const std::string Move = GameMoveLossText(HintPosition, Result.LastPossibleMove + 1);
+            const bool SearchBoth = Now.Kind == LossKind::Search &&
                                     ReasonNow({HintPosition.begin(),
                                                HintPosition.begin() + Result.LastPossibleMove + 1})
                                             .Kind == LossKind::Search;

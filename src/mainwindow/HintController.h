@@ -35,13 +35,11 @@ public:
     // Writes one setting to the settings file at once; a failure is reported as every
     // settings write is.
     virtual void StoreSetting(SettingId Id) = 0;
-    // The window's status bar (made at the first call), and what the window does when it was
-    // shown or hidden: the board keeps its size.
+    // The window's status bar (made at the first call), and what the window does when the bar
+    // was shown, hidden or given another height to hold its text: the board keeps its size in a
+    // normal window, a maximised one lays the board out again.
     virtual QStatusBar* TourStatusBar() = 0;
-    virtual void TourStatusBarToggled(bool Shown, int BarHeight) = 0;
-    // The bar grew (or shrank, when negative) by Pixels to hold its text: the board keeps its
-    // size in a normal window, a maximised one lays the board out again.
-    virtual void TourStatusBarGrown(int Pixels) = 0;
+    virtual void TourStatusBarChanged() = 0;
     // Highlights the square as the keyboard cursor is, and puts the cursor on it.
     virtual void ShowHintSquare(int Index) = 0;
     // Marks the squares (bit X * 8 + Y) with the highlight until the next move, a click on the
@@ -160,8 +158,8 @@ private:
     std::vector<int> HintPosition;   // the squares the running hint is about
     std::vector<int> StatusPosition; // the squares the status shows (or checks)
     bool StatusKnown = false;
-    uint64_t StatusReasonSquares = 0; // what Show Why marks
-    QString StatusSpoken;             // the last verdict a screen reader was told
+    LossReason StatusReason; // why the status says the tour is lost: what Show Why marks
+    QString StatusSpoken;    // the last verdict a screen reader was told
     QLabel* lblTourStatus = nullptr;
     QPushButton* cmdShowWhy = nullptr;
     int StatusBarEdges = 0;
@@ -174,7 +172,7 @@ private:
     void OfferHint(const GameAnalysis& Result);
     void ShowHint(const GameAnalysis& Result);
     void EndBusyCursor();
-    void SetStatus(const QString& Text, uint64_t ReasonSquares = 0);
+    void SetStatus(const QString& Text, const LossReason& Reason = {});
     // Why the position after Squares (one or more, refuted by the engine) has no tour.
     static LossReason ReasonNow(const std::vector<int>& Squares);
     // The bar as high as its text needs at the window's width: a long text takes a second

@@ -259,11 +259,7 @@ void frmGame::TourStatusChecked(bool Checked) { mnuViewTourStatus->setChecked(Ch
 
 QStatusBar* frmGame::TourStatusBar() { return statusBar(); }
 
-void frmGame::TourStatusBarToggled(bool Shown, int BarHeight) {
-    TourStatusBarGrown(Shown ? BarHeight : -BarHeight);
-}
-
-void frmGame::TourStatusBarGrown(int /*Pixels: the window works from the bar itself*/) {
+void frmGame::TourStatusBarChanged() {
     if (!isVisible()) return;
     if (!isMaximized() && !isFullScreen() && !isMinimized()) {
         // From the board's side and the bar's new height, not from the height the window

@@ -103,8 +103,7 @@ public:
     void TourStatusChecked(bool Checked) override;
     void StoreSetting(SettingId Id) override;
     QStatusBar* TourStatusBar() override;
-    void TourStatusBarToggled(bool Shown, int BarHeight) override;
-    void TourStatusBarGrown(int Pixels) override;
+    void TourStatusBarChanged() override;
     void ShowHintSquare(int Index) override;
     void MarkSquares(uint64_t Squares) override;
 

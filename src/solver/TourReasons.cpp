@@ -69,26 +69,7 @@ std::vector<int> SquaresOf(uint64_t Set) {
     return Squares;
 }
 
-std::string Translated(const TextTranslator& Translate, const char* Text) {
-    return Translate ? Translate(Text) : std::string(Text);
-}
-
-// Qt's rule for %1, %2, ...: each marker replaced by its argument.
-std::string Arg(std::string Text, const std::vector<std::string>& Args) {
-    std::string Result;
-    for (size_t I = 0; I < Text.size(); ++I) {
-        if (Text[I] == '%' && I + 1 < Text.size() && Text[I + 1] >= '1' &&
-            Text[I + 1] < static_cast<char>('1' + Args.size())) {
-            Result += Args[static_cast<size_t>(Text[I + 1] - '1')];
-            ++I;
-        } else {
-            Result += Text[I];
-        }
-    }
-    return Result;
-}
-
-std::string SquareList(const std::vector<int>& Squares, const TextTranslator& Translate) {
+std::string SquareList(const std::vector<int>& Squares) {
     using namespace LossTexts;
     const size_t Count = Squares.size();
     // Past ListedSquares names, the last place counts the rest (two or more of them).
@@ -98,13 +79,10 @@ std::string SquareList(const std::vector<int>& Squares, const TextTranslator& Tr
         const auto S = static_cast<int16_t>(Squares[I]);
         Items.push_back(SquareName(SquareX(S), SquareY(S)));
     }
-    if (Named < Count)
-        Items.push_back(Arg(Translated(Translate, ListOthers), {std::to_string(Count - Named)}));
+    if (Named < Count) Items.push_back(TranslatedWith(ListOthers, {std::to_string(Count - Named)}));
     std::string List;
     for (size_t I = 0; I < Items.size(); ++I) {
-        if (I > 0)
-            List +=
-                Translated(Translate, I + 1 == Items.size() ? ListLastSeparator : ListSeparator);
+        if (I > 0) List += Translated(I + 1 == Items.size() ? ListLastSeparator : ListSeparator);
         List += Items[I];
     }
     return List;
@@ -165,51 +143,49 @@ LossReason ExplainLoss(uint64_t Visited, int Knight) {
     return Reason;
 }
 
-std::string LossText(const LossReason& Reason, const TextTranslator& Translate) {
+std::string LossText(const LossReason& Reason) {
     using namespace LossTexts;
-    const auto T = [&](const char* Text) { return Translated(Translate, Text); };
-    const std::string List = SquareList(Reason.Squares, Translate);
+    const std::string List = SquareList(Reason.Squares);
     const bool One = Reason.Squares.size() == 1;
     switch (Reason.Kind) {
-    case LossKind::NoJump: return T(NoJump);
-    case LossKind::Unreachable: return Arg(T(Unreachable), {List});
-    case LossKind::SingleWayIn: return Arg(T(SingleWayIn), {List});
-    case LossKind::CutOff: return Arg(T(One ? CutOffOne : CutOffMany), {List});
-    case LossKind::Split: return Arg(T(One ? SplitOne : SplitMany), {List});
+    case LossKind::NoJump: return Translated(NoJump);
+    case LossKind::Unreachable: return TranslatedWith(Unreachable, {List});
+    case LossKind::SingleWayIn: return TranslatedWith(SingleWayIn, {List});
+    case LossKind::CutOff: return TranslatedWith(One ? CutOffOne : CutOffMany, {List});
+    case LossKind::Split: return TranslatedWith(One ? SplitOne : SplitMany, {List});
     case LossKind::Parity:
-        return Arg(T(Parity), {std::to_string(Reason.Light), std::to_string(Reason.Dark)});
-    case LossKind::Search: return T(Search);
+        return TranslatedWith(Parity, {std::to_string(Reason.Light), std::to_string(Reason.Dark)});
+    case LossKind::Search: return Translated(Search);
     }
-    return T(Search);
+    return Translated(Search);
 }
 
-std::string LossMoveText(int Move, const LossReason& After, uint64_t Before,
-                         const TextTranslator& Translate) {
+std::string LossMoveText(int Move, const LossReason& After, uint64_t Before) {
     using namespace LossTexts;
-    const auto T = [&](const char* Text) { return Translated(Translate, Text); };
     // The squares the move added to the reason, or all of them when it added none.
     std::vector<int> Named;
     for (const int S : After.Squares)
         if (!((Before >> S) & 1)) Named.push_back(S);
     if (Named.empty()) Named = After.Squares;
     const std::string N = std::to_string(Move);
-    const std::string List = SquareList(Named, Translate);
+    const std::string List = SquareList(Named);
     switch (After.Kind) {
-    case LossKind::NoJump: return Arg(T(MoveNoJump), {N});
-    case LossKind::Unreachable: return Arg(T(MoveUnreachable), {N, List});
+    case LossKind::NoJump: return TranslatedWith(MoveNoJump, {N});
+    case LossKind::Unreachable: return TranslatedWith(MoveUnreachable, {N, List});
     case LossKind::SingleWayIn:
-        return Arg(T(Named.size() == 1 ? MoveSingleWayInOne : MoveSingleWayInMany), {N, List});
-    case LossKind::CutOff: return Arg(T(MoveCutOff), {N, List});
-    case LossKind::Split: return Arg(T(MoveSplit), {N, List});
+        return TranslatedWith(Named.size() == 1 ? MoveSingleWayInOne : MoveSingleWayInMany,
+                              {N, List});
+    case LossKind::CutOff: return TranslatedWith(MoveCutOff, {N, List});
+    case LossKind::Split: return TranslatedWith(MoveSplit, {N, List});
     case LossKind::Parity:
-        return Arg(T(MoveParity), {N, std::to_string(After.Light), std::to_string(After.Dark)});
-    case LossKind::Search: return Arg(T(MoveSearch), {N});
+        return TranslatedWith(MoveParity,
+                              {N, std::to_string(After.Light), std::to_string(After.Dark)});
+    case LossKind::Search: return TranslatedWith(MoveSearch, {N});
     }
-    return Arg(T(MoveSearch), {N});
+    return TranslatedWith(MoveSearch, {N});
 }
 
-std::string GameMoveLossText(const std::vector<int>& Squares, int Move,
-                             const TextTranslator& Translate) {
+std::string GameMoveLossText(const std::vector<int>& Squares, int Move) {
     if (Move < 1 || Move > static_cast<int>(Squares.size())) return {};
     const LossReason After =
         ExplainLoss(VisitedMask(Squares.data(), Move), Squares[static_cast<size_t>(Move) - 1]);
@@ -217,12 +193,10 @@ std::string GameMoveLossText(const std::vector<int>& Squares, int Move,
                                 ? SquaresOfKind(After.Kind, VisitedMask(Squares.data(), Move - 1),
                                                 Squares[static_cast<size_t>(Move) - 2])
                                 : 0;
-    return LossMoveText(Move, After, Before, Translate);
+    return LossMoveText(Move, After, Before);
 }
 
-std::string SquareListText(const std::vector<int>& Squares, const TextTranslator& Translate) {
-    return SquareList(Squares, Translate);
-}
+std::string SquareListText(const std::vector<int>& Squares) { return SquareList(Squares); }
 
 uint64_t SquareSet(const LossReason& Reason) {
     uint64_t Set = 0;

@@ -3,11 +3,10 @@
 // squares to show on the board. Each reason is a fact about the position that rules every
 // tour out by itself; the first that holds is given, and "every way on runs into a dead end"
 // (the tour engine's proof by search) only when none does. Qt-free; the texts are formatted
-// here and pass through a translation hook on their way.
+// here, in the player's language through the core's Translated().
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,28 +36,23 @@ LossReason ExplainLoss(uint64_t Visited, int Knight);
 // The squares a reason of that kind would name in the position, whether or not it holds.
 uint64_t SquaresOfKind(LossKind Kind, uint64_t Visited, int Knight);
 
-// Translate gives a text's form in the player's language; the default keeps the English.
-using TextTranslator = std::function<std::string(const char* Text)>;
-
 // The reason as a sentence: "H1 can no longer be reached."
-std::string LossText(const LossReason& Reason, const TextTranslator& Translate = {});
+std::string LossText(const LossReason& Reason);
 
 // What move Move did, from the reason that held right after it: "Move 7 left H1 a single way
 // in." Where the move made the reason's squares only partly, Before (the squares of the same
 // kind in the position before the move) leaves the older ones unnamed.
-std::string LossMoveText(int Move, const LossReason& After, uint64_t Before,
-                         const TextTranslator& Translate = {});
+std::string LossMoveText(int Move, const LossReason& After, uint64_t Before);
 
 // The same for a game, given its squares in playing order: what move Move (1 to the number of
 // squares) did, from the positions right after it and right before it.
-std::string GameMoveLossText(const std::vector<int>& Squares, int Move,
-                             const TextTranslator& Translate = {});
+std::string GameMoveLossText(const std::vector<int>& Squares, int Move);
 
 // The squares a reason names, as a set (bit X * 8 + Y).
 uint64_t SquareSet(const LossReason& Reason);
 
 // Squares as the sentences list them: "A1", "A1 and B3", "A1, B3 and C2", ...
-std::string SquareListText(const std::vector<int>& Squares, const TextTranslator& Translate = {});
+std::string SquareListText(const std::vector<int>& Squares);
 
 namespace LossTexts {
 // %1 is a list of squares, %2 a number.

@@ -351,17 +351,22 @@ TEST(TourReasons, AGamesMoveIsToldByWhatItAdded) {
     EXPECT_EQ(GameMoveLossText(Squares("B3 D4 C2 A1"), 5), "");
 }
 
+// A stand-in for the program's translator: two of the pieces in another language.
+std::string Upper(const char* Text) {
+    const std::string T = Text;
+    if (T == LossTexts::CutOffMany) return std::string("%1 abgeschnitten.");
+    if (T == LossTexts::ListLastSeparator) return std::string(" und ");
+    return T;
+}
+
 TEST(TourReasons, TextsPassThroughTheTranslator) {
     LossReason Reason;
     Reason.Kind = LossKind::CutOff;
     Reason.Squares = {Parse("A1"), Parse("B3")};
-    const TextTranslator Upper = [](const char* Text) {
-        const std::string T = Text;
-        if (T == LossTexts::CutOffMany) return std::string("%1 abgeschnitten.");
-        if (T == LossTexts::ListLastSeparator) return std::string(" und ");
-        return T;
-    };
-    EXPECT_EQ(LossText(Reason, Upper), "A1 und B3 abgeschnitten.");
+    SetTranslator(&Upper);
+    const std::string Text = LossText(Reason);
+    SetTranslator(nullptr);
+    EXPECT_EQ(Text, "A1 und B3 abgeschnitten.");
 }
 
 } // namespace

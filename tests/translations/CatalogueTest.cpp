@@ -215,12 +215,12 @@ TEST(TranslatedWith, PutsTheReasonForALostTourTogetherInTheLanguageSpoken) {
     // H1 (index 7 * 8 + 7), then A1, B3 and C2.
     const LossReason One{LossKind::Unreachable, {63}, 0, 0};
     const LossReason Three{LossKind::CutOff, {7, 13, 22}, 0, 0};
-    EXPECT_EQ(LossText(One, Translated), "H1 can no longer be reached.");
+    EXPECT_EQ(LossText(One), "H1 can no longer be reached.");
     ASSERT_TRUE(UseLanguage(QStringLiteral("de"), CALVETRA_PROGRAM_DIR));
-    EXPECT_EQ(LossText(One, Translated), "Nicht mehr erreichbar: H1.");
-    EXPECT_EQ(LossText(Three, Translated), "A1, B3 und C2 sind vom Springer abgeschnitten.");
+    EXPECT_EQ(LossText(One), "Nicht mehr erreichbar: H1.");
+    EXPECT_EQ(LossText(Three), "A1, B3 und C2 sind vom Springer abgeschnitten.");
     ASSERT_TRUE(UseLanguage(QStringLiteral("fr"), CALVETRA_PROGRAM_DIR));
-    EXPECT_EQ(LossText(Three, Translated), "A1, B3 et C2 sont coupées du cavalier.");
+    EXPECT_EQ(LossText(Three), "A1, B3 et C2 sont coupées du cavalier.");
     ASSERT_TRUE(UseLanguage({}, {}));
 }
 
