@@ -51,6 +51,7 @@ bench:
 	done; \
 	if [ $$Found = 0 ]; then echo "make bench: no benchmark programs in build/bench/bin"; exit 1; fi; \
 	echo "== bench/SolverCallgrind.sh"; bench/SolverCallgrind.sh build/bench || Failed="$$Failed SolverCallgrind"; \
+	echo "== bench/solve-events.sh"; bench/solve-events.sh build/bench/bin || Failed="$$Failed solve-events"; \
 	if [ -n "$$Failed" ]; then echo "make bench: targets missed or runs failed in:$$Failed"; exit 1; fi; \
 	echo "make bench: every target met"
 

@@ -88,10 +88,17 @@ bool HintController::HintAvailable() const {
 }
 
 void HintController::PositionChanged() {
-    if (!Refresh.isActive()) Refresh.start();
+    if (!Refresh.isActive()) Refresh.start(0);
 }
 
 void HintController::UpdateNow() {
+    // While the program plays its own moves (Solve, Autoplay, Replay, loading a game) the
+    // positions on the board are not the player's: nothing is checked or said about them. The
+    // position it leaves is checked once it is done.
+    if (G.QuietMoves) {
+        Refresh.start(QuietPollMilliseconds);
+        return;
+    }
     Main.HintEnabledChanged(HintAvailable());
     if (!Globals.ShowTourStatus) return;
     std::vector<int> Squares = CurrentSquares();

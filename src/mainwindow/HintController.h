@@ -110,6 +110,8 @@ public:
     static constexpr int BusyCursorMilliseconds = 200;
     // How often an answer held back by another window looks whether that window has closed.
     static constexpr int HeldAnswerMilliseconds = 50;
+    // How often the tour status looks whether the program has stopped playing its own moves.
+    static constexpr int QuietPollMilliseconds = 200;
 
     HintController(HintHost& Main, QObject* Parent, GameState& G, Platform& P);
     ~HintController() override;

@@ -178,9 +178,26 @@ bool frmSolve::LiveRefresh() {
 
 void frmSolve::SetProgressLabels() {
     const SolveProgressTexts Texts = CurrentSolveProgress(G);
-    lblMoveValue->setText(FromStd(Texts.Move));
-    lblPositionValue->setText(FromStd(Texts.Position));
-    lblTestedValue->setText(FromStd(Texts.Tested));
+    const QString Move = FromStd(Texts.Move), Position = FromStd(Texts.Position),
+                  Tested = FromStd(Texts.Tested);
+    // A label whose accessible name is set tells a screen reader nothing when its text changes.
+    // While searching, the names follow the texts only every SpokenProgressInterval, so the
+    // screen reader is not flooded; afterwards the names are cleared and the labels speak their
+    // texts again (one change each, the final position).
+    const bool Held = SearchRunning && ProgressNamed.isValid() &&
+                      ProgressNamed.elapsed() < SpokenProgressInterval;
+    for (auto [Label, Text] : {std::pair{lblMoveValue, Move}, std::pair{lblPositionValue, Position},
+                               std::pair{lblTestedValue, Tested}}) {
+        if (SearchRunning && !Held)
+            Label->setAccessibleName(Text);
+        else if (!SearchRunning && !Label->accessibleName().isEmpty())
+            Label->setAccessibleName(QString());
+        Label->setText(Text);
+    }
+    if (!SearchRunning)
+        ProgressNamed.invalidate();
+    else if (!Held)
+        ProgressNamed.start();
 }
 
 void frmSolve::ShowPositionOnly() {
@@ -205,7 +222,7 @@ void frmSolve::cmdStartStop_Click() {
 
 void frmSolve::Start() {
     G.ScoreLocked = true;
-    cmdStartStop->setText(Tr(SolveTexts::StopButton));
+    SetStartStopText(SolveTexts::StopButton);
     cmdBacktrack->setEnabled(false);
     G.TestedPositions = 0;
     G.NoRefresh = true;
@@ -242,7 +259,7 @@ void frmSolve::Start() {
         cmdBacktrack->setEnabled(G.TotalMoves > Initial);
         Announce(Tr(SolveTexts::StoppedSpoken).arg(G.TotalMoves), this);
     }
-    cmdStartStop->setText(Tr(SolveTexts::StartButton));
+    SetStartStopText(SolveTexts::StartButton, false);
 
     if (CloseWhenSearchEnds) {
         CloseWhenSearchEnds = false;
@@ -250,9 +267,17 @@ void frmSolve::Start() {
     }
 }
 
+void frmSolve::SetStartStopText(const char* Text, bool Spoken) {
+    if (cmdStartStop->text() == Tr(Text)) return;
+    cmdStartStop->setText(Tr(Text));
+    // A screen reader does not speak a new name of the button it stands on: the button that
+    // has the focus says what it has become ("Stop").
+    if (Spoken && cmdStartStop->hasFocus()) Announce(Tr(Text).remove(QLatin1Char('&')), this);
+}
+
 void frmSolve::Stop() {
     G.StopSolving = true;
-    cmdStartStop->setText(Tr(SolveTexts::StartButton));
+    SetStartStopText(SolveTexts::StartButton, false); // "Stopped at move 20" says it
     cmdStartStop->setEnabled(true);
 }
 

@@ -74,6 +74,9 @@ public:
     // the difference, and doing both at every refresh would cost the search a quarter of its
     // speed.
     static constexpr qint64 SearchEventInterval = 1'000'000;
+    // While searching, a screen reader is told the progress labels' texts at most this often
+    // (ms); it hears the final ones when the search ends.
+    static constexpr int SpokenProgressInterval = 500;
 
     // Builds the window and runs its load step (Start ready, progress of the current game).
     frmSolve(GameState& Game, MainWindowLink& Link, QWidget* Parent = nullptr);
@@ -133,6 +136,7 @@ private:
     bool SearchRunning = false;
     QElapsedTimer RefreshShown;    // since the board and the labels last showed a refresh
     QElapsedTimer EventsProcessed; // since a refresh last processed pending events
+    QElapsedTimer ProgressNamed;   // since a screen reader was last told the progress labels
     bool ShowThisRefresh = false;  // the live refresh under way is the one shown
     bool Backtracking = false;
     bool Unloading = false;
@@ -143,6 +147,8 @@ private:
     void BuildControls();
     void Start();
     void Stop();
+    // Start/Stop's text; Spoken: a screen reader on the button hears the new one.
+    void SetStartStopText(const char* Text, bool Spoken = true);
     void Form_Unload();
     // Move count and last square, with the Tested label reset to "0".
     void ShowPositionOnly();

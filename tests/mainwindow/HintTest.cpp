@@ -572,3 +572,35 @@ TEST_F(HintFixture, TheDoomedBoxSaysWhyAndWhatTheLosingMoveDid) {
                    H::HintTitle, MsgButtons::YesNo, MsgIcon::Information, MsgResult::No);
     Hint();
 }
+
+// While the program plays its own moves (the solver's trial positions, autoplay, a replay) the
+// status is not worked out and nothing is said of those positions; the position it leaves is
+// checked and its verdict said once.
+TEST_F(HintFixture, NothingIsCheckedOrSaidWhileTheProgramPlaysItsOwnMoves) {
+    Main->mnuViewTourStatus->trigger();
+    Settle();
+    const QString Before = Hints().StatusText();
+    EXPECT_EQ(Before.toStdString(), H::StatusPossibleText);
+    Spoken.clear();
+    SetAnnouncementRecorder(&RecordSpoken);
+    GameState& Game = Main->Game();
+    Game.QuietMoves = true;
+    for (size_t I = 1; I < DoomedGame.size(); ++I) {
+        Game.ValidMove(DoomedGame[I].first, DoomedGame[I].second);
+        Main->RestoreColors(-1, -1);
+        QCoreApplication::processEvents();
+    }
+    QElapsedTimer Waited;
+    Waited.start();
+    while (Waited.elapsed() < 3 * H::QuietPollMilliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(Hints().StatusBusy()) << "no engine at work on the program's positions";
+    EXPECT_EQ(Hints().StatusText(), Before);
+    EXPECT_EQ(Spoken, std::vector<std::string>{});
+
+    Game.QuietMoves = false;
+    Settle();
+    EXPECT_EQ(Hints().StatusText(), DoomedStatus);
+    EXPECT_EQ(Spoken, std::vector<std::string>{DoomedStatus});
+    SetAnnouncementRecorder(nullptr);
+}

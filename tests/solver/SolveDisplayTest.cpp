@@ -160,11 +160,52 @@ TEST_F(SolveDisplayFixture, EveryRefreshIsShownWhenRefreshesAreSlow) {
 
     Spoken.clear();
     SetAnnouncementRecorder(&RecordSpoken);
+    ASSERT_TRUE(Form->cmdStartStop->hasFocus());
     Form->cmdStartStop_Click();
     SetAnnouncementRecorder(nullptr);
 
     EXPECT_EQ(Refreshes, 4);
-    // Stop is the one outcome without a message box: a screen reader is told where it stopped.
-    EXPECT_EQ(Spoken, std::vector<std::string>{"Stopped at move " +
-                                               std::to_string(Main->Game().TotalMoves)});
+    // The button's new name is heard from the button (a screen reader does not say a renamed
+    // button it stands on). Stop is the one outcome without a message box: a screen reader is
+    // told where it stopped.
+    EXPECT_EQ(Spoken, (std::vector<std::string>{
+                          "Stop", "Stopped at move " + std::to_string(Main->Game().TotalMoves)}));
+}
+
+// While searching, the progress labels show every refresh but tell a screen reader their texts
+// only every SpokenProgressInterval (a label with an accessible name tells nothing when its
+// text changes); when the search ends they tell their final texts and follow them again.
+TEST_F(SolveDisplayFixture, TheProgressReachesAScreenReaderAFewTimesASecond) {
+    Globals.SolveRefresh = 1;
+    Form->hsclRefreshRateValue->setValue(1);
+    Before = [&] {
+        if (Form->Searching())
+            std::this_thread::sleep_for(
+                std::chrono::milliseconds(frmSolve::SearchPaintInterval + 15));
+    };
+    int Refreshes = 0, Named = 0, Renamed = 0;
+    QString LastName;
+    std::chrono::steady_clock::time_point Began;
+    After = [&] {
+        if (!Form->Searching()) return;
+        if (Refreshes++ == 0) Began = std::chrono::steady_clock::now();
+        const QString Name = Form->lblPositionValue->accessibleName();
+        Named += !Name.isEmpty();
+        Renamed += Name != LastName;
+        LastName = Name;
+        if (Refreshes == 16) ClickStop();
+    };
+    Form->cmdStartStop_Click();
+    const auto Took = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          std::chrono::steady_clock::now() - Began)
+                          .count();
+
+    EXPECT_EQ(Refreshes, 16);
+    EXPECT_EQ(Named, Refreshes) << "every text change is silent during the search";
+    EXPECT_LE(Renamed, 1 + Took / frmSolve::SpokenProgressInterval + 1) << "in " << Took << " ms";
+    EXPECT_LT(Renamed, Refreshes);
+    for (QLabel* Label : {Form->lblMoveValue, Form->lblPositionValue, Form->lblTestedValue})
+        EXPECT_TRUE(Label->accessibleName().isEmpty()) << "the label's text is its name again";
+    EXPECT_EQ(Form->lblPositionValue->text().toStdString(),
+              SquareName(Main->Game().KnightX, Main->Game().KnightY));
 }
