@@ -1075,6 +1075,41 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
         <source>Stopped at move %1</source>
         <translation>Angehalten bei Zug %1</translation>
     </message>
+    <message>
+        <source>Open jumps: %1.</source>
+        <extracomment>Said by the J key: the squares the knight can jump to, &quot;C5, D6, F6&quot;.</extracomment>
+        <translation>Mögliche Sprünge: %1.</translation>
+    </message>
+    <message>
+        <source>No open jumps.</source>
+        <extracomment>Said by the J key when the knight has no jump left (or is not on the board yet).</extracomment>
+        <translation>Keine möglichen Sprünge.</translation>
+    </message>
+    <message>
+        <source>Move %1, time %2</source>
+        <extracomment>Said by the N key: the move&apos;s number and the game&apos;s time (&quot;Move 5, time 0:01:23.4&quot;).</extracomment>
+        <translation>Zug %1, Zeit %2</translation>
+    </message>
+    <message>
+        <source>Last moves: %1.</source>
+        <extracomment>Said by the L key: the last moves, oldest first (&quot;Last moves: 3 B3, 4 D2, 5 C4.&quot;).</extracomment>
+        <translation>Letzte Züge: %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>One of the last moves: its number and its square (&quot;5 C4&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>No moves yet.</source>
+        <extracomment>Said by the L key before the first square is chosen.</extracomment>
+        <translation>Noch keine Züge.</translation>
+    </message>
+    <message>
+        <source>%1: edge of the board</source>
+        <extracomment>Said by an arrow key that would leave the board: the square the cursor stays on.</extracomment>
+        <translation>%1: Rand des Bretts</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

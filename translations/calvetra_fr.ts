@@ -1075,6 +1075,41 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
         <source>Stopped at move %1</source>
         <translation>Arrêtée au coup %1</translation>
     </message>
+    <message>
+        <source>Open jumps: %1.</source>
+        <extracomment>Said by the J key: the squares the knight can jump to, &quot;C5, D6, F6&quot;.</extracomment>
+        <translation>Sauts possibles&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>No open jumps.</source>
+        <extracomment>Said by the J key when the knight has no jump left (or is not on the board yet).</extracomment>
+        <translation>Aucun saut possible.</translation>
+    </message>
+    <message>
+        <source>Move %1, time %2</source>
+        <extracomment>Said by the N key: the move&apos;s number and the game&apos;s time (&quot;Move 5, time 0:01:23.4&quot;).</extracomment>
+        <translation>Coup %1, temps %2</translation>
+    </message>
+    <message>
+        <source>Last moves: %1.</source>
+        <extracomment>Said by the L key: the last moves, oldest first (&quot;Last moves: 3 B3, 4 D2, 5 C4.&quot;).</extracomment>
+        <translation>Derniers coups&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>One of the last moves: its number and its square (&quot;5 C4&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>No moves yet.</source>
+        <extracomment>Said by the L key before the first square is chosen.</extracomment>
+        <translation>Pas encore de coup.</translation>
+    </message>
+    <message>
+        <source>%1: edge of the board</source>
+        <extracomment>Said by an arrow key that would leave the board: the square the cursor stays on.</extracomment>
+        <translation>%1&#xa0;: bord de l’échiquier</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

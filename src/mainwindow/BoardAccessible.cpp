@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// BoardAccessible: the board's table interface, its 64 cells, and the events that keep a
+// BoardAccessible: the board's accessible interface, its cells, and the events that keep a
 // screen reader up to date.
 #include "mainwindow/BoardAccessible.h"
 
@@ -51,11 +51,10 @@ int KnightSquare(const GameState& G) {
 }
 
 class BoardTable;
+BoardTable* TableOf(BoardWidget* Board);
 
 // One square of the board.
-class SquareCell : public QAccessibleInterface,
-                   public QAccessibleTableCellInterface,
-                   public QAccessibleActionInterface {
+class SquareCell : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     SquareCell(BoardTable* Table, int Child) : Table(Table), Child(Child) {}
 
@@ -73,22 +72,10 @@ public:
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType Type) override {
-        if (Type == QAccessible::TableCellInterface)
-            return static_cast<QAccessibleTableCellInterface*>(this);
         if (Type == QAccessible::ActionInterface)
             return static_cast<QAccessibleActionInterface*>(this);
         return nullptr;
     }
-
-    // ---- the cell in its table ----
-    bool isSelected() const override { return false; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return Child % 8; }
-    int rowIndex() const override { return Child / 8; }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override;
 
     // ---- Press plays the square ----
     QStringList actionNames() const override { return {pressAction()}; }
@@ -101,8 +88,8 @@ private:
     int Square() const { return BoardSquareOfChild(Child); }
 };
 
-// The board widget as a table.
-class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
+// The board widget: a table of squares that offers no table interface (see the header).
+class BoardTable : public QAccessibleWidget {
 public:
     // A client reads the squares as they are now; from here on it is told what changes.
     explicit BoardTable(BoardWidget* Board) : QAccessibleWidget(Board, QAccessible::Table) {
@@ -137,9 +124,9 @@ public:
             return Tr(BoardAccessibleName);
         return QAccessibleWidget::text(T);
     }
-    int childCount() const override { return 64; }
+    int childCount() const override { return BoardSquares; }
     QAccessibleInterface* child(int Child) const override {
-        if (Child < 0 || Child >= 64) return nullptr;
+        if (Child < 0 || Child >= BoardSquares) return nullptr;
         QAccessible::Id& Id = CellIds[static_cast<size_t>(Child)];
         if (!Id)
             Id = QAccessible::registerAccessibleInterface(
@@ -147,7 +134,7 @@ public:
         return QAccessible::accessibleInterface(Id);
     }
     int indexOfChild(const QAccessibleInterface* Cell) const override {
-        for (int Child = 0; Child < 64; ++Child)
+        for (int Child = 0; Child < BoardSquares; ++Child)
             if (CellIds[static_cast<size_t>(Child)] &&
                 QAccessible::accessibleInterface(CellIds[static_cast<size_t>(Child)]) == Cell)
                 return Child;
@@ -161,49 +148,16 @@ public:
         const int Square = FocusSquare();
         return Square >= 0 ? child(BoardChildOfSquare(Square)) : nullptr;
     }
-    void* interface_cast(QAccessible::InterfaceType Type) override {
-        if (Type == QAccessible::TableInterface)
-            return static_cast<QAccessibleTableInterface*>(this);
-        return QAccessibleWidget::interface_cast(Type);
-    }
-
-    // ---- the table ----
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
-    QAccessibleInterface* cellAt(int Row, int Column) const override {
-        if (Row < 0 || Row >= 8 || Column < 0 || Column >= 8) return nullptr;
-        return child(Row * 8 + Column);
-    }
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QString columnDescription(int Column) const override {
-        return QString(QChar(static_cast<char16_t>(u'A' + Column)));
-    }
-    QString rowDescription(int Row) const override { return QString::number(8 - Row); }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    int columnCount() const override { return 8; }
-    int rowCount() const override { return 8; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
-
     // What the client was last told, and telling it what changed since.
     void Changed(bool FocusIn) {
         const GameState* G = Game();
         if (!G) return;
-        int16_t Now[64];
+        int16_t Now[BoardSquares];
         SquareStates(*G, Now);
         // Made before the game was shown, the table told nothing yet: every square is news.
-        for (int Square = 0; Square < 64; ++Square) {
+        for (int Square = 0; Square < BoardSquares; ++Square) {
             if (Told && Now[Square] == Last[Square]) continue;
-            QAccessibleEvent Event(Board(), QAccessible::DescriptionChanged);
+            QAccessibleEvent Event(Board(), QAccessible::NameChanged);
             Event.setChild(BoardChildOfSquare(Square));
             Send(&Event);
         }
@@ -218,18 +172,22 @@ public:
         }
         // Spoken after the focus, so that the message is the last word. A move is spoken once
         // the event that made it is done (a move repaints before it counts itself), or before
-        // the game-over window opens (BoardAccessibilityFlush).
+        // the game-over window opens (BoardAccessibilityFlush). A move that took the focus to
+        // the knight's new square has been said by the focus ("B6", "knight"): the message then
+        // waits only for a window that opens over the board.
         const int Knight = KnightSquare(*G);
         const int Moves = G->TotalMoves;
         if (Told && (Moves != LastMoves || Knight != LastKnight)) {
             if (!MovePending) {
                 MovePending = true;
+                SaidByFocus = false;
                 QTimer::singleShot(0, Board(), [Board = QPointer<BoardWidget>(Board())] {
-                    if (Board) BoardAccessibilityFlush(Board);
+                    if (auto* Table = Board ? TableOf(Board) : nullptr) Table->SpeakMove(false);
                 });
             }
-        } else if (Focused && !MovePending &&
-                   (FocusIn || (FocusMoved && (LastFocus < 0 || Focus % 8 != LastFocus % 8)))) {
+            // The position the program's own moves reached is spoken with its number.
+            if (Focused && Focus == Knight && Focus != LastFocus && !AfterQuiet) SaidByFocus = true;
+        } else if (Focused && !MovePending && FocusIn) {
             Announce(SquareSpoken(Focus, Now[Focus]), Board());
             SaidOther(); // a move waiting to be said again is old news now
         }
@@ -238,11 +196,15 @@ public:
         LastMoves = Moves;
         LastKnight = Knight;
         Told = true;
+        AfterQuiet = false;
     }
+    // The program plays its own moves: nothing is told until they are over.
+    void Quiet() { AfterQuiet = true; }
 
     // Speaks the move that waits: where the knight stands and the move count, as they are now
-    // (also when another window, the command history, made the move).
-    void SpeakMove() {
+    // (also when another window, the command history, made the move). Always: also when the
+    // focus said it (a window opens over the board and cuts the focus short).
+    void SpeakMove(bool Always) {
         if (!MovePending) return;
         MovePending = false;
         const GameState* G = Game();
@@ -251,6 +213,10 @@ public:
         // What was spoken is what the next change is measured against.
         LastMoves = G->TotalMoves;
         LastKnight = Knight;
+        if (SaidByFocus && !Always) {
+            SaidOther();
+            return;
+        }
         QString Text;
         if (Knight >= 0)
             Text = Tr(SpokenTexts::Move)
@@ -283,30 +249,35 @@ public:
 private:
     static constexpr int BurstMilliseconds = 200, SettleMilliseconds = 500;
     bool MovePending = false;
+    bool SaidByFocus = false; // the waiting move took the focus to the knight's new square
+    bool AfterQuiet = false;  // the program played its own moves since the last telling
     QElapsedTimer SinceMove;
     QString LastMoveText;
     uint64_t MovesSpoken = 0;
-    mutable std::array<QAccessible::Id, 64> CellIds{};
-    int16_t Last[64] = {};
+    mutable std::array<QAccessible::Id, BoardSquares> CellIds{};
+    int16_t Last[BoardSquares] = {};
     int LastFocus = -1;
     int LastMoves = 0;
     int LastKnight = -1;
     bool Told = false;
 };
 
+BoardTable* TableOf(BoardWidget* Board) {
+    return dynamic_cast<BoardTable*>(QAccessible::queryAccessibleInterface(Board));
+}
+
 bool SquareCell::isValid() const { return Table->isValid(); }
 QWindow* SquareCell::window() const { return Table->window(); }
 QAccessibleInterface* SquareCell::parent() const { return Table; }
-QAccessibleInterface* SquareCell::table() const { return Table; }
 
 QString SquareCell::text(QAccessible::Text T) const {
     const int16_t X = SquareX(static_cast<int16_t>(Square()));
     const int16_t Y = SquareY(static_cast<int16_t>(Square()));
     switch (T) {
-    case QAccessible::Name: return QString::fromStdString(SquareName(X, Y));
-    case QAccessible::Description: {
+    case QAccessible::Name: {
         const GameState* G = Table->Game();
-        return G ? QString::fromStdString(SquareStateText(SquareState(*G, Square()))) : QString();
+        return G ? SquareSpoken(Square(), SquareState(*G, Square()))
+                 : QString::fromStdString(SquareName(X, Y));
     }
     default: return {};
     }
@@ -357,9 +328,13 @@ void BoardAccessibilityChanged(BoardWidget* Board, bool FocusIn) {
     // client hearing of every refresh would slow the search many times over. What changed is
     // told at the first change after it, and the tree always reads the position as it is.
     const GameState* G = Board->GameShown();
-    if (!G || G->QuietMoves) return;
-    if (auto* Table = dynamic_cast<BoardTable*>(QAccessible::queryAccessibleInterface(Board)))
-        Table->Changed(FocusIn);
+    if (!G) return;
+    if (auto* Table = TableOf(Board)) {
+        if (G->QuietMoves)
+            Table->Quiet();
+        else
+            Table->Changed(FocusIn);
+    }
 }
 
 void BoardAccessibilityRepeat(BoardWidget* Board, uint64_t Spoken) {
@@ -370,15 +345,58 @@ void BoardAccessibilityRepeat(BoardWidget* Board, uint64_t Spoken) {
 
 void BoardAccessibilityFlush(BoardWidget* Board) {
     if (!BoardAccessibilityActive()) return;
-    if (auto* Table = dynamic_cast<BoardTable*>(QAccessible::queryAccessibleInterface(Board)))
-        Table->SpeakMove();
+    if (auto* Table = TableOf(Board)) Table->SpeakMove(true);
 }
 
 void SetBoardAccessibleRecorder(BoardAccessibleRecorder NewRecorder) { Recorder = NewRecorder; }
 
+QString BoardSpokenAnswer(const BoardWidget* Board, int KeyCode) {
+    const GameState* G = Board->GameShown();
+    if (!G) return {};
+    switch (KeyCode) {
+    case SayOpenJumpsKey: {
+        int16_t States[BoardSquares];
+        SquareStates(*G, States);
+        QStringList Open;
+        for (int Square = 0; Square < BoardSquares; ++Square)
+            if (States[Square] == StateOpenJump) Open << NameOf(Square);
+        if (Open.empty()) return Tr(SpokenTexts::NoOpenJumps);
+        Open.sort(); // file by file, each file's ranks upward: "A3, A5, B2"
+        return Tr(SpokenTexts::OpenJumps).arg(Open.join(QStringLiteral(", ")));
+    }
+    case SayMoveKey:
+        return Tr(SpokenTexts::MoveAndTime)
+            .arg(G->TotalMoves)
+            .arg(QString::fromStdString(GameState::TimeString(G->GameTime)));
+    case SayLastMovesKey: {
+        const int Moves = std::min<int>(G->TotalMoves, MoveListRows);
+        if (Moves <= 0) return Tr(SpokenTexts::NoMovesYet);
+        QStringList Said;
+        for (int Row = std::max(0, Moves - SpokenLastMoves); Row < Moves; ++Row)
+            Said << Tr(SpokenTexts::NumberedMove)
+                        .arg(Row + 1)
+                        .arg(QString::fromStdString(
+                            SquareName(G->MoveList[Row].X, G->MoveList[Row].Y)));
+        return Tr(SpokenTexts::LastMoves).arg(Said.join(QStringLiteral(", ")));
+    }
+    default: return {};
+    }
+}
+
+void BoardAccessibilitySay(BoardWidget* Board, const QString& Text) {
+    if (Text.isEmpty()) return;
+    if (auto* Table = BoardAccessibilityActive() ? TableOf(Board) : nullptr) Table->SaidOther();
+    Announce(Text, Board);
+}
+
 void BoardAccessibilityRefused(BoardWidget* Board, int Index) {
-    if (Index < 0 || Index > 63 || !BoardAccessibilityActive()) return;
+    if (Index < 0 || Index >= BoardSquares || !BoardAccessibilityActive()) return;
     if (auto* Table = dynamic_cast<BoardTable*>(QAccessible::queryAccessibleInterface(Board)))
         Table->SaidOther();
     Announce(Tr(SpokenTexts::NoJump).arg(NameOf(Index)), Board);
+}
+
+void BoardAccessibilityEdge(BoardWidget* Board, int Index) {
+    if (Index < 0 || Index >= BoardSquares || !BoardAccessibilityActive()) return;
+    BoardAccessibilitySay(Board, Tr(SpokenTexts::Edge).arg(NameOf(Index)));
 }

@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // BoardAccessible: the board as assistive technology (a screen reader over AT-SPI) sees it: a
-// table of 8 rows (ranks 8 to 1) by 8 columns (files A to H) whose 64 cells are named by their
-// square ("A8") and described by its state ("knight", "visited, move 3", "open jump",
-// "unvisited"). The cell of the keyboard cursor (or, without one, of the knight) has the focus,
-// and a cell's Press action plays it as Enter would. What a player must hear at once is also
-// spoken as a message (Announcement): every move, a refused square, the square when the board
-// gets the focus back, and the square when the cursor changes rank (a screen reader reads the
-// whole rank then). Nothing is computed while no client listens, so the solver's refreshes
-// cost nothing more.
+// table whose cells go rank by rank (8 to 1), file by file (A to H) within a rank, named by
+// their square ("A8") and described by its state ("knight", "visited, move 3", "open jump",
+// "unvisited"). It offers no table interface: a screen reader reads a whole row of a table
+// each time the focus enters another row ("A6. B6. ... H6.", seven seconds of names), where a
+// player wants the one square and its state. The cell of the keyboard cursor (or, without one,
+// of the knight) has the focus, and a cell's Press action plays it as Enter would. What a
+// player must hear at once is also spoken as a message (Announcement): a move the focus did
+// not say, a refused square, the square when the board gets the focus back. Nothing is
+// computed while no client listens, so the solver's refreshes cost nothing more.
 #pragma once
 
 #include "shared/Translation.h"
+
+#include <QString>
+
+#include "platform/KeyCodes.h"
 
 class BoardWidget;
 class QAccessibleEvent;
@@ -26,7 +31,32 @@ inline constexpr const char* Move =
     QT_TRANSLATE_NOOP("Calvetra", "%1, %2, move %3"); // "B6, knight, move 2"
 //: A refused square as a screen reader speaks it: "D7: no jump".
 inline constexpr const char* NoJump = QT_TRANSLATE_NOOP("Calvetra", "%1: no jump");
+//: Said by the J key: the squares the knight can jump to, "C5, D6, F6".
+inline constexpr const char* OpenJumps = QT_TRANSLATE_NOOP("Calvetra", "Open jumps: %1.");
+//: Said by the J key when the knight has no jump left (or is not on the board yet).
+inline constexpr const char* NoOpenJumps = QT_TRANSLATE_NOOP("Calvetra", "No open jumps.");
+//: Said by the N key: the move's number and the game's time ("Move 5, time 0:01:23.4").
+inline constexpr const char* MoveAndTime = QT_TRANSLATE_NOOP("Calvetra", "Move %1, time %2");
+//: Said by the L key: the last moves, oldest first ("Last moves: 3 B3, 4 D2, 5 C4.").
+inline constexpr const char* LastMoves = QT_TRANSLATE_NOOP("Calvetra", "Last moves: %1.");
+//: One of the last moves: its number and its square ("5 C4").
+inline constexpr const char* NumberedMove = QT_TRANSLATE_NOOP("Calvetra", "%1 %2");
+//: Said by the L key before the first square is chosen.
+inline constexpr const char* NoMovesYet = QT_TRANSLATE_NOOP("Calvetra", "No moves yet.");
+//: Said by an arrow key that would leave the board: the square the cursor stays on.
+inline constexpr const char* Edge = QT_TRANSLATE_NOOP("Calvetra", "%1: edge of the board");
 } // namespace SpokenTexts
+
+// The keys that only speak (the letters' own codes, see WindowsKeyCode): the open jumps, the
+// move number and time, the last moves.
+inline constexpr int SayOpenJumpsKey = VirtualKey::SayJumps, SayMoveKey = VirtualKey::SayMove,
+                     SayLastMovesKey = VirtualKey::SayLastMoves;
+// How many moves the L key says.
+inline constexpr int SpokenLastMoves = 5;
+
+// The text that one of the speaking keys says for the game shown on the board ("" for another
+// key).
+QString BoardSpokenAnswer(const BoardWidget* Board, int KeyCode);
 
 // Installs the factory that gives each board widget its interface; later calls do nothing.
 void InstallBoardAccessibility();
@@ -36,9 +66,10 @@ bool BoardAccessibilityActive();
 
 // Tells the client what changed since the last call: the description of every square whose
 // state changed, and, while the board has the keyboard focus, the focus when the focus square
-// moved or changed its state. A move (or a position taken back) is spoken as "B6, knight,
-// move 2"; a cursor that changed rank, and the board that got the focus (FocusIn: the focus
-// is sent in any case), speak their square ("B7, unvisited"). Only while
+// moved or changed its state. A move (or a position taken back) that took the focus to the
+// knight's new square is said by the focus ("B6", "knight"); any other is spoken as "B6,
+// knight, move 2". The board that got the focus (FocusIn: the focus is sent in any case)
+// speaks its square ("B7, unvisited"). Only while
 // BoardAccessibilityActive(), and not while the program plays its own moves (QuietMoves): what
 // changed then is told, and the position reached spoken once, by the first call after it.
 void BoardAccessibilityChanged(BoardWidget* Board, bool FocusIn = false);
@@ -47,12 +78,27 @@ void BoardAccessibilityChanged(BoardWidget* Board, bool FocusIn = false);
 // is about to open over the board).
 void BoardAccessibilityFlush(BoardWidget* Board);
 
+// Speaks Text for the board (one of BoardSpokenAnswer's answers); a move waiting to be said
+// again is old news then.
+void BoardAccessibilitySay(BoardWidget* Board, const QString& Text);
+
+// Speaks that the cursor stays on the square at the board's edge ("A8: edge of the board").
+void BoardAccessibilityEdge(BoardWidget* Board, int Index);
+
 // Speaks that the square was refused ("D7: no jump"); nothing else shows it.
 void BoardAccessibilityRefused(BoardWidget* Board, int Index);
 
-// The child index of a square (children go row by row from A8 to H1) and back.
-inline constexpr int BoardChildOfSquare(int Index) { return (Index % 8) * 8 + Index / 8; }
-inline constexpr int BoardSquareOfChild(int Child) { return (Child % 8) * 8 + Child / 8; }
+// The board's files and ranks as its accessible cells count them.
+inline constexpr int BoardFiles = 8, BoardRanks = 8, BoardSquares = BoardFiles * BoardRanks;
+
+// The child index of a square (children go rank by rank from A8 to H1) and back; a square's
+// index counts down the files (SquareIndex).
+inline constexpr int BoardChildOfSquare(int Index) {
+    return (Index % BoardRanks) * BoardFiles + Index / BoardRanks;
+}
+inline constexpr int BoardSquareOfChild(int Child) {
+    return (Child % BoardFiles) * BoardRanks + Child / BoardFiles;
+}
 
 // The test hook: while a recorder is set, the board counts as listened to and its events go to
 // the recorder instead of the accessibility bridge. nullptr ends it.

@@ -126,25 +126,22 @@ void BoardInput::MoveCursor(int KeyCode) {
     const bool HasCursor = G.CursorX != -1;
     int X = HasCursor ? G.CursorX : G.KnightX;
     int Y = HasCursor ? G.CursorY : G.KnightY;
-    // Refused at the edge the key moves toward.
+    // Refused at the edge the key moves toward (a screen reader is told: TakeEdge).
+    bool Blocked = false;
     switch (Dir) {
     case Right:
-    case End:
-        if (X == 7) return;
-        break;
+    case End: Blocked = X == 7; break;
     case Left:
-    case Home:
-        if (X == 0) return;
-        break;
+    case Home: Blocked = X == 0; break;
     case Down:
-    case PageDown:
-        if (Y == 7) return;
-        break;
+    case PageDown: Blocked = Y == 7; break;
     case Up:
-    case PageUp:
-        if (Y == 0) return;
-        break;
+    case PageUp: Blocked = Y == 0; break;
     case None: return;
+    }
+    if (Blocked) {
+        if (OnBoard(X, Y)) Edge = SquareIndex(static_cast<int16_t>(X), static_cast<int16_t>(Y));
+        return;
     }
     // With no cursor and no knight on the board, start just before the top-left corner.
     if (!HasCursor && G.Board[G.KnightX][G.KnightY] == 0) {

@@ -41,12 +41,20 @@ public:
         Refused = -1;
         return Square;
     }
+    // The square the cursor stayed on when a key last moved it toward the board's edge, once;
+    // -1 for none.
+    int TakeEdge() {
+        const int Square = Edge;
+        Edge = -1;
+        return Square;
+    }
 
 private:
     GameState& G;
     BoardModel& M;
     int TypedFile = -1; // the column of a typed letter that waits for its digit
     int Refused = -1;
+    int Edge = -1;
     void MoveCursor(int KeyCode);
 };
 

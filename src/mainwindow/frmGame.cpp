@@ -325,10 +325,15 @@ void frmGame::pctGrid_MouseMove(int Index, int Button) {
 }
 
 void frmGame::pctGrid_KeyDown(int KeyCode) {
+    if (const QString Said = BoardSpokenAnswer(pctBoard, KeyCode); !Said.isEmpty()) {
+        BoardAccessibilitySay(pctBoard, Said);
+        return;
+    }
     Input.pctGrid_KeyDown(KeyCode);
     pctBoard->WaitForRank(Input.AwaitingRank());
     pctBoard->Sync();
     BoardAccessibilityRefused(pctBoard, Input.TakeRefused());
+    BoardAccessibilityEdge(pctBoard, Input.TakeEdge());
 }
 
 // ============================================================================ settings

@@ -13,6 +13,8 @@ int WindowsKeyCode(int QtKey, int QtModifiers) {
             return VirtualKey::FileA + (QtKey - Qt::Key_A);
         if (QtKey >= Qt::Key_1 && QtKey <= Qt::Key_8)
             return VirtualKey::Rank1 + (QtKey - Qt::Key_1);
+        if (QtKey == Qt::Key_J || QtKey == Qt::Key_N || QtKey == Qt::Key_L)
+            return VirtualKey::FileA + (QtKey - Qt::Key_A);
     }
     switch (QtKey) {
     case Qt::Key_Backspace: return VirtualKey::Back;

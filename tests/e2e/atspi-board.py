@@ -1,13 +1,14 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # atspi-board.py: reads the game's board over the AT-SPI bus as a screen reader does and
-# checks it: a table of 64 cells named A8 .. H1 row by row, and the squares' descriptions.
-#   atspi-board.py [--focus SQUARE] [SQUARE=DESCRIPTION ...]
+# checks it: a table of 64 cells, rank by rank from A8 to H1, each named by its square and
+# its state ("B6, knight").
+#   atspi-board.py [--focus SQUARE] [SQUARE=STATE ...]
 # Retries for a few seconds (the program answers the bus from its event loop); exits 1 with
 # what it read when the board never matches.
 #   atspi-board.py --listen FILE
 # Listens as a screen reader does until it is stopped, and writes one line for every cell
-# that gains the focus: "focus NAME, DESCRIPTION" (what a screen reader speaks).
+# that gains the focus: "focus NAME" (what a screen reader speaks: "focus B6, knight").
 import signal
 import sys
 import time
@@ -32,11 +33,11 @@ def find_board():
 
 def read(board):
     cells = [board.getChildAtIndex(i) for i in range(board.childCount)]
-    names = [c.name for c in cells]
-    said = {c.name: c.description for c in cells}
-    focused = [c.name for c in cells if c.getState().contains(pyatspi.STATE_FOCUSED)]
+    squares = [c.name.partition(", ")[0] for c in cells]
+    said = {c.name.partition(", ")[0]: c.name.partition(", ")[2] for c in cells}
+    focused = [c.name.partition(", ")[0] for c in cells if c.getState().contains(pyatspi.STATE_FOCUSED)]
     roles = {c.getRoleName() for c in cells}
-    return names, said, focused, roles
+    return squares, said, focused, roles
 
 
 def listen(path):
@@ -45,7 +46,7 @@ def listen(path):
     def heard(event):
         try:
             if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_TABLE_CELL:
-                out.write(f"focus {event.source.name}, {event.source.description}\n")
+                out.write(f"focus {event.source.name}\n")
         except Exception:  # the cell went away while it was read
             pass
 
@@ -70,23 +71,23 @@ def main(argv):
         if arg == "--focus":
             focus = args.pop(0)
         else:
-            square, _, description = arg.partition("=")
-            wanted[square] = description
+            square, _, state = arg.partition("=")
+            wanted[square] = state
     problem = "no application named Calvetra with a 64-cell table on the bus"
     deadline = time.monotonic() + 10
     while time.monotonic() < deadline:
         try:
             board = find_board()
             if board is not None:
-                names, said, focused, roles = read(board)
+                squares, said, focused, roles = read(board)
                 problems = []
-                if names != NAMES:
-                    problems.append(f"cells are named {names}")
+                if squares != NAMES:
+                    problems.append(f"cells are named {squares}")
                 if roles != {"table cell"}:
                     problems.append(f"cell roles {sorted(roles)}")
-                for square, description in wanted.items():
-                    if said.get(square) != description:
-                        problems.append(f"{square} is \"{said.get(square)}\", not \"{description}\"")
+                for square, state in wanted.items():
+                    if said.get(square) != state:
+                        problems.append(f"{square} is \"{said.get(square)}\", not \"{state}\"")
                 if focus is not None and focused != [focus]:
                     problems.append(f"focused cells {focused}, not [{focus}]")
                 if not problems:

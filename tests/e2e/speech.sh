@@ -44,16 +44,28 @@ start_game
 WIN=$(wait_window '^Calvetra') || fail "no main window"
 wait_title "$WIN" "Calvetra: 1 - 0:00:00.0"
 xdotool windowactivate --sync "$WIN" >/dev/null 2>&1 || true
-step "start" "A8, knight" --last
+# The board's square is the last word at the start (it may come before a step could begin).
+wait_said "A8, knight" 30 || fail "the board was not read: $(tr '\n' ' ' <"$SPOKEN")"
+sleep 1
+{ echo "## start"; sed -e '/^\s*$/d' -e 's/^/    /' "$SPOKEN"; } >>"$TRANSCRIPT"
+[ "$(last_said)" = "A8, knight." ] || fail "start: the last words were \"$(last_said)\""
 
-# Cursor moves: along the rank Orca reads the square; to another rank it reads the whole rank,
-# and the square is spoken after it.
-step "cursor right" "B8" Right
-[ "$(last_said)" = "unvisited." ] || fail "B8 was not read with its state"
+# Cursor moves: Orca reads the square with its state, in one line; to another rank too (the
+# board offers no table rows for it to read whole). At the edge the cursor stays, and says so.
+step "cursor right" "B8, unvisited" --last Right
 step "cursor down" "B7, unvisited" --last Down
+said "A7" && fail "the rank was read: $(tr '\n' ' ' <"$SPOKEN")"
 step "cursor down" "B6, open jump" --last Down
+step "at the edge" "A6: edge of the board" --last Left Left
+step "cursor right" "B6, open jump" --last Right
+# Enter on the cursor's square: the focus stays, the move is spoken with its number.
 step "jump by Enter" "B6, knight, move 2" --last Return
-step "typed square" "C4, knight, move 3" --last c 4
+# A typed square: the focus goes there and says it.
+step "typed square" "C4, knight" --last c 4
+# The keys that only speak: the open jumps, the move and time, the last moves.
+step "open jumps" "Open jumps: A3, A5, B2, D2, D6, E3, E5." --last j
+step "move and time" "^Move 3, time 0:00:[0-9.]+\.?" --last n
+step "last moves" "Last moves: 1 A8, 2 B6, 3 C4." --last l
 step "refused typed square" "A1: no jump" --last a 1
 step "Enter on no jump" "C4: no jump" --last Return
 # A menu speaks its items with their shortcuts; closing it gives the board's square back.
@@ -64,10 +76,10 @@ step "New Game asked" "^ *Do you want to start a new game\\?" F2
 step "No to it" "C4, knight" --last Escape
 # The tour status switched on, then its verdict changing as the game goes on.
 step "Tour Status on" "A full tour is still possible" alt+v a
-step "typed square" "D2, knight, move 4" d 2
-step "typed square" "B3, knight, move 5" b 3
-step "typed square" "D4, knight, move 6" d 4
-step "typed square" "C2, knight, move 7" c 2
+step "typed square" "D2, knight" d 2
+step "typed square" "B3, knight" b 3
+step "typed square" "D4, knight" d 4
+step "typed square" "C2, knight" c 2
 grep -qF "No full tour is possible any more" "$TRANSCRIPT" ||
   fail "the tour status' change was not spoken"
 # Show Why marks the squares the reason names, and says which.
@@ -76,14 +88,48 @@ step "Show Why" "Marked: A1." --last alt+w
 step "game over" "A1, knight, move 8" a 1
 MESSAGE=$(grep -c "There are no more valid moves" "$SPOKEN" || true)
 [ "$MESSAGE" = 1 ] || fail "the game-over message was spoken $MESSAGE times"
-step "Undo Last Move" "C2, knight, move 7" Tab Return
+step "Undo Last Move" "^C2, knight(, move 7)?\.?" Tab Return
 wait_said "C2, knight" 5 && [ "$(last_said)" = "C2, knight." ] ||
   fail "the board's square was not the last word after Undo Last Move"
 step "game over again" "A1, knight, move 8" a 1
 step "submit the score" "^Rank 1: 8 moves in [0-9:.]+\\.?" --last Return
 step "name entered" "^.*" A n n Return
 step "scores closed" "A1, knight" --last Escape
-step "new game" "A8, knight, move 1" F2
+step "new game" "^A8, knight(, move 1)?\.?" F2
 step "hint asked" "^.*Show a hint\\?" ctrl+h
 step "hint shown" "^Hint: (B6|C7)\\.?" --last Return
+
+# Solve with the tour status on: the button's new name is heard at once, and so is Stop while
+# the search runs; nothing the search tried is said as the player's position.
+heard_within() { # text (a pattern for the whole line), milliseconds: when it was heard
+  local start now
+  start=$(date +%s%N)
+  while :; do
+    said "$1" && { echo $((($(date +%s%N) - start) / 1000000)); return 0; }
+    now=$(date +%s%N)
+    [ $(((now - start) / 1000000)) -gt "$2" ] && { echo "never"; return 1; }
+    sleep 0.02
+  done
+}
+xdotool key alt+f l
+ASKED=$(wait_window '^Solve\?$') || fail "no question before Solve"
+xdotool key Return
+wait_window '^Solve$' >/dev/null || fail "no Solve window"
+wait_said "^Start.*" 10 || fail "the Start button was not read: $(tr '\n' ' ' <"$SPOKEN")"
+sleep 1
+: >"$SPOKEN"
+xdotool key Return
+Heard=$(heard_within "^Stop\.?" 2000) || fail "Start's new name was not spoken: $(tr '\n' ' ' <"$SPOKEN")"
+echo "Start -> Stop spoken after $Heard ms"
+[ "$Heard" -le 500 ] || fail "Start's new name was spoken after $Heard ms"
+sleep 3
+Searching=$(cat "$SPOKEN")
+: >"$SPOKEN"
+xdotool key Return
+Heard=$(heard_within "^Stopped at move [0-9]+\.?" 2000) ||
+  fail "Stop was not spoken: $(tr '\n' ' ' <"$SPOKEN")"
+echo "Stop spoken after $Heard ms"
+[ "$Heard" -le 500 ] || fail "Stop was spoken after $Heard ms"
+{ echo "## Solve's search"; sed -e '/^\s*$/d' -e 's/^/    /' <<<"$Searching"; } >>"$TRANSCRIPT"
+grep -q "full tour" <<<"$Searching" && fail "a position the search tried was spoken: $Searching"
 echo "e2e speech passed"

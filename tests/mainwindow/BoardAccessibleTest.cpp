@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board as a screen reader reads it, through Qt's accessibility interfaces: a table of 64
-// named squares described by their state, the focus on the keyboard cursor's square, the events
-// after a move, and squares typed by name on the real widget.
+// The board as a screen reader reads it, through Qt's accessibility interfaces: 64 cells named
+// by their square and its state, the focus on the keyboard cursor's square, the events after a
+// move, the keys that only speak, and squares typed by name on the real widget.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -21,17 +21,27 @@
 
 namespace {
 
+// A cell's name, "B6, knight": the square and its state.
+struct CellWords {
+    std::string Square, State;
+};
+CellWords WordsOf(QAccessibleInterface* Cell) {
+    const std::string Name = Cell ? Cell->text(QAccessible::Name).toStdString() : "";
+    const size_t Comma = Name.find(", ");
+    if (Comma == std::string::npos) return {Name, ""};
+    return {Name.substr(0, Comma), Name.substr(Comma + 2)};
+}
+
 // What a screen reader would have been told: the event with its square's words at the time.
 struct Told {
     QAccessible::Event Type;
-    std::string Name, Description;
+    std::string Name, State;
 };
 std::vector<Told> Events;
 
 void Record(QAccessibleEvent* Event) {
-    QAccessibleInterface* Cell = Event->accessibleInterface();
-    Events.push_back({Event->type(), Cell ? Cell->text(QAccessible::Name).toStdString() : "",
-                      Cell ? Cell->text(QAccessible::Description).toStdString() : ""});
+    const CellWords Words = WordsOf(Event->accessibleInterface());
+    Events.push_back({Event->type(), Words.Square, Words.State});
 }
 
 // What was spoken as a message, and in which window.
@@ -56,18 +66,13 @@ protected:
 
     BoardWidget* Board() { return Main->BoardView(); }
     QAccessibleInterface* Table() { return QAccessible::queryAccessibleInterface(Board()); }
-    // The cell of a square by its name, through the table's rows and columns.
+    // The cell of a square by its name: the children go rank by rank from A8.
     QAccessibleInterface* Cell(const char* Name) {
         const int Column = Name[0] - 'A', Row = '8' - Name[1];
-        return Table()->tableInterface()->cellAt(Row, Column);
+        return Table()->child(Row * BoardFiles + Column);
     }
-    std::string Says(const char* Name) {
-        return Cell(Name)->text(QAccessible::Description).toStdString();
-    }
-    std::string Focused() {
-        QAccessibleInterface* Focus = Table()->focusChild();
-        return Focus ? Focus->text(QAccessible::Name).toStdString() : "";
-    }
+    std::string Says(const char* Name) { return WordsOf(Cell(Name)).State; }
+    std::string Focused() { return WordsOf(Table()->focusChild()).Square; }
     void FocusTheBoard() {
         Main->activateWindow();
         Board()->setFocus();
@@ -96,28 +101,30 @@ protected:
     }
 };
 
-TEST_F(BoardAccessibleTest, TheBoardIsATableOf64NamedSquaresRowByRow) {
+// The cells are named "A8, knight", one line for a screen reader; the board offers no table
+// rows, so that a screen reader does not read a whole rank each time the cursor changes rank.
+TEST_F(BoardAccessibleTest, TheBoardIs64CellsNamedBySquareAndStateRankByRank) {
     QAccessibleInterface* T = Table();
     ASSERT_NE(T, nullptr);
     EXPECT_EQ(T->role(), QAccessible::Table);
     EXPECT_EQ(T->text(QAccessible::Name).toStdString(), "Chessboard");
+    EXPECT_EQ(T->tableInterface(), nullptr) << "a table's row is read whole";
     ASSERT_EQ(T->childCount(), 64);
-    ASSERT_NE(T->tableInterface(), nullptr);
-    EXPECT_EQ(T->tableInterface()->rowCount(), 8);
-    EXPECT_EQ(T->tableInterface()->columnCount(), 8);
     for (int Child = 0; Child < 64; ++Child) {
         QAccessibleInterface* C = T->child(Child);
         ASSERT_NE(C, nullptr);
-        const std::string Name{char('A' + Child % 8), char('8' - Child / 8)};
-        EXPECT_EQ(C->text(QAccessible::Name).toStdString(), Name) << "child " << Child;
-        EXPECT_EQ(C->role(), QAccessible::Cell) << Name;
-        EXPECT_EQ(C->parent(), T) << Name;
-        EXPECT_EQ(T->indexOfChild(C), Child) << Name;
-        EXPECT_EQ(T->child(Child), C) << Name << ": the same cell each time";
-        ASSERT_NE(C->tableCellInterface(), nullptr);
-        EXPECT_EQ(C->tableCellInterface()->rowIndex(), Child / 8) << Name;
-        EXPECT_EQ(C->tableCellInterface()->columnIndex(), Child % 8) << Name;
+        const std::string Square{char('A' + Child % 8), char('8' - Child / 8)};
+        EXPECT_EQ(WordsOf(C).Square, Square) << "child " << Child;
+        EXPECT_EQ(C->text(QAccessible::Description).toStdString(), "")
+            << Square << ": the state is in the name, not said twice";
+        EXPECT_EQ(C->role(), QAccessible::Cell) << Square;
+        EXPECT_EQ(C->tableCellInterface(), nullptr) << Square;
+        EXPECT_EQ(C->parent(), T) << Square;
+        EXPECT_EQ(T->indexOfChild(C), Child) << Square;
+        EXPECT_EQ(T->child(Child), C) << Square << ": the same cell each time";
     }
+    EXPECT_EQ(T->child(0)->text(QAccessible::Name).toStdString(), "A8, knight");
+    EXPECT_EQ(T->child(63)->text(QAccessible::Name).toStdString(), "H1, unvisited");
     EXPECT_EQ(T->child(64), nullptr);
     EXPECT_EQ(T->child(-1), nullptr);
 }
@@ -130,14 +137,14 @@ TEST_F(BoardAccessibleTest, ChildAtAnswersForTheMouse) {
         ASSERT_FALSE(Area.isEmpty()) << Name;
         QAccessibleInterface* Hit = Table()->childAt(Area.center().x(), Area.center().y());
         ASSERT_NE(Hit, nullptr) << Name;
-        EXPECT_EQ(Hit->text(QAccessible::Name).toStdString(), Name);
+        EXPECT_EQ(WordsOf(Hit).Square, Name);
     }
     // The frame around the board is no square.
     const QPoint Corner = Board()->mapToGlobal(QPoint(2, 2));
     EXPECT_EQ(Table()->childAt(Corner.x(), Corner.y()), nullptr);
 }
 
-TEST_F(BoardAccessibleTest, DescriptionsFollowMovesUndoAndRedo) {
+TEST_F(BoardAccessibleTest, StatesFollowMovesUndoAndRedo) {
     EXPECT_EQ(Says("A8"), "knight");
     EXPECT_EQ(Says("B6"), "open jump");
     EXPECT_EQ(Says("C7"), "open jump");
@@ -181,11 +188,11 @@ TEST_F(BoardAccessibleTest, AMoveTellsTheNewSquareWithItsState) {
     const std::vector<Told> Focus = FocusEvents();
     ASSERT_FALSE(Focus.empty()) << "no focus event after the move";
     EXPECT_EQ(Focus.back().Name, "B6");
-    EXPECT_EQ(Focus.back().Description, "knight") << "spoken as \"B6, knight\"";
+    EXPECT_EQ(Focus.back().State, "knight") << "spoken as \"B6, knight\"";
     bool A8Changed = false;
     for (const Told& T : Events)
-        A8Changed |= T.Type == QAccessible::DescriptionChanged && T.Name == "A8" &&
-                     T.Description == "visited, move 1";
+        A8Changed |=
+            T.Type == QAccessible::NameChanged && T.Name == "A8" && T.State == "visited, move 1";
     EXPECT_TRUE(A8Changed) << "A8's new state is announced";
 
     // The cursor moving tells its square; Undo puts the focus back on the knight.
@@ -193,12 +200,12 @@ TEST_F(BoardAccessibleTest, AMoveTellsTheNewSquareWithItsState) {
     QTest::keyClick(Board(), Qt::Key_Right);
     ASSERT_EQ(FocusEvents().size(), 1u);
     EXPECT_EQ(FocusEvents()[0].Name, "C6");
-    EXPECT_EQ(FocusEvents()[0].Description, "unvisited");
+    EXPECT_EQ(FocusEvents()[0].State, "unvisited");
     Events.clear();
     QTest::keyClick(Board(), Qt::Key_Backspace);
     ASSERT_FALSE(FocusEvents().empty());
     EXPECT_EQ(FocusEvents().back().Name, "A8");
-    EXPECT_EQ(FocusEvents().back().Description, "knight");
+    EXPECT_EQ(FocusEvents().back().State, "knight");
 
     // A repaint that changes nothing tells nothing.
     Events.clear();
@@ -206,10 +213,11 @@ TEST_F(BoardAccessibleTest, AMoveTellsTheNewSquareWithItsState) {
     EXPECT_TRUE(Events.empty());
 }
 
-// The messages spoken after each key: a move once it has counted itself, a refused square,
-// the square of a cursor that changed rank (along a rank the screen reader reads the square
-// from the focus alone), and the square when the board gets the focus back.
-TEST_F(BoardAccessibleTest, APlayerHearsMovesRefusalsRankChangesAndTheFocusSquare) {
+// The messages spoken after each key (beside the focus, which the screen reader reads itself:
+// a typed move is heard as the focus on "B6, knight"): a move on the square the focus stays
+// on, once it has counted itself; a refused square; the edge of the board; what the speaking
+// keys ask for; and the square when the board gets the focus back.
+TEST_F(BoardAccessibleTest, APlayerHearsMovesRefusalsEdgesAnswersAndTheFocusSquare) {
     FocusTheBoard();
     Listen();
     using Words = std::vector<std::string>;
@@ -219,14 +227,27 @@ TEST_F(BoardAccessibleTest, APlayerHearsMovesRefusalsRankChangesAndTheFocusSquar
         Words Said;
     };
     const Step Steps[] = {
-        {"b6", Qt::Key_unknown, {"B6, knight, move 2"}},
+        {"b6", Qt::Key_unknown, {}},
         {"", Qt::Key_Right, {}},
-        {"", Qt::Key_Down, {"C5, unvisited"}},
+        {"", Qt::Key_Down, {}},
         {"", Qt::Key_Return, {"C5: no jump"}},
         {"a1", Qt::Key_unknown, {"A1: no jump"}},
-        {"", Qt::Key_Up, {"C6, unvisited"}},
-        {"", Qt::Key_Backspace, {"A8, knight, move 1"}},
-        {"c7", Qt::Key_unknown, {"C7, knight, move 2"}},
+        {"", Qt::Key_Up, {}},
+        {"", Qt::Key_Backspace, {}},
+        {"j", Qt::Key_unknown, {"Open jumps: B6, C7."}},
+        {"", Qt::Key_Left, {"A8: edge of the board"}},
+        {"", Qt::Key_Up, {"A8: edge of the board"}},
+        {"", Qt::Key_Down, {}},
+        {"", Qt::Key_Right, {}},
+        {"", Qt::Key_Return, {"B7: no jump"}},
+        {"", Qt::Key_Down, {}},
+        {"", Qt::Key_Return, {"B6, knight, move 2"}},
+        {"c4", Qt::Key_unknown, {}},
+        {"J", Qt::Key_unknown, {"Open jumps: A3, A5, B2, D2, D6, E3, E5."}},
+        {"l", Qt::Key_unknown, {"Last moves: 1 A8, 2 B6, 3 C4."}},
+        {"", Qt::Key_Backspace, {}},
+        {"", Qt::Key_Backspace, {}},
+        {"c7", Qt::Key_unknown, {}},
     };
     for (const Step& S : Steps) {
         const std::string Label = *S.Keys ? S.Keys : QKeySequence(S.Key).toString().toStdString();
@@ -244,6 +265,18 @@ TEST_F(BoardAccessibleTest, APlayerHearsMovesRefusalsRankChangesAndTheFocusSquar
     EXPECT_EQ(Heard(), Words{});
     Board()->setFocus(Qt::ActiveWindowFocusReason);
     EXPECT_EQ(Heard(), Words{"C7, knight"}) << "the cursor's square, on the knight";
+    // The move's number and the clock; the last moves are at most five.
+    QTest::keyClick(Board(), Qt::Key_N);
+    const Words MoveAndTime = Heard();
+    ASSERT_EQ(MoveAndTime.size(), 1u);
+    EXPECT_EQ(MoveAndTime[0].rfind("Move 2, time 0:00:", 0), 0u) << MoveAndTime[0];
+    QTest::keyClicks(Board(), "e6g5h3f2h1");
+    Heard();
+    QTest::keyClick(Board(), Qt::Key_L);
+    EXPECT_EQ(Heard(), Words{"Last moves: 3 E6, 4 G5, 5 H3, 6 F2, 7 H1."});
+    EXPECT_EQ(Main->Game().TotalMoves, 7);
+    for (int Undo = 0; Undo < 5; ++Undo) Main->mnuEditUndo->trigger();
+    Heard();
 
     // The program's own moves are not spoken; the position they reached is, once.
     GameState& G = Main->Game();
@@ -254,26 +287,28 @@ TEST_F(BoardAccessibleTest, APlayerHearsMovesRefusalsRankChangesAndTheFocusSquar
     EXPECT_EQ(Heard(), Words{});
     G.QuietMoves = false;
     Main->RestoreColors(-1, -1);
-    EXPECT_EQ(Heard(), Words{"G5, knight, move 4"});
+    EXPECT_EQ(Heard(), Words{"G5, knight, move 4"})
+        << "with its number, although the focus went there";
     Main->RestoreColors(-1, -1);
     EXPECT_EQ(Heard(), Words{}) << "a repaint that changes nothing says nothing";
 }
 
 // A screen reader flooded by rapid play drops messages: the last move of a burst is said once
-// more when the moves pause; a move on its own is said once.
+// more when the moves pause; a move on its own is said once. (Moves made while the board has no
+// focus, as from the command history, are spoken as messages.)
 TEST_F(BoardAccessibleTest, TheLastMoveOfABurstIsSaidAgainOnceTheMovesPause) {
-    FocusTheBoard();
     Listen();
+    Board()->clearFocus();
     using Words = std::vector<std::string>;
-    QTest::keyClicks(Board(), "b6");
+    Main->pctGrid_Click(1 * 8 + 2); // B6
     EXPECT_EQ(Heard(), Words{"B6, knight, move 2"});
-    QTest::keyClicks(Board(), "c4");
+    Main->pctGrid_Click(2 * 8 + 4); // C4
     EXPECT_EQ(Heard(), Words{"C4, knight, move 3"});
     QTest::qWait(700);
     EXPECT_EQ(Heard(), Words{"C4, knight, move 3"}) << "said again after the burst";
-    QTest::keyClicks(Board(), "d6");
+    Main->pctGrid_Click(3 * 8 + 2); // D6
     QTest::qWait(700);
-    EXPECT_EQ(Heard(), Words{"D6, knight, move 4"}) << "a move after a pause, once";
+    EXPECT_EQ(Heard(), Words{"D6, knight, move 4"}) << "a move on its own, once";
 }
 
 TEST_F(BoardAccessibleTest, NoFocusEventWhileTheBoardHasNoKeyboardFocus) {
@@ -298,7 +333,7 @@ TEST_F(BoardAccessibleTest, WhileTheProgramPlaysNothingIsToldUntilItStops) {
     Main->RestoreColors(-1, -1);
     std::vector<std::string> Changed;
     for (const Told& T : Events)
-        if (T.Type == QAccessible::DescriptionChanged) Changed.push_back(T.Name);
+        if (T.Type == QAccessible::NameChanged) Changed.push_back(T.Name);
     std::sort(Changed.begin(), Changed.end());
     // C7 was an open jump from A8 and is one from D5: unchanged, so not told.
     EXPECT_EQ(Changed,
@@ -306,7 +341,7 @@ TEST_F(BoardAccessibleTest, WhileTheProgramPlaysNothingIsToldUntilItStops) {
         << "every square whose state changed since the last telling";
     ASSERT_EQ(FocusEvents().size(), 1u);
     EXPECT_EQ(FocusEvents()[0].Name, "D5");
-    EXPECT_EQ(FocusEvents()[0].Description, "knight");
+    EXPECT_EQ(FocusEvents()[0].State, "knight");
 }
 
 TEST_F(BoardAccessibleTest, PressOnACellPlaysItAsEnterWould) {
