@@ -1110,6 +1110,16 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
         <extracomment>Said by an arrow key that would leave the board: the square the cursor stays on.</extracomment>
         <translation>%1&#xa0;: bord de l’échiquier</translation>
     </message>
+    <message>
+        <source>Link: %1</source>
+        <extracomment>Spoken when Tab reaches a link of the help page (%1 the link&apos;s text).</extracomment>
+        <translation>Lien&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Move %1: %2</source>
+        <extracomment>Spoken on every step and seek of a replay: the move&apos;s number and its square (&quot;Move 2: B6&quot;).</extracomment>
+        <translation>Coup %1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

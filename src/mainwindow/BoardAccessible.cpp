@@ -203,7 +203,8 @@ public:
 
     // Speaks the move that waits: where the knight stands and the move count, as they are now
     // (also when another window, the command history, made the move). Always: also when the
-    // focus said it (a window opens over the board and cuts the focus short).
+    // focus said it (a window opens over the board and cuts the focus short); then as the focus
+    // says it ("E3, knight"), which keeps a typed move's speech as short.
     void SpeakMove(bool Always) {
         if (!MovePending) return;
         MovePending = false;
@@ -218,7 +219,9 @@ public:
             return;
         }
         QString Text;
-        if (Knight >= 0)
+        if (SaidByFocus && Knight >= 0) // what the focus, cut short by a window, would have said
+            Text = SquareSpoken(Knight, StateKnight);
+        else if (Knight >= 0)
             Text = Tr(SpokenTexts::Move)
                        .arg(NameOf(Knight), QString::fromStdString(SquareStateText(StateKnight)))
                        .arg(G->TotalMoves);

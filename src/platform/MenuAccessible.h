@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // MenuAccessible: menu items as a screen reader meets them: named by their caption as
-// SpokenMenuCaption gives it (no mnemonic marks, no shortcut shown after a tab), with the
-// shortcut, the shown one or the access key as their accelerator, and a key binding in the
-// form a screen reader reads ("U;;Ctrl+Z": access key, path, shortcut).
+// SpokenMenuCaption gives it (no mnemonic marks, no shortcut shown after a tab, no trailing
+// dots), with the shortcut, the shown one or the access key as their accelerator, and a key
+// binding in the form a screen reader reads ("U;;Ctrl+Z": access key, path, shortcut).
 #pragma once
 
 // Installs the factory that gives every menu item (an action in a menu or a menu bar) its

@@ -2,6 +2,8 @@
 // QtPlatform: the platform seam on Qt Widgets.
 #include "platform/QtPlatform.h"
 
+#include "platform/Announcement.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
@@ -238,6 +240,8 @@ constexpr int HelpWindowWidth = 680;
 constexpr int HelpWindowHeight = 600;
 // What a screen reader calls the page itself.
 constexpr const char* HelpPageName = QT_TRANSLATE_NOOP("Calvetra", "Help page");
+//: Spoken when Tab reaches a link of the help page (%1 the link's text).
+constexpr const char* HelpLinkSpoken = QT_TRANSLATE_NOOP("Calvetra", "Link: %1");
 // The page is read in the desktop's text size, but in no less than it was written for.
 constexpr double HelpPageLeastPoints = 10;
 // The page keeps the light paper it is written on in any desktop scheme, so that its own
@@ -246,6 +250,21 @@ constexpr QRgb HelpPaper = 0xfffdf8, HelpInk = 0x2a1a0e, HelpLink = 0x6b3418,
                HelpLinkVisited = 0x5a2a14, HelpMark = 0x8a5a2b, HelpMarkedText = 0xffffff;
 // A match found is shown this many lines away from the page's top and bottom edges.
 constexpr int FindClearLines = 3;
+
+// The heading of the topic an anchor names: the text of the first block from the anchor on
+// ("" when the page has no such anchor).
+QString TopicHeading(const QTextDocument* Page, const QString& Anchor) {
+    if (Anchor.isEmpty()) return {};
+    for (QTextBlock Block = Page->begin(); Block.isValid(); Block = Block.next())
+        for (auto Part = Block.begin(); !Part.atEnd(); ++Part)
+            if (Part.fragment().charFormat().anchorNames().contains(Anchor)) {
+                for (QTextBlock Heading = Block; Heading.isValid(); Heading = Heading.next())
+                    if (const QString Text = Heading.text().simplified(); !Text.isEmpty())
+                        return Text;
+                return {};
+            }
+    return {};
+}
 
 // The help page. Back and Forward to a topic show the topic (the link that led there would
 // otherwise pull the page back to itself), and Shift+Tab leaves the page from its first link.
@@ -270,7 +289,12 @@ protected:
             setTextCursor(Plain);
             return QTextEdit::focusNextPrevChild(false);
         }
-        return QTextBrowser::focusNextPrevChild(Next);
+        const bool Moved = QTextBrowser::focusNextPrevChild(Next);
+        // A screen reader hears the link that Tab reached.
+        if (const QString Link = textCursor().selectedText().simplified();
+            Moved && hasFocus() && !Link.isEmpty())
+            Announce(Tr(HelpLinkSpoken).arg(Link), this);
+        return Moved;
     }
 
 private:
@@ -574,6 +598,13 @@ bool QtPlatform::EnsureHelpWindow() {
     Shortcut(QKeySequence::Find, [txtFind] {
         txtFind->setFocus(Qt::ShortcutFocusReason);
         txtFind->selectAll();
+    });
+    // Escape closes the window, as it closes every other window of the program.
+    Shortcut(QKeySequence(Qt::Key_Escape), [Window] { Window->close(); });
+    // A screen reader hears the topic a link leads to (and the link Tab reaches: HelpView).
+    QObject::connect(View, &QTextBrowser::anchorClicked, View, [View](const QUrl& Link) {
+        if (const QString Topic = TopicHeading(View->document(), Link.fragment()); !Topic.isEmpty())
+            Announce(Topic, View);
     });
     QObject::connect(txtFind, &QLineEdit::returnPressed, Window, [this] { FindInHelp(); });
     QObject::connect(txtFind, &QLineEdit::textEdited, lblFindStatus, &QLabel::hide);

@@ -155,7 +155,12 @@ QString WithoutMarks(const QString& Caption) {
 
 } // namespace
 
-QString SpokenMenuCaption(const QString& Caption) { return WithoutMarks(Caption).trimmed(); }
+QString SpokenMenuCaption(const QString& Caption) {
+    QString Spoken = WithoutMarks(Caption).trimmed();
+    // A screen reader says the dots ("dot dot dot"); the item's window is heard when it opens.
+    while (Spoken.endsWith(QLatin1Char('.')) || Spoken.endsWith(QChar(0x2026))) Spoken.chop(1);
+    return Spoken.trimmed();
+}
 
 QString SpokenCaption(const QString& Caption) {
     QString Spoken = WithoutMarks(Caption).trimmed();
@@ -166,6 +171,9 @@ QString SpokenCaption(const QString& Caption) {
 void FittedMessageBox::showEvent(QShowEvent* Event) {
     if (auto* Picture = findChild<QLabel*>(QtPrivateNames::MessageBoxIcon))
         Picture->setAccessibleName(Tr(IconName(icon())));
+    // A title ending in dots ("Sorry...") is named without them: a screen reader says the dots.
+    if (const QString Title = windowTitle(); SpokenMenuCaption(Title) != Title.trimmed())
+        setAccessibleName(SpokenMenuCaption(Title));
     // The box sizes itself whenever it lays itself out, breaking lines at about 500 pixels. The
     // program's own line breaks are meant to stand, so two spacers in its grid ask for room for
     // the widest line beside the icon and for the title; the box then only breaks a line that

@@ -37,9 +37,9 @@ void KeepTitleWhole(QWidget* Form);
 // "Refresh"), as a screen reader speaks it.
 QString SpokenCaption(const QString& Caption);
 
-// A menu item's caption as a screen reader speaks it: without its mnemonic marks and without
-// the shortcut shown after a tab ("E&xit\tAlt+F4" -> "Exit"). Its dots stay: they tell that a
-// window follows, as the item shows.
+// A menu item's caption as a screen reader speaks it: without its mnemonic marks, the shortcut
+// shown after a tab and its trailing dots ("E&xit\tAlt+F4" -> "Exit", "So&lve..." -> "Solve");
+// the item itself still shows them.
 QString SpokenMenuCaption(const QString& Caption);
 
 // A message box as wide as its title needs and as each line of its text as the program broke

@@ -2,6 +2,7 @@
 // frmReplay: the Replay window's controls, its stepping through the redo data, and its settings.
 #include "replay/frmReplay.h"
 
+#include "platform/Announcement.h"
 #include "platform/FormPlacement.h"
 #include "platform/KeyboardReach.h"
 #include "platform/QtTranslation.h"
@@ -185,7 +186,7 @@ void frmReplay::StartWith(int16_t TotalMoves) {
     // A replay has at least one move; with no move recorded there is nothing to step through.
     LastMove = std::max<int16_t>(TotalMoves, 1);
     CurrentMove = 1;
-    SetMoveLabel(1);
+    SetMoveLabel(1, false); // the window opening is read
 
     const ReplaySettings Stored = ReadStoredSettings(Globals.IniFilePathName);
     hsclSpeedSeekSetTag = QString::fromStdString(Stored.SpeedText);
@@ -228,9 +229,15 @@ void frmReplay::DoUpdateReplay(int16_t Amount) {
 
 // ============================================================================ handlers
 
-void frmReplay::SetMoveLabel(int16_t Move) {
+void frmReplay::SetMoveLabel(int16_t Move, bool Spoken) {
     lblMoveValue->setText(QString::number(Move));
     lblMoveValue_Change();
+    // A screen reader hears each step and seek as "Move 2: B6" (the labels' new texts and the
+    // bar's bare number would not say it),
+    // once per move reached (a step also sets the bar, which shows the move again).
+    if (Spoken && Move != MoveSpoken && !lblPositionValue->text().isEmpty())
+        Announce(Tr(ReplayTexts::MoveSpoken).arg(Move).arg(lblPositionValue->text()), this);
+    MoveSpoken = Move;
 }
 
 void frmReplay::lblMoveValue_Change() {
@@ -291,6 +298,9 @@ void frmReplay::cmdRestart_Click() {
     Rewinding = false;
     cmdAdvancePause->setEnabled(true);
     cmdFinish->setEnabled(true);
+    // Restart is disabled at the start: the focus stays on the buttons, on Advance/Pause, and
+    // does not run on to Close (where a second Enter would close the window).
+    if (cmdRestart->hasFocus()) cmdAdvancePause->setFocus(Qt::OtherFocusReason);
     cmdRestart->setEnabled(false);
     CurrentMove = 1;
     SetMoveLabel(1);

@@ -45,6 +45,8 @@ inline constexpr const char* SecondsSuffix = QT_TRANSLATE_NOOP("Calvetra", " sec
 inline constexpr const char* EndReplayTitle = QT_TRANSLATE_NOOP("Calvetra", "End Replay");
 inline constexpr const char* EndReplayText =
     QT_TRANSLATE_NOOP("Calvetra", "Would you like to skip to the end?");
+//: Spoken on every step and seek of a replay: the move's number and its square ("Move 2: B6").
+inline constexpr const char* MoveSpoken = QT_TRANSLATE_NOOP("Calvetra", "Move %1: %2");
 } // namespace ReplayTexts
 
 class frmReplay : public QDialog {
@@ -123,7 +125,9 @@ protected:
 private:
     void BuildControls();
     void Form_Unload();
-    void SetMoveLabel(int16_t Move);
+    // Shows the move and its square; Spoken: a screen reader hears them too.
+    void SetMoveLabel(int16_t Move, bool Spoken = true);
+    int16_t MoveSpoken = 0; // the move a screen reader heard last
     void SetTimerEnabled(bool Enabled);
     // Sets the bar without its signal, then runs the change handler once, so that a change of
     // range or value never seeks by itself.

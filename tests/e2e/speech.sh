@@ -85,13 +85,15 @@ grep -qF "No full tour is possible any more" "$TRANSCRIPT" ||
 # Show Why marks the squares the reason names, and says which.
 step "Show Why" "Marked: A1." --last alt+w
 # The last jump: the game is over, its message spoken once. Undo Last Move takes it back.
-step "game over" "A1, knight, move 8" a 1
+step "game over" "^A1, knight(, move 8)?\.?" a 1
 MESSAGE=$(grep -c "There are no more valid moves" "$SPOKEN" || true)
 [ "$MESSAGE" = 1 ] || fail "the game-over message was spoken $MESSAGE times"
 step "Undo Last Move" "^C2, knight(, move 7)?\.?" Tab Return
-wait_said "C2, knight" 5 && [ "$(last_said)" = "C2, knight." ] ||
+# The board's square is the last word of the board (the tour status may follow it).
+wait_said "C2, knight" 5 &&
+  [ "$(grep -v -e '^\s*$' -e 'full tour' -e '^ ' "$SPOKEN" | tail -n 1)" = "C2, knight." ] ||
   fail "the board's square was not the last word after Undo Last Move"
-step "game over again" "A1, knight, move 8" a 1
+step "game over again" "^A1, knight(, move 8)?\.?" a 1
 step "submit the score" "^Rank 1: 8 moves in [0-9:.]+\\.?" --last Return
 step "name entered" "^.*" A n n Return
 step "scores closed" "A1, knight" --last Escape

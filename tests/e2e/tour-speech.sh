@@ -6,8 +6,7 @@
 # settled, then times everything said for it (the key echo included) with espeak-ng at the
 # default rate. It prints each move's seconds and the median and maximum, and fails when a
 # move took more than MAX_SPEECH seconds. The last jump of the tour opens the win window over
-# the board: it is spoken with its number ("E3, knight, move 64") before the window is read,
-# and timed up to that line.
+# the board: the move is spoken before the window is read, and timed up to its line.
 #   tour-speech.sh PROGRAM_FOLDER [moves]   (moves: how many jumps to play, 63 for the tour)
 source "$(dirname "$0")/e2e-lib.sh"
 source "$(dirname "$0")/orca-lib.sh"
@@ -53,7 +52,7 @@ for ((M = 1; M <= MOVES; M++)); do
   settle
   if [ "$M" = 63 ]; then
     wait_said "^You Win!.*" 10 || fail "the win was not spoken: $(tr '\n' ' ' <"$SPOKEN")"
-    Seconds=$(sed -n "1,/^$Name, knight, move 64/p" "$SPOKEN" | "$SPEECH_TIME")
+    Seconds=$(sed -n "1,/^$Name, knight/p" "$SPOKEN" | "$SPEECH_TIME")
   else
     Seconds=$("$SPEECH_TIME" "$SPOKEN")
   fi

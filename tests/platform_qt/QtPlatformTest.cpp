@@ -41,6 +41,7 @@
 
 #include "../platform/TempFolder.h"
 #include "WhenDialogOpen.h"
+#include "platform/Announcement.h"
 #include "platform/PictureFile.h"
 #include "platform/QtPlatform.h"
 #include "platform/SafeWrite.h"
@@ -620,6 +621,45 @@ TEST_F(QtPlatformTest, HelpHistoryByKeyboardAndFindFeedback) {
     EXPECT_LE(Match.bottom(), Browser->viewport()->height() - 2 * Line)
         << "the match is not on the last visible line";
     Window->close();
+}
+
+// By ear: Tab onto a link says the link, Enter on it says the topic it leads to, and Escape
+// closes the help window as it closes every other window.
+std::vector<std::string> HelpSpoken;
+void RecordHelpSpoken(const QString& Text, QWidget*) { HelpSpoken.push_back(Text.toStdString()); }
+
+TEST_F(QtPlatformTest, HelpLinksAndTopicsAreSpokenAndEscapeCloses) {
+    QTemporaryDir Folder;
+    ASSERT_TRUE(Folder.isValid());
+    const QString HelpFile = Folder.filePath(QStringLiteral("Calvetra.hlp"));
+    {
+        QFile F(HelpFile);
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+        F.write("<html><body><h1>Contents</h1><p><a href=\"#Solve\">Solving a game</a></p>"
+                "<p>Filler.</p><h2><a name=\"Solve\"></a>Solve</h2><p>The solver searches.</p>"
+                "</body></html>");
+    }
+    P.ShowHelp(HelpFile.toStdString(), HelpContents, "");
+    QTextBrowser* Browser = P.HelpBrowser();
+    ASSERT_NE(Browser, nullptr);
+    QWidget* Window = Browser->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
+    Window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window));
+    Browser->setFocus();
+    HelpSpoken.clear();
+    SetAnnouncementRecorder(&RecordHelpSpoken);
+    QTest::keyClick(Browser, Qt::Key_Tab);
+    EXPECT_EQ(HelpSpoken, std::vector<std::string>{"Link: Solving a game"});
+    HelpSpoken.clear();
+    QTest::keyClick(Browser, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(HelpSpoken.empty());
+    EXPECT_EQ(HelpSpoken.back(), "Solve") << "the topic's heading";
+    SetAnnouncementRecorder(nullptr);
+    ASSERT_TRUE(Window->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(Window->isVisible()) << "Escape closes the help";
 }
 
 // A help file or a picture that is a pipe is refused at once instead of waiting for a writer.

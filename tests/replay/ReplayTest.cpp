@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "GameFixture.h"
+#include "platform/Announcement.h"
 #include "replay/InstantReplay.h"
 #include "replay/frmReplay.h"
 #include "settings/SettingsTable.h"
@@ -208,6 +209,39 @@ TEST_F(ReplayTest, ManualSeekShowsExactlyTheFirstKMoves) {
     ExpectShows(18, "Advance");
     EXPECT_EQ(R->hsclSpeedSeekSet->value(), 18);
     EXPECT_EQ(R->lblSpeedSeekValue->text(), "18");
+}
+
+// By ear: every step and seek is spoken as "Move 2: B6", once (the bar and the labels alone
+// would say bare numbers); Restart, which disables itself, leaves the focus on the buttons.
+std::vector<std::string> ReplaySpoken;
+void RecordReplaySpoken(const QString& Text, QWidget*) {
+    ReplaySpoken.push_back(Text.toStdString());
+}
+
+TEST_F(ReplayTest, StepsAndSeeksAreSpokenAndRestartKeepsTheFocusOnTheButtons) {
+    StoreSetting(SettingId::Advancement, "1");
+    OpenOn(FirstSquares(FullTour(), 30));
+    const auto Said = [this](int K) {
+        return "Move " + std::to_string(K) + ": " +
+               SquareName(Game[K - 1].first, Game[K - 1].second);
+    };
+    ReplaySpoken.clear();
+    SetAnnouncementRecorder(&RecordReplaySpoken);
+    R->hsclSpeedSeekSet->setValue(10);
+    EXPECT_EQ(ReplaySpoken, std::vector<std::string>{Said(10)});
+    R->cmdAdvancePause->click();
+    R->hsclSpeedSeekSet->setValue(4);
+    EXPECT_EQ(ReplaySpoken, (std::vector<std::string>{Said(10), Said(11), Said(4)}));
+
+    R->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(R.get()));
+    R->cmdRestart->setFocus();
+    ReplaySpoken.clear();
+    QTest::keyClick(R->cmdRestart, Qt::Key_Space);
+    ExpectShows(1, "Restart");
+    EXPECT_EQ(ReplaySpoken, std::vector<std::string>{Said(1)});
+    EXPECT_EQ(QApplication::focusWidget(), R->cmdAdvancePause) << "not on Close";
+    SetAnnouncementRecorder(nullptr);
 }
 
 // A seek begun while an earlier one is still stepping decides where the replay ends.
