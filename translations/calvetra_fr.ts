@@ -1120,6 +1120,11 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
         <extracomment>Spoken on every step and seek of a replay: the move&apos;s number and its square (&quot;Move 2: B6&quot;).</extracomment>
         <translation>Coup %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>%1 %2, %3 moves, %4</source>
+        <extracomment>A row of the score list as a screen reader speaks it: rank (&quot;1.&quot;), name, moves, time.</extracomment>
+        <translation>%1 %2, %3 coups, %4</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

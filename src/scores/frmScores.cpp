@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 #include "game/GameState.h"
@@ -88,13 +89,42 @@ QFont ListFont(double PointSize) {
 }
 
 // picBackground: the white list area. It draws the lines under the titles and reports clicks
-// on the free background.
+// on the free background. Tab reaches it, and there the arrow keys, Home and End go from row to
+// row for a screen reader (OnRowKey: 0 for the focus coming in, -1 and 1 for the row above and
+// below, -2 and 2 for the first and last row).
 class ScoresBackground : public QFrame {
 public:
-    ScoresBackground(QWidget* Parent, Platform& P) : QFrame(Parent), Plat(P) {}
+    ScoresBackground(QWidget* Parent, Platform& P) : QFrame(Parent), Plat(P) {
+        setFocusPolicy(Qt::TabFocus);
+    }
     std::function<void()> OnClick;
+    std::function<void(int)> OnRowKey;
 
 protected:
+    void focusInEvent(QFocusEvent* Event) override {
+        QFrame::focusInEvent(Event);
+        // After the screen reader has read the list itself; once while the focus stays.
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus() && !RowSaid && OnRowKey) OnRowKey(0);
+            RowSaid = hasFocus();
+        });
+    }
+    void focusOutEvent(QFocusEvent* Event) override {
+        QFrame::focusOutEvent(Event);
+        RowSaid = false;
+    }
+    void keyPressEvent(QKeyEvent* Event) override {
+        int Step = 0;
+        switch (Event->key()) {
+        case Qt::Key_Up: Step = -1; break;
+        case Qt::Key_Down: Step = 1; break;
+        case Qt::Key_Home: Step = -2; break;
+        case Qt::Key_End: Step = 2; break;
+        default: QFrame::keyPressEvent(Event); return;
+        }
+        if (OnRowKey) OnRowKey(Step);
+    }
+    bool RowSaid = false;
     void paintEvent(QPaintEvent* Event) override {
         QFrame::paintEvent(Event);
         QPainter Painter(this);
@@ -241,6 +271,7 @@ frmScores::frmScores(GameState& G, QWidget* Main) : QDialog(Main), Game(G), Main
     (void)ListReadable;
     auto* Background = new ScoresBackground(this, P);
     Background->OnClick = [this] { FixText(-1); };
+    Background->OnRowKey = [this](int Step) { SpeakRow(Step); };
     picBackground = Background;
     picBackground->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     picBackground->setLineWidth(BackgroundBorder);
@@ -372,6 +403,8 @@ frmScores::frmScores(GameState& G, QWidget* Main) : QDialog(Main), Game(G), Main
     setTabOrder(txtHighScore, cmdClose);
     setTabOrder(cmdClose, cmdReplay);
     setTabOrder(cmdReplay, cmdNewGame);
+    // After the buttons, the list, read row by row (ScoresBackground).
+    setTabOrder(cmdNewGame, picBackground);
 
     ScoreFilePathName = ::ScoreFilePathName(CurrentFileLocations().ScoreFolder);
     EntryPending = false;
@@ -464,6 +497,28 @@ void frmScores::SendScore(int16_t TotalFilled, int32_t TotalTime, bool HighScore
     txtHighScore->selectAll();
 }
 
+// ============================================================================ the rows by ear
+
+void frmScores::SpeakRow(int Step) {
+    int Filled = 0;
+    while (Filled < ScoreRowCount && !ShownRows[Filled].RankText.empty()) ++Filled;
+    if (Filled == 0) {
+        Announce(Tr(NoScoresYetText), this);
+        return;
+    }
+    if (Step == -2)
+        SpokenRow = 0;
+    else if (Step == 2)
+        SpokenRow = Filled - 1;
+    else
+        SpokenRow = std::clamp(SpokenRow + Step, 0, Filled - 1);
+    const ScoreRow& Row = ShownRows[SpokenRow];
+    Announce(Tr(RowSpoken).arg(
+                 QString::fromStdString(Row.RankText), QString::fromStdString(Row.Name),
+                 QString::fromStdString(Row.MovesText), QString::fromStdString(Row.TimeText)),
+             this);
+}
+
 // ============================================================================ the name box
 
 void frmScores::SpeakNewScore() {
@@ -501,7 +556,8 @@ bool frmScores::txtHighScore_KeyPress(const QString& Text) {
 }
 
 void frmScores::txtHighScore_Change() {
-    if (Trimming) return;
+    // The prompt is shown whole (it is selected, and the first key replaces it).
+    if (Trimming || txtHighScore->text() == Tr(EnterNameText)) return;
     Trimming = true;
     QString Text = txtHighScore->text();
     while (!Text.isEmpty() && !NameFits(Text)) {

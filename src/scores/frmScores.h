@@ -36,6 +36,8 @@ public:
     // Spoken when the name box gets the focus: the new score's rank, moves and time.
     static constexpr const char* NewScoreSpoken =
         QT_TRANSLATE_NOOP("Calvetra", "Rank %1: %2 moves in %3");
+    //: A row of the score list as a screen reader speaks it: rank ("1."), name, moves, time.
+    static constexpr const char* RowSpoken = QT_TRANSLATE_NOOP("Calvetra", "%1 %2, %3 moves, %4");
     static constexpr const char* CloseCaption = CommonTexts::CloseButton;
     static constexpr const char* ReplayCaption = QT_TRANSLATE_NOOP("Calvetra", "&View Replay");
     static constexpr const char* NewGameCaption = QT_TRANSLATE_NOOP("Calvetra", "&New Game");
@@ -101,6 +103,9 @@ public:
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    // Speaks a row of the list, Step rows from the last one spoken (see ScoresBackground).
+    void SpeakRow(int Step);
+    int SpokenRow = 0;
 
 private:
     friend class ScoresNameBox;

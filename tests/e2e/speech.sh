@@ -113,10 +113,11 @@ heard_within() { # text (a pattern for the whole line), milliseconds: when it wa
     sleep 0.02
   done
 }
-xdotool key alt+f l
-ASKED=$(wait_window '^Solve\?$') || fail "no question before Solve"
-xdotool key Return
-wait_window '^Solve$' >/dev/null || fail "no Solve window"
+sleep 1
+keys "$WIN" alt+f l
+ASKED=$(wait_window '^Solve\?$' 200) || fail "no question before Solve: $(tr '\n' ' ' <"$SPOKEN")"
+keys "$ASKED" Return
+wait_window '^Solve$' 200 >/dev/null || fail "no Solve window"
 wait_said "^Start.*" 10 || fail "the Start button was not read: $(tr '\n' ' ' <"$SPOKEN")"
 sleep 1
 : >"$SPOKEN"

@@ -395,6 +395,33 @@ TEST_F(ScoresWindowTest, TheNameBoxSpeaksTheNewScoresRankMovesAndTime) {
     EXPECT_EQ(Spoken.back(), "Rank 2: 40 moves in 0:00:50.5");
 }
 
+// By ear: Tab reaches the list after the buttons; there it is read row by row, the arrow keys
+// staying within the filled rows. The name box shows its prompt whole.
+TEST_F(ScoresWindowTest, TheListIsReachedByTabAndReadRowByRow) {
+    WriteList(ScoreFile::HighSection, {{64, 236}, {50, 1}});
+    frmScores Form(G, &Main);
+    Form.LoadHigh();
+    ShowActive(Form);
+    Spoken.clear();
+    SetAnnouncementRecorder(&RecordSpoken);
+    Form.cmdClose->setFocus();
+    QTest::keyClick(Form.cmdClose, Qt::Key_Tab);
+    ASSERT_TRUE(Form.picBackground->hasFocus()) << "the list after the buttons";
+    QCoreApplication::processEvents();
+    for (Qt::Key Key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Home, Qt::Key_Up})
+        QTest::keyClick(Form.picBackground, Key);
+    SetAnnouncementRecorder(nullptr);
+    const std::string First = "1. " + Form.lblNames[0]->text().toStdString() + ", 64 moves, " +
+                              Form.lblTimes[0]->text().toStdString();
+    const std::string Second = "2. " + Form.lblNames[1]->text().toStdString() + ", 50 moves, " +
+                               Form.lblTimes[1]->text().toStdString();
+    EXPECT_EQ(Spoken, (std::vector<std::string>{First, Second, Second, First, First}));
+
+    Form.SendScore(40, 100, true);
+    EXPECT_EQ(Form.txtHighScore->text().toStdString(), frmScores::EnterNameText)
+        << "the prompt is not cut to the box";
+}
+
 TEST_F(ScoresWindowTest, ClickingTheNewRowEditsTheNameAgain) {
     WriteList(ScoreFile::HighSection, {{50, 1}});
     frmScores Form(G, &Main);
