@@ -17,6 +17,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QThread>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -123,7 +124,16 @@ void frmGame::BuildMenu() {
     mnuFileRestart = Add(File, tr("&Restart"), [this] { G.mnuFileRestart_Click(); });
     File->addSeparator();
     mnuFileSolve = Add(File, tr("So&lve..."), [this] { ::mnuFileSolve_Click(G, *this, this); });
-    mnuFileAutoplay = Add(File, tr("&Autoplay"), [this] { ::mnuFileAutoplay_Click(G); });
+    mnuFileAutoplay = Add(File, tr("&Autoplay"), [this] {
+        ::mnuFileAutoplay_Click(G);
+        // Its moves were not spoken: the position it reached is, then that the game is over
+        // (once; autoplay opens no game-over window).
+        RestoreColors(-1, -1);
+        if (!BoardAccessibilityActive()) return;
+        const QString Over =
+            Tr(G.TotalMoves >= 64 ? GameTexts::FullTourMessage : GameTexts::LowDeadEndMessage);
+        QTimer::singleShot(0, this, [this, Over] { BoardAccessibilitySay(pctBoard, Over); });
+    });
     File->addSeparator();
     mnuFileOpenReplay = Add(File, tr("O&pen Replay..."), [this] { LoadGame(true, false, ""); });
     mnuFileSaveReplay = Add(File, tr("Sa&ve Replay..."), [this] { ::mnuFileSaveReplay_Click(G); });
@@ -309,6 +319,8 @@ void frmGame::ShowBoardLook() {
 
 void frmGame::LoadGame(bool Replaying, bool NoCdlog, const std::string& NoCdlogFilename) {
     ::LoadGame(G, Replaying, NoCdlog, NoCdlogFilename);
+    // The moves of the file were played quietly: the position they reached is spoken once.
+    RestoreColors(-1, -1);
 }
 
 // ============================================================================ board events

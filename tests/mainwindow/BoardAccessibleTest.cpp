@@ -409,3 +409,25 @@ TEST_F(BoardAccessibleTest, TheFirstSquareToChooseMayBeTypedAnywhere) {
 }
 
 } // namespace
+
+namespace {
+
+// Autoplay's moves are not spoken one by one: the position it reached is, with its number, and
+// then that the game is over, once.
+TEST_F(BoardAccessibleTest, AutoplaySpeaksThePositionReachedAndTheEndOnce) {
+    FocusTheBoard();
+    Listen();
+    for (int Round = 0; Round < 400; ++Round) P.RandomValues.push_back((Round % 8) / 8.0f);
+    Main->mnuFileAutoplay->trigger();
+    const GameState& Game = Main->Game();
+    ASSERT_TRUE(Game.CheckIfGameOver(Game.KnightX, Game.KnightY));
+    const std::string Reached = SquareName(Game.KnightX, Game.KnightY) + ", knight, move " +
+                                std::to_string(Game.TotalMoves);
+    const std::string Over = Game.TotalMoves == 64 ? "Congratulations, you have mastered Calvetra."
+                                                   : "There are no more valid moves.";
+    EXPECT_EQ(Heard(), (std::vector<std::string>{Reached, Over}));
+    QTest::qWait(700);
+    EXPECT_EQ(Heard(), std::vector<std::string>{}) << "said once";
+}
+
+} // namespace

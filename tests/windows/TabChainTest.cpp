@@ -155,12 +155,14 @@ const std::vector<ChainCase>& Chains() {
              Form.LoadHigh();
              Form.SendScore(40, 600, true);
              Form.txtHighScore->setText(QStringLiteral("Ann"));
-             // The name is taken when Tab leaves its box; then the buttons from left to right.
+             // The name is taken when Tab leaves its box; then the buttons from left to right,
+             // then the list, which a screen reader reads row by row.
              ShowActive(Form);
              Form.txtHighScore->setFocus(Qt::TabFocusReason);
              QTest::keyClick(Form.txtHighScore, Qt::Key_Tab);
              EXPECT_EQ(Focused(), Form.cmdClose) << Describe(Focused());
-             ExpectChain(Form, {Form.cmdClose, Form.cmdReplay, Form.cmdNewGame});
+             ExpectChain(Form,
+                         {Form.cmdClose, Form.cmdReplay, Form.cmdNewGame, Form.picBackground});
          }},
         {"Help",
          [](Stage& S) {
