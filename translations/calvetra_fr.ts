@@ -1075,6 +1075,14 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
         <source>Stopped at move %1</source>
         <translation>Arrêtée au coup %1</translation>
     </message>
+    <message>
+        <source>Do you want to try saving your score again?</source>
+        <translation>Voulez-vous essayer à nouveau d&apos;enregistrer votre score&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The file is too large.</source>
+        <translation>Le fichier est trop volumineux.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
