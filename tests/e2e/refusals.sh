@@ -4,6 +4,8 @@
 # user planted in a folder that everyone may write to (sticky, like /tmp), pointing at a file
 # of the player's; and a settings file the player made read-only. Exit then reports
 # "Sorry..." and leaves both files as they were. A link of the player's own is still followed.
+# Then settings that name pictures that are not files of a picture's size (/proc, a device, 2 GB
+# of nothing), and a settings file of 2 GB: the game starts as usual.
 # As root (CI) the game runs as nobody and the planted link is given to daemon; otherwise the
 # planted link cannot be made, and only the read-only file is tried.
 source "$(dirname "$0")/e2e-lib.sh"
@@ -76,4 +78,22 @@ exit_reports "a read-only settings file" || fail "a read-only settings file: Exi
 cmp -s "$INI" "$WORK/readonly.ini" || fail "the read-only settings file was replaced: $(cat -A "$INI")"
 [ "$(stat -c %a "$INI")" = 444 ] || fail "the read-only settings file has mode $(stat -c %a "$INI")"
 no_temporaries "a read-only settings file"
+rm -f "$INI"
+
+# ---- files that are not what they claim: the game starts as usual and ends as usual
+# Pictures named by the settings that report no size and hold gigabytes, never end, or take
+# 2 GB of nothing: each square is left without its picture.
+as_user truncate -s 2G "$USER_HOME/sparse.gif"
+as_user sh -c "printf '[Chessboard]\r\nUse Images=1\r\nLight Image=/proc/self/pagemap\r\nDark Image=/dev/zero\r\nVisited Image=$USER_HOME/sparse.gif\r\nChessboard Background Image=/proc/self/pagemap\r\n[Highlight]\r\nHighlight Image=/proc/self/pagemap\r\n' >'$INI'"
+if exit_reports "pictures that are not pictures"; then
+  fail "pictures that are not pictures: Exit reported a failure"
+fi
+grep -q '^Light Image=/proc/self/pagemap' "$INI" || fail "the settings lost their pictures' names: $(cat -A "$INI")"
+# A settings file of 2 GB: the game starts with the defaults; Exit tells that it cannot be
+# written, and the file stays as it was.
+rm -f "$INI"
+as_user truncate -s 2G "$INI"
+exit_reports "a settings file of 2 GB" || fail "a settings file of 2 GB: Exit reported nothing"
+[ "$(stat -c %s "$INI")" = $((2 << 30)) ] || fail "the settings file of 2 GB was changed"
+no_temporaries "a settings file of 2 GB"
 echo "e2e refusals passed"
