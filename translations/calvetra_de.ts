@@ -1083,6 +1083,12 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
         <source>The file is too large.</source>
         <translation>Die Datei ist zu groß.</translation>
     </message>
+    <message>
+        <source>%1 is a link to %2, which already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist eine Verknüpfung auf %2, die bereits existiert.
+Möchten Sie sie ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

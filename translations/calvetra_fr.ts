@@ -1083,6 +1083,12 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
         <source>The file is too large.</source>
         <translation>Le fichier est trop volumineux.</translation>
     </message>
+    <message>
+        <source>%1 is a link to %2, which already exists.
+Do you want to replace it?</source>
+        <translation>%1 est un lien vers %2, qui existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -178,6 +178,10 @@ void SetSafeWriteStepHook(SafeWriteStepHook Hook) { StepHook = Hook; }
 void SetLockWaitHook(LockWaitHook Hook) { WaitHook = Hook; }
 LockWaitHook CurrentLockWaitHook() { return WaitHook; }
 
+bool WriteTargetOf(const std::string& Path, std::string& Target, ErrorInfo* Error) {
+    return FollowLinks(Path, Target, Error);
+}
+
 bool SafeWriteFile(const std::string& Path, std::string_view Contents, ErrorInfo* Error) {
     if (Path.empty() || Path.back() == '/') return Fail(Error, MakeError(ErrorKind::BadFileName));
     std::string Target;

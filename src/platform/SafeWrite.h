@@ -29,6 +29,11 @@ bool SafeWriteFile(const std::string& Path, std::string_view Contents, ErrorInfo
 inline constexpr size_t TextFileReadLimit = size_t{1} << 20;
 inline constexpr size_t PictureFileReadLimit = size_t{32} << 20;
 
+// The name of the file that SafeWriteFile(Path, ...) would replace or create: Path itself, or
+// the end of the symbolic links at Path. Fails as SafeWriteFile does for a loop (75) or a link
+// it would not follow (70).
+bool WriteTargetOf(const std::string& Path, std::string& Target, ErrorInfo* Error = nullptr);
+
 // Reads the whole file at Path into Out. Fails with file not found (53) when the folder exists
 // but the file does not, path not found (76) when the folder is missing, path/file access
 // error (75) for anything that is not a regular file (a folder, a pipe, a device), permission

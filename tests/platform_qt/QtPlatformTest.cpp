@@ -44,6 +44,7 @@
 #include "WhenDialogOpen.h"
 #include "platform/PictureFile.h"
 #include "platform/QtPlatform.h"
+#include "platform/QtTranslation.h"
 #include "platform/SafeWrite.h"
 
 namespace {
@@ -197,6 +198,50 @@ TEST_F(QtPlatformTest, SaveDialogConfirmsOverwritingOnlyWithThePromptFlagAndAdds
         });
         EXPECT_EQ(P.ShowSave(Request),
                   QDir::cleanPath(Folder.filePath(QStringLiteral("my game"))).toStdString());
+    }
+}
+
+// A name that is a link to an existing file: the question names the file the save replaces, at
+// the end of the links; No keeps the dialog open, Yes takes the name without a second question.
+TEST_F(QtPlatformTest, SaveDialogNamesTheFileALinkLeadsToBeforeReplacingIt) {
+    QTemporaryDir Folder;
+    ASSERT_TRUE(Folder.isValid());
+    const QString Real = Folder.filePath(QStringLiteral("real.knight"));
+    const QString Link = Folder.filePath(QStringLiteral("g.knight"));
+    WriteBytes(Real.toStdString(), "0\r\n");
+    ASSERT_TRUE(QFile::link(Real, Link));
+    FileDialogRequest Request;
+    Request.InitialDir = Folder.path().toStdString();
+    Request.Filter = "Knight Games|*.knight";
+    Request.Flags = FileFlags::Save;
+    const QString Expected = Tr(QtPlatform::ReplaceLinkedFileText)
+                                 .arg(QStringLiteral("g.knight"), QDir::cleanPath(Real));
+    for (const bool Replace : {false, true}) {
+        SCOPED_TRACE(Replace);
+        std::vector<QString> Asked;
+        bool StayedOpen = false;
+        WhenOpen<QFileDialog>([&](QFileDialog* Dialog) {
+            EnterFileName(Dialog, Link);
+            const auto Answer = [&](QMessageBox::StandardButton Button) {
+                WhenOpen<QMessageBox>([&Asked, Button](QMessageBox* Box) {
+                    Asked.push_back(Box->text());
+                    Box->button(Button)->click();
+                });
+                static_cast<QDialog*>(Dialog)->accept();
+            };
+            Answer(QMessageBox::No);
+            StayedOpen = Dialog->isVisible();
+            if (Replace)
+                Answer(QMessageBox::Yes);
+            else
+                Dialog->reject();
+        });
+        const std::string Chosen = P.ShowSave(Request);
+        EXPECT_TRUE(StayedOpen) << "No closed the dialog";
+        EXPECT_EQ(Chosen, Replace ? QDir::cleanPath(Link).toStdString() : "");
+        const std::vector<QString> Once{Expected};
+        const std::vector<QString> Twice{Expected, Expected};
+        EXPECT_EQ(Asked, Replace ? Twice : Once);
     }
 }
 
