@@ -1139,6 +1139,11 @@ Möchten Sie sie ersetzen?</translation>
         <extracomment>A row of the score list as a screen reader speaks it: rank (&quot;1.&quot;), name, moves, time.</extracomment>
         <translation>%1 %2, %3 Züge, %4</translation>
     </message>
+    <message>
+        <source>Nothing to take back.</source>
+        <extracomment>Said by Backspace when there is no move to take back (on the first square).</extracomment>
+        <translation>Kein Zug zum Zurücknehmen.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

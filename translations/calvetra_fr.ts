@@ -1139,6 +1139,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <extracomment>A row of the score list as a screen reader speaks it: rank (&quot;1.&quot;), name, moves, time.</extracomment>
         <translation>%1 %2, %3 coups, %4</translation>
     </message>
+    <message>
+        <source>Nothing to take back.</source>
+        <extracomment>Said by Backspace when there is no move to take back (on the first square).</extracomment>
+        <translation>Aucun coup à reprendre.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -43,6 +43,8 @@ inline constexpr const char* LastMoves = QT_TRANSLATE_NOOP("Calvetra", "Last mov
 inline constexpr const char* NumberedMove = QT_TRANSLATE_NOOP("Calvetra", "%1 %2");
 //: Said by the L key before the first square is chosen.
 inline constexpr const char* NoMovesYet = QT_TRANSLATE_NOOP("Calvetra", "No moves yet.");
+//: Said by Backspace when there is no move to take back (on the first square).
+inline constexpr const char* NoUndo = QT_TRANSLATE_NOOP("Calvetra", "Nothing to take back.");
 //: Said by an arrow key that would leave the board: the square the cursor stays on.
 inline constexpr const char* Edge = QT_TRANSLATE_NOOP("Calvetra", "%1: edge of the board");
 } // namespace SpokenTexts

@@ -91,7 +91,10 @@ void BoardInput::pctGrid_KeyDown(int KeyCode) {
     }
     switch (KeyCode) {
     case KeyBack:
-        if (G.MenuEnabled(MenuItem::mnuEditUndo)) G.mnuEditUndo_Click();
+        if (G.MenuEnabled(MenuItem::mnuEditUndo))
+            G.mnuEditUndo_Click();
+        else if (!G.QuietMoves)
+            UndoRefused = true;
         return;
     case KeyReturn:
     case KeySpace:

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "game/GameState.h"
 #include "mainwindow/BoardModel.h"
@@ -41,6 +42,8 @@ public:
         Refused = -1;
         return Square;
     }
+    // Whether Backspace last found no move to take back, once (a screen reader is told).
+    bool TakeUndoRefused() { return std::exchange(UndoRefused, false); }
     // The square the cursor stayed on when a key last moved it toward the board's edge, once;
     // -1 for none.
     int TakeEdge() {
@@ -55,6 +58,7 @@ private:
     int TypedFile = -1; // the column of a typed letter that waits for its digit
     int Refused = -1;
     int Edge = -1;
+    bool UndoRefused = false;
     void MoveCursor(int KeyCode);
 };
 

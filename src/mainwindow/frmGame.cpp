@@ -346,6 +346,7 @@ void frmGame::pctGrid_KeyDown(int KeyCode) {
     pctBoard->Sync();
     BoardAccessibilityRefused(pctBoard, Input.TakeRefused());
     BoardAccessibilityEdge(pctBoard, Input.TakeEdge());
+    if (Input.TakeUndoRefused()) BoardAccessibilitySay(pctBoard, Tr(SpokenTexts::NoUndo));
 }
 
 // ============================================================================ settings

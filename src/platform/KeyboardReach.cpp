@@ -46,6 +46,19 @@ QWidget* PastGroup(QRadioButton* Option, bool Forward) {
     }
 }
 
+// The control Tab (or Shift+Tab) reaches from W in the focus chain.
+QWidget* NextTabStop(QWidget* From, bool Forward) {
+    QWidget* W = From;
+    for (;;) {
+        W = Forward ? W->nextInFocusChain() : W->previousInFocusChain();
+        if (!W || W == From) return nullptr;
+        if (W->window() == From->window() && !W->isWindow() &&
+            (W->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && W->isEnabled() &&
+            W->isVisibleTo(From->window()) && !W->focusProxy())
+            return W;
+    }
+}
+
 class CheckedOptionFocus : public QObject {
 public:
     using QObject::QObject;
@@ -53,18 +66,31 @@ public:
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override {
         if (Event->type() == QEvent::KeyPress) {
-            // Tab leaves the group as one stop, whichever option of it has the focus.
             const auto* Key = static_cast<QKeyEvent*>(Event);
             const bool Tab = Key->key() == Qt::Key_Tab && !(Key->modifiers() & ~Qt::KeypadModifier);
             const bool Backtab =
                 Key->key() == Qt::Key_Backtab ||
                 (Key->key() == Qt::Key_Tab && Key->modifiers() == Qt::ShiftModifier);
+            if (!(Tab || Backtab)) return false;
+            const Qt::FocusReason Reason = Tab ? Qt::TabFocusReason : Qt::BacktabFocusReason;
             auto* Option = qobject_cast<QRadioButton*>(Watched);
-            if (!Option || !Option->autoExclusive() || !(Tab || Backtab)) return false;
-            if (QWidget* Next = PastGroup(Option, Tab)) {
-                Next->setFocus(Tab ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-                return true;
+            // Tab leaves the group as one stop, whichever option of it has the focus.
+            if (Option && Option->autoExclusive()) {
+                if (QWidget* Next = PastGroup(Option, Tab)) {
+                    Next->setFocus(Reason);
+                    return true;
+                }
+                return false;
             }
+            // Tab into a group goes straight to its checked option: had the first option the
+            // focus even for a moment, a screen reader would speak it ("None, not selected").
+            auto* From = qobject_cast<QWidget*>(Watched);
+            auto* Next = From ? qobject_cast<QRadioButton*>(NextTabStop(From, Tab)) : nullptr;
+            if (Next && !Next->isChecked())
+                if (QRadioButton* Checked = CheckedSibling(Next)) {
+                    Checked->setFocus(Reason);
+                    return true;
+                }
             return false;
         }
         if (Event->type() != QEvent::FocusIn) return false;
@@ -149,8 +175,10 @@ void TabChain(std::initializer_list<QWidget*> Chain) {
 
 void TabEntersCheckedOptions(QWidget* Window) {
     auto* Filter = new CheckedOptionFocus(Window);
-    for (QRadioButton* Option : Window->findChildren<QRadioButton*>())
-        Option->installEventFilter(Filter);
+    // Every control's Tab, so that the key that enters a group lands on its checked option.
+    for (QWidget* Control : Window->findChildren<QWidget*>())
+        if ((Control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+            Control->installEventFilter(Filter);
 }
 
 void TakesFocus(QAbstractSlider* Bar) {

@@ -227,6 +227,7 @@ TEST_F(BoardAccessibleTest, APlayerHearsMovesRefusalsEdgesAnswersAndTheFocusSqua
         Words Said;
     };
     const Step Steps[] = {
+        {"", Qt::Key_Backspace, {"Nothing to take back."}},
         {"b6", Qt::Key_unknown, {}},
         {"", Qt::Key_Right, {}},
         {"", Qt::Key_Down, {}},

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -79,9 +80,22 @@ void ShowActive(QWidget& Window) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
 }
 
-// Tab walks Expected in order and Shift+Tab walks it back.
+// Every widget that receives the focus, in turn.
+struct FocusIns : QObject {
+    std::vector<QWidget*> Got;
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::FocusIn)
+            if (auto* W = qobject_cast<QWidget*>(Watched)) Got.push_back(W);
+        return false;
+    }
+};
+
+// Tab walks Expected in order and Shift+Tab walks it back; no other control has the focus
+// even for a moment on the way (a screen reader would speak it: an option passed over).
 void ExpectChain(QWidget& Window, const std::vector<QWidget*>& Expected) {
     ShowActive(Window);
+    FocusIns Touched;
+    qApp->installEventFilter(&Touched);
     const std::vector<QWidget*> Forward = Walk(Window, Expected.front(), false);
     EXPECT_EQ(Forward, Expected) << "Tab goes" << Describe(Forward) << "\ninstead of"
                                  << Describe(Expected);
@@ -90,6 +104,10 @@ void ExpectChain(QWidget& Window, const std::vector<QWidget*>& Expected) {
     const std::vector<QWidget*> Backward = Walk(Window, Expected.front(), true);
     EXPECT_EQ(Backward, Back) << "Shift+Tab goes" << Describe(Backward) << "\ninstead of"
                               << Describe(Back);
+    qApp->removeEventFilter(&Touched);
+    for (QWidget* W : Touched.Got)
+        EXPECT_NE(std::find(Expected.begin(), Expected.end(), W), Expected.end())
+            << "the focus passed through " << Describe(W);
 }
 
 struct ChainCase {
