@@ -1278,5 +1278,9 @@ Möchten Sie sie ersetzen?</translation>
         <source>&amp;About Calvetra...</source>
         <translation>Ü&amp;ber Calvetra...</translation>
     </message>
+    <message>
+        <source>&amp;Keyboard and Screen Reader</source>
+        <translation>&amp;Tastatur und Bildschirmleser</translation>
+    </message>
 </context>
 </TS>

@@ -1278,5 +1278,9 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>&amp;About Calvetra...</source>
         <translation>À &amp;propos de Calvetra...</translation>
     </message>
+    <message>
+        <source>&amp;Keyboard and Screen Reader</source>
+        <translation>C&amp;lavier et lecteur d’écran</translation>
+    </message>
 </context>
 </TS>

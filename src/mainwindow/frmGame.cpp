@@ -189,6 +189,7 @@ void frmGame::BuildMenu() {
     mnuHelpContents = Add(
         Help, tr("&Contents"), [this] { GetHelp(""); }, QKeySequence(Qt::Key_F1));
     mnuHelpHowToPlay = Add(Help, tr("&How to Play"), [this] { GetHelp(HowToPlayTopic); });
+    mnuHelpKeys = Add(Help, tr("&Keyboard and Screen Reader"), [this] { GetHelp(KeysTopic); });
     Help->addSeparator();
     mnuHelpAbout = Add(Help, tr("&About Calvetra..."), [this] { mnuHelpAbout_Click(G, this); });
 }

@@ -35,6 +35,8 @@ public:
     static constexpr const char* HelpFileName = ::HelpFileName;
     static constexpr const char* IconFileName = "Calvetra.png";
     static constexpr const char* HowToPlayTopic = "How to Play"; // an anchor of every help file
+    // The keys, and playing with a screen reader (an anchor of every help file).
+    static constexpr const char* KeysTopic = "Keyboard and Screen Reader";
     // The window's design: a 6510 x 6510 twip inside with square 0 at 240, 240.
     static constexpr int DesignInside = 6510;
     // A state change has settled once no resize came for this long.
@@ -83,7 +85,7 @@ public:
         *mnuEditChessboardSave, *mnuPrefs;
     QAction *mnuViewReplay, *mnuViewHistory, *mnuViewScore, *mnuViewTime, *mnuViewTourStatus,
         *mnuViewHighScores, *mnuViewLowScores;
-    QAction *mnuHelpContents, *mnuHelpHowToPlay, *mnuHelpAbout;
+    QAction *mnuHelpContents, *mnuHelpHowToPlay, *mnuHelpKeys, *mnuHelpAbout;
     QAction* Action(MenuItem Item) const;
 
     QTimer tmrTime;

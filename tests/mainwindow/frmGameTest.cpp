@@ -64,6 +64,7 @@ TEST_F(MainWindowFixture, MenuCaptionsAndShortcuts) {
         {&frmGame::mnuViewLowScores, "&Low Scores...", "", "Low Scores"},
         {&frmGame::mnuHelpContents, "&Contents", "F1", "Contents"},
         {&frmGame::mnuHelpHowToPlay, "&How to Play", "", "How to Play"},
+        {&frmGame::mnuHelpKeys, "&Keyboard and Screen Reader", "", "Keyboard and Screen Reader"},
         {&frmGame::mnuHelpAbout, "&About Calvetra...", "", "About Calvetra"},
     };
     for (const auto& I : Items) {
@@ -122,11 +123,14 @@ TEST_F(MainWindowFixture, StartUpCaptionAndMenus) {
 TEST_F(MainWindowFixture, HelpOpensTheContentsOrTheTopic) {
     Main->mnuHelpContents->trigger();
     Main->mnuHelpHowToPlay->trigger();
-    ASSERT_EQ(P.HelpCalls.size(), 2u);
+    Main->mnuHelpKeys->trigger();
+    ASSERT_EQ(P.HelpCalls.size(), 3u);
     EXPECT_EQ(P.HelpCalls[0].File, Dir.File("Calvetra.hlp"));
     EXPECT_EQ(P.HelpCalls[0].Command, HelpContents);
     EXPECT_EQ(P.HelpCalls[1].Command, HelpKey);
     EXPECT_EQ(P.HelpCalls[1].Keyword, "How to Play");
+    EXPECT_EQ(P.HelpCalls[2].Command, HelpKey);
+    EXPECT_EQ(P.HelpCalls[2].Keyword, "Keyboard and Screen Reader");
 }
 
 TEST_F(MainWindowFixture, TheBoardFillsTheInsideWithAnEqualFrame) {
