@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -68,6 +69,21 @@ QStringList WantedLanguages(const QStringList& UiLanguages, const QString& LcAll
 }
 
 QString CurrentLanguage() { return ChosenLanguage; }
+
+QString SpokenNumber(qlonglong Value) {
+    if (ChosenLanguage.isEmpty()) return QString::number(Value);
+    return QLocale(ChosenLanguage).toString(Value);
+}
+
+QString SpokenTenths(int Tenths) {
+    if (ChosenLanguage.isEmpty()) {
+        QString Text;
+        if (Tenths / 10 != 0) Text = QString::number(Tenths / 10);
+        if (Tenths % 10 != 0) Text += QLatin1Char('.') + QString::number(std::abs(Tenths % 10));
+        return Text;
+    }
+    return QLocale(ChosenLanguage).toString(Tenths / 10.0, 'f', Tenths % 10 != 0 ? 1 : 0);
+}
 
 bool UseLanguage(const QString& Language, const std::string& DataFolder) {
     Remove(ProgramCatalogue);
