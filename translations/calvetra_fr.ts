@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Undo/Redo</source>
-        <translation>Annuler/Rétablir</translation>
+        <translation>Annuler/Rétablir jusqu&apos;ici</translation>
     </message>
     <message>
         <source>Un&amp;do</source>

@@ -72,7 +72,22 @@ QString CurrentLanguage() { return ChosenLanguage; }
 
 QString SpokenNumber(qlonglong Value) {
     if (ChosenLanguage.isEmpty()) return QString::number(Value);
-    return QLocale(ChosenLanguage).toString(Value);
+    // Grouped here rather than by QLocale::toString, which in Qt 6.4 loses the first separator
+    // of a seven-digit number in a language that leaves four digits alone (Spanish "6788.781"
+    // for 6.788.781). The language gives the separator and whether four digits are grouped.
+    const QLocale Locale(ChosenLanguage);
+    const QString Digits = QString::number(Value < 0 ? 0 - qulonglong(Value) : qulonglong(Value));
+    const bool GroupsFourDigits = Locale.toString(1000).size() > 4;
+    QString Text;
+    if (Digits.size() > 4 || (Digits.size() == 4 && GroupsFourDigits)) {
+        for (qsizetype I = 0; I < Digits.size(); ++I) {
+            if (I > 0 && (Digits.size() - I) % 3 == 0) Text += Locale.groupSeparator();
+            Text += Digits[I];
+        }
+    } else {
+        Text = Digits;
+    }
+    return Value < 0 ? Locale.negativeSign() + Text : Text;
 }
 
 QString SpokenTenths(int Tenths) {

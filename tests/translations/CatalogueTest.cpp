@@ -256,6 +256,9 @@ TEST(SpokenNumbers, FollowTheLanguageSpokenAndStayAsTheyWereInEnglish) {
         {"de", 1000, "1.000", 20, "2"},
         {"fr", 28196167, "28\u202f196\u202f167", 5, "0,5"},
         {"es", 28196167, "28.196.167", 15, "1,5"},
+        {"es", 6788781, "6.788.781", 5, "0,5"}, // seven digits: Qt 6.4 alone writes "6788.781"
+        {"es", 1000, "1000", 20, "2"},          // four digits stay together in Spanish
+        {"de", 1234567890, "1.234.567.890", 1, "0,1"},
     };
     for (const NumberCase& Case : Cases) {
         ASSERT_TRUE(UseLanguage(QString::fromLatin1(Case.Language), CALVETRA_PROGRAM_DIR));
