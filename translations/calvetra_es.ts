@@ -1075,6 +1075,20 @@ tengan 40 jugadas o más.  ¿Continuar?</translation>
         <translation>%1: no es un archivo de partida, se ignora: «%2» (el nombre de un archivo de partida termina en .knight)
 </translation>
     </message>
+    <message>
+        <source>%1 is a link to %2, which already exists.
+Do you want to replace it?</source>
+        <translation>%1 es un enlace a %2, que ya existe.
+¿Quiere reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Do you want to try saving your score again?</source>
+        <translation>¿Quiere intentar guardar de nuevo su puntuación?</translation>
+    </message>
+    <message>
+        <source>The file is too large.</source>
+        <translation>El archivo es demasiado grande.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
