@@ -1075,6 +1075,18 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
         <source>Stopped at move %1</source>
         <translation>Angehalten bei Zug %1</translation>
     </message>
+    <message>
+        <source>%1 has a single way in, so a tour would have to end there; but with %2 squares left the last one is a dark square.</source>
+        <translation>%1 hat nur einen Zugang, also müsste ein Rundgang dort enden; doch bei %2 übrigen Feldern ist das letzte ein dunkles Feld.</translation>
+    </message>
+    <message>
+        <source>%1 has a single way in, so a tour would have to end there; but with %2 squares left the last one is a light square.</source>
+        <translation>%1 hat nur einen Zugang, also müsste ein Rundgang dort enden; doch bei %2 übrigen Feldern ist das letzte ein helles Feld.</translation>
+    </message>
+    <message>
+        <source>Move %1 left %2 a single way in, on a square of the wrong colour to be last.</source>
+        <translation>Zug %1 ließ %2 nur einen Zugang; für das letzte Feld hat es die falsche Farbe.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -1075,6 +1075,18 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
         <source>Stopped at move %1</source>
         <translation>Arrêtée au coup %1</translation>
     </message>
+    <message>
+        <source>%1 has a single way in, so a tour would have to end there; but with %2 squares left the last one is a dark square.</source>
+        <translation>%1 n&apos;a qu&apos;un seul accès, un parcours devrait donc s&apos;y terminer&#xa0;; mais avec %2 cases restantes, la dernière est une case foncée.</translation>
+    </message>
+    <message>
+        <source>%1 has a single way in, so a tour would have to end there; but with %2 squares left the last one is a light square.</source>
+        <translation>%1 n&apos;a qu&apos;un seul accès, un parcours devrait donc s&apos;y terminer&#xa0;; mais avec %2 cases restantes, la dernière est une case claire.</translation>
+    </message>
+    <message>
+        <source>Move %1 left %2 a single way in, on a square of the wrong colour to be last.</source>
+        <translation>Le coup %1 n&apos;a laissé qu&apos;un seul accès à %2, une case de la mauvaise couleur pour être la dernière.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

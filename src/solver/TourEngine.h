@@ -26,7 +26,9 @@ inline constexpr uint32_t Refuted = 1u << 5;     // the table of positions alrea
 inline constexpr uint32_t Pigeonhole = 1u << 6;  // too many squares of two jumps on one square
 inline constexpr uint32_t EdgeFirst = 1u << 7;   // ties go to the square farther from the centre
 inline constexpr uint32_t Restarts = 1u << 8;    // searches again with a new tie order
-inline constexpr uint32_t All = (1u << 9) - 1;
+inline constexpr uint32_t LastColour = 1u << 9;  // the one square that must be last, wrong colour
+inline constexpr uint32_t EndSplit = 1u << 10;   // few squares may be last: tries each in turn
+inline constexpr uint32_t All = (1u << 11) - 1;
 } // namespace TourRules
 
 enum class TourVerdict : uint8_t { Possible, Impossible, Unknown };

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "SolverFixture.h"
@@ -157,12 +158,14 @@ TEST_F(TourEngineVsSolver, AgreesOnASeededSoakFromFortyMovesOn) {
 }
 
 TEST(TourEngine, EveryRuleAndSearchChoiceLeavesTheVerdictsAlone) {
-    // The pigeonhole step, the tie order and the restarts change how fast, never what: the
+    // The pigeonhole step, the tie order, the restarts and the end split change how fast, never
+    // what: the
     // same seeded positions (from 30 squares on, where every variant is quick) get the same
     // verdict from each variant, and every completion is a tour.
     const uint32_t Variants[] = {
         TourRules::All & ~TourRules::Pigeonhole, TourRules::All & ~TourRules::EdgeFirst,
-        TourRules::All & ~TourRules::Restarts, TourRules::All & ~TourRules::Refuted};
+        TourRules::All & ~TourRules::Restarts, TourRules::All & ~TourRules::Refuted,
+        TourRules::All & ~TourRules::EndSplit};
     std::mt19937 Random(2526);
     TourEngine Engine, Guide;
     int Possible = 0;
@@ -221,18 +224,23 @@ const RuleCase RuleCases[] = {
     {"Unreachable", "2 1 3 3 1 2 2 4", TourRules::Unreachable,
      TourRules::CutOff | TourRules::ForcedEdges},
     // Two squares with one way in each: both would have to be last.
-    {"SingleWayIn", "5 6 6 4 4 3 6 2 4 1", TourRules::SingleWayIn, TourRules::ForcedEdges},
+    // (One of them has the wrong colour to be last, too.)
+    {"SingleWayIn", "5 6 6 4 4 3 6 2 4 1", TourRules::SingleWayIn,
+     TourRules::ForcedEdges | TourRules::LastColour},
     // The squares left fall in two pieces.
     {"CutOff", "1 5 3 4 2 6", TourRules::CutOff, TourRules::ForcedEdges},
     // Squares with two ways in force a chain that cannot be part of one path.
-    {"ForcedEdges", "6 3 5 1 7 2 6 4 5 2", TourRules::ForcedEdges, 0},
+    // (The square with one way in, forced to be last, has the wrong colour too.)
+    {"ForcedEdges", "6 3 5 1 7 2 6 4 5 2", TourRules::ForcedEdges, TourRules::LastColour},
+    // F1 G3 E2: H1's one way in is F2, so H1 is last; but the last of 61 squares is dark.
+    {"LastColour", "5 7 6 5 4 6", TourRules::LastColour, 0},
 };
 
 class TourEngineRule : public ::testing::TestWithParam<RuleCase> {};
 
-constexpr uint32_t SingleRules[] = {TourRules::Parity, TourRules::Unreachable,
+constexpr uint32_t SingleRules[] = {TourRules::Parity,      TourRules::Unreachable,
                                     TourRules::SingleWayIn, TourRules::CutOff,
-                                    TourRules::ForcedEdges};
+                                    TourRules::ForcedEdges, TourRules::LastColour};
 
 } // namespace
 
@@ -287,6 +295,37 @@ TEST(TourEngine, ThePigeonholeStepRefutesWhatForcedEdgesAloneCannot) {
     ASSERT_EQ(A.Verdict, TourVerdict::Possible);
     EXPECT_TRUE(CompletesTheTour(Moves, A.Completion));
     EXPECT_LT(A.Nodes, 100);
+}
+
+TEST(TourEngine, TheEndSplitDecidesAtOnceWhatTheOpenSearchBacktracksOver) {
+    // Few squares may be the last one; fixed in turn as the last, each is refuted at once or
+    // leads straight to a tour, where the open search keeps them all and backtracks long.
+    const struct {
+        const char* Moves;
+        TourVerdict Verdict;
+        int64_t SplitNodes; // at most, with the split
+    } Cases[] = {
+        {"B8 C6 A5 C4 D6 E4 C3 A2 B4 D5 E7 G8 F6 H7", TourVerdict::Impossible, 1},
+        {"H2 G4 E3 F5 G7 E8 F6 H7 G5 H3 G1 E2 C1 A2 C3 A4 C5", TourVerdict::Possible, 100},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Moves);
+        std::vector<Square> Moves;
+        std::istringstream In(C.Moves);
+        for (std::string Name; In >> Name;)
+            Moves.push_back(
+                {static_cast<int16_t>(Name[0] - 'A'), static_cast<int16_t>('8' - Name[1])});
+        TourEngine Split, Open(TourRules::All & ~TourRules::EndSplit);
+        const TourAnswer WithSplit = DecideAfter(Split, Moves);
+        const TourAnswer Without = DecideAfter(Open, Moves);
+        EXPECT_EQ(WithSplit.Verdict, C.Verdict);
+        EXPECT_EQ(Without.Verdict, C.Verdict);
+        if (C.Verdict == TourVerdict::Possible) {
+            EXPECT_TRUE(CompletesTheTour(Moves, WithSplit.Completion));
+        }
+        EXPECT_LE(WithSplit.Nodes, C.SplitNodes);
+        EXPECT_GT(Without.Nodes, 10'000);
+    }
 }
 
 TEST(TourEngine, TiesGoToTheSquareFartherFromTheCentre) {
@@ -344,14 +383,15 @@ TEST(TourEngine, BothBuildsOfTheSearchAgree) {
         }
         const uint64_t Free = ~Visited;
         if (Free == 0) continue;
-        uint64_t BaselineMoves = 0, PopcountMoves = 0;
+        TourOpenings BaselineOpen, PopcountOpen;
         const bool Baseline =
-            TourSearchBaseline::Prune(TourRules::All, Free, Knight, BaselineMoves);
+            TourSearchBaseline::Prune(TourRules::All, Free, Knight, ~uint64_t{0}, BaselineOpen);
         const bool Popcount =
-            TourSearchPopcount::Prune(TourRules::All, Free, Knight, PopcountMoves);
+            TourSearchPopcount::Prune(TourRules::All, Free, Knight, ~uint64_t{0}, PopcountOpen);
         ASSERT_EQ(Baseline, Popcount) << "game " << Game;
         if (Baseline) {
-            EXPECT_EQ(BaselineMoves, PopcountMoves) << "game " << Game;
+            EXPECT_EQ(BaselineOpen.Moves, PopcountOpen.Moves) << "game " << Game;
+            EXPECT_EQ(BaselineOpen.Ends, PopcountOpen.Ends) << "game " << Game;
         } else {
             ++Doomed;
         }
