@@ -1076,12 +1076,12 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
         <translation>Angehalten bei Zug %1</translation>
     </message>
     <message>
-        <source>%1 has a single way in, so a tour would have to end there; but with %2 squares left the last one is a dark square.</source>
-        <translation>%1 hat nur einen Zugang, also müsste ein Rundgang dort enden; doch bei %2 übrigen Feldern ist das letzte ein dunkles Feld.</translation>
+        <source>%1 has a single way in, so a tour would have to end there; but from here a tour ends on a dark square.</source>
+        <translation>%1 hat nur einen Zugang, also müsste ein Rundgang dort enden; doch von hier aus endet ein Rundgang auf einem dunklen Feld.</translation>
     </message>
     <message>
-        <source>%1 has a single way in, so a tour would have to end there; but with %2 squares left the last one is a light square.</source>
-        <translation>%1 hat nur einen Zugang, also müsste ein Rundgang dort enden; doch bei %2 übrigen Feldern ist das letzte ein helles Feld.</translation>
+        <source>%1 has a single way in, so a tour would have to end there; but from here a tour ends on a light square.</source>
+        <translation>%1 hat nur einen Zugang, also müsste ein Rundgang dort enden; doch von hier aus endet ein Rundgang auf einem hellen Feld.</translation>
     </message>
     <message>
         <source>Move %1 left %2 a single way in, on a square of the wrong colour to be last.</source>

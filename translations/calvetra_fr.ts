@@ -1076,12 +1076,12 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
         <translation>Arrêtée au coup %1</translation>
     </message>
     <message>
-        <source>%1 has a single way in, so a tour would have to end there; but with %2 squares left the last one is a dark square.</source>
-        <translation>%1 n&apos;a qu&apos;un seul accès, un parcours devrait donc s&apos;y terminer&#xa0;; mais avec %2 cases restantes, la dernière est une case foncée.</translation>
+        <source>%1 has a single way in, so a tour would have to end there; but from here a tour ends on a dark square.</source>
+        <translation>%1 n&apos;a qu&apos;un seul accès, un parcours devrait donc s&apos;y terminer&#xa0;; mais d&apos;ici un parcours se termine sur une case foncée.</translation>
     </message>
     <message>
-        <source>%1 has a single way in, so a tour would have to end there; but with %2 squares left the last one is a light square.</source>
-        <translation>%1 n&apos;a qu&apos;un seul accès, un parcours devrait donc s&apos;y terminer&#xa0;; mais avec %2 cases restantes, la dernière est une case claire.</translation>
+        <source>%1 has a single way in, so a tour would have to end there; but from here a tour ends on a light square.</source>
+        <translation>%1 n&apos;a qu&apos;un seul accès, un parcours devrait donc s&apos;y terminer&#xa0;; mais d&apos;ici un parcours se termine sur une case claire.</translation>
     </message>
     <message>
         <source>Move %1 left %2 a single way in, on a square of the wrong colour to be last.</source>

@@ -2,10 +2,10 @@
 // TourEngine: decides whether a position can still be completed to a full 64-square tour and,
 // when it can, gives one completion. It works on a copy of the position (a 64-bit board of
 // visited squares and the knight's square), never on the live game, so it may run on a worker
-// thread. A Warnsdorff-ordered depth-first search with sound prunings, restarted in other tie
-// orders when it takes long; a deadline and a stop flag make it answer Unknown instead of
-// guessing. The Solve command's search is separate and
-// keeps its own fixed order.
+// thread. A Warnsdorff-ordered depth-first search with sound prunings, split on the tour's last
+// square when only a few may be last, restarted in other tie orders when it takes long; a
+// deadline and a stop flag make it answer Unknown instead of guessing. The Solve command's
+// search is separate and keeps its own fixed order.
 #pragma once
 
 #include <atomic>

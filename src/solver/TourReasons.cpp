@@ -178,8 +178,7 @@ std::string LossText(const LossReason& Reason) {
     case LossKind::LastColour: {
         // The named square has the other colour than the last one.
         const bool NamedLight = !Reason.Squares.empty() && ((LightMask >> Reason.Squares[0]) & 1);
-        return TranslatedWith(NamedLight ? LastColourDark : LastColourLight,
-                              {List, std::to_string(Reason.Light + Reason.Dark)});
+        return TranslatedWith(NamedLight ? LastColourDark : LastColourLight, {List});
     }
     case LossKind::Search: return Translated(Search);
     }

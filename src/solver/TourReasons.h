@@ -76,13 +76,13 @@ inline constexpr const char* SplitMany = QT_TRANSLATE_NOOP(
 inline constexpr const char* Parity =
     QT_TRANSLATE_NOOP("Calvetra", "%1 light and %2 dark squares are left; the knight changes "
                                   "colour at every jump, so it cannot visit them all.");
-// %1 the square, %2 the number of squares left.
+// %1 the square. (The last square's colour stays the same as the game goes on.)
 inline constexpr const char* LastColourDark =
     QT_TRANSLATE_NOOP("Calvetra", "%1 has a single way in, so a tour would have to end there; "
-                                  "but with %2 squares left the last one is a dark square.");
+                                  "but from here a tour ends on a dark square.");
 inline constexpr const char* LastColourLight =
     QT_TRANSLATE_NOOP("Calvetra", "%1 has a single way in, so a tour would have to end there; "
-                                  "but with %2 squares left the last one is a light square.");
+                                  "but from here a tour ends on a light square.");
 inline constexpr const char* Search =
     QT_TRANSLATE_NOOP("Calvetra", "Every way on runs into a dead end.");
 

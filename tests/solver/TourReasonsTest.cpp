@@ -241,12 +241,12 @@ const std::vector<Case>& Cases() {
          "it cannot visit them all."},
         // H1's one way in is F2, so H1 would be last; but the last of 61 squares is dark.
         {"OneWayInOnTheWrongColour", Path("F1 G3 E2"), LossKind::LastColour,
-         "H1 has a single way in, so a tour would have to end there; but with 61 squares left "
-         "the last one is a dark square."},
+         "H1 has a single way in, so a tour would have to end there; but from here a tour ends "
+         "on a dark square."},
         // The same for a dark square (A1's one way in is B3): the last square is light.
         {"DarkSquareWithOneWayIn", Path("D4 C2 E1"), LossKind::LastColour,
-         "A1 has a single way in, so a tour would have to end there; but with 61 squares left "
-         "the last one is a light square."},
+         "A1 has a single way in, so a tour would have to end there; but from here a tour ends "
+         "on a light square."},
         {"OnlyTheSearchKnows", Path("B8 C6 E5 C4 D2 B3"), LossKind::Search,
          "Every way on runs into a dead end."},
     };
