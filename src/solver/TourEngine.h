@@ -28,7 +28,8 @@ inline constexpr uint32_t EdgeFirst = 1u << 7;   // ties go to the square farthe
 inline constexpr uint32_t Restarts = 1u << 8;    // searches again with a new tie order
 inline constexpr uint32_t LastColour = 1u << 9;  // the one square that must be last, wrong colour
 inline constexpr uint32_t EndSplit = 1u << 10;   // few squares may be last: tries each in turn
-inline constexpr uint32_t All = (1u << 11) - 1;
+inline constexpr uint32_t Probing = 1u << 11;    // a jump whose loss the forced edges refute
+inline constexpr uint32_t All = (1u << 12) - 1;
 } // namespace TourRules
 
 enum class TourVerdict : uint8_t { Possible, Impossible, Unknown };

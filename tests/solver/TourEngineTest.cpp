@@ -16,6 +16,9 @@ namespace {
 
 using Clock = TourEngine::Clock;
 const auto Plenty = std::chrono::seconds(60);
+// The tests of a search choice or a pruning that the search needs long without compare it with
+// the trial of single jumps off, which would cut those searches short whatever the choice.
+constexpr uint32_t NoProbing = TourRules::All & ~TourRules::Probing;
 
 std::vector<int> Indices(const std::vector<Square>& Squares) {
     std::vector<int> Result;
@@ -164,8 +167,8 @@ TEST(TourEngine, EveryRuleAndSearchChoiceLeavesTheVerdictsAlone) {
     // verdict from each variant, and every completion is a tour.
     const uint32_t Variants[] = {
         TourRules::All & ~TourRules::Pigeonhole, TourRules::All & ~TourRules::EdgeFirst,
-        TourRules::All & ~TourRules::Restarts, TourRules::All & ~TourRules::Refuted,
-        TourRules::All & ~TourRules::EndSplit};
+        TourRules::All & ~TourRules::Restarts,   TourRules::All & ~TourRules::Refuted,
+        TourRules::All & ~TourRules::EndSplit,   TourRules::All & ~TourRules::Probing};
     std::mt19937 Random(2526);
     TourEngine Engine, Guide;
     int Possible = 0;
@@ -274,15 +277,25 @@ uint64_t VisitedBy(const std::vector<int>& Squares) {
     return VisitedMask(Squares.data(), static_cast<int>(Squares.size()));
 }
 
+// Squares by their names: "H8 G6 F8".
+std::vector<Square> Named(const char* Text) {
+    std::vector<Square> Moves;
+    std::istringstream In(Text);
+    for (std::string Name; In >> Name;)
+        Moves.push_back({static_cast<int16_t>(Name[0] - 'A'), static_cast<int16_t>('8' - Name[1])});
+    return Moves;
+}
+
 } // namespace
 
 TEST(TourEngine, ThePigeonholeStepRefutesWhatForcedEdgesAloneCannot) {
     // Doomed after A3, but the forced-edge pass alone does not see it: more squares with two
-    // jumps left are jumps of one square than it can serve, when only one can be last.
+    // jumps left are jumps of one square than it can serve, when only one can be last. (Its
+    // trials of single jumps see it too.)
     const std::vector<int> Squares = Indices(ParseSquares(NineSquaresThenA3));
     const uint64_t Visited = VisitedBy(Squares);
     EXPECT_FALSE(
-        TourEngine(TourRules::All & ~TourRules::Pigeonhole).RefutedAtOnce(Visited, Squares.back()));
+        TourEngine(NoProbing & ~TourRules::Pigeonhole).RefutedAtOnce(Visited, Squares.back()));
     EXPECT_TRUE(TourEngine(TourRules::ForcedEdges | TourRules::Pigeonhole)
                     .RefutedAtOnce(Visited, Squares.back()));
     EXPECT_FALSE(TourEngine(TourRules::Pigeonhole).RefutedAtOnce(Visited, Squares.back()))
@@ -310,12 +323,8 @@ TEST(TourEngine, TheEndSplitDecidesAtOnceWhatTheOpenSearchBacktracksOver) {
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Moves);
-        std::vector<Square> Moves;
-        std::istringstream In(C.Moves);
-        for (std::string Name; In >> Name;)
-            Moves.push_back(
-                {static_cast<int16_t>(Name[0] - 'A'), static_cast<int16_t>('8' - Name[1])});
-        TourEngine Split, Open(TourRules::All & ~TourRules::EndSplit);
+        const std::vector<Square> Moves = Named(C.Moves);
+        TourEngine Split(NoProbing), Open(NoProbing & ~TourRules::EndSplit);
         const TourAnswer WithSplit = DecideAfter(Split, Moves);
         const TourAnswer Without = DecideAfter(Open, Moves);
         EXPECT_EQ(WithSplit.Verdict, C.Verdict);
@@ -328,13 +337,42 @@ TEST(TourEngine, TheEndSplitDecidesAtOnceWhatTheOpenSearchBacktracksOver) {
     }
 }
 
+TEST(TourEngine, TrialsOfSingleJumpsRefuteEarlyPositionsAlongTheEdge) {
+    // Every square has enough jumps and no chain of forced ones closes, yet each way to choose
+    // them closes a loop or strands a square: the forced-edge pass alone does not see it, and
+    // the search without the trials needs thousands of positions (the first of these some
+    // 300,000). Striking single jumps out on trial, a few trials force what refutes them.
+    const char* const Cases[] = {
+        "H8 G6 F8 D7 E5 D3 C1 A2 C3 D5 E7 G8 H6 F5 G7",
+        "A8 C7 A6 B4 D5 F4 H3 G1 F3 D4 B5 A7 C8 D6 B7",
+        "F8 D7 E5 D3 C1 A2 C3 D5 B6 A8 C7 E8 G7 F5 E7 G6",
+    };
+    for (const char* Text : Cases) {
+        SCOPED_TRACE(Text);
+        const std::vector<int> Squares = Indices(Named(Text));
+        const uint64_t Visited = VisitedBy(Squares);
+        EXPECT_TRUE(TourEngine().RefutedAtOnce(Visited, Squares.back()));
+        EXPECT_FALSE(TourEngine(NoProbing).RefutedAtOnce(Visited, Squares.back()));
+        EXPECT_FALSE(TourEngine(TourRules::Probing).RefutedAtOnce(Visited, Squares.back()))
+            << "a step of the forced-edge pass, nothing alone";
+    }
+    // The search, which starts the trials once a decision has taken 64 positions.
+    const std::vector<Square> Moves = Named(Cases[2]);
+    TourEngine With, Without(NoProbing);
+    const TourAnswer Tried = DecideAfter(With, Moves), Searched = DecideAfter(Without, Moves);
+    EXPECT_EQ(Tried.Verdict, TourVerdict::Impossible);
+    EXPECT_EQ(Searched.Verdict, TourVerdict::Impossible);
+    EXPECT_LT(Tried.Nodes, 200);
+    EXPECT_GT(Searched.Nodes, 10'000);
+}
+
 TEST(TourEngine, TiesGoToTheSquareFartherFromTheCentre) {
     // D6 C4 A3 C2 A1 B3 D2 E4 C5 D7: in the solver's jump order the search wanders into the
     // middle of the board first and must come back; preferring the edge, it never backtracks.
     const std::vector<Square> Moves = ParseSquares("3 2 2 4 0 5 2 6 0 7 1 5 3 6 4 4 2 3 3 1");
     const int Left = 64 - static_cast<int>(Moves.size());
-    TourEngine EdgeFirst(TourRules::All & ~TourRules::Restarts);
-    TourEngine JumpOrder(TourRules::All & ~TourRules::Restarts & ~TourRules::EdgeFirst);
+    TourEngine EdgeFirst(NoProbing & ~TourRules::Restarts);
+    TourEngine JumpOrder(NoProbing & ~TourRules::Restarts & ~TourRules::EdgeFirst);
     const TourAnswer Edge = DecideAfter(EdgeFirst, Moves);
     const TourAnswer Plain = DecideAfter(JumpOrder, Moves);
     ASSERT_EQ(Edge.Verdict, TourVerdict::Possible);
@@ -350,8 +388,8 @@ TEST(TourEngine, RestartsInAnotherTieOrderCutALongSearchShort) {
     // thousand. (Given 0.3 s, the single order gets nowhere near: it either runs out of time
     // or has visited more than a million positions.)
     const std::vector<Square> Moves = ParseSquares(NineSquares);
-    TourEngine Restarting(TourRules::All & ~TourRules::Pigeonhole);
-    TourEngine OneOrder(TourRules::All & ~TourRules::Pigeonhole & ~TourRules::Restarts);
+    TourEngine Restarting(NoProbing & ~TourRules::Pigeonhole);
+    TourEngine OneOrder(NoProbing & ~TourRules::Pigeonhole & ~TourRules::Restarts);
     const TourAnswer Restarted = DecideAfter(Restarting, Moves);
     ASSERT_EQ(Restarted.Verdict, TourVerdict::Possible);
     EXPECT_TRUE(CompletesTheTour(Moves, Restarted.Completion));
@@ -403,8 +441,8 @@ TEST(TourEngine, TheRefutedTableAnswersPositionsItHasSeen) {
     // Doomed, but only a search shows it; the search meets some positions twice.
     const std::vector<Square> Moves =
         ParseSquares("2 5 4 4 2 3 1 1 3 2 2 4 4 5 6 6 4 7 3 5 5 4 7 3 5 2 7 1");
-    TourEngine Without(TourRules::All & ~TourRules::Refuted);
-    TourEngine With;
+    TourEngine Without(NoProbing & ~TourRules::Refuted);
+    TourEngine With(NoProbing);
     const TourAnswer Plain = DecideAfter(Without, Moves);
     const TourAnswer Tabled = DecideAfter(With, Moves);
     EXPECT_EQ(Plain.Verdict, TourVerdict::Impossible);
