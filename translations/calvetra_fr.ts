@@ -1087,6 +1087,20 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
         <source>Move %1 left %2 a single way in, on a square of the wrong colour to be last.</source>
         <translation>Le coup %1 n&apos;a laissé qu&apos;un seul accès à %2, une case de la mauvaise couleur pour être la dernière.</translation>
     </message>
+    <message>
+        <source>Do you want to try saving your score again?</source>
+        <translation>Voulez-vous essayer à nouveau d&apos;enregistrer votre score&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The file is too large.</source>
+        <translation>Le fichier est trop volumineux.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which already exists.
+Do you want to replace it?</source>
+        <translation>%1 est un lien vers %2, qui existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
