@@ -1085,7 +1085,7 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
     </message>
     <message>
         <source>Move %1 left %2 a single way in, on a square of the wrong colour to be last.</source>
-        <translation>Zug %1 ließ %2 nur einen Zugang; für das letzte Feld hat es die falsche Farbe.</translation>
+        <translation>Zug&#xa0;%1 ließ %2 nur einen Zugang; als letztes Feld hat es die falsche Farbe.</translation>
     </message>
     <message>
         <source>Do you want to try saving your score again?</source>

@@ -1085,7 +1085,7 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
     </message>
     <message>
         <source>Move %1 left %2 a single way in, on a square of the wrong colour to be last.</source>
-        <translation>Le coup %1 n&apos;a laissé qu&apos;un seul accès à %2, une case de la mauvaise couleur pour être la dernière.</translation>
+        <translation>Le coup&#xa0;%1 n&apos;a laissé qu&apos;un seul accès à %2, une case de la mauvaise couleur pour être la dernière.</translation>
     </message>
     <message>
         <source>Do you want to try saving your score again?</source>
