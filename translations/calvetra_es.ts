@@ -1144,6 +1144,18 @@ Do you want to replace it?</source>
         <extracomment>A row of the score list as a screen reader speaks it: rank (&quot;1.&quot;), name, moves, time.</extracomment>
         <translation>%1 %2, %3 jugadas, %4</translation>
     </message>
+    <message>
+        <source>%1 has a single way in, so a tour would have to end there; but from here a tour ends on a dark square.</source>
+        <translation>%1 tiene un solo acceso, así que un recorrido tendría que terminar allí; pero desde aquí un recorrido termina en una casilla oscura.</translation>
+    </message>
+    <message>
+        <source>%1 has a single way in, so a tour would have to end there; but from here a tour ends on a light square.</source>
+        <translation>%1 tiene un solo acceso, así que un recorrido tendría que terminar allí; pero desde aquí un recorrido termina en una casilla clara.</translation>
+    </message>
+    <message>
+        <source>Move %1 left %2 a single way in, on a square of the wrong colour to be last.</source>
+        <translation>La jugada&#xa0;%1 dejó un solo acceso a %2, una casilla del color equivocado para ser la última.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
