@@ -123,15 +123,25 @@ public:
     }
 };
 
-// The Solve window with its progress labels timed.
+// The Solve window with its progress labels timed. Only the refreshes the window lets live can
+// set them: the others return at once and are not timed, since two clock readings would cost
+// them more than they take.
 class TimedSolve : public frmSolve {
 public:
     using frmSolve::frmSolve;
     Clock::duration InProgress{};
+    bool LiveRefresh() override { return Live = frmSolve::LiveRefresh(); }
     void UpdateProgress() override {
+        if (!Live) {
+            frmSolve::UpdateProgress();
+            return;
+        }
         TimeInto Timing(InProgress);
         frmSolve::UpdateProgress();
     }
+
+private:
+    bool Live = true;
 };
 
 // The program's folder for the window runs: the game's pictures, no settings file (so every
@@ -169,7 +179,7 @@ int64_t SearchRaw(int16_t SolveRefresh, int64_t StopAt) {
     return G.TestedPositions;
 }
 
-// The bare search's speed over the same positions, repeated until a quarter of a second has
+// The bare search's speed over the same positions, repeated until half a second has
 // passed so that short runs give a steady figure.
 RawRun RunRaw(int16_t SolveRefresh, int64_t StopAt) {
     RawRun Run;
@@ -181,7 +191,7 @@ RawRun RunRaw(int16_t SolveRefresh, int64_t StopAt) {
         if (Run.Tested == 0) Run.Tested = Tested;
         Total += Tested;
         Elapsed = Seconds(Clock::now() - Begin);
-    } while (Elapsed < 0.25);
+    } while (Elapsed < 0.5);
     Run.PerSecond = static_cast<double>(Total) / Elapsed;
     return Run;
 }
@@ -200,7 +210,7 @@ double RunYardstick(int16_t SolveRefresh, int64_t StopAt, int64_t Expected) {
         if (Yardstick.Tested != Expected) return -1;
         Total += Yardstick.Tested;
         Elapsed = Seconds(Clock::now() - Begin);
-    } while (Elapsed < 0.25);
+    } while (Elapsed < 0.5);
     return static_cast<double>(Total) / Elapsed;
 }
 
@@ -307,12 +317,12 @@ void BM_SolveWindow(benchmark::State& State) {
 
 } // namespace
 
-// Solve Refresh 1000 (the default) over some 100 million positions, and "On Every Move" over
+// Solve Refresh 1000 (the default) over some 200 million positions, and "On Every Move" over
 // 20 thousand: there every position pays a whole refresh, so fewer keep the run short. Five
 // runs each (the machine is shared: read the medians).
 BENCHMARK(BM_SolveWindow)
     ->ArgNames({"refresh", "positions"})
-    ->Args({1000, 100'000'000})
+    ->Args({1000, 200'000'000})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1)
