@@ -8,7 +8,7 @@
 #   bench/SolverCallgrind.sh [build folder]     (default build/bench, a Release build)
 set -euo pipefail
 Build=${1:-build/bench}
-Target=28
+Target=26
 Bench=$Build/bin/bench_solver
 [ -x "$Bench" ] || { echo "SolverCallgrind: $Bench is missing (make bench builds it)"; exit 1; }
 command -v valgrind >/dev/null || { echo "SolverCallgrind: valgrind is not installed"; exit 1; }
