@@ -141,27 +141,40 @@ void BareAgainstYardstick(BenchTargets& Targets, int Rounds) {
     GameState G(P, W);
     BitboardYardstick Yardstick;
     RoundRatios PerYardstick("bare search per yardstick");
+    // The loop for every processor, which runs where PEXT is missing: shown, not judged.
+    RoundRatios PortablePerYardstick("bare search with the portable loop per yardstick");
     for (int Round = 0; Round < Rounds; ++Round) {
         ReadyAtA8(G, 32000);
-        StopAfter Stop(G, PositionsPerRun);
+        StopAfter PortableStop(G, PositionsPerRun);
         double Begin = WallSeconds();
+        benchmark::DoNotOptimize(SolverLoops::SolvePortable(G, &PortableStop));
+        const double Portable = WallSeconds() - Begin;
+        const int64_t PortableTested = G.TestedPositions;
+        ReadyAtA8(G, 32000);
+        StopAfter Stop(G, PositionsPerRun);
+        Begin = WallSeconds();
         benchmark::DoNotOptimize(SolveTheGameNoRefresh(G, &Stop));
         const double Bare = WallSeconds() - Begin;
         Begin = WallSeconds();
         benchmark::DoNotOptimize(Yardstick.Solve(0, 1, 1, 32000, PositionsPerRun));
         const double Plain = WallSeconds() - Begin;
-        if (Yardstick.Tested != G.TestedPositions || G.TotalMoves != 1) {
+        if (Yardstick.Tested != G.TestedPositions || PortableTested != G.TestedPositions ||
+            G.TotalMoves != 1) {
             std::printf("round %d: the bare search tested %lld positions, the yardstick %lld\n",
                         Round + 1, static_cast<long long>(G.TestedPositions),
                         static_cast<long long>(Yardstick.Tested));
             Targets.AtLeast("bare search and yardstick on the same tree", 0, 1, "");
             return;
         }
-        std::printf("round %d: %lld positions, bare %.3f s, yardstick %.3f s\n", Round + 1,
-                    static_cast<long long>(G.TestedPositions), Bare, Plain);
+        std::printf(
+            "round %d: %lld positions, bare %.3f s (portable loop %.3f s), yardstick %.3f s\n",
+            Round + 1, static_cast<long long>(G.TestedPositions), Bare, Portable, Plain);
         PerYardstick.Add(Plain / Bare);
+        PortablePerYardstick.Add(Plain / Portable);
     }
-    std::printf("load average after the rounds %s\n", LoadAverage().c_str());
+    std::printf("load average after the rounds %s; the search runs the %s loop\n",
+                LoadAverage().c_str(), SolverLoops::PextInUse() ? "PEXT" : "portable");
+    PortablePerYardstick.Print();
     PerYardstick.Judge(Targets, 1.0);
 }
 
