@@ -60,22 +60,28 @@ constexpr std::array<uint8_t, 256> MakeJumpSets() {
     return Sets;
 }
 
+// Every square's list for each gathered byte. Filled at the first search that uses it (too
+// much work for a compiler's constant evaluation, and the processors with PEXT never need it).
 using GatheredLists = std::array<std::array<uint64_t, 256>, 64>;
-constexpr GatheredLists MakeGatheredLists() {
+void FillGatheredLists(GatheredLists& Lists) {
     constexpr std::array<uint8_t, 256> Sets = MakeJumpSets();
-    GatheredLists Lists{};
     for (int Square = 0; Square < 64; ++Square)
         for (int Index = 0; Index < 256; ++Index)
             Lists[Square][Index] = ListOfJumps(Square, Sets[Index]);
+}
+const GatheredLists& Gathered() {
+    static GatheredLists Lists;
+    static const bool Filled = (FillGatheredLists(Lists), true);
+    (void)Filled;
     return Lists;
 }
-constexpr GatheredLists Gathered = MakeGatheredLists();
 
 struct PortableLists {
-    static uint64_t Open(uint64_t Code, uint64_t Empty) {
+    const GatheredLists& Lists;
+    uint64_t Open(uint64_t Code, uint64_t Empty) const {
         const int Square = SquareOf(Code);
         const uint64_t Open = MaskByCode[Code] & Empty;
-        return Gathered[Square][GatherIndex(std::rotr(Open, (Square - 17) & 63))];
+        return Lists[Square][GatherIndex(std::rotr(Open, (Square - 17) & 63))];
     }
 };
 
@@ -103,7 +109,7 @@ bool RunLoop(BitboardSearch& Search, Loop With) {
 #else
     (void)With;
 #endif
-    return Search.Run<PortableLists>();
+    return Search.Run(PortableLists{Gathered()});
 }
 
 // The moments the search lets the window live: repaint, progress, pending events. At success

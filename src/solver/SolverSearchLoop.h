@@ -62,9 +62,9 @@ class BitboardSearch {
 public:
     BitboardSearch(GameState& Game, SolverRefresh* Refresh);
 
-    // The loop, with Lists::Open(Code, Empty) giving the packed list of a square's open
+    // The loop, with Lists.Open(Code, Empty) giving the packed list of a square's open
     // targets (Empty: the unvisited squares; the square itself is visited).
-    template <class Lists> bool Run();
+    template <class Lists> bool Run(const Lists& With);
 
     // The refresh of the position just entered: true when a stop was requested during it.
     // The loop hands over its position (empty squares, depth, countdown, uncounted).
@@ -124,7 +124,7 @@ private:
     void WriteIntoGame(bool AfterTakeBack);
 };
 
-template <class Lists> bool BitboardSearch::Run() {
+template <class Lists> bool BitboardSearch::Run(const Lists& With) {
     // The inner loop keeps the position in locals: the empty squares rather than the visited
     // ones, the depth, the countdown and the jumps still to try from the knight's square. They
     // reach the members only through the calls that show the position, by value, so that they
@@ -144,7 +144,7 @@ template <class Lists> bool BitboardSearch::Run() {
     if (G.StopSolving) return NotSolvedAt(Empty, D, Left, Quick + 1);
     // The jumps still to try from the knight's square (row D - 1). The set of open targets
     // does not change while a position waits for its moves to be taken back.
-    uint64_t List = RootOpen ? Lists::Open(RootCode, Empty) : 0;
+    uint64_t List = RootOpen ? With.Open(RootCode, Empty) : 0;
     if (--Left == 0) {
         const bool Stop = RefreshAt(Empty, D, Left, Quick);
         Left = Countdown;
@@ -180,7 +180,7 @@ template <class Lists> bool BitboardSearch::Run() {
             // The square played is empty and the one taken back is not: one bit flips.
             Empty ^= BitOf(Target);
             ++D;
-            List = Lists::Open(Target, Empty);
+            List = With.Open(Target, Empty);
             if (--Left == 0) {
                 const bool Stop = RefreshAt(Empty, D, Left, Quick);
                 Left = Countdown;

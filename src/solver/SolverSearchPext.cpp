@@ -4,6 +4,8 @@
 // into a number below 2^(its targets), which picks their packed list from one small table.
 #include <immintrin.h>
 
+#include <bit>
+
 #include "solver/SolverSearchLoop.h"
 
 namespace SolverSearchLoop {
@@ -22,37 +24,44 @@ constexpr std::array<uint64_t, 128> MakeBaseByCode() {
 constexpr std::array<uint64_t, 128> BaseByCode = MakeBaseByCode();
 
 // For every square, one list per subset of its targets, the subset numbered as PEXT numbers
-// it: bit i for the square's i-th lowest target square.
-constexpr std::array<uint64_t, PextListCount> MakePextLists() {
-    std::array<uint64_t, PextListCount> Lists{};
+// it: bit i for the square's i-th lowest target square. Filled at the first search (too much
+// work for a compiler's constant evaluation).
+using SubsetLists = std::array<uint64_t, PextListCount>;
+void FillPextLists(SubsetLists& Lists) {
     for (int Square = 0; Square < 64; ++Square) {
         const uint64_t Mask = MaskByCode[CodeOf(Square)];
-        int Lowest[8] = {}, Count = 0;
-        for (int Target = 0; Target < 64; ++Target)
-            if (Mask >> Target & 1) Lowest[Count++] = Target;
-        for (unsigned Subset = 0; Subset < 1u << Count; ++Subset) {
+        // The rank of each jump's target among the square's targets, -1 off the board.
+        int Rank[8];
+        for (int K = 0; K < 8; ++K) {
+            Rank[K] = -1;
+            const int X = Square / 8 + SolverJumps[K].DX, Y = Square % 8 + SolverJumps[K].DY;
+            if (X < 0 || X > 7 || Y < 0 || Y > 7) continue;
+            Rank[K] = std::popcount(Mask & ((uint64_t{1} << (X * 8 + Y)) - 1));
+        }
+        for (unsigned Subset = 0; Subset < 1u << JumpTable[Square].Count; ++Subset) {
             unsigned JumpSet = 0;
-            for (int K = 0; K < 8; ++K) {
-                const int X = Square / 8 + SolverJumps[K].DX, Y = Square % 8 + SolverJumps[K].DY;
-                if (X < 0 || X > 7 || Y < 0 || Y > 7) continue;
-                for (int I = 0; I < Count; ++I)
-                    if (Lowest[I] == X * 8 + Y && (Subset >> I & 1)) JumpSet |= 1u << K;
-            }
+            for (int K = 0; K < 8; ++K)
+                if (Rank[K] >= 0 && (Subset >> Rank[K] & 1)) JumpSet |= 1u << K;
             Lists[BaseByCode[CodeOf(Square)] + Subset] = ListOfJumps(Square, JumpSet);
         }
     }
+}
+const SubsetLists& PextLists() {
+    static SubsetLists Lists;
+    static const bool Filled = (FillPextLists(Lists), true);
+    (void)Filled;
     return Lists;
 }
-constexpr std::array<uint64_t, PextListCount> Lists = MakePextLists();
 
 struct PextTable {
-    static uint64_t Open(uint64_t Code, uint64_t Empty) {
+    const uint64_t* Lists;
+    uint64_t Open(uint64_t Code, uint64_t Empty) const {
         return Lists[BaseByCode[Code] + _pext_u64(Empty, MaskByCode[Code])];
     }
 };
 
 } // namespace
 
-bool RunWithPext(BitboardSearch& Search) { return Search.Run<PextTable>(); }
+bool RunWithPext(BitboardSearch& Search) { return Search.Run(PextTable{PextLists().data()}); }
 
 } // namespace SolverSearchLoop
