@@ -81,6 +81,17 @@ void BM_TwoMillionFromA8(benchmark::State& State) {
     State.counters["positions"] = static_cast<double>(G.TestedPositions);
 }
 
+// The yardstick over the same positions, for the callgrind count beside the search's.
+void BM_YardstickTwoMillionFromA8(benchmark::State& State) {
+    if (!BitboardYardstick::Available()) {
+        State.SkipWithError("this processor has no PEXT");
+        return;
+    }
+    BitboardYardstick Yardstick;
+    for (auto _ : State) benchmark::DoNotOptimize(Yardstick.Solve(0, 1, 1, 1000, 2'000'000));
+    State.counters["positions"] = static_cast<double>(Yardstick.Tested);
+}
+
 // One move and its take-back after Arg moves of the solver's tour from A8 (with 1 move the
 // pair crosses the point where Undo and the other per-game commands switch on and off).
 void BM_MoveAndTakeBack(benchmark::State& State) {
@@ -120,6 +131,7 @@ void BM_CheckIfGameOver(benchmark::State& State) {
 BENCHMARK(BM_LiveMovesSearch)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_SameTree)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_TwoMillionFromA8)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_YardstickTwoMillionFromA8)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MoveAndTakeBack)->Arg(1)->Arg(2)->Arg(20);
 BENCHMARK(BM_CheckIfGameOver);
 

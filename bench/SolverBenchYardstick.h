@@ -93,6 +93,8 @@ __attribute__((target("bmi2")))
 #endif
 inline bool
 BitboardYardstick::Search(int Square, uint64_t Visited, int Moves, int Refresh, int64_t Limit) {
+    // The position being searched is in locals (its square, its open targets in jump order and
+    // the next one to try); the stack holds the positions waiting below it.
     Frame Stack[65];
     Frame* F = Stack;
     uint64_t Empty = ~Visited;
@@ -105,17 +107,17 @@ BitboardYardstick::Search(int Square, uint64_t Visited, int Moves, int Refresh, 
         Tested = Count;
         return true;
     }
-    *F = {OpenOf(Square, Empty), 0, Square};
+    const Order* Jumps = OpenOf(Square, Empty);
+    int Next = 0;
     if (--Left == 0) {
         Left = Refresh + 1;
         if (Count >= Limit) goto Unwind;
     }
     for (;;) {
-        if (F->Next < F->Jumps->Count) {
-            const int Target = F->Jumps->To[F->Next++];
+        if (Next < Jumps->Count) {
+            const int Target = Jumps->To[Next++];
             ++Count;
-            const uint64_t Onward = Mask[Target] & Empty;
-            if (Onward == 0) {
+            if ((Mask[Target] & Empty) == 0) {
                 if (Moves == 63) goto Solved; // the last square
                 if (--Left == 0) {
                     Left = Refresh + 1;
@@ -123,19 +125,24 @@ BitboardYardstick::Search(int Square, uint64_t Visited, int Moves, int Refresh, 
                 }
                 continue;
             }
+            *F++ = {Jumps, Next, Square};
             Empty ^= uint64_t{1} << Target;
             ++Moves;
-            ++F;
-            *F = {OpenOf(Target, Empty), 0, Target};
+            Square = Target;
+            Jumps = OpenOf(Target, Empty);
+            Next = 0;
             if (--Left == 0) {
                 Left = Refresh + 1;
                 if (Count >= Limit) goto Unwind;
             }
         } else {
             if (F == Stack) goto Done;
-            Empty ^= uint64_t{1} << F->Square;
+            Empty ^= uint64_t{1} << Square;
             --Moves;
             --F;
+            Jumps = F->Jumps;
+            Next = F->Next;
+            Square = F->Square;
         }
     }
 
@@ -143,14 +150,20 @@ Unwind:
     // Stopped: every position still waiting plays its remaining jumps, each a position that
     // returns at once, unless it is the tour's last square.
     for (;;) {
-        while (F->Next < F->Jumps->Count) {
-            ++F->Next;
-            ++Count;
-            if (Moves == 63) goto Solved;
+        if (Next < Jumps->Count) {
+            if (Moves == 63) {
+                ++Count;
+                goto Solved;
+            }
+            Count += Jumps->Count - Next;
+            Next = Jumps->Count;
+            continue;
         }
         if (F == Stack) goto Done;
         --Moves;
         --F;
+        Jumps = F->Jumps;
+        Next = F->Next;
     }
 
 Solved:

@@ -145,7 +145,7 @@ template <class Lists> bool BitboardSearch::Run(const Lists& With) {
     // The jumps still to try from the knight's square (row D - 1). The set of open targets
     // does not change while a position waits for its moves to be taken back.
     uint64_t List = RootOpen ? With.Open(RootCode, Empty) : 0;
-    if (--Left == 0) {
+    if (--Left == 0) [[unlikely]] {
         const bool Stop = RefreshAt(Empty, D, Left, Quick);
         Left = Countdown;
         Quick = 0;
@@ -165,9 +165,10 @@ template <class Lists> bool BitboardSearch::Run(const Lists& With) {
             if ((MaskByCode[Target] & Empty) == 0) {
                 // With 63 squares on the board an open jump can only be to the last square,
                 // which has no open jump: the tour.
-                if (D == 63) goto LastSquare;
+                if (D == 63) [[unlikely]]
+                    goto LastSquare;
                 // A dead end: its invocation counts itself and may refresh; it tries nothing.
-                if (--Left == 0) {
+                if (--Left == 0) [[unlikely]] {
                     // Played for the moment of its refresh.
                     const bool Stop = RefreshAt(Empty ^ BitOf(Target), D + 1, Left, Quick);
                     Left = Countdown;
@@ -181,7 +182,7 @@ template <class Lists> bool BitboardSearch::Run(const Lists& With) {
             Empty ^= BitOf(Target);
             ++D;
             List = With.Open(Target, Empty);
-            if (--Left == 0) {
+            if (--Left == 0) [[unlikely]] {
                 const bool Stop = RefreshAt(Empty, D, Left, Quick);
                 Left = Countdown;
                 Quick = 0;

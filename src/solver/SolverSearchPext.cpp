@@ -53,15 +53,30 @@ const SubsetLists& PextLists() {
     return Lists;
 }
 
+// Where each square's lists begin, by the square's code: one load instead of an index and an
+// addition on every position.
+using ListStarts = std::array<const uint64_t*, 128>;
+const ListStarts& PextListStarts() {
+    static ListStarts Starts;
+    static const bool Filled = [] {
+        const SubsetLists& Lists = PextLists();
+        for (int Square = 0; Square < 64; ++Square)
+            Starts[CodeOf(Square)] = Lists.data() + BaseByCode[CodeOf(Square)];
+        return true;
+    }();
+    (void)Filled;
+    return Starts;
+}
+
 struct PextTable {
-    const uint64_t* Lists;
+    const ListStarts& Starts;
     uint64_t Open(uint64_t Code, uint64_t Empty) const {
-        return Lists[BaseByCode[Code] + _pext_u64(Empty, MaskByCode[Code])];
+        return Starts[Code][_pext_u64(Empty, MaskByCode[Code])];
     }
 };
 
 } // namespace
 
-bool RunWithPext(BitboardSearch& Search) { return Search.Run(PextTable{PextLists().data()}); }
+bool RunWithPext(BitboardSearch& Search) { return Search.Run(PextTable{PextListStarts()}); }
 
 } // namespace SolverSearchLoop
