@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <chrono>
 #include <utility>
 
 namespace {
@@ -145,6 +146,14 @@ void frmSolve::Form_Load() {
 
 void frmSolve::StartAt(int16_t InitialPlace) { Initial = InitialPlace; }
 
+int64_t frmSolve::SteadyNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void frmSolve::UsePaceClock(PaceClock NewClock) { Clock = std::move(NewClock); }
+
 QString frmSolve::RefreshRateText(int SolveRefresh) {
     if (SolveRefresh < 2) return Tr(SolveTexts::EveryMove);
     return Tr(SolveTexts::EveryPrefix) + " " + SpokenNumber(SolveRefresh) +
@@ -167,7 +176,8 @@ void frmSolve::UpdateProgress() {
     // show one position.
     if (!ShowThisRefresh) return;
     ShowThisRefresh = false;
-    RefreshShown.start();
+    RefreshShownAt = LiveRefreshAt;
+    RefreshShownValid = true;
     SetProgressLabels();
     Link.SetBoardPaintInterval(0);
     Link.SetBoardPaintInterval(HeldBoardPaint);
@@ -175,11 +185,14 @@ void frmSolve::UpdateProgress() {
 
 bool frmSolve::LiveRefresh() {
     if (!SearchRunning) return true;
-    ShowThisRefresh = !RefreshShown.isValid() || RefreshShown.elapsed() >= SearchPaintInterval;
-    if (!ShowThisRefresh && EventsProcessed.isValid() &&
-        EventsProcessed.nsecsElapsed() < SearchEventInterval)
+    const int64_t Now = Clock();
+    LiveRefreshAt = Now;
+    ShowThisRefresh =
+        !RefreshShownValid || Now - RefreshShownAt >= int64_t{SearchPaintInterval} * 1'000'000;
+    if (!ShowThisRefresh && EventsProcessedValid && Now - EventsProcessedAt < SearchEventInterval)
         return false;
-    EventsProcessed.start();
+    EventsProcessedAt = Now;
+    EventsProcessedValid = true;
     return true;
 }
 
@@ -191,8 +204,8 @@ void frmSolve::SetProgressLabels() {
     // While searching, the names follow the texts only every SpokenProgressInterval, so the
     // screen reader is not flooded; afterwards the names are cleared and the labels speak their
     // texts again (one change each, the final position).
-    const bool Held = SearchRunning && ProgressNamed.isValid() &&
-                      ProgressNamed.elapsed() < SpokenProgressInterval;
+    const bool Held = SearchRunning && ProgressNamedValid &&
+                      LiveRefreshAt - ProgressNamedAt < int64_t{SpokenProgressInterval} * 1'000'000;
     for (auto [Label, Text] : {std::pair{lblMoveValue, Move}, std::pair{lblPositionValue, Position},
                                std::pair{lblTestedValue, Tested}}) {
         if (SearchRunning && !Held)
@@ -201,10 +214,12 @@ void frmSolve::SetProgressLabels() {
             Label->setAccessibleName(QString());
         Label->setText(Text);
     }
-    if (!SearchRunning)
-        ProgressNamed.invalidate();
-    else if (!Held)
-        ProgressNamed.start();
+    if (!SearchRunning) {
+        ProgressNamedValid = false;
+    } else if (!Held) {
+        ProgressNamedAt = LiveRefreshAt;
+        ProgressNamedValid = true;
+    }
 }
 
 void frmSolve::ShowPositionOnly() {
@@ -237,8 +252,7 @@ void frmSolve::Start() {
     G.RefreshCounter = 0;
 
     SearchRunning = true;
-    RefreshShown.invalidate();
-    EventsProcessed.invalidate();
+    RefreshShownValid = EventsProcessedValid = false;
     ShowThisRefresh = false;
     Link.SetBoardPaintInterval(HeldBoardPaint);
     const bool Solved = SolveTheGameNoRefresh(G, this);
