@@ -78,15 +78,16 @@ void BM_BareSearch(benchmark::State& State) {
     SilentPlatform P;
     SilentWindow W;
     GameState G(P, W);
+    SolveCounters C;
     int64_t Positions = 0;
     for (auto _ : State) {
-        ReadyAtA8(G, 32000);
-        StopAfter Stop(G, PositionsPerRun);
-        benchmark::DoNotOptimize(SolveTheGameNoRefresh(G, &Stop));
-        Positions += G.TestedPositions;
+        ReadyAtA8(G, C, 32000);
+        StopAfter Stop(C, PositionsPerRun);
+        benchmark::DoNotOptimize(SolveTheGameNoRefresh(G, C, &Stop));
+        Positions += C.TestedPositions;
     }
     State.SetItemsProcessed(Positions);
-    State.counters["moves_left"] = G.TotalMoves; // 1: unwound to the root
+    State.counters["moves_left"] = G.TotalMoves(); // 1: unwound to the root
 }
 
 // The same search playing every position through ValidMove and Undo on the live game.
@@ -94,12 +95,13 @@ void BM_LiveMovesSearch(benchmark::State& State) {
     SilentPlatform P;
     SilentWindow W;
     GameState G(P, W);
+    SolveCounters C;
     int64_t Positions = 0;
     for (auto _ : State) {
-        ReadyAtA8(G, 32000);
-        StopAfter Stop(G, PositionsPerRun / 4);
-        benchmark::DoNotOptimize(LiveSearchReference::Solve(G, &Stop));
-        Positions += G.TestedPositions;
+        ReadyAtA8(G, C, 32000);
+        StopAfter Stop(C, PositionsPerRun / 4);
+        benchmark::DoNotOptimize(LiveSearchReference::Solve(G, C, &Stop));
+        Positions += C.TestedPositions;
     }
     State.SetItemsProcessed(Positions);
 }
@@ -123,15 +125,16 @@ void BM_SameTree(benchmark::State& State) {
     SilentPlatform P;
     SilentWindow W;
     GameState G(P, W);
+    SolveCounters C;
     bool Same = true;
     for (auto _ : State) {
-        ReadyAtA8(G, 1000);
-        StopAfter Stop(G, 5'000'000);
-        SolveTheGameNoRefresh(G, &Stop);
-        const int64_t Bare = G.TestedPositions;
-        ReadyAtA8(G, 1000);
-        LiveSearchReference::Solve(G, &Stop);
-        const int64_t Live = G.TestedPositions;
+        ReadyAtA8(G, C, 1000);
+        StopAfter Stop(C, 5'000'000);
+        SolveTheGameNoRefresh(G, C, &Stop);
+        const int64_t Bare = C.TestedPositions;
+        ReadyAtA8(G, C, 1000);
+        LiveSearchReference::Solve(G, C, &Stop);
+        const int64_t Live = C.TestedPositions;
         PlainSearch S;
         S.Limit = 5'000'000;
         S.Refresh = 1000;
@@ -150,12 +153,13 @@ void BM_TwoMillionFromA8(benchmark::State& State) {
     SilentPlatform P;
     SilentWindow W;
     GameState G(P, W);
+    SolveCounters C;
     for (auto _ : State) {
-        ReadyAtA8(G, 1000);
-        StopAfter Stop(G, 2'000'000);
-        benchmark::DoNotOptimize(SolveTheGameNoRefresh(G, &Stop));
+        ReadyAtA8(G, C, 1000);
+        StopAfter Stop(C, 2'000'000);
+        benchmark::DoNotOptimize(SolveTheGameNoRefresh(G, C, &Stop));
     }
-    State.counters["positions"] = static_cast<double>(G.TestedPositions);
+    State.counters["positions"] = static_cast<double>(C.TestedPositions);
 }
 
 // One move and its take-back after Arg moves of the solver's tour from A8 (with 1 move the
@@ -168,7 +172,8 @@ void BM_MoveAndTakeBack(benchmark::State& State) {
     SilentPlatform P;
     SilentWindow W;
     GameState G(P, W);
-    ReadyAtA8(G, 32000);
+    SolveCounters C;
+    ReadyAtA8(G, C, 32000);
     for (int I = 1; I < Before; ++I) G.ValidMove(Tour[2 * I], Tour[2 * I + 1]);
     const int16_t X = Tour[2 * Before], Y = Tour[2 * Before + 1];
     for (auto _ : State) {
@@ -183,7 +188,8 @@ void BM_CheckIfGameOver(benchmark::State& State) {
     SilentPlatform P;
     SilentWindow W;
     GameState G(P, W);
-    ReadyAtA8(G, 32000);
+    SolveCounters C;
+    ReadyAtA8(G, C, 32000);
     int16_t X = 0;
     for (auto _ : State) {
         benchmark::DoNotOptimize(G.CheckIfGameOver(X, 3));

@@ -98,24 +98,44 @@ class GameState {
 public:
     GameState(Platform& P, GameWindow& W) : ThePlatform(&P), TheWindow(&W) {}
 
-    // ---- the position of the current game ----
-    int16_t Board[8][8] = {}; // 0 not visited, -1 visited
-    int16_t KnightX = 0, KnightY = 0;
-    bool KnightPlaced = false;
-    bool QuietMoves = false;
-    int16_t GameStartingPosition = 0; // 0 preset, 1 chosen by the player, 2 random
-    int32_t GameTime = 0;             // half-seconds
-    int16_t CursorX = -1, CursorY = -1;
+    // ---- the position of the current game (read-only; the operations below change it) ----
+    const int16_t (&Board() const)[8][8] { return D.Board; } // 0 not visited, -1 visited
+    int16_t KnightX() const { return D.KnightX; }
+    int16_t KnightY() const { return D.KnightY; }
+    bool KnightPlaced() const { return D.KnightPlaced; }
+    bool QuietMoves() const { return D.QuietMoves; }
+    int16_t GameStartingPosition() const { return D.GameStartingPosition; }
+    int32_t GameTime() const { return D.GameTime; }
+    int16_t CursorX() const { return D.CursorX; }
+    int16_t CursorY() const { return D.CursorY; }
 
     // ---- its history and flags ----
-    int16_t TotalMoves = 0;         // squares on the board
-    MoveRow MoveList[MoveListRows]; // the squares in order; rows from TotalMoves on are redo data
-    bool ScoreLocked = false;       // the game can no longer be submitted to the scores
-    bool NoRefresh = false;         // the solver runs: no repaint or caption between refreshes
-    bool StopSolving = false;       // the player asked the solver to stop
-    // The solver's counters. TestedPositions is 64-bit so a search of days never wraps.
-    int64_t TestedPositions = 0;
-    int16_t RefreshCounter = 0;
+    int16_t TotalMoves() const { return D.TotalMoves; }
+    const MoveRow (&MoveList() const)[MoveListRows] { return D.MoveList; }
+    bool ScoreLocked() const { return D.ScoreLocked; }
+    bool NoRefresh() const { return D.NoRefresh; }
+
+    // ---- operations other windows and the loader perform ----
+    // The player's move onto a legal square: the redo tail goes; the first square of a game
+    // whose player chooses it places the knight there.
+    void PlayMove(int16_t X, int16_t Y);
+    // The square the keys and the hover point at (-1, -1: none).
+    void SetCursor(int16_t X, int16_t Y) {
+        D.CursorX = X;
+        D.CursorY = Y;
+    }
+    // The game can no longer be submitted to the scores (submitted, or completed by the program).
+    void LockScore() { D.ScoreLocked = true; }
+    // While the solver runs: no repaint or caption between its refreshes.
+    void SetNoRefresh(bool On) { D.NoRefresh = On; }
+    // Loading a game file: BeginLoad stops the clock, drops the redo tail and empties the game
+    // (a preset start, the knight placed); LoadClock sets the saved time and lock; LoadMove
+    // plays one row of the file into row Row; EndLoad puts the cursor on the knight. The
+    // program's moves in between are quiet: the caller holds a QuietScope from BeginLoad on.
+    void BeginLoad();
+    void LoadClock(int32_t SavedTime, bool Locked);
+    void LoadMove(size_t Row, MoveRow Move);
+    void EndLoad() { SetCursor(D.KnightX, D.KnightY); }
 
     // Empties the board and the whole move list (nothing else).
     void ClearBoardAndMoves();
@@ -175,7 +195,7 @@ public:
     static std::string TimeString(int32_t HalfSeconds);
     // Recomputes the caption; nothing while the solver runs between refreshes.
     void DoCaption() {
-        if (!NoRefresh) RefreshCaption();
+        if (!D.NoRefresh) RefreshCaption();
     }
     void mnuViewScore_Click();
     void mnuViewTime_Click();
@@ -186,7 +206,7 @@ public:
     // The whole-board repaint the operations ask for after every change; none while the solver
     // runs between refreshes.
     void RepaintBoard() {
-        if (!NoRefresh) TheWindow->RestoreColors(-1, -1);
+        if (!D.NoRefresh) TheWindow->RestoreColors(-1, -1);
     }
     void SetMenus(std::initializer_list<MenuItem> Items, bool Enabled) {
         for (MenuItem Item : Items) EnableMenu(Item, Enabled);
@@ -205,8 +225,25 @@ public:
     GameWindow& Win() { return *TheWindow; }
 
 private:
+    friend class QuietScope;
+
     Platform* ThePlatform;
     GameWindow* TheWindow;
+
+    // The game itself: position, history and flags.
+    struct GameData {
+        int16_t Board[8][8] = {}; // 0 not visited, -1 visited
+        int16_t KnightX = 0, KnightY = 0;
+        bool KnightPlaced = false;
+        bool QuietMoves = false;          // the program plays: no clock start, no end of game
+        int16_t GameStartingPosition = 0; // 0 preset, 1 chosen by the player, 2 random
+        int32_t GameTime = 0;             // half-seconds
+        int16_t CursorX = -1, CursorY = -1;
+        int16_t TotalMoves = 0;         // squares on the board
+        MoveRow MoveList[MoveListRows]; // the squares in order; rows from TotalMoves on are redo
+        bool ScoreLocked = false;       // the game can no longer be submitted to the scores
+        bool NoRefresh = false;         // the solver runs: no repaint or caption between refreshes
+    } D;
     // Whether each menu item is available. Every item is available in the window's design.
     std::array<bool, MenuItemCount> MenuOn = [] {
         std::array<bool, MenuItemCount> All{};
@@ -245,5 +282,25 @@ public:
 private:
     GameState& G;
     bool Running;
+    bool Held = true;
+};
+
+// The program's own moves (autoplay, the solver, a replay, a load): QuietMoves is on for as
+// long as it lives and off when it ends. The program's quiet moves never nest.
+class QuietScope {
+public:
+    explicit QuietScope(GameState& Game) : G(Game) { G.D.QuietMoves = true; }
+    ~QuietScope() { End(); }
+    QuietScope(const QuietScope&) = delete;
+    QuietScope& operator=(const QuietScope&) = delete;
+
+    // Ends the quiet moves now (the destructor then does nothing).
+    void End() {
+        if (Held) G.D.QuietMoves = false;
+        Held = false;
+    }
+
+private:
+    GameState& G;
     bool Held = true;
 };

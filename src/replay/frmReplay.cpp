@@ -237,7 +237,7 @@ void frmReplay::lblMoveValue_Change() {
     const int N = lblMoveValue->text().toInt();
     QString Name;
     if (N >= 1 && N <= 64) {
-        const MoveRow& Row = G.MoveList[N - 1];
+        const MoveRow& Row = G.MoveList()[N - 1];
         if (OnBoard(Row.X, Row.Y)) Name = QString::fromStdString(SquareName(Row.X, Row.Y));
     }
     lblPositionValue->setText(Name);

@@ -117,7 +117,7 @@ frmGameOver::~frmGameOver() = default;
 void frmGameOver::SendScores(int16_t TotalFilled, int32_t GameTime) {
     KeptFilled = TotalFilled;
     KeptTime = GameTime;
-    if (TotalFilled == 64 && !Game.ScoreLocked) ShowWinWindow(Game, MainWindow);
+    if (TotalFilled == 64 && !Game.ScoreLocked()) ShowWinWindow(Game, MainWindow);
 }
 
 void frmGameOver::cmdScoresReplay_Click() {
@@ -137,7 +137,7 @@ void frmGameOver::cmdScoresReplay_Click() {
         Scores->SendScore(KeptFilled, KeptTime, true);
     }
     // The same game cannot be submitted twice; a later game-over for it offers the replay.
-    Game.ScoreLocked = true;
+    Game.LockScore();
     Next = FollowUp::Scores;
     done(QDialog::Accepted);
 }

@@ -111,30 +111,31 @@ constexpr int PathBytes = 72;      // the 65 rows, rounded up to whole 8-byte wo
 // The moments the search lets the window live: repaint, progress, pending events. At success
 // the clock stops first, so the last events processed see the finished time.
 void ShowSearch(GameState& G, SolverRefresh* Progress, bool StopClock) {
-    G.NoRefresh = false;
+    G.SetNoRefresh(false);
     if (StopClock) G.SetClock(false);
     const bool Live = StopClock || !Progress || Progress->LiveRefresh();
     if (Live) G.Win().RestoreColors(-1, -1);
     if (Progress) Progress->UpdateProgress();
     if (Live) G.Plat().DoEvents();
-    G.NoRefresh = true;
+    G.SetNoRefresh(true);
 }
 
 class BitboardSearch {
 public:
-    BitboardSearch(GameState& Game, SolverRefresh* Refresh) : G(Game), Progress(Refresh) {
+    BitboardSearch(GameState& Game, SolveCounters& Counters, SolverRefresh* Refresh)
+        : G(Game), C(Counters), Progress(Refresh) {
         for (int X = 0; X < 8; ++X)
             for (int Y = 0; Y < 8; ++Y)
-                if (G.Board[X][Y] != 0) Visited |= uint64_t{1} << SquareIndex(X, Y);
+                if (G.Board()[X][Y] != 0) Visited |= uint64_t{1} << SquareIndex(X, Y);
         std::memset(Path, NoSquare, sizeof Path);
         for (int Row = 0; Row < MoveListRows; ++Row) {
-            const MoveRow& R = G.MoveList[Row];
+            const MoveRow& R = G.MoveList()[Row];
             if (OnBoard(R.X, R.Y)) Path[Row] = static_cast<uint8_t>(SquareIndex(R.X, R.Y));
         }
-        Root = Depth = G.TotalMoves;
+        Root = Depth = G.TotalMoves();
         // The root position's square is the knight's; the take-backs return to it.
         if (Root >= 1 && Root <= 64)
-            Path[Root - 1] = static_cast<uint8_t>(SquareIndex(G.KnightX, G.KnightY) & 63);
+            Path[Root - 1] = static_cast<uint8_t>(SquareIndex(G.KnightX(), G.KnightY()) & 63);
         ReadCounters();
     }
 
@@ -142,6 +143,7 @@ public:
 
 private:
     GameState& G;
+    SolveCounters& C;
     SolverRefresh* Progress;
 
     uint64_t Visited = 0;
@@ -170,14 +172,14 @@ private:
     }
     void WriteCounters() {
         Settle();
-        G.TestedPositions = TestedBase + Counted;
-        G.RefreshCounter = static_cast<int16_t>(CounterAtRead);
+        C.TestedPositions = TestedBase + Counted;
+        C.RefreshCounter = static_cast<int16_t>(CounterAtRead);
     }
     // SolveRefresh and the counters as the next invocation reads them (a refresh's handlers
     // may change them). A counter already past the interval refreshes at the next test.
     void ReadCounters() {
-        TestedBase = G.TestedPositions - Counted;
-        CounterAtRead = G.RefreshCounter;
+        TestedBase = C.TestedPositions - Counted;
+        CounterAtRead = C.RefreshCounter;
         const int Left = Globals.SolveRefresh + 1 - CounterAtRead;
         Countdown = CountdownAtRead = Left < 1 ? 1 : Left;
     }
@@ -185,11 +187,11 @@ private:
     // The refresh of the position just entered: true when a stop was requested during it.
     bool Refresh() {
         WriteCounters();
-        G.RefreshCounter = 0;
+        C.RefreshCounter = 0;
         WriteIntoGame(false);
         ShowSearch(G, Progress, false);
         ReadCounters();
-        return G.StopSolving;
+        return C.StopSolving;
     }
     bool Solved() {
         WriteCounters();
@@ -263,7 +265,7 @@ bool BitboardSearch::Run() {
         ++Quick;
         return SolvedHere();
     }
-    if (G.StopSolving) {
+    if (C.StopSolving) {
         ++Quick;
         return NotSolvedHere();
     }
@@ -353,19 +355,19 @@ void BitboardSearch::WriteIntoGame(bool AfterTakeBack) {
 
 } // namespace
 
-bool SolveTheGameNoRefresh(GameState& G, SolverRefresh* Progress) {
-    BitboardSearch Search(G, Progress);
+bool SolveTheGameNoRefresh(GameState& G, SolveCounters& C, SolverRefresh* Progress) {
+    BitboardSearch Search(G, C, Progress);
     return Search.Run();
 }
 
-SolveProgressTexts CurrentSolveProgress(const GameState& G) {
+SolveProgressTexts CurrentSolveProgress(const GameState& G, const SolveCounters& C) {
     SolveProgressTexts Texts;
-    Texts.Move = std::to_string(G.TotalMoves);
-    const int Last = G.TotalMoves - 1;
+    Texts.Move = std::to_string(G.TotalMoves());
+    const int Last = G.TotalMoves() - 1;
     if (Last >= 0 && Last < MoveListRows) {
-        const MoveRow& Row = G.MoveList[Last];
+        const MoveRow& Row = G.MoveList()[Last];
         if (OnBoard(Row.X, Row.Y)) Texts.Position = SquareName(Row.X, Row.Y);
     }
-    Texts.Tested = std::to_string(G.TestedPositions - 1);
+    Texts.Tested = std::to_string(C.TestedPositions - 1);
     return Texts;
 }

@@ -95,6 +95,10 @@ public:
 
     // True while a search is on the stack (also while it unwinds after Stop).
     bool Searching() const { return SearchRunning; }
+    // The search's counters (the Tested label shows TestedPositions - 1) and its stop request.
+    const SolveCounters& Counters() const { return SearchCounters; }
+    // Asks the search on the stack to stop at its next refresh, as Stop does (the button aside).
+    void RequestStop() { SearchCounters.StopSolving = true; }
 
     // ---- SolverRefresh: the three progress labels, and when events are processed ----
     void UpdateProgress() override;
@@ -130,6 +134,7 @@ private:
     GameState& G;
     MainWindowLink& Link;
     int16_t Initial = 0;
+    SolveCounters SearchCounters;
     bool SearchRunning = false;
     QElapsedTimer RefreshShown;    // since the board and the labels last showed a refresh
     QElapsedTimer EventsProcessed; // since a refresh last processed pending events

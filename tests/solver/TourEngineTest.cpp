@@ -107,7 +107,7 @@ protected:
         P.DoEventsCount = 0;
         StopDuringRefresh(MaxRefreshes);
         const bool Solved = RunSearch(nullptr, MaxRefreshes + 1);
-        if (!Solved && G.StopSolving) return std::nullopt;
+        if (!Solved && Counters.StopSolving) return std::nullopt;
         return Solved;
     }
 };

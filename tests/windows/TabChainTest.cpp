@@ -262,9 +262,9 @@ TEST(KeyboardReach, AButtonThatDisablesItselfHandsTheFocusOn) {
         SCOPED_TRACE(Case.Name);
         Stage S;
         S.G.mnuEditRedo_Click(); // the whole game to replay
-        const int16_t Moves = S.G.TotalMoves;
-        while (S.G.TotalMoves > 1) S.G.mnuEditUndo_Click();
-        S.G.QuietMoves = true;
+        const int16_t Moves = S.G.TotalMoves();
+        while (S.G.TotalMoves() > 1) S.G.mnuEditUndo_Click();
+        QuietScope Quiet(S.G);
         frmReplay Form(S.G, &S.Main);
         Form.StartWith(Moves);
         Form.tmrAdvance.stop();
@@ -289,9 +289,9 @@ TEST(KeyboardReach, AccessKeysActAtOnce) {
     Stage S;
     {
         S.G.mnuEditRedo_Click();
-        const int16_t Moves = S.G.TotalMoves;
-        while (S.G.TotalMoves > 1) S.G.mnuEditUndo_Click();
-        S.G.QuietMoves = true;
+        const int16_t Moves = S.G.TotalMoves();
+        while (S.G.TotalMoves() > 1) S.G.mnuEditUndo_Click();
+        QuietScope Quiet(S.G);
         frmReplay Form(S.G, &S.Main);
         Form.StartWith(Moves);
         Form.tmrAdvance.stop();
