@@ -110,6 +110,7 @@ struct EndCase {
     int Squares;
     const char* Message;
 };
+void PrintTo(const EndCase& C, std::ostream* Out) { *Out << C.Squares << " squares"; }
 
 class GameOverMessages : public GameFixture, public ::testing::WithParamInterface<EndCase> {};
 
@@ -421,7 +422,7 @@ TEST_F(GameFixture, UndoOfTheChosenFirstSquare) {
     EXPECT_EQ(G.KnightX(), 0);
     EXPECT_EQ(G.KnightY(), 0);
     for (auto& Column : G.Board())
-        for (int16_t Square : Column) EXPECT_EQ(Square, 0);
+        for (int16_t Value : Column) EXPECT_EQ(Value, 0);
     ExpectMenus(G, W,
                 {{MenuItem::mnuEditUndo, false},
                  {MenuItem::mnuViewHistory, false},
