@@ -85,7 +85,8 @@ inline constexpr const char* RestartText =
 } // namespace GameTexts
 
 // What the core asks of the main window. frmGame implements it; tests use a recording double.
-// Every notification is sent only when the value really changed.
+// Menu items, the clock and the caption are told only when they really changed; the View
+// check marks and the repaint request each time they are asked for.
 class GameWindow {
 public:
     virtual ~GameWindow() = default;
