@@ -15,6 +15,7 @@
 // (2,2)). Every search that follows a fixed order (Solve, autoplay's directions) uses this one.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -154,6 +155,9 @@ private:
     LeapSet PieceLeaps;
     std::shared_ptr<const Graph> JumpGraph; // shared by copies: a variant is cheap to pass by value
 };
+
+// A set of squares of a board (a position's visited squares): bit Variant::SquareIndex(X, Y).
+using BoardSquares = std::bitset<Variant::MaxSquares>;
 
 // "8x8 Knight", "10x10 3,0;2,2"... as the board size, a blank, then the piece.
 std::string FormatVariant(const Variant& V);
