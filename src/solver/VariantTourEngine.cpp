@@ -355,6 +355,72 @@ private:
     }
 };
 
+// ---------------------------------------------------------------- cut squares
+//
+// P1 .. Pn are all free and each is a jump from the one before. Take K away and what is left of
+// the path is one piece: the free squares are connected. Take away a free square V instead and
+// at most two pieces are left, the one before V (with K) and the one after it, which runs to the
+// last square. So the free squares and K without V fall into at most two connected parts, and
+// when they fall into two, the part without K holds the path's end. A depth-first search from K
+// finds every such V and its part at once: the parts are subtrees of the search, so any two are
+// nested or apart, and two parts apart would need two last squares. False when the position is
+// doomed; else MayEnd keeps only the squares that can still be last.
+template <int W> bool CutSquares(const Graph<W>& G, const Set<W>& Free, int K, Set<W>& MayEnd) {
+    int16_t Disc[Variant::MaxSquares], Low[Variant::MaxSquares], Finish[Variant::MaxSquares];
+    int16_t Parent[Variant::MaxSquares], Next[Variant::MaxSquares], Order[Variant::MaxSquares + 1];
+    uint8_t Cuts[Variant::MaxSquares];
+    int16_t Stack[Variant::MaxSquares + 1];
+    Set<W> All = Free;
+    All.Add(K);
+    All.ForEach([&](int V) {
+        Disc[V] = -1;
+        Cuts[V] = 0;
+    });
+    int Time = 0, Top = 0, RootChildren = 0;
+    int Lo = 1, Hi = 0; // the squares that may be last: Order[Lo .. Hi - 1]
+    const auto Enter = [&](int V, int From) {
+        Disc[V] = Low[V] = static_cast<int16_t>(Time);
+        Order[Time++] = static_cast<int16_t>(V);
+        Parent[V] = static_cast<int16_t>(From);
+        Next[V] = 0;
+        Stack[Top++] = static_cast<int16_t>(V);
+    };
+    Enter(K, -1);
+    Hi = INT16_MAX;
+    while (Top > 0) {
+        const int V = Stack[Top - 1];
+        const std::vector<uint8_t>& Targets = G.Targets[size_t(V)];
+        if (Next[V] < static_cast<int>(Targets.size())) {
+            const int U = Targets[size_t(Next[V]++)];
+            if (!All.Test(U)) continue;
+            if (Disc[U] < 0) {
+                if (V == K) ++RootChildren;
+                Enter(U, V);
+            } else if (U != Parent[V]) {
+                Low[V] = std::min(Low[V], Disc[U]);
+            }
+            continue;
+        }
+        --Top;
+        Finish[V] = static_cast<int16_t>(Time);
+        const int P = Parent[V];
+        if (P < 0) break;
+        Low[P] = std::min(Low[P], Low[V]);
+        if (P != K && Low[V] >= Disc[P]) {
+            if (++Cuts[P] >= 2) return false; // three parts without P
+            Lo = std::max(Lo, static_cast<int>(Disc[V]));
+            Hi = std::min(Hi, static_cast<int>(Finish[V]));
+            if (Lo >= Hi) return false; // two parts apart, each with the last square
+        }
+    }
+    if (Time != All.Count() || RootChildren != 1) return false; // not connected without K
+    Hi = std::min(Hi, Time);
+    Set<W> Region;
+    for (int I = Lo; I < Hi; ++I) Region.Add(Order[I]);
+    MayEnd = MayEnd & Region;
+    return (MayEnd & Free).Any();
+}
+
 // ---------------------------------------------------------------- the prunings
 
 template <int W>
@@ -391,16 +457,7 @@ bool Prune(const Graph<W>& G, ForcedEdges<W>& Edges, uint32_t Rules, const Set<W
         }
     }
 
-    // P1 .. Pn are all free and each is a jump from the one before, so the free squares form
-    // one connected piece that holds a target of K. Flood from one target.
-    if (Rules & TourRules::CutOff) {
-        Set<W> Reached = Set<W>::Of(Moves.First()), Frontier = Reached;
-        while (Frontier.Any()) {
-            Frontier = G.Attacks(Frontier) & Free.Without(Reached);
-            Reached |= Frontier;
-        }
-        if (!(Reached == Free)) return false;
-    }
+    if ((Rules & TourRules::CutOff) && !CutSquares(G, Free, Knight, MayEnd)) return false;
 
     if (Rules & TourRules::ForcedEdges) {
         if (!Edges.Run(Free, Knight, MayEnd, (Rules & TourRules::Pigeonhole) != 0, Moves))
