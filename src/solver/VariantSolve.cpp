@@ -17,9 +17,13 @@ public:
                   VariantSolveHost& Into)
         : V(Of), P(At), Stop(StopAsked), Host(Into) {
         N = V.Squares();
+        Masks.resize(size_t(N));
         for (int S = 0; S < N; ++S) {
             First[size_t(S)] = static_cast<uint16_t>(Targets.size());
-            for (const uint8_t T : V.Targets(S)) Targets.push_back(T);
+            for (const uint8_t T : V.Targets(S)) {
+                Targets.push_back(T);
+                Masks[size_t(S)][size_t(T >> 6)] |= uint64_t{1} << (T & 63);
+            }
         }
         First[size_t(N)] = static_cast<uint16_t>(Targets.size());
         P.MoveList.resize(size_t(N) + 1, -1);
@@ -29,6 +33,7 @@ public:
             if (Path[size_t(Row)] >= 0) Visit(Path[size_t(Row)]);
         Tested = P.TestedPositions;
         Counter = P.RefreshCounter;
+        Interval = Host.SolveRefresh();
     }
 
     bool Run() {
@@ -42,19 +47,19 @@ public:
         ++Invocations;
         {
             const int Piece = Path[size_t(D - 1)];
-            bool Open = false;
-            for (int I = First[size_t(Piece)]; I < First[size_t(Piece) + 1] && !Open; ++I)
-                Open = !Visited(Targets[size_t(I)]);
+            uint64_t Open = 0;
+            for (int I = 0; I < W; ++I) Open |= Masks[size_t(Piece)][size_t(I)] & ~Set[size_t(I)];
             // Success is tested before the stop request: a tour completed right after Stop
             // counts.
             if (!Open && D == N) return Finish(true);
             if (Stop) goto Leave;
-            if (++Counter > Host.SolveRefresh()) {
+            if (++Counter > Interval) {
                 Counter = 0;
                 Write(false);
                 Stop = Host.Refresh(P);
                 Tested = P.TestedPositions;
                 Counter = P.RefreshCounter;
+                Interval = Host.SolveRefresh();
             }
             Next[size_t(D)] = First[size_t(Piece)];
         }
@@ -84,7 +89,9 @@ private:
     int N = 0, D = 0, Root = 0;
     int64_t Tested = 0, Invocations = 0;
     int Counter = 0;
+    int Interval = 0; // SolveRefresh, as read at the start and after every refresh
     std::array<uint64_t, W> Set{};
+    std::vector<std::array<uint64_t, W>> Masks; // per square: its targets
     std::vector<uint8_t> Targets;
     std::array<uint16_t, Variant::MaxSquares + 1> First{};
     std::array<uint16_t, Variant::MaxSquares + 1> Next{};

@@ -34,7 +34,8 @@ struct VariantSolvePosition {
 class VariantSolveHost {
 public:
     virtual ~VariantSolveHost() = default;
-    // The refresh interval, read at every position that counts towards a refresh.
+    // The refresh interval, read at the start and after every refresh (only a refresh's events
+    // can change it).
     virtual int SolveRefresh() = 0;
     // Every SolveRefresh + 1 positions (RefreshCounter is 0 again): take the position, show it,
     // process events. True when a stop was asked for.
