@@ -186,4 +186,24 @@ TEST(VariantTourEngineTest, TheClassicEngineGivesTheSameVerdicts) {
     EXPECT_GT(Verdicts[1], 0);
 }
 
+// The analysis of a game on another board: the next square is a jump that keeps a tour, and a lost
+// game names the last move after which a tour was still possible.
+TEST(VariantTourEngineTest, AnalysisOfAGame) {
+    const Variant V = Make(10, 10, "Knight");
+    VariantTourEngine Engine;
+    std::vector<int> Game;
+    for (const char* Name : {"B8", "D7"}) Game.push_back(V.SquareOfName(Name));
+    const VariantAnalysis Open = AnalyseVariantGame(Engine, V, Game, Clock::now() + Plenty);
+    ASSERT_EQ(Open.Verdict, TourVerdict::Possible);
+    EXPECT_TRUE(V.IsJump(V.SquareX(Game.back()), V.SquareY(Game.back()), V.SquareX(Open.NextSquare),
+                         V.SquareY(Open.NextSquare)));
+    // C9 then E8 take both ways into the corner A10.
+    for (const char* Name : {"C9", "E8"}) Game.push_back(V.SquareOfName(Name));
+    const VariantAnalysis Lost = AnalyseVariantGame(Engine, V, Game, Clock::now() + Plenty);
+    EXPECT_EQ(Lost.Verdict, TourVerdict::Impossible);
+    EXPECT_EQ(Lost.LastPossibleMove, 2);
+    EXPECT_EQ(Lost.Reason.Kind, LossKind::Unreachable);
+    EXPECT_EQ(VariantLossText(V, Lost.Reason), "A10 can no longer be reached.");
+}
+
 } // namespace
