@@ -45,8 +45,9 @@ QString SquareSpoken(int Square, int16_t State) {
 
 // The knight's square: the first square or a jump.
 int KnightSquare(const GameState& G) {
-    return G.KnightPlaced && OnBoard(G.KnightX, G.KnightY) && G.Board[G.KnightX][G.KnightY] != 0
-               ? SquareIndex(G.KnightX, G.KnightY)
+    return G.KnightPlaced() && OnBoard(G.KnightX(), G.KnightY()) &&
+                   G.Board()[G.KnightX()][G.KnightY()] != 0
+               ? SquareIndex(G.KnightX(), G.KnightY())
                : -1;
 }
 
@@ -56,7 +57,7 @@ BoardTable* TableOf(BoardWidget* Board);
 // One square of the board.
 class SquareCell : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    SquareCell(BoardTable* Table, int Child) : Table(Table), Child(Child) {}
+    SquareCell(BoardTable* Of, int Index) : Table(Of), Child(Index) {}
 
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
@@ -96,7 +97,7 @@ public:
         if (const GameState* G = Game()) {
             SquareStates(*G, Last);
             LastFocus = FocusSquare();
-            LastMoves = G->TotalMoves;
+            LastMoves = G->TotalMoves();
             LastKnight = KnightSquare(*G);
             Told = true;
         }
@@ -113,9 +114,9 @@ public:
     int FocusSquare() const {
         const GameState* G = Game();
         if (!G) return -1;
-        if (OnBoard(G->CursorX, G->CursorY)) return SquareIndex(G->CursorX, G->CursorY);
-        if (G->KnightPlaced && OnBoard(G->KnightX, G->KnightY))
-            return SquareIndex(G->KnightX, G->KnightY);
+        if (OnBoard(G->CursorX(), G->CursorY())) return SquareIndex(G->CursorX(), G->CursorY());
+        if (G->KnightPlaced() && OnBoard(G->KnightX(), G->KnightY()))
+            return SquareIndex(G->KnightX(), G->KnightY());
         return -1;
     }
 
@@ -176,7 +177,7 @@ public:
         // the knight's new square has been said by the focus ("B6", "knight"): the message then
         // waits only for a window that opens over the board.
         const int Knight = KnightSquare(*G);
-        const int Moves = G->TotalMoves;
+        const int Moves = G->TotalMoves();
         if (Told && (Moves != LastMoves || Knight != LastKnight)) {
             if (!MovePending) {
                 MovePending = true;
@@ -209,10 +210,10 @@ public:
         if (!MovePending) return;
         MovePending = false;
         const GameState* G = Game();
-        if (!G || G->QuietMoves) return;
+        if (!G || G->QuietMoves()) return;
         const int Knight = KnightSquare(*G);
         // What was spoken is what the next change is measured against.
-        LastMoves = G->TotalMoves;
+        LastMoves = G->TotalMoves();
         LastKnight = Knight;
         if (SaidByFocus && !Always) {
             SaidOther();
@@ -224,7 +225,7 @@ public:
         else if (Knight >= 0)
             Text = Tr(SpokenTexts::Move)
                        .arg(NameOf(Knight), QString::fromStdString(SquareStateText(StateKnight)))
-                       .arg(G->TotalMoves);
+                       .arg(G->TotalMoves());
         else if (const int Focus = FocusSquare(); Focus >= 0 && Board()->hasFocus())
             Text = SquareSpoken(Focus, SquareState(*G, Focus));
         if (Text.isEmpty()) return;
@@ -246,7 +247,7 @@ public:
     // Says the last move again, unless something else was said since.
     void RepeatMove(uint64_t Spoken) {
         const GameState* G = Game();
-        if (Spoken == MovesSpoken && G && !G->QuietMoves) Announce(LastMoveText, Board());
+        if (Spoken == MovesSpoken && G && !G->QuietMoves()) Announce(LastMoveText, Board());
     }
 
 private:
@@ -333,7 +334,7 @@ void BoardAccessibilityChanged(BoardWidget* Board, bool FocusIn) {
     const GameState* G = Board->GameShown();
     if (!G) return;
     if (auto* Table = TableOf(Board)) {
-        if (G->QuietMoves)
+        if (G->QuietMoves())
             Table->Quiet();
         else
             Table->Changed(FocusIn);
@@ -369,17 +370,17 @@ QString BoardSpokenAnswer(const BoardWidget* Board, int KeyCode) {
     }
     case SayMoveKey:
         return Tr(SpokenTexts::MoveAndTime)
-            .arg(G->TotalMoves)
-            .arg(QString::fromStdString(GameState::TimeString(G->GameTime)));
+            .arg(G->TotalMoves())
+            .arg(QString::fromStdString(GameState::TimeString(G->GameTime())));
     case SayLastMovesKey: {
-        const int Moves = std::min<int>(G->TotalMoves, MoveListRows);
+        const int Moves = std::min<int>(G->TotalMoves(), MoveListRows);
         if (Moves <= 0) return Tr(SpokenTexts::NoMovesYet);
         QStringList Said;
         for (int Row = std::max(0, Moves - SpokenLastMoves); Row < Moves; ++Row)
             Said << Tr(SpokenTexts::NumberedMove)
                         .arg(Row + 1)
                         .arg(QString::fromStdString(
-                            SquareName(G->MoveList[Row].X, G->MoveList[Row].Y)));
+                            SquareName(G->MoveList()[Row].X, G->MoveList()[Row].Y)));
         return Tr(SpokenTexts::LastMoves).arg(Said.join(QStringLiteral(", ")));
     }
     default: return {};

@@ -38,18 +38,18 @@ public:
     // The square that Enter or a typed name (or PlaySquare) last asked for in vain, once; -1
     // for none. Nothing shows a refusal: the window only has it spoken.
     int TakeRefused() {
-        const int Square = Refused;
+        const int Asked = Refused;
         Refused = -1;
-        return Square;
+        return Asked;
     }
     // Whether Backspace last found no move to take back, once (a screen reader is told).
     bool TakeUndoRefused() { return std::exchange(UndoRefused, false); }
     // The square the cursor stayed on when a key last moved it toward the board's edge, once;
     // -1 for none.
     int TakeEdge() {
-        const int Square = Edge;
+        const int Stayed = Edge;
         Edge = -1;
-        return Square;
+        return Stayed;
     }
 
 private:

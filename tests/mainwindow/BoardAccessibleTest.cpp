@@ -177,7 +177,7 @@ TEST_F(BoardAccessibleTest, TheFocusCellIsTheKeyboardCursorOrElseTheKnight) {
     Main->pctGrid_KeyDown(13);
     EXPECT_EQ(Focused(), "B6");
     Main->mnuEditUndo->trigger(); // clears the cursor
-    EXPECT_EQ(Main->Game().CursorX, -1);
+    EXPECT_EQ(Main->Game().CursorX(), -1);
     EXPECT_EQ(Focused(), "A8") << "without a cursor the knight's square";
 }
 
@@ -258,7 +258,7 @@ TEST_F(BoardAccessibleTest, APlayerHearsMovesRefusalsEdgesAnswersAndTheFocusSqua
             QTest::keyClick(Board(), S.Key);
         EXPECT_EQ(Heard(), S.Said) << Label;
     }
-    EXPECT_EQ(Main->Game().TotalMoves, 2);
+    EXPECT_EQ(Main->Game().TotalMoves(), 2);
     for (QWidget* Window : SpokenIn) EXPECT_EQ(Window, Main.get());
 
     // The focus back on the board, as after a menu or a dialog.
@@ -275,18 +275,18 @@ TEST_F(BoardAccessibleTest, APlayerHearsMovesRefusalsEdgesAnswersAndTheFocusSqua
     Heard();
     QTest::keyClick(Board(), Qt::Key_L);
     EXPECT_EQ(Heard(), Words{"Last moves: 3 E6, 4 G5, 5 H3, 6 F2, 7 H1."});
-    EXPECT_EQ(Main->Game().TotalMoves, 7);
+    EXPECT_EQ(Main->Game().TotalMoves(), 7);
     for (int Undo = 0; Undo < 5; ++Undo) Main->mnuEditUndo->trigger();
     Heard();
 
     // The program's own moves are not spoken; the position they reached is, once.
     GameState& G = Main->Game();
-    G.QuietMoves = true;
+    QuietScope Quiet(G);
     G.ValidMove(4, 2); // E6
     G.ValidMove(6, 3); // G5
     Main->RestoreColors(-1, -1);
     EXPECT_EQ(Heard(), Words{});
-    G.QuietMoves = false;
+    Quiet.End();
     Main->RestoreColors(-1, -1);
     EXPECT_EQ(Heard(), Words{"G5, knight, move 4"})
         << "with its number, although the focus went there";
@@ -324,13 +324,13 @@ TEST_F(BoardAccessibleTest, WhileTheProgramPlaysNothingIsToldUntilItStops) {
     FocusTheBoard();
     Listen();
     GameState& G = Main->Game();
-    G.QuietMoves = true; // as autoplay and the solver play
+    QuietScope Quiet(G); // as autoplay and the solver play
     G.ValidMove(1, 2);   // B6
     G.ValidMove(3, 3);   // D5
     Main->RestoreColors(-1, -1);
     EXPECT_TRUE(Events.empty()) << "told during the program's own moves";
     EXPECT_EQ(Says("D5"), "knight") << "but the tree reads the position as it is";
-    G.QuietMoves = false;
+    Quiet.End();
     Main->RestoreColors(-1, -1);
     std::vector<std::string> Changed;
     for (const Told& T : Events)
@@ -350,9 +350,9 @@ TEST_F(BoardAccessibleTest, PressOnACellPlaysItAsEnterWould) {
     ASSERT_NE(Action, nullptr);
     EXPECT_TRUE(Action->actionNames().contains(QAccessibleActionInterface::pressAction()));
     Cell("D6")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(G().TotalMoves, 1) << "no jump: refused";
+    EXPECT_EQ(G().TotalMoves(), 1) << "no jump: refused";
     Action->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(G().TotalMoves, 2);
+    EXPECT_EQ(G().TotalMoves(), 2);
     EXPECT_EQ(Says("C7"), "knight");
 }
 
@@ -363,6 +363,7 @@ struct TypedCase {
     int16_t Moves;      // TotalMoves afterwards
     const char* Knight; // the knight's square afterwards
 };
+void PrintTo(const TypedCase& C, std::ostream* Out) { *Out << C.Name; }
 
 class TypedOnTheWidget : public BoardAccessibleTest,
                          public ::testing::WithParamInterface<TypedCase> {};
@@ -371,7 +372,7 @@ TEST_P(TypedOnTheWidget, PlayTheSquare) {
     const TypedCase& C = GetParam();
     FocusTheBoard();
     QTest::keyClicks(Board(), C.Keys);
-    EXPECT_EQ(G().TotalMoves, C.Moves) << C.Name;
+    EXPECT_EQ(G().TotalMoves(), C.Moves) << C.Name;
     EXPECT_EQ(Says(C.Knight), "knight") << C.Name;
 }
 
@@ -394,9 +395,9 @@ TEST_F(BoardAccessibleTest, ALetterWaitsForItsDigitOnlySoLong) {
     QTest::keyClick(Board(), Qt::Key_B);
     QTest::qWait(TypedRankWaitMs + 300);
     QTest::keyClick(Board(), Qt::Key_6);
-    EXPECT_EQ(G().TotalMoves, 1) << "the letter was forgotten";
+    EXPECT_EQ(G().TotalMoves(), 1) << "the letter was forgotten";
     QTest::keyClicks(Board(), "b6");
-    EXPECT_EQ(G().TotalMoves, 2);
+    EXPECT_EQ(G().TotalMoves(), 2);
 }
 
 TEST_F(BoardAccessibleTest, TheFirstSquareToChooseMayBeTypedAnywhere) {
@@ -405,7 +406,7 @@ TEST_F(BoardAccessibleTest, TheFirstSquareToChooseMayBeTypedAnywhere) {
     FocusTheBoard();
     EXPECT_EQ(Says("E4"), "unvisited");
     QTest::keyClicks(Board(), "E4");
-    EXPECT_EQ(G().TotalMoves, 1);
+    EXPECT_EQ(G().TotalMoves(), 1);
     EXPECT_EQ(Says("E4"), "knight");
 }
 
@@ -421,11 +422,12 @@ TEST_F(BoardAccessibleTest, AutoplaySpeaksThePositionReachedAndTheEndOnce) {
     for (int Round = 0; Round < 400; ++Round) P.RandomValues.push_back((Round % 8) / 8.0f);
     Main->mnuFileAutoplay->trigger();
     const GameState& Game = Main->Game();
-    ASSERT_TRUE(Game.CheckIfGameOver(Game.KnightX, Game.KnightY));
-    const std::string Reached = SquareName(Game.KnightX, Game.KnightY) + ", knight, move " +
-                                std::to_string(Game.TotalMoves);
-    const std::string Over = Game.TotalMoves == 64 ? "Congratulations, you have mastered Calvetra."
-                                                   : "There are no more valid moves.";
+    ASSERT_TRUE(Game.CheckIfGameOver(Game.KnightX(), Game.KnightY()));
+    const std::string Reached = SquareName(Game.KnightX(), Game.KnightY()) + ", knight, move " +
+                                std::to_string(Game.TotalMoves());
+    const std::string Over = Game.TotalMoves() == 64
+                                 ? "Congratulations, you have mastered Calvetra."
+                                 : "There are no more valid moves.";
     EXPECT_EQ(Heard(), (std::vector<std::string>{Reached, Over}));
     QTest::qWait(700);
     EXPECT_EQ(Heard(), std::vector<std::string>{}) << "said once";
