@@ -99,7 +99,11 @@ step "name entered" "^.*" A n n Return
 step "scores closed" "A1, knight" --last Escape
 step "new game" "^A8, knight(, move 1)?\.?" F2
 step "hint asked" "^.*Show a hint\\?" ctrl+h
-step "hint shown" "^Hint: (B6|C7)\\.?" --last Return
+step "hint shown" "^Hint: (B6|C7)\\.?" Return
+# The hint is the last word, or the hinted square the focus went to after it.
+HINTED=$(grep -oE "^Hint: (B6|C7)" "$SPOKEN" | tail -n 1 | cut -c7-)
+[[ "$(last_said)" =~ ^(Hint: $HINTED|$HINTED, open jump)\.?$ ]] ||
+  fail "hint shown: the last words were \"$(last_said)\""
 
 # Solve with the tour status on: the button's new name is heard at once, and so is Stop while
 # the search runs; nothing the search tried is said as the player's position.
