@@ -74,6 +74,8 @@ package:
 	rm -f build/package/calvetra_*.deb
 	cd build/package && cpack -G DEB
 	scripts/check-package build/package/calvetra_*.deb
+	@# Reproducible: everything compiled and packaged again gives the same bytes.
+	scripts/check-reproducible build/package $(JOBS)
 
 format:
 	scripts/check-format --fix
