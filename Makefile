@@ -29,7 +29,19 @@ run:
 	cmake --build build/release -j $(JOBS)
 	cd build/release/bin && ./Calvetra
 
+# Each test runs with a home and temporary folder of its own (tests/support/own-home). The run
+# as a whole is given empty ones in build/test, which must still be empty when it ends: so no
+# test reaches the home of whoever runs make test, nor leaves a file in its temporary folder.
+TEST_RUN_HOME = $(CURDIR)/build/test/run-home
+test: export HOME = $(TEST_RUN_HOME)
+test: export XDG_CONFIG_HOME = $(TEST_RUN_HOME)/.config
+test: export XDG_DATA_HOME = $(TEST_RUN_HOME)/.local/share
+test: export XDG_CACHE_HOME = $(TEST_RUN_HOME)/.cache
+test: export XDG_STATE_HOME = $(TEST_RUN_HOME)/.local/state
+test: export TMPDIR = $(CURDIR)/build/test/run-tmp
+
 test:
+	rm -rf "$$HOME" "$$TMPDIR" && mkdir -p "$$HOME" "$$TMPDIR"
 	scripts/install-deps test
 	cmake -S . -B build/test $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Debug \
 		-DCALVETRA_SANITIZE=ON -DCALVETRA_STRICT=ON -DCALVETRA_BENCH=ON
@@ -37,6 +49,9 @@ test:
 	scripts/check-format
 	@# A test that hangs fails after five minutes instead of holding up the run.
 	cd build/test && $(SANITIZER_ENV) ctest --output-on-failure --timeout 300 -j $(JOBS)
+	@Left=$$(find "$$HOME" "$$TMPDIR" -mindepth 1); [ -z "$$Left" ] || \
+		{ echo "make test: written outside the tests' own folders:"; echo "$$Left"; exit 1; }
+	@echo "make test: the run's home and temporary folder are as empty as they began"
 
 bench:
 	scripts/install-deps bench
