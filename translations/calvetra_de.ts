@@ -1075,6 +1075,13 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
         <source>Stopped at move %1</source>
         <translation>Angehalten bei Zug %1</translation>
     </message>
+    <message>
+        <source>%1: no display to show the game on: DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) must name a running desktop
+</source>
+        <extracomment>%1 is the command&apos;s name. DISPLAY and WAYLAND_DISPLAY are the variables&apos; names and stay.</extracomment>
+        <translation>%1: keine Anzeige für das Spiel: DISPLAY (X11) oder WAYLAND_DISPLAY (Wayland) muss einen laufenden Desktop nennen
+</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

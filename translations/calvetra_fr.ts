@@ -1075,6 +1075,13 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
         <source>Stopped at move %1</source>
         <translation>Arrêtée au coup %1</translation>
     </message>
+    <message>
+        <source>%1: no display to show the game on: DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) must name a running desktop
+</source>
+        <extracomment>%1 is the command&apos;s name. DISPLAY and WAYLAND_DISPLAY are the variables&apos; names and stay.</extracomment>
+        <translation>%1 : aucun écran où afficher le jeu : DISPLAY (X11) ou WAYLAND_DISPLAY (Wayland) doit désigner un bureau en marche
+</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
