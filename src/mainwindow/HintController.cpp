@@ -304,7 +304,7 @@ void HintController::ShowHint(const GameAnalysis& Result) {
             const char* Question = Back == 1 ? TakeBackOneText : TakeBackText;
             const std::string Text = Lost + "\r\n" + (SearchBoth ? std::string() : Move + "\r\n") +
                                      Tr(Question).arg(Result.LastPossibleMove).toStdString();
-            if (Plat.MsgBox(Text, Translated(HintTitle), MsgButtons::YesNo, MsgIcon::Information) ==
+            if (Plat.MsgBox(Text, Translated(HintTitle), MsgButtons::YesNo, MsgIcon::Question) ==
                 MsgResult::Yes) {
                 // Through Undo, so that Redo can play the moves again; Undo runs the clock.
                 Pause.Release();
