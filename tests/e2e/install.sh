@@ -103,8 +103,8 @@ INI="$USER_HOME/.config/calvetra/Calvetra.ini"
 SCORE_FILE="$USER_HOME/.local/share/calvetra/Scores.dat"
 [ -f "$INI" ] || fail "no $INI: $(find "$USER_HOME" | sort)"
 [ -f "$SCORE_FILE" ] || fail "no $SCORE_FILE: $(find "$USER_HOME" | sort)"
-for line in "Solve Refresh= 1000" "Previous Directory=$USER_HOME" \
-  "Preferences Previous Directory=$USER_HOME"; do
+for line in "Solve Refresh= 1000" "Previous Directory=$USER_HOME/" \
+  "Preferences Previous Directory=$USER_HOME/"; do
   grep -qxF "$line"$'\r' "$INI" || fail "Calvetra.ini lacks \"$line\": $(cat -A "$INI")"
 done
 for line in "[Low Scores]" "Name 1=Ann Installed" "Moves 1=8" "Name 2="; do

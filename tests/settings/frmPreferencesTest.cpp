@@ -198,7 +198,7 @@ TEST_F(PreferencesTest, OkStoresThePreferencesKeysAndAppliesThemToTheMainWindow)
                               "[Settings]\r\n"
                               "Show Solve Warnings=1\r\n"
                               "Preferences Previous Directory=" +
-                                  Folder0 + "\r\n");
+                                  Folder0 + "/\r\n");
     // The new look shown once (and the settings read back once more when the dialog unloads).
     EXPECT_EQ(W.Appearances, 1);
     EXPECT_EQ(W.SetupLoads, 2);
