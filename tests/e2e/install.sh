@@ -31,8 +31,8 @@ DESTDIR="$STAGE" cmake --install "$BUILD_DIR" --prefix /usr >>"$WORK/install.log
 for tool in desktop-file-validate appstreamcli setpriv; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps test installs it)"
 done
-desktop-file-validate "$PREFIX/share/applications/calvetra.desktop" || fail "the desktop entry does not validate"
-grep -qx 'Exec=calvetra %f' "$PREFIX/share/applications/calvetra.desktop" || fail "the desktop entry does not start calvetra"
+desktop-file-validate "$PREFIX/share/applications/org.calvetra.calvetra.desktop" || fail "the desktop entry does not validate"
+grep -qx 'Exec=calvetra %f' "$PREFIX/share/applications/org.calvetra.calvetra.desktop" || fail "the desktop entry does not start calvetra"
 appstreamcli validate --pedantic --no-net "$PREFIX/share/metainfo/org.calvetra.calvetra.metainfo.xml" >"$WORK/appstream.log" 2>&1 ||
   fail "the metainfo file does not validate: $(cat "$WORK/appstream.log")"
 chmod -R a-w "$PREFIX"
