@@ -2,10 +2,11 @@
 # Calvetra: each target installs what it needs on Debian 12 (scripts/install-deps), configures
 # its own build folder under build/, builds and runs.
 #   make run     build build/release and start the game from its program folder
-#   make test    sanitised, warnings-as-errors build in build/test; format check; all tests
+#   make test    format check; sanitised, warnings-as-errors build in build/test; all tests
 #   make bench   Release build in build/bench; runs every benchmark program
 #   make fuzz    clang build in build/fuzz; runs every fuzz target (fuzz/run)
-#   make package Release build in build/package; a Debian package, listed and checked
+#   make package Release build in build/package; a Debian package, listed and checked, then
+#                built again from nothing and compared byte for byte
 #                (MAINTAINER="Name <mail>" sets its Maintainer; without it a placeholder)
 
 SHELL := /bin/bash
@@ -43,10 +44,11 @@ test: export TMPDIR = $(CURDIR)/build/test/run-tmp
 test:
 	rm -rf "$$HOME" "$$TMPDIR" && mkdir -p "$$HOME" "$$TMPDIR"
 	scripts/install-deps test
+	@# The layout and licence lines first: a fault there is found before the long build.
+	scripts/check-format
 	cmake -S . -B build/test $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Debug \
 		-DCALVETRA_SANITIZE=ON -DCALVETRA_STRICT=ON -DCALVETRA_BENCH=ON
 	$(SANITIZER_ENV) cmake --build build/test -j $(JOBS)
-	scripts/check-format
 	@# A test that hangs fails after five minutes instead of holding up the run.
 	cd build/test && $(SANITIZER_ENV) ctest --output-on-failure --timeout 300 -j $(JOBS)
 	@Left=$$(find "$$HOME" "$$TMPDIR" -mindepth 1); [ -z "$$Left" ] || \
