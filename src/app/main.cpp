@@ -12,6 +12,7 @@
 
 #include "app/CommandLine.h"
 #include "mainwindow/frmGame.h"
+#include "platform/ModalDialogs.h"
 #include "platform/QtPlatform.h"
 #include "platform/QtTranslation.h"
 #include "platform/QuitRequests.h"
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
     // The desktop's language, from its catalogues beside the data; English without them.
     InstallTranslations(CurrentFileLocations().DataFolder);
 
+    const ModalDialogsStayNormal DialogStates;
     QtPlatform Plat;
     frmGame Game(Plat);
     Plat.SetParentWidget(&Game);
