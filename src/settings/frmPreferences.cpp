@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Contrast.h"
 #include "platform/FormPlacement.h"
 #include "platform/KeyCodes.h"
 #include "platform/KeyboardReach.h"
@@ -623,13 +624,21 @@ void frmPreferences::FrameWidthInput() {
 // ============================================================================ preview
 
 void frmPreferences::ReColorChessboard() {
+    // The marked square's colour marks it alone where it stands apart from both of the board's
+    // colours; elsewhere it is ringed.
+    Platform& P = Game.Plat();
+    const int32_t Marked = ResolveColor(P, Globals.KnightColor);
+    const bool Apart = ContrastRatio(Marked, ResolveColor(P, Globals.LightColor)) >= MarkContrast &&
+                       ContrastRatio(Marked, ResolveColor(P, Globals.DarkColor)) >= MarkContrast;
     for (int X = 0; X < 8; ++X) {
         for (int Y = 0; Y < 8; ++Y) {
             MiniSquare* Square = pctGrid[SquareIndex(X, Y)];
             if (!Square) continue;
             int32_t Colour = (X + Y) % 2 ? Globals.LightColor : Globals.DarkColor;
-            if (Square->Tag == SelectedTag) Colour = Globals.KnightColor;
+            const bool Selected = Square->Tag == SelectedTag;
+            if (Selected) Colour = Globals.KnightColor;
             Square->SetBackColor(Colour);
+            Square->SetRinged(Selected && !Apart);
         }
     }
 }
