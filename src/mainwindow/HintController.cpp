@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -196,6 +197,9 @@ void HintController::ApplyTourStatus() {
         QStatusBar* Bar = Main.TourStatusBar();
         Bar->setAccessibleName(Tr(StatusAccessibleName));
         Bar->setSizeGripEnabled(false);
+        // The text and Show Why keep the room a window's layout keeps from its sides.
+        const int Side = Bar->style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+        Bar->setContentsMargins(Side, 0, Side, 0);
         lblTourStatus = new QLabel(Bar);
         lblTourStatus->setAccessibleDescription(Tr(StatusAccessibleName));
         lblTourStatus->setTextFormat(Qt::PlainText);
