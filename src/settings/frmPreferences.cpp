@@ -25,6 +25,7 @@
 #include "platform/FormPlacement.h"
 #include "platform/KeyCodes.h"
 #include "platform/KeyboardReach.h"
+#include "platform/OptionMarks.h"
 #include "platform/QtTranslation.h"
 #include "platform/SafeWrite.h"
 #include "platform/Twips.h"
@@ -270,6 +271,7 @@ void frmPreferences::BuildControls() {
     Contents->addLayout(Buttons);
     DesignGrid(this, QSize(TwipsX(ClientWidth), TwipsY(ClientHeight)))->addLayout(Contents, 0, 0);
     KeepTitleWhole(this);
+    ShowOptionMarks(this);
 
     // Tab reads the window as it is laid out: each column top to bottom, then OK and Cancel.
     TabChain({pctGrid[0], optPosition[0], optPosition[1], optPosition[2],
