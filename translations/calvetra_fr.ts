@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>A knight&apos;s-tour puzzle for the desktop</source>
-        <translation>Un casse-tête du parcours du cavalier pour le bureau</translation>
+        <translation>Un casse-tête du parcours du cavalier pour votre ordinateur</translation>
     </message>
     <message>
         <source>This software and the accompanying files are provided &quot;as is&quot; and without warranties as to performance of the software and the accompanying files or any other warranties whether expressed or implied.  No warranty of fitness for a particular purpose is offered.</source>
@@ -129,15 +129,15 @@
     </message>
     <message>
         <source>Undo/Redo</source>
-        <translation>Défaire/Refaire</translation>
+        <translation>Annuler/Rétablir jusqu&apos;ici</translation>
     </message>
     <message>
         <source>Un&amp;do</source>
-        <translation>&amp;Défaire</translation>
+        <translation>&amp;Annuler jusqu&apos;ici</translation>
     </message>
     <message>
         <source>Re&amp;do</source>
-        <translation>&amp;Refaire</translation>
+        <translation>&amp;Rétablir jusqu&apos;ici</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -165,11 +165,11 @@
     </message>
     <message>
         <source>Undo</source>
-        <translation>Défaire</translation>
+        <translation>Annulation</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation>Refaire</translation>
+        <translation>Rétablissement</translation>
     </message>
     <message>
         <source>No Change</source>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>The last position from which one could was after move %1. Take the moves back to it?</source>
-        <translation>La dernière position qui le permettait était après le coup %1. Reprendre les coups jusqu&apos;à elle&#xa0;?</translation>
+        <translation>La dernière position qui le permettait suivait le coup&#xa0;%1. Annuler les coups jusqu&apos;à cette position&#xa0;?</translation>
     </message>
     <message>
         <source>No earlier position of this game had one either.</source>
@@ -254,11 +254,11 @@
     </message>
     <message>
         <source>No full tour is possible any more (since move %1).</source>
-        <translation>Plus aucun parcours complet n&apos;est possible (depuis le coup %1).</translation>
+        <translation>Plus aucun parcours complet n&apos;est possible (depuis le coup&#xa0;%1).</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation>Vérification…</translation>
+        <translation>Vérification...</translation>
     </message>
     <message>
         <source>Tour Status</source>
@@ -342,7 +342,7 @@
     </message>
     <message>
         <source> Advancement: </source>
-        <translation> Avancement&#xa0;: </translation>
+        <translation> Défilement&#xa0;: </translation>
     </message>
     <message>
         <source>A&amp;utomatic</source>
@@ -358,7 +358,7 @@
     </message>
     <message>
         <source>Seek:</source>
-        <translation>Recherche&#xa0;:</translation>
+        <translation>Aller au coup&#xa0;:</translation>
     </message>
     <message>
         <source> sec.</source>
@@ -383,7 +383,7 @@
     </message>
     <message>
         <source>&amp;Undo Last Move</source>
-        <translation>&amp;Défaire le dernier coup</translation>
+        <translation>&amp;Annuler le dernier coup</translation>
     </message>
     <message>
         <source>Scores picture</source>
@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>Names</source>
-        <translation>Noms</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Times</source>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>Aren&apos;t you forgetting something?</source>
-        <translation>N&apos;oubliez-vous pas quelque chose&#xa0;?</translation>
+        <translation>Vous n&apos;oubliez pas quelque chose&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;View Replay</source>
@@ -431,15 +431,15 @@
     </message>
     <message>
         <source>High Scores</source>
-        <translation>Scores élevés</translation>
+        <translation>Meilleurs scores (33&#xa0;cases et plus)</translation>
     </message>
     <message>
         <source>Low Scores</source>
-        <translation>Scores faibles</translation>
+        <translation>Meilleurs scores (moins de 33&#xa0;cases)</translation>
     </message>
     <message>
         <source> Starting Position: </source>
-        <translation> Position de départ&#xa0;: </translation>
+        <translation> Case de départ&#xa0;: </translation>
     </message>
     <message>
         <source> Chessboard: </source>
@@ -455,15 +455,15 @@
     </message>
     <message>
         <source>&amp;Above Position</source>
-        <translation>Position &amp;ci-dessus</translation>
+        <translation>Case &amp;ci-dessus</translation>
     </message>
     <message>
         <source>&amp;Chosen Positon</source>
-        <translation>Position c&amp;hoisie</translation>
+        <translation>Case c&amp;hoisie</translation>
     </message>
     <message>
         <source>&amp;Random Positon</source>
-        <translation>Position &amp;aléatoire</translation>
+        <translation>Case &amp;aléatoire</translation>
     </message>
     <message>
         <source>&amp;None</source>
@@ -633,51 +633,51 @@
     </message>
     <message>
         <source>&amp;Light Color...</source>
-        <translation>Couleur c&amp;laire...</translation>
+        <translation>Cases c&amp;laires...</translation>
     </message>
     <message>
         <source>&amp;Light Image...</source>
-        <translation>Image c&amp;laire...</translation>
+        <translation>Cases c&amp;laires...</translation>
     </message>
     <message>
         <source>&amp;Dark Color...</source>
-        <translation>Couleur f&amp;oncée...</translation>
+        <translation>Cases f&amp;oncées...</translation>
     </message>
     <message>
         <source>&amp;Dark Image...</source>
-        <translation>Image f&amp;oncée...</translation>
+        <translation>Cases f&amp;oncées...</translation>
     </message>
     <message>
         <source>&amp;Visited Color...</source>
-        <translation>Couleur visi&amp;tée...</translation>
+        <translation>Cases visi&amp;tées...</translation>
     </message>
     <message>
         <source>&amp;Visited Image...</source>
-        <translation>Image visi&amp;tée...</translation>
+        <translation>Cases visi&amp;tées...</translation>
     </message>
     <message>
         <source>&amp;Knight Color...</source>
-        <translation>Couleur ca&amp;valier...</translation>
+        <translation>Ca&amp;valier...</translation>
     </message>
     <message>
         <source>&amp;Knight Image...</source>
-        <translation>Image ca&amp;valier...</translation>
+        <translation>Ca&amp;valier...</translation>
     </message>
     <message>
         <source>&amp;Highlight Color...</source>
-        <translation>Couleur su&amp;rbrillance...</translation>
+        <translation>Su&amp;rbrillance...</translation>
     </message>
     <message>
         <source>&amp;Highlight Image...</source>
-        <translation>Image su&amp;rbrillance...</translation>
+        <translation>Su&amp;rbrillance...</translation>
     </message>
     <message>
         <source>&amp;Frame Color...</source>
-        <translation>Couleur cadr&amp;e...</translation>
+        <translation>Cadr&amp;e...</translation>
     </message>
     <message>
         <source>&amp;Frame Image...</source>
-        <translation>Image cadr&amp;e...</translation>
+        <translation>Cadr&amp;e...</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -809,7 +809,7 @@
     </message>
     <message>
         <source>&amp;Backtrack</source>
-        <translation>&amp;Reprendre</translation>
+        <translation>&amp;Revenir en arrière</translation>
     </message>
     <message>
         <source>Tested:</source>
@@ -849,11 +849,11 @@ Défaites quelques coups et essayez de nouveau de la résoudre.</translation>
     </message>
     <message>
         <source>Backtrack?</source>
-        <translation>Reprendre&#xa0;?</translation>
+        <translation>Revenir en arrière&#xa0;?</translation>
     </message>
     <message>
         <source>Do you want to backtrack before closing?</source>
-        <translation>Voulez-vous reprendre les coups de la recherche avant de fermer&#xa0;?</translation>
+        <translation>Voulez-vous annuler les coups de la recherche avant de fermer&#xa0;?</translation>
     </message>
     <message>
         <source>Solve?</source>
@@ -868,16 +868,6 @@ have 40 or more completed moves.  Proceed?</source>
 La recherche d&apos;une solution peut prendre plusieurs heures, voire plusieurs jours.<byte value="xd"/>
 Il est recommandé de n&apos;utiliser la fonction «&#xa0;Résoudre&#xa0;» qu&apos;avec des parties<byte value="xd"/>
 de 40 coups ou plus.  Continuer&#xa0;?</translation>
-    </message>
-    <message>
-        <source>%1: option %2 needs a value</source>
-        <extracomment>%1 is the command&apos;s name, %2 the option as typed, in quotes.</extracomment>
-        <translation>%1 : l&apos;option %2 demande une valeur</translation>
-    </message>
-    <message>
-        <source>%1: unknown option %2</source>
-        <extracomment>%1 is the command&apos;s name, %2 the option as typed, in quotes.</extracomment>
-        <translation>%1 : option inconnue %2</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]... [GAME.knight]
@@ -912,13 +902,6 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
 </source>
         <extracomment>%1 is the command&apos;s name.</extracomment>
         <translation>Essayez « %1 --help » pour plus d&apos;informations.
-</translation>
-    </message>
-    <message>
-        <source>%1: not a game file, ignored: %2 (a game file&apos;s name ends in .knight)
-</source>
-        <extracomment>%1 is the command&apos;s name, %2 the ignored arguments, in quotes.</extracomment>
-        <translation>%1 : pas un fichier de partie, ignoré : %2 (le nom d&apos;un fichier de partie se termine par .knight)
 </translation>
     </message>
     <message>
@@ -963,35 +946,35 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
     </message>
     <message>
         <source>Move %1 left the knight no jump.</source>
-        <translation>Le coup %1 n&apos;a laissé aucun saut au cavalier.</translation>
+        <translation>Le coup&#xa0;%1 n&apos;a laissé aucun saut au cavalier.</translation>
     </message>
     <message>
         <source>Move %1 left %2 no way in.</source>
-        <translation>Après le coup %1, plus aucun chemin ne mène à %2.</translation>
+        <translation>Après le coup&#xa0;%1, plus aucun chemin ne mène à %2.</translation>
     </message>
     <message>
         <source>Move %1 left %2 a single way in.</source>
-        <translation>Le coup %1 n&apos;a laissé qu&apos;un seul accès à %2.</translation>
+        <translation>Le coup&#xa0;%1 n&apos;a laissé qu&apos;un seul accès à %2.</translation>
     </message>
     <message>
         <source>Move %1 left %2 a single way in each.</source>
-        <translation>Le coup %1 n&apos;a laissé qu&apos;un seul accès à chacune des cases %2.</translation>
+        <translation>Le coup&#xa0;%1 n&apos;a laissé qu&apos;un seul accès à chacune des cases %2.</translation>
     </message>
     <message>
         <source>Move %1 cut %2 off from the knight.</source>
-        <translation>Le coup %1 a coupé %2 du cavalier.</translation>
+        <translation>Le coup&#xa0;%1 a coupé %2 du cavalier.</translation>
     </message>
     <message>
         <source>Move %1 cut %2 off from the other unvisited squares.</source>
-        <translation>Le coup %1 a coupé %2 des autres cases non visitées.</translation>
+        <translation>Le coup&#xa0;%1 a coupé %2 des autres cases non visitées.</translation>
     </message>
     <message>
         <source>Move %1 left %2 light and %3 dark squares.</source>
-        <translation>Le coup %1 a laissé %2 cases claires et %3 cases foncées.</translation>
+        <translation>Le coup&#xa0;%1 a laissé %2 cases claires et %3 cases foncées.</translation>
     </message>
     <message>
         <source>After move %1 every way on runs into a dead end.</source>
-        <translation>Après le coup %1, tous les chemins mènent à une impasse.</translation>
+        <translation>Après le coup&#xa0;%1, tous les chemins mènent à une impasse.</translation>
     </message>
     <message>
         <source>, </source>
@@ -1011,7 +994,7 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
     </message>
     <message>
         <source>The last position from which one could was after move %1. Take the last move back?</source>
-        <translation>La dernière position qui le permettait était après le coup %1. Reprendre le dernier coup&#xa0;?</translation>
+        <translation>La dernière position qui le permettait suivait le coup&#xa0;%1. Annuler le dernier coup&#xa0;?</translation>
     </message>
     <message>
         <source>The full tour is complete.</source>
@@ -1040,7 +1023,7 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
     <message>
         <source>%1, %2, move %3</source>
         <extracomment>A move as a screen reader speaks it: the square, &quot;knight&quot;, the move&apos;s number.</extracomment>
-        <translation>%1, %2, coup %3</translation>
+        <translation>%1, %2, coup&#xa0;%3</translation>
     </message>
     <message>
         <source>%1: no jump</source>
@@ -1053,7 +1036,7 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
     </message>
     <message>
         <source>Marked: %1.</source>
-        <translation>Marquées&#xa0;: %1.</translation>
+        <translation>Mise en évidence&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Score list</source>
@@ -1073,7 +1056,24 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
     </message>
     <message>
         <source>Stopped at move %1</source>
-        <translation>Arrêtée au coup %1</translation>
+        <translation>Arrêtée au coup&#xa0;%1</translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value</source>
+        <extracomment>%1 is the command&apos;s name, %2 the option as typed.</extracomment>
+        <translation>%1 : l&apos;option « %2 » demande une valeur</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;</source>
+        <extracomment>%1 is the command&apos;s name, %2 the option as typed.</extracomment>
+        <translation>%1 : option inconnue « %2 »</translation>
+    </message>
+    <message>
+        <source>%1: not a game file, ignored: &apos;%2&apos; (a game file&apos;s name ends in .knight)
+</source>
+        <extracomment>%1 is the command&apos;s name, %2 the ignored arguments.</extracomment>
+        <translation>%1 : pas un fichier de partie, ignoré : « %2 » (le nom d&apos;un fichier de partie se termine par .knight)
+</translation>
     </message>
     <message>
         <source>%1: no display to show the game on: DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) must name a running desktop
@@ -1168,11 +1168,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;Défaire</translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Refaire</translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>&amp;Command History...</source>
@@ -1208,11 +1208,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;High Scores...</source>
-        <translation>Scores é&amp;levés...</translation>
+        <translation>Meilleurs scores (33&#xa0;cases et p&amp;lus)...</translation>
     </message>
     <message>
         <source>&amp;Low Scores...</source>
-        <translation>Scores &amp;faibles...</translation>
+        <translation>Meilleurs scores (&amp;moins de 33&#xa0;cases)...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
