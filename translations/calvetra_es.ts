@@ -1089,6 +1089,13 @@ Do you want to replace it?</source>
         <source>The file is too large.</source>
         <translation>El archivo es demasiado grande.</translation>
     </message>
+    <message>
+        <source>%1: no display to show the game on: DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) must name a running desktop
+</source>
+        <extracomment>%1 is the command&apos;s name. DISPLAY and WAYLAND_DISPLAY are the variables&apos; names and stay.</extracomment>
+        <translation>%1: no hay pantalla donde mostrar el juego: DISPLAY (X11) o WAYLAND_DISPLAY (Wayland) debe nombrar un escritorio en marcha
+</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

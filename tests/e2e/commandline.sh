@@ -51,10 +51,13 @@ MAN="$(dirname "$0")/../../assets/calvetra.6"
 for option in '\-h' '\-\-help' '\-v' '\-\-version' '\-\-'; do
   grep -qF -- "$option" "$MAN" || fail "the man page does not list $option"
 done
-# and every exit status the program uses.
-for status in 0 1 2; do
-  sed -n '/^\.SH EXIT STATUS/,/^\.SH /p' "$MAN" | grep -qx "\.B $status" ||
-    fail "the man page's EXIT STATUS does not list $status"
+# and every page, in each language, every exit status the program uses.
+for Page in "$(dirname "$0")"/../../assets/calvetra*.6; do
+  Section=$(sed -n '/^\.SH \(EXIT STATUS\|EXIT-STATUS\|"ESTADO DE SALIDA"\|"CODE DE RETOUR"\)$/,/^\.SH [^E"]/p' "$Page")
+  [ -n "$Section" ] || fail "$(basename "$Page") has no section of exit statuses"
+  for status in 0 1 2; do
+    grep -qx "\.B $status" <<<"$Section" || fail "$(basename "$Page")'s exit statuses do not list $status"
+  done
 done
 
 # ---- game files
