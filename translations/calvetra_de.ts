@@ -1083,6 +1083,18 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
 </translation>
     </message>
     <message>
+        <source>%1 has a single way in, so a tour would have to end there; but from here a tour ends on a dark square.</source>
+        <translation>%1 hat nur einen Zugang, also müsste ein Rundgang dort enden; doch von hier aus endet ein Rundgang auf einem dunklen Feld.</translation>
+    </message>
+    <message>
+        <source>%1 has a single way in, so a tour would have to end there; but from here a tour ends on a light square.</source>
+        <translation>%1 hat nur einen Zugang, also müsste ein Rundgang dort enden; doch von hier aus endet ein Rundgang auf einem hellen Feld.</translation>
+    </message>
+    <message>
+        <source>Move %1 left %2 a single way in, on a square of the wrong colour to be last.</source>
+        <translation>Zug&#xa0;%1 ließ %2 nur einen Zugang; als letztes Feld hat es die falsche Farbe.</translation>
+    </message>
+    <message>
         <source>Do you want to try saving your score again?</source>
         <translation>Möchten Sie noch einmal versuchen, Ihr Ergebnis zu speichern?</translation>
     </message>

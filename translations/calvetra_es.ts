@@ -1096,6 +1096,18 @@ Do you want to replace it?</source>
         <translation>%1: no hay pantalla donde mostrar el juego: DISPLAY (X11) o WAYLAND_DISPLAY (Wayland) debe nombrar un escritorio en marcha
 </translation>
     </message>
+    <message>
+        <source>%1 has a single way in, so a tour would have to end there; but from here a tour ends on a dark square.</source>
+        <translation>%1 tiene un solo acceso, así que un recorrido tendría que terminar allí; pero desde aquí un recorrido termina en una casilla oscura.</translation>
+    </message>
+    <message>
+        <source>%1 has a single way in, so a tour would have to end there; but from here a tour ends on a light square.</source>
+        <translation>%1 tiene un solo acceso, así que un recorrido tendría que terminar allí; pero desde aquí un recorrido termina en una casilla clara.</translation>
+    </message>
+    <message>
+        <source>Move %1 left %2 a single way in, on a square of the wrong colour to be last.</source>
+        <translation>La jugada&#xa0;%1 dejó un solo acceso a %2, una casilla del color equivocado para ser la última.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

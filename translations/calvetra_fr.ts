@@ -1083,6 +1083,18 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
 </translation>
     </message>
     <message>
+        <source>%1 has a single way in, so a tour would have to end there; but from here a tour ends on a dark square.</source>
+        <translation>%1 n&apos;a qu&apos;un seul accès, un parcours devrait donc s&apos;y terminer&#xa0;; mais d&apos;ici un parcours se termine sur une case foncée.</translation>
+    </message>
+    <message>
+        <source>%1 has a single way in, so a tour would have to end there; but from here a tour ends on a light square.</source>
+        <translation>%1 n&apos;a qu&apos;un seul accès, un parcours devrait donc s&apos;y terminer&#xa0;; mais d&apos;ici un parcours se termine sur une case claire.</translation>
+    </message>
+    <message>
+        <source>Move %1 left %2 a single way in, on a square of the wrong colour to be last.</source>
+        <translation>Le coup&#xa0;%1 n&apos;a laissé qu&apos;un seul accès à %2, une case de la mauvaise couleur pour être la dernière.</translation>
+    </message>
+    <message>
         <source>Do you want to try saving your score again?</source>
         <translation>Voulez-vous essayer à nouveau d&apos;enregistrer votre score&#xa0;?</translation>
     </message>
