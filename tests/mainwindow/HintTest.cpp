@@ -269,7 +269,7 @@ TEST_F(HintFixture, WhenOnlyTheSearchKnowsNoMoveLineRepeatsIt) {
                        "Every way on runs into a dead end.\r\n"
                        "The last position from which one could was after move 8. Take the "
                        "moves back to it?",
-                   H::HintTitle, MsgButtons::YesNo, MsgIcon::Information, MsgResult::No);
+                   H::HintTitle, MsgButtons::YesNo, MsgIcon::Question, MsgResult::No);
     Hint();
     EXPECT_EQ(MovesPlayed(G()), SearchOnlyGame) << "No keeps the game";
 }
