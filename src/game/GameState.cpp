@@ -3,6 +3,8 @@
 // undo/redo. EnableMenu and SetClock tell the window only what really changed.
 #include "game/GameState.h"
 
+#include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 
@@ -176,9 +178,13 @@ void GameState::ClearBoardAndMoves() {
 }
 
 void GameState::SetPosition(const ReachedPosition& P) {
-    for (int16_t Square = 0; Square < 64; ++Square)
+    for (uint64_t Changed = P.ChangedSquares; Changed != 0; Changed &= Changed - 1) {
+        const auto Square = static_cast<int16_t>(std::countr_zero(Changed));
         Board[SquareX(Square)][SquareY(Square)] = (P.Visited >> Square) & 1 ? -1 : 0;
-    for (int Row = 0; Row < MoveListRows; ++Row) MoveList[Row] = P.MoveList[Row];
+    }
+    const int EndRow = std::min<int>(P.EndChangedRow, MoveListRows);
+    for (int Row = std::max<int>(P.FirstChangedRow, 0); Row < EndRow; ++Row)
+        MoveList[Row] = P.MoveList[Row];
     TotalMoves = P.TotalMoves;
 
     // Nothing played: the game is as it was where the moves began.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from this build folder with CPack and checks what it holds
-# (scripts/check-package): the same check `make package` runs on its Release build. A second
+# (scripts/check-package): the same check `make package` runs on its own build. A second
 # package, staged anew a second later, must be the same bytes, with no SOURCE_DATE_EPOCH given.
 #   package.sh BUILD_DIR
 set -euo pipefail
