@@ -49,27 +49,23 @@ public:
 // Plays the Stop button once enough positions have been tested (checked at every refresh).
 class StopAfter : public SolverRefresh {
 public:
-    StopAfter(GameState& Game, int64_t Limit) : G(Game), Limit(Limit) {}
+    StopAfter(SolveCounters& Counters, int64_t StopAt) : C(Counters), Limit(StopAt) {}
     void UpdateProgress() override {
-        if (G.TestedPositions >= Limit) G.StopSolving = true;
+        if (C.TestedPositions >= Limit) C.StopSolving = true;
     }
 
 private:
-    GameState& G;
+    SolveCounters& C;
     int64_t Limit;
 };
 
 // A game at its preset first square A8, in the state Start leaves it before the root call.
-inline void ReadyAtA8(GameState& G, int16_t SolveRefresh) {
+// ResetForStartUp leaves the quiet moves on, as the Solve command has them.
+inline void ReadyAtA8(GameState& G, SolveCounters& C, int16_t SolveRefresh) {
     Globals = GlobalsModule{};
     Globals.SolveRefresh = SolveRefresh;
     G.ResetForStartUp();
-    G.GameStartingPosition = 0;
-    G.ValidMove(0, 0);
-    G.KnightPlaced = true;
-    G.QuietMoves = true;
-    G.TestedPositions = 0;
-    G.RefreshCounter = 0;
-    G.NoRefresh = true;
-    G.StopSolving = false;
+    G.PlayMove(0, 0);
+    C = {};
+    G.SetNoRefresh(true);
 }

@@ -48,7 +48,7 @@ RoundRatios RawPerYardstick("bare search at Solve Refresh 1000 per yardstick");
 // Adds the time from construction to destruction to Total.
 class TimeInto {
 public:
-    explicit TimeInto(Clock::duration& Total) : Total(Total), Begin(Clock::now()) {}
+    explicit TimeInto(Clock::duration& Into) : Total(Into), Begin(Clock::now()) {}
     ~TimeInto() { Total += Clock::now() - Begin; }
     TimeInto(const TimeInto&) = delete;
     TimeInto& operator=(const TimeInto&) = delete;
@@ -98,9 +98,9 @@ public:
     void DoEvents() override {
         TimeInto Timing(InEvents);
         QtPlatform::DoEvents();
-        if (Solve && Solve->Searching() && Game && Game->TestedPositions >= StopAt &&
+        if (Solve && Solve->Searching() && Solve->Counters().TestedPositions >= StopAt &&
             Solve->cmdStartStop->text() == QString::fromUtf8(SolveTexts::StopButton)) {
-            StoppedAt = Game->TestedPositions;
+            StoppedAt = Solve->Counters().TestedPositions;
             Solve->cmdStartStop->click();
         }
     }
@@ -173,10 +173,11 @@ int64_t SearchRaw(int16_t SolveRefresh, int64_t StopAt) {
     SilentPlatform P;
     SilentWindow W;
     GameState G(P, W);
-    ReadyAtA8(G, SolveRefresh);
-    StopAfter Stop(G, StopAt);
-    benchmark::DoNotOptimize(SolveTheGameNoRefresh(G, &Stop));
-    return G.TestedPositions;
+    SolveCounters C;
+    ReadyAtA8(G, C, SolveRefresh);
+    StopAfter Stop(C, StopAt);
+    benchmark::DoNotOptimize(SolveTheGameNoRefresh(G, C, &Stop));
+    return C.TestedPositions;
 }
 
 // The bare search's speed over the same positions, repeated until half a second has
@@ -233,16 +234,16 @@ void BM_SolveWindow(benchmark::State& State) {
     Game.Form_Load("");
     QCoreApplication::processEvents();
     GameState& G = Game.Game();
-    if (G.TotalMoves != 1 || G.KnightX != 0 || G.KnightY != 0 || !Globals.UseImages) {
+    if (G.TotalMoves() != 1 || G.KnightX() != 0 || G.KnightY() != 0 || !Globals.UseImages) {
         State.SkipWithError("the first game did not start at A8 with the pictures");
         return;
     }
 
     // As the Solve command prepares the window (after its warning, which is answered Yes).
-    G.DoTiming();
+    G.StopClock();
     G.SetClock(true);
-    G.QuietMoves = true;
-    const int16_t InitialPlace = G.TotalMoves;
+    QuietScope Quiet(G);
+    const int16_t InitialPlace = G.TotalMoves();
     TimedSolve Form(G, Game, &Game);
     Form.adjustSize();
     DockFormBeside(&Form, &Game, P);
@@ -264,13 +265,13 @@ void BM_SolveWindow(benchmark::State& State) {
     const Clock::time_point Begin = Clock::now();
     for (auto _ : State) Form.cmdStartStop_Click();
     const double Window = Seconds(Clock::now() - Begin);
-    const int64_t Tested = G.TestedPositions;
+    const int64_t Tested = Form.Counters().TestedPositions;
 
     if (P.Prompts != 0) {
         State.SkipWithError(("a prompt came during the run: " + P.FirstPrompt).c_str());
         return;
     }
-    if (!G.StopSolving || G.TotalMoves != InitialPlace ||
+    if (!Form.Counters().StopSolving || G.TotalMoves() != InitialPlace ||
         Form.cmdStartStop->text() != QString::fromUtf8(SolveTexts::StartButton)) {
         State.SkipWithError("Stop did not end the search back at the first square");
         return;

@@ -31,12 +31,13 @@ void BM_LiveMovesSearch(benchmark::State& State) {
     SilentPlatform P;
     SilentWindow W;
     GameState G(P, W);
+    SolveCounters C;
     int64_t Positions = 0;
     for (auto _ : State) {
-        ReadyAtA8(G, 32000);
-        StopAfter Stop(G, PositionsPerRun / 4);
-        benchmark::DoNotOptimize(LiveSearchReference::Solve(G, &Stop));
-        Positions += G.TestedPositions;
+        ReadyAtA8(G, C, 32000);
+        StopAfter Stop(C, PositionsPerRun / 4);
+        benchmark::DoNotOptimize(LiveSearchReference::Solve(G, C, &Stop));
+        Positions += C.TestedPositions;
     }
     State.SetItemsProcessed(Positions);
 }
@@ -47,15 +48,16 @@ void BM_SameTree(benchmark::State& State) {
     SilentPlatform P;
     SilentWindow W;
     GameState G(P, W);
+    SolveCounters C;
     bool Same = true;
     for (auto _ : State) {
-        ReadyAtA8(G, 1000);
-        StopAfter Stop(G, 5'000'000);
-        SolveTheGameNoRefresh(G, &Stop);
-        const int64_t Bare = G.TestedPositions;
-        ReadyAtA8(G, 1000);
-        LiveSearchReference::Solve(G, &Stop);
-        const int64_t Live = G.TestedPositions;
+        ReadyAtA8(G, C, 1000);
+        StopAfter Stop(C, 5'000'000);
+        SolveTheGameNoRefresh(G, C, &Stop);
+        const int64_t Bare = C.TestedPositions;
+        ReadyAtA8(G, C, 1000);
+        LiveSearchReference::Solve(G, C, &Stop);
+        const int64_t Live = C.TestedPositions;
         Same = Same && Live == Bare;
         if (BitboardYardstick::Available()) {
             BitboardYardstick S;
@@ -73,12 +75,13 @@ void BM_TwoMillionFromA8(benchmark::State& State) {
     SilentPlatform P;
     SilentWindow W;
     GameState G(P, W);
+    SolveCounters C;
     for (auto _ : State) {
-        ReadyAtA8(G, 1000);
-        StopAfter Stop(G, 2'000'000);
-        benchmark::DoNotOptimize(SolveTheGameNoRefresh(G, &Stop));
+        ReadyAtA8(G, C, 1000);
+        StopAfter Stop(C, 2'000'000);
+        benchmark::DoNotOptimize(SolveTheGameNoRefresh(G, C, &Stop));
     }
-    State.counters["positions"] = static_cast<double>(G.TestedPositions);
+    State.counters["positions"] = static_cast<double>(C.TestedPositions);
 }
 
 // The yardstick over the same positions, for the callgrind count beside the search's.
@@ -102,12 +105,13 @@ void BM_MoveAndTakeBack(benchmark::State& State) {
     SilentPlatform P;
     SilentWindow W;
     GameState G(P, W);
-    ReadyAtA8(G, 32000);
+    SolveCounters C;
+    ReadyAtA8(G, C, 32000);
     for (int I = 1; I < Before; ++I) G.ValidMove(Tour[2 * I], Tour[2 * I + 1]);
     const int16_t X = Tour[2 * Before], Y = Tour[2 * Before + 1];
     for (auto _ : State) {
         G.ValidMove(X, Y);
-        G.mnuEditUndo_Click();
+        G.Undo();
         benchmark::ClobberMemory();
     }
     State.SetItemsProcessed(State.iterations());
@@ -117,7 +121,8 @@ void BM_CheckIfGameOver(benchmark::State& State) {
     SilentPlatform P;
     SilentWindow W;
     GameState G(P, W);
-    ReadyAtA8(G, 32000);
+    SolveCounters C;
+    ReadyAtA8(G, C, 32000);
     int16_t X = 0;
     for (auto _ : State) {
         benchmark::DoNotOptimize(G.CheckIfGameOver(X, 3));
@@ -151,36 +156,37 @@ void BareAgainstYardstick(BenchTargets& Targets, int Rounds) {
     SilentPlatform P;
     SilentWindow W;
     GameState G(P, W);
+    SolveCounters C;
     BitboardYardstick Yardstick;
     RoundRatios PerYardstick("bare search per yardstick");
     // The loop for every processor, which runs where PEXT is missing: shown, not judged.
     RoundRatios PortablePerYardstick("bare search with the portable loop per yardstick");
     for (int Round = 0; Round < Rounds; ++Round) {
-        ReadyAtA8(G, 32000);
-        StopAfter PortableStop(G, PositionsPerRun);
+        ReadyAtA8(G, C, 32000);
+        StopAfter PortableStop(C, PositionsPerRun);
         double Begin = WallSeconds();
-        benchmark::DoNotOptimize(SolverLoops::SolvePortable(G, &PortableStop));
+        benchmark::DoNotOptimize(SolverLoops::SolvePortable(G, C, &PortableStop));
         const double Portable = WallSeconds() - Begin;
-        const int64_t PortableTested = G.TestedPositions;
-        ReadyAtA8(G, 32000);
-        StopAfter Stop(G, PositionsPerRun);
+        const int64_t PortableTested = C.TestedPositions;
+        ReadyAtA8(G, C, 32000);
+        StopAfter Stop(C, PositionsPerRun);
         Begin = WallSeconds();
-        benchmark::DoNotOptimize(SolveTheGameNoRefresh(G, &Stop));
+        benchmark::DoNotOptimize(SolveTheGameNoRefresh(G, C, &Stop));
         const double Bare = WallSeconds() - Begin;
         Begin = WallSeconds();
         benchmark::DoNotOptimize(Yardstick.Solve(0, 1, 1, 32000, PositionsPerRun));
         const double Plain = WallSeconds() - Begin;
-        if (Yardstick.Tested != G.TestedPositions || PortableTested != G.TestedPositions ||
-            G.TotalMoves != 1) {
+        if (Yardstick.Tested != C.TestedPositions || PortableTested != C.TestedPositions ||
+            G.TotalMoves() != 1) {
             std::printf("round %d: the bare search tested %lld positions, the yardstick %lld\n",
-                        Round + 1, static_cast<long long>(G.TestedPositions),
+                        Round + 1, static_cast<long long>(C.TestedPositions),
                         static_cast<long long>(Yardstick.Tested));
             Targets.AtLeast("bare search and yardstick on the same tree", 0, 1, "");
             return;
         }
         std::printf(
             "round %d: %lld positions, bare %.3f s (portable loop %.3f s), yardstick %.3f s\n",
-            Round + 1, static_cast<long long>(G.TestedPositions), Bare, Portable, Plain);
+            Round + 1, static_cast<long long>(C.TestedPositions), Bare, Portable, Plain);
         PerYardstick.Add(Plain / Bare);
         PortablePerYardstick.Add(Plain / Portable);
     }

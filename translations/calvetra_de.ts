@@ -1108,6 +1108,47 @@ Do you want to replace it?</source>
         <translation>%1 ist eine Verknüpfung auf %2, die bereits existiert.
 Möchten Sie sie ersetzen?</translation>
     </message>
+    <message>
+        <source>The piece has no jump left.</source>
+        <translation>Die Figur hat keinen Sprung mehr.</translation>
+    </message>
+    <message>
+        <source>%1 is cut off from the piece.</source>
+        <translation>%1 ist von der Figur abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>%1 are cut off from the piece.</source>
+        <translation>%1 sind von der Figur abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>%1 is cut off from the other unvisited squares; the piece can visit only one part.</source>
+        <translation>%1 ist von den übrigen unbesuchten Feldern abgeschnitten; die Figur kann nur einen Teil besuchen.</translation>
+    </message>
+    <message>
+        <source>%1 are cut off from the other unvisited squares; the piece can visit only one part.</source>
+        <translation>%1 sind von den übrigen unbesuchten Feldern abgeschnitten; die Figur kann nur einen Teil besuchen.</translation>
+    </message>
+    <message>
+        <source>%1 light and %2 dark squares are left; the piece changes colour at every jump, so it cannot visit them all.</source>
+        <translation>Es bleiben %1 helle und %2 dunkle Felder; die Figur wechselt bei jedem Sprung die Farbe und kann daher nicht alle besuchen.</translation>
+    </message>
+    <message>
+        <source>The piece never changes colour, so it can never reach the %1 squares of the other colour.</source>
+        <extracomment>%1 is a number of squares.</extracomment>
+        <translation>Die Figur wechselt nie die Farbe und kann daher die %1 Felder der anderen Farbe nie erreichen.</translation>
+    </message>
+    <message>
+        <source>This board has no tour for this piece from any first square.</source>
+        <translation>Auf diesem Brett gibt es für diese Figur von keinem ersten Feld aus einen Rundgang.</translation>
+    </message>
+    <message>
+        <source>Move %1 left the piece no jump.</source>
+        <translation>Zug&#xa0;%1 ließ der Figur keinen Sprung.</translation>
+    </message>
+    <message>
+        <source>Move %1 cut %2 off from the piece.</source>
+        <translation>Zug&#xa0;%1 schnitt %2 von der Figur ab.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -1108,6 +1108,47 @@ Do you want to replace it?</source>
         <source>Move %1 left %2 a single way in, on a square of the wrong colour to be last.</source>
         <translation>La jugada&#xa0;%1 dejó un solo acceso a %2, una casilla del color equivocado para ser la última.</translation>
     </message>
+    <message>
+        <source>The piece has no jump left.</source>
+        <translation>A la pieza no le queda ningún salto.</translation>
+    </message>
+    <message>
+        <source>%1 is cut off from the piece.</source>
+        <translation>%1 queda aislada de la pieza.</translation>
+    </message>
+    <message>
+        <source>%1 are cut off from the piece.</source>
+        <translation>%1 quedan aisladas de la pieza.</translation>
+    </message>
+    <message>
+        <source>%1 is cut off from the other unvisited squares; the piece can visit only one part.</source>
+        <translation>%1 queda aislada de las demás casillas sin visitar; la pieza solo puede visitar una parte.</translation>
+    </message>
+    <message>
+        <source>%1 are cut off from the other unvisited squares; the piece can visit only one part.</source>
+        <translation>%1 quedan aisladas de las demás casillas sin visitar; la pieza solo puede visitar una parte.</translation>
+    </message>
+    <message>
+        <source>%1 light and %2 dark squares are left; the piece changes colour at every jump, so it cannot visit them all.</source>
+        <translation>Quedan %1 casillas claras y %2 oscuras; la pieza cambia de color en cada salto, así que no puede visitarlas todas.</translation>
+    </message>
+    <message>
+        <source>The piece never changes colour, so it can never reach the %1 squares of the other colour.</source>
+        <extracomment>%1 is a number of squares.</extracomment>
+        <translation>La pieza nunca cambia de color, así que nunca puede llegar a las %1 casillas del otro color.</translation>
+    </message>
+    <message>
+        <source>This board has no tour for this piece from any first square.</source>
+        <translation>En este tablero esta pieza no tiene ningún recorrido, sea cual sea la primera casilla.</translation>
+    </message>
+    <message>
+        <source>Move %1 left the piece no jump.</source>
+        <translation>La jugada&#xa0;%1 dejó a la pieza sin saltos.</translation>
+    </message>
+    <message>
+        <source>Move %1 cut %2 off from the piece.</source>
+        <translation>La jugada&#xa0;%1 aisló %2 de la pieza.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

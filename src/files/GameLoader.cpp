@@ -10,19 +10,20 @@
 
 namespace {
 
-// Both failure messages end in New Game; they differ in when QuietMoves is cleared.
-void RejectFile(GameState& G) {
+// Both failure messages end in New Game; they differ in when QuietMoves is cleared: a file
+// that is no game file starts the new game with the quiet moves over, a failed read inside them.
+void RejectFile(GameState& G, QuietScope& Quiet) {
     G.Plat().MsgBox(Translated(LoaderTexts::NotAGameFileText), Translated(SorryTitle),
                     MsgButtons::OK, MsgIcon::Exclamation);
-    G.QuietMoves = false;
+    Quiet.End();
     G.mnuFileNew_Click();
 }
 
-void FailToOpen(GameState& G, const ErrorInfo& Error) {
+void FailToOpen(GameState& G, QuietScope& Quiet, const ErrorInfo& Error) {
     G.Plat().MsgBox(FailureText(LoaderTexts::OpenFailureSentence, Error), Translated(SorryTitle),
                     MsgButtons::OK, MsgIcon::Exclamation);
     G.mnuFileNew_Click();
-    G.QuietMoves = false;
+    Quiet.End();
 }
 
 // A pipe or a device chosen under "All Files" would block the program or never end; only
@@ -34,15 +35,6 @@ bool ReadGameBytes(const std::string& FileName, std::string& Bytes, ErrorInfo& E
         return false;
     }
     return ReadWholeFile(FileName, Bytes, &Error);
-}
-
-void ResetForLoad(GameState& G) {
-    G.SetClock(false);
-    G.ClearRedo();
-    G.KnightPlaced = true;
-    G.GameStartingPosition = 0;
-    G.ClearBoardAndMoves();
-    G.QuietMoves = true;
 }
 
 } // namespace
@@ -66,50 +58,47 @@ void LoadGame(GameState& G, bool Replaying, bool NoCdlog, const std::string& NoC
     }
 
     Pause.Release(); // from here on the load decides the clock
-    ResetForLoad(G);
+    G.BeginLoad();
+    QuietScope Quiet(G);
 
     std::string Bytes;
     ErrorInfo ReadError;
     if (!ReadGameBytes(FileName, Bytes, ReadError)) {
-        FailToOpen(G, ReadError);
+        FailToOpen(G, Quiet, ReadError);
         return;
     }
     const GameFileParse Parse = ParseGameFile(Bytes);
     if (!Parse.TimeRead()) {
-        FailToOpen(G, Parse.Fault->Error);
+        FailToOpen(G, Quiet, Parse.Fault->Error);
         return;
     }
 
-    G.GameTime = Parse.GameTime - 1;
-    G.tmrTime_Timer();
-    G.ScoreLocked = Parse.ScoreLockedMark;
+    G.LoadClock(Parse.GameTime, Parse.ScoreLockedMark);
 
     for (size_t I = 0; I < Parse.Moves.size(); ++I) {
         const MoveRow Move = Parse.Moves[I];
-        G.MoveList[I] = Move;
-        G.ValidMove(Move.X, Move.Y);
+        G.LoadMove(I, Move);
         G.Plat().DoEvents();
     }
     if (Parse.Fault && Parse.Fault->At == GameFileFaultAt::MoveLine) {
         if (Parse.Fault->Kind == GameFileFaultKind::Rejected)
-            RejectFile(G);
+            RejectFile(G, Quiet);
         else
-            FailToOpen(G, Parse.Fault->Error);
+            FailToOpen(G, Quiet, Parse.Fault->Error);
         return;
     }
 
-    G.CursorX = G.KnightX;
-    G.CursorY = G.KnightY;
-    G.QuietMoves = false;
+    G.EndLoad();
+    Quiet.End();
 
     if (Parse.Fault) { // no move at all
-        FailToOpen(G, Parse.Fault->Error);
+        FailToOpen(G, Quiet, Parse.Fault->Error);
         return;
     }
 
     const MoveRow Last = Parse.Moves.back();
     if (G.CheckIfGameOver(Last.X, Last.Y)) {
-        G.ScoreLocked = true;
+        G.LockScore();
         G.SetFinishedGameMenus();
         if (!Replaying && G.Plat().MsgBox(Translated(LoaderTexts::GameOverText),
                                           Translated(LoaderTexts::GameOverTitle), MsgButtons::YesNo,
@@ -119,7 +108,7 @@ void LoadGame(GameState& G, bool Replaying, bool NoCdlog, const std::string& NoC
     } else if (Replaying) {
         G.Win().mnuViewReplay_Click();
     } else {
-        G.EnableMenu(MenuItem::mnuFileSaveReplay, false);
+        G.ApplyMenus(MenuStep::LoadedOpenGame);
         G.SetClock(true);
     }
 }

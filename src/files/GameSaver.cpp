@@ -13,7 +13,7 @@ void mnuFileSave_Click(GameState& G) {
     if (!FileName.empty()) {
         Globals.PreviousDirectory = FolderOf(FileName);
         const std::string Contents =
-            FormatGameFile(G.GameTime, G.ScoreLocked, G.TotalMoves, G.MoveList);
+            FormatGameFile(G.GameTime(), G.ScoreLocked(), G.TotalMoves(), G.MoveList());
         ErrorInfo Error;
         if (!SafeWriteFile(FileName, Contents, &Error))
             G.Plat().MsgBox(FailureText(SaverTexts::SaveFailureSentence, Error),

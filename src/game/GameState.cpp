@@ -10,10 +10,125 @@
 
 #include "game/KnightJumps.h"
 
+// ============================================================================ menu rules
+
+namespace {
+
+using M = MenuItem;
+struct MenuChange {
+    MenuItem Item;
+    bool On;
+};
+struct MenuStepRow {
+    MenuStep Step;
+    std::initializer_list<MenuChange> Changes; // in the order the window is told
+};
+
+// Which menu items each step of the game switches, and to what. Every change of a menu item's
+// availability by the game comes from this table.
+constexpr MenuStepRow MenuSteps[] = {
+    // A square played (the first of the game) ...
+    {MenuStep::FirstMove,
+     {{M::mnuEditUndo, true},
+      {M::mnuViewHistory, true},
+      {M::mnuEditHistory, true},
+      {M::mnuFileSave, true},
+      {M::mnuFileAutoplay, true},
+      {M::mnuFileSolve, true}}},
+    // ... and every square after it, which also makes Restart and the replay available.
+    {MenuStep::LaterMove,
+     {{M::mnuEditUndo, true},
+      {M::mnuViewHistory, true},
+      {M::mnuEditHistory, true},
+      {M::mnuFileRestart, true},
+      {M::mnuViewReplay, true},
+      {M::mnuFileSave, true},
+      {M::mnuFileAutoplay, true},
+      {M::mnuFileSolve, true}}},
+    // Undo of a square after the first; then Save Replay goes off.
+    {MenuStep::TakeBack,
+     {{M::mnuFileSave, true},
+      {M::mnuFileAutoplay, true},
+      {M::mnuFileSolve, true},
+      {M::mnuFileSaveReplay, false}}},
+    // Undo of the player's chosen first square: nothing is left on the board.
+    {MenuStep::ChosenSquareTakenBack,
+     {{M::mnuEditUndo, false},
+      {M::mnuViewHistory, false},
+      {M::mnuViewReplay, false},
+      {M::mnuFileSave, false},
+      {M::mnuFileAutoplay, true},
+      {M::mnuFileSolve, true},
+      {M::mnuFileSaveReplay, false}}},
+    // Undo back to the player's chosen first square alone.
+    {MenuStep::ChosenSquareLeft, {{M::mnuFileRestart, false}, {M::mnuViewReplay, false}}},
+    // Every Undo leaves the square it took back to Redo.
+    {MenuStep::RedoAvailable, {{M::mnuEditRedo, true}}},
+    // Undo back to the program's first square alone.
+    {MenuStep::FirstSquareLeft,
+     {{M::mnuEditUndo, false},
+      {M::mnuViewHistory, false},
+      {M::mnuFileRestart, false},
+      {M::mnuViewReplay, false},
+      {M::mnuFileSave, false},
+      {M::mnuFileSaveReplay, false}}},
+    {MenuStep::FinishedGame,
+     {{M::mnuFileSave, false},
+      {M::mnuFileSaveReplay, true},
+      {M::mnuFileAutoplay, false},
+      {M::mnuFileSolve, false}}},
+    {MenuStep::OpenGame,
+     {{M::mnuFileSave, true},
+      {M::mnuFileSaveReplay, false},
+      {M::mnuFileAutoplay, true},
+      {M::mnuFileSolve, true}}},
+    // New Game, Restart, a load: every per-game command off, the redo data kept.
+    {MenuStep::NewGame,
+     {{M::mnuEditUndo, false},
+      {M::mnuEditHistory, false},
+      {M::mnuViewHistory, false},
+      {M::mnuFileRestart, false},
+      {M::mnuViewReplay, false},
+      {M::mnuFileSave, false},
+      {M::mnuFileSaveReplay, false},
+      {M::mnuFileAutoplay, true},
+      {M::mnuFileSolve, true}}},
+    // The first game of a run: Redo off too.
+    {MenuStep::NewGameNoRedo,
+     {{M::mnuEditUndo, false},
+      {M::mnuEditRedo, false},
+      {M::mnuEditHistory, false},
+      {M::mnuViewHistory, false},
+      {M::mnuFileRestart, false},
+      {M::mnuViewReplay, false},
+      {M::mnuFileSave, false},
+      {M::mnuFileSaveReplay, false},
+      {M::mnuFileAutoplay, true},
+      {M::mnuFileSolve, true}}},
+    // The last redo row was played, or the redo data was dropped.
+    {MenuStep::RedoGone, {{M::mnuEditRedo, false}}},
+    // Autoplay has played to the end.
+    {MenuStep::AutoplayFinished,
+     {{M::mnuFileAutoplay, false},
+      {M::mnuFileSolve, false},
+      {M::mnuFileSave, false},
+      {M::mnuFileSaveReplay, true}}},
+    // A game loaded that goes on.
+    {MenuStep::LoadedOpenGame, {{M::mnuFileSaveReplay, false}}},
+};
+
+} // namespace
+
+void GameState::ApplyMenus(MenuStep Step) {
+    for (const MenuStepRow& Row : MenuSteps)
+        if (Row.Step == Step)
+            for (const MenuChange& Change : Row.Changes) EnableMenu(Change.Item, Change.On);
+}
+
 // ============================================================================ move rules
 
 bool GameState::CheckIfGameOver(int16_t X, int16_t Y) const {
-    const int16_t* Squares = &Board[0][0];
+    const int16_t* Squares = &D.Board[0][0];
     const JumpTargets& Targets = JumpTable[SquareIndex(X, Y) & 63];
     for (int I = 0; I < Targets.Count; ++I)
         if (Squares[Targets.Index[I]] == 0) return false;
@@ -22,47 +137,37 @@ bool GameState::CheckIfGameOver(int16_t X, int16_t Y) const {
 
 void GameState::ValidMove(int16_t X, int16_t Y) {
     // The move list has room for 64 squares; row 64 always ends it.
-    if (TotalMoves >= 64) return;
+    if (D.TotalMoves >= 64) return;
 
-    EnableMoveMenus(TotalMoves >= 1);
+    EnableMoveMenus(D.TotalMoves >= 1);
 
-    Board[X][Y] = -1;
-    KnightX = X;
-    KnightY = Y;
-    CursorX = X;
-    CursorY = Y;
+    D.Board[X][Y] = -1;
+    D.KnightX = X;
+    D.KnightY = Y;
+    D.CursorX = X;
+    D.CursorY = Y;
 
     RepaintBoard();
 
-    MoveList[TotalMoves] = {X, Y};
-    ++TotalMoves;
+    D.MoveList[D.TotalMoves] = {X, Y};
+    ++D.TotalMoves;
 
     DoCaption();
 
     // The program's own moves neither start the clock nor end the game.
-    if (QuietMoves) return;
+    if (D.QuietMoves) return;
     SetClock(true);
     if (CheckIfGameOver(X, Y)) EndOfGame();
 }
 
-// The items every square makes available; with Later also those from the second square on.
 void GameState::EnableMoveMenus(bool Later) {
-    EnableMenu(MenuItem::mnuEditUndo, true);
-    EnableMenu(MenuItem::mnuViewHistory, true);
-    EnableMenu(MenuItem::mnuEditHistory, true);
-    if (Later) {
-        EnableMenu(MenuItem::mnuFileRestart, true);
-        EnableMenu(MenuItem::mnuViewReplay, true);
-    }
-    EnableMenu(MenuItem::mnuFileSave, true);
-    EnableMenu(MenuItem::mnuFileAutoplay, true);
-    EnableMenu(MenuItem::mnuFileSolve, true);
+    ApplyMenus(Later ? MenuStep::LaterMove : MenuStep::FirstMove);
 }
 
 void GameState::TakeBackMenus(int16_t Moves) {
     if (Moves < 2) return;
     UndoMenus(Moves);
-    if (GameStartingPosition != 1 && Moves == 2) FirstSquareLeftMenus();
+    if (D.GameStartingPosition != 1 && Moves == 2) FirstSquareLeftMenus();
 }
 
 void GameState::EndOfGame() {
@@ -71,37 +176,69 @@ void GameState::EndOfGame() {
 
     GameOverInfo Info;
     Info.ButtonCaption =
-        Translated(ScoreLocked ? GameTexts::ViewReplayCaption : GameTexts::SubmitCaption);
-    if (TotalMoves == 64) {
+        Translated(D.ScoreLocked ? GameTexts::ViewReplayCaption : GameTexts::SubmitCaption);
+    if (D.TotalMoves == 64) {
         Info.Message = Translated(GameTexts::FullTourMessage);
-        const MoveRow First = MoveList[0], Last = MoveList[63];
+        const MoveRow First = D.MoveList[0], Last = D.MoveList[63];
         if (IsKnightJump(First.X, First.Y, Last.X, Last.Y))
             Info.Message.append("\r\n").append(Translated(GameTexts::ClosedTourLine));
-    } else if (TotalMoves > 32)
+    } else if (D.TotalMoves > 32)
         Info.Message = Translated(GameTexts::HighDeadEndMessage);
     else
         Info.Message = Translated(GameTexts::LowDeadEndMessage);
-    Info.TotalFilled = TotalMoves;
-    Info.GameTime = GameTime;
+    Info.TotalFilled = D.TotalMoves;
+    Info.GameTime = D.GameTime;
     TheWindow->ShowGameOver(Info);
 }
 
 // ============================================================================ game flow
 
+void GameState::PlayMove(int16_t X, int16_t Y) {
+    ClearRedo();
+    if (D.KnightPlaced) {
+        ValidMove(X, Y);
+        return;
+    }
+    D.KnightX = X;
+    D.KnightY = Y;
+    ValidMove(X, Y);
+    D.KnightPlaced = true;
+    RepaintBoard();
+}
+
+void GameState::BeginLoad() {
+    SetClock(false);
+    ClearRedo();
+    D.KnightPlaced = true;
+    D.GameStartingPosition = 0;
+    ClearBoardAndMoves();
+}
+
+void GameState::LoadClock(int32_t SavedTime, bool Locked) {
+    D.GameTime = SavedTime - 1;
+    tmrTime_Timer();
+    D.ScoreLocked = Locked;
+}
+
+void GameState::LoadMove(size_t Row, MoveRow Move) {
+    D.MoveList[Row] = Move;
+    ValidMove(Move.X, Move.Y);
+}
+
 bool GameState::GameInProgress() const {
-    if (CheckIfGameOver(KnightX, KnightY)) return false;
-    return TotalMoves > 1 || (GameStartingPosition == 1 && TotalMoves != 0);
+    if (CheckIfGameOver(D.KnightX, D.KnightY)) return false;
+    return D.TotalMoves > 1 || (D.GameStartingPosition == 1 && D.TotalMoves != 0);
 }
 
 void GameState::SetupFirstMove() {
     switch (Globals.StartingPosition) {
-    case 1: KnightPlaced = false; break;
+    case 1: D.KnightPlaced = false; break;
     case 0:
-        Board[Globals.StartingX][Globals.StartingY] = -1;
-        KnightX = Globals.StartingX;
-        KnightY = Globals.StartingY;
+        D.Board[Globals.StartingX][Globals.StartingY] = -1;
+        D.KnightX = Globals.StartingX;
+        D.KnightY = Globals.StartingY;
         ValidMove(Globals.StartingX, Globals.StartingY);
-        KnightPlaced = true;
+        D.KnightPlaced = true;
         break;
     default: MakeRandomStartingMove(); break;
     }
@@ -114,11 +251,11 @@ void GameState::MakeRandomStartingMove() {
         const int V = static_cast<int>(std::floor(ThePlatform->Rnd() * 8.0f));
         return static_cast<int16_t>(V < 0 ? 0 : (V > 7 ? 7 : V));
     };
-    KnightX = Draw();
-    KnightY = Draw();
-    Board[KnightX][KnightY] = -1;
-    ValidMove(KnightX, KnightY);
-    KnightPlaced = true;
+    D.KnightX = Draw();
+    D.KnightY = Draw();
+    D.Board[D.KnightX][D.KnightY] = -1;
+    ValidMove(D.KnightX, D.KnightY);
+    D.KnightPlaced = true;
 }
 
 void GameState::mnuFileNew_Click() {
@@ -128,14 +265,14 @@ void GameState::mnuFileNew_Click() {
                             MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
         return;
     Pause.Release();
-    ScoreLocked = false;
-    GameStartingPosition = Globals.StartingPosition;
+    D.ScoreLocked = false;
+    D.GameStartingPosition = Globals.StartingPosition;
     ClearRedo();
     ClearBoardAndMoves();
     SetupFirstMove();
     RepaintBoard();
     PlaceCursorOnKnight();
-    GameTime = -1;
+    D.GameTime = -1;
     tmrTime_Timer();
     SetClock(false);
     DoCaption();
@@ -144,56 +281,55 @@ void GameState::mnuFileNew_Click() {
 
 void GameState::mnuFileRestart_Click() {
     ClockPause Pause(*this);
-    if (!QuietMoves &&
+    if (!D.QuietMoves &&
         ThePlatform->MsgBox(Translated(GameTexts::RestartText), Translated(GameTexts::RestartTitle),
                             MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
         return;
     Pause.Release();
-    const int TakeBack = TotalMoves - 1;
+    const int TakeBack = D.TotalMoves - 1;
     for (int I = 0; I < TakeBack; ++I) {
-        mnuEditUndo_Click();
+        Undo();
         ThePlatform->DoEvents();
     }
     ResetGameMenus(false);
-    if (!QuietMoves) {
+    if (!D.QuietMoves) {
         ClearRedo();
-        ScoreLocked = false;
-        GameTime = 0;
+        D.ScoreLocked = false;
+        D.GameTime = 0;
     }
 }
 
 void GameState::ResetForStartUp() {
-    QuietMoves = true;
-    NoRefresh = false;
-    StopSolving = false;
-    ScoreLocked = false;
+    D.QuietMoves = true;
+    D.NoRefresh = false;
+    D.ScoreLocked = false;
     ClearBoardAndMoves();
 }
 
 void GameState::ClearBoardAndMoves() {
-    TotalMoves = 0;
-    for (MoveRow& Row : MoveList) Row = {-1, -1};
-    for (auto& Column : Board)
+    D.TotalMoves = 0;
+    for (MoveRow& Row : D.MoveList) Row = {-1, -1};
+    for (auto& Column : D.Board)
         for (int16_t& Square : Column) Square = 0;
 }
 
 void GameState::SetPosition(const ReachedPosition& P) {
     for (uint64_t Changed = P.ChangedSquares; Changed != 0; Changed &= Changed - 1) {
         const auto Square = static_cast<int16_t>(std::countr_zero(Changed));
-        Board[SquareX(Square)][SquareY(Square)] = (P.Visited >> Square) & 1 ? -1 : 0;
+        D.Board[SquareX(Square)][SquareY(Square)] = (P.Visited >> Square) & 1 ? -1 : 0;
     }
     const int EndRow = std::min<int>(P.EndChangedRow, MoveListRows);
     for (int Row = std::max<int>(P.FirstChangedRow, 0); Row < EndRow; ++Row)
-        MoveList[Row] = P.MoveList[Row];
-    TotalMoves = P.TotalMoves;
+        D.MoveList[Row] = P.MoveList[Row];
+    D.TotalMoves = P.TotalMoves;
 
     // Nothing played: the game is as it was where the moves began.
     if (P.MovesMade <= 0 || P.TotalMoves < 1) return;
-    const MoveRow Knight = MoveList[TotalMoves - 1];
-    KnightX = Knight.X;
-    KnightY = Knight.Y;
+    const MoveRow Knight = D.MoveList[D.TotalMoves - 1];
+    D.KnightX = Knight.X;
+    D.KnightY = Knight.Y;
     if (P.LastWasTakeBack) {
-        CursorX = CursorY = -1;
+        D.CursorX = D.CursorY = -1;
         EnableMoveMenus(true);
         TakeBackMenus(static_cast<int16_t>(P.StartMoves + 1));
     } else {
@@ -201,9 +337,9 @@ void GameState::SetPosition(const ReachedPosition& P) {
         // (more were made than are on the board now): what a take-back leaves that no move
         // changes stays (Redo on, Save Replay off). Which one it was does not matter, the move
         // after it made the rest available again.
-        CursorX = KnightX;
-        CursorY = KnightY;
-        if (P.MovesMade > TotalMoves - P.StartMoves) TakeBackMenus(64);
+        D.CursorX = D.KnightX;
+        D.CursorY = D.KnightY;
+        if (P.MovesMade > D.TotalMoves - P.StartMoves) TakeBackMenus(64);
         EnableMoveMenus(true);
     }
 }
@@ -211,50 +347,40 @@ void GameState::SetPosition(const ReachedPosition& P) {
 void GameState::StartFirstGame() {
     SetupFirstMove();
     RepaintBoard();
-    GameTime = -1;
+    D.GameTime = -1;
     tmrTime_Timer();
     SetClock(false);
     ResetGameMenus(true);
-    GameStartingPosition = Globals.StartingPosition;
-    QuietMoves = false;
+    D.GameStartingPosition = Globals.StartingPosition;
+    D.QuietMoves = false;
 }
 
 void GameState::PlaceCursorOnKnight() {
-    if (GameStartingPosition != 1) {
-        CursorX = KnightX;
-        CursorY = KnightY;
+    if (D.GameStartingPosition != 1) {
+        D.CursorX = D.KnightX;
+        D.CursorY = D.KnightY;
     } else {
-        CursorX = -1;
-        CursorY = -1;
+        D.CursorX = -1;
+        D.CursorY = -1;
     }
 }
 
 bool GameState::ResizeClock(bool Minimised, bool ClockHeld) {
-    if (Minimised || QuietMoves) {
+    if (Minimised || D.QuietMoves) {
         SetClock(false);
         return false;
     }
-    const bool Started = GameStartingPosition == 1 ? TotalMoves >= 1 : TotalMoves != 1;
-    if (!ClockHeld && !CheckIfGameOver(KnightX, KnightY) && Started) SetClock(true);
+    const bool Started = D.GameStartingPosition == 1 ? D.TotalMoves >= 1 : D.TotalMoves != 1;
+    if (!ClockHeld && !CheckIfGameOver(D.KnightX, D.KnightY) && Started) SetClock(true);
     return true;
 }
 
-void GameState::SetFinishedGameMenus() {
-    EnableMenu(MenuItem::mnuFileSave, false);
-    EnableMenu(MenuItem::mnuFileSaveReplay, true);
-    EnableMenu(MenuItem::mnuFileAutoplay, false);
-    EnableMenu(MenuItem::mnuFileSolve, false);
-}
+void GameState::SetFinishedGameMenus() { ApplyMenus(MenuStep::FinishedGame); }
 
-void GameState::SetOpenGameMenus() {
-    EnableMenu(MenuItem::mnuFileSave, true);
-    EnableMenu(MenuItem::mnuFileSaveReplay, false);
-    EnableMenu(MenuItem::mnuFileAutoplay, true);
-    EnableMenu(MenuItem::mnuFileSolve, true);
-}
+void GameState::SetOpenGameMenus() { ApplyMenus(MenuStep::OpenGame); }
 
 void GameState::SetMenusForPosition() {
-    if (CheckIfGameOver(KnightX, KnightY)) {
+    if (CheckIfGameOver(D.KnightX, D.KnightY)) {
         SetFinishedGameMenus();
     } else {
         SetClock(true);
@@ -263,106 +389,77 @@ void GameState::SetMenusForPosition() {
 }
 
 void GameState::ResetGameMenus(bool IncludeRedo) {
-    EnableMenu(MenuItem::mnuEditUndo, false);
-    if (IncludeRedo) EnableMenu(MenuItem::mnuEditRedo, false);
-    EnableMenu(MenuItem::mnuEditHistory, false);
-    EnableMenu(MenuItem::mnuViewHistory, false);
-    EnableMenu(MenuItem::mnuFileRestart, false);
-    EnableMenu(MenuItem::mnuViewReplay, false);
-    EnableMenu(MenuItem::mnuFileSave, false);
-    EnableMenu(MenuItem::mnuFileSaveReplay, false);
-    EnableMenu(MenuItem::mnuFileAutoplay, true);
-    EnableMenu(MenuItem::mnuFileSolve, true);
+    ApplyMenus(IncludeRedo ? MenuStep::NewGameNoRedo : MenuStep::NewGame);
 }
 
 // ============================================================================ undo and redo
 
 void GameState::ClearRedo() {
-    EnableMenu(MenuItem::mnuEditRedo, false);
-    for (int I = TotalMoves; I <= 63; ++I) {
-        if (MoveList[I].X == -1) break;
-        MoveList[I] = {-1, -1};
+    ApplyMenus(MenuStep::RedoGone);
+    for (int I = D.TotalMoves; I <= 63; ++I) {
+        if (D.MoveList[I].X == -1) break;
+        D.MoveList[I] = {-1, -1};
     }
 }
 
-void GameState::mnuEditUndo_Click() {
-    CursorX = -1;
-    CursorY = -1;
-    const int16_t Moves = TotalMoves;
+void GameState::Undo() {
+    D.CursorX = -1;
+    D.CursorY = -1;
+    const int16_t Moves = D.TotalMoves;
     if (Moves == 0) return;
     if (!UndoMenus(Moves)) return;
 
     const int16_t Now = static_cast<int16_t>(Moves - 1);
-    TotalMoves = Now;
-    const MoveRow& Taken = MoveList[Now];
-    Board[Taken.X][Taken.Y] = 0;
-    if (KnightPlaced) {
-        const MoveRow& Last = MoveList[Now - 1];
-        KnightX = Last.X;
-        KnightY = Last.Y;
+    D.TotalMoves = Now;
+    const MoveRow& Taken = D.MoveList[Now];
+    D.Board[Taken.X][Taken.Y] = 0;
+    if (D.KnightPlaced) {
+        const MoveRow& Last = D.MoveList[Now - 1];
+        D.KnightX = Last.X;
+        D.KnightY = Last.Y;
     } else {
-        KnightX = 0;
-        KnightY = 0;
+        D.KnightX = 0;
+        D.KnightY = 0;
     }
     RepaintBoard();
-    if (!QuietMoves) SetClock(true);
-    if (GameStartingPosition != 1 && Now == 1) FirstSquareLeftMenus();
+    if (!D.QuietMoves) SetClock(true);
+    if (D.GameStartingPosition != 1 && Now == 1) FirstSquareLeftMenus();
     DoCaption();
 }
 
-void GameState::FirstSquareLeftMenus() {
-    EnableMenu(MenuItem::mnuEditUndo, false);
-    EnableMenu(MenuItem::mnuViewHistory, false);
-    EnableMenu(MenuItem::mnuFileRestart, false);
-    EnableMenu(MenuItem::mnuViewReplay, false);
-    EnableMenu(MenuItem::mnuFileSave, false);
-    EnableMenu(MenuItem::mnuFileSaveReplay, false);
-}
+void GameState::FirstSquareLeftMenus() { ApplyMenus(MenuStep::FirstSquareLeft); }
 
 // The menu steps of Undo; false when the square cannot be taken back (placed by the program).
 bool GameState::UndoMenus(int16_t Moves) {
-    if (Moves >= 2) {
-        EnableMenu(MenuItem::mnuFileSave, true);
-        EnableMenu(MenuItem::mnuFileAutoplay, true);
-        EnableMenu(MenuItem::mnuFileSolve, true);
-    } else {
-        if (GameStartingPosition != 1) return false;
-        KnightPlaced = false;
-        EnableMenu(MenuItem::mnuEditUndo, false);
-        EnableMenu(MenuItem::mnuViewHistory, false);
-        EnableMenu(MenuItem::mnuViewReplay, false);
-        EnableMenu(MenuItem::mnuFileSave, false);
-        EnableMenu(MenuItem::mnuFileAutoplay, true);
-        EnableMenu(MenuItem::mnuFileSolve, true);
+    if (Moves < 2) {
+        if (D.GameStartingPosition != 1) return false;
+        D.KnightPlaced = false;
     }
-    EnableMenu(MenuItem::mnuFileSaveReplay, false);
-    if (GameStartingPosition == 1 && Moves == 2) {
-        EnableMenu(MenuItem::mnuFileRestart, false);
-        EnableMenu(MenuItem::mnuViewReplay, false);
-    }
-    EnableMenu(MenuItem::mnuEditRedo, true);
+    ApplyMenus(Moves >= 2 ? MenuStep::TakeBack : MenuStep::ChosenSquareTakenBack);
+    if (D.GameStartingPosition == 1 && Moves == 2) ApplyMenus(MenuStep::ChosenSquareLeft);
+    ApplyMenus(MenuStep::RedoAvailable);
     return true;
 }
 
-void GameState::mnuEditRedo_Click() {
-    CursorX = -1;
-    CursorY = -1;
-    const MoveRow Row = MoveList[TotalMoves];
+void GameState::Redo() {
+    D.CursorX = -1;
+    D.CursorY = -1;
+    const MoveRow Row = D.MoveList[D.TotalMoves];
     if (Row.X == -1) return;
     ValidMove(Row.X, Row.Y);
-    if (MoveList[TotalMoves].X == -1) EnableMenu(MenuItem::mnuEditRedo, false);
-    KnightPlaced = true;
+    if (D.MoveList[D.TotalMoves].X == -1) ApplyMenus(MenuStep::RedoGone);
+    D.KnightPlaced = true;
     RepaintBoard();
 }
 
 // ============================================================================ clock and caption
 
 void GameState::tmrTime_Timer() {
-    if (GameTime < INT32_MAX) ++GameTime;
+    if (D.GameTime < INT32_MAX) ++D.GameTime;
     if (Globals.ShowTime) DoCaption();
 }
 
-bool GameState::DoTiming() {
+bool GameState::StopClock() {
     const bool WasRunning = tmrTimeEnabled;
     SetClock(false);
     return WasRunning;
@@ -388,8 +485,8 @@ std::string GameState::TimeString(int32_t HalfSeconds) {
 
 void GameState::RefreshCaption() {
     std::string Text = GameTexts::ProgramName;
-    if (Globals.ShowScore) Text += ": " + std::to_string(TotalMoves);
-    if (Globals.ShowTime) Text += " - " + TimeString(GameTime);
+    if (Globals.ShowScore) Text += ": " + std::to_string(D.TotalMoves);
+    if (Globals.ShowTime) Text += " - " + TimeString(D.GameTime);
     if (Text != CurrentCaption) {
         CurrentCaption = std::move(Text);
         TheWindow->CaptionChanged(CurrentCaption);

@@ -37,6 +37,24 @@ enum class MenuItem : uint8_t {
 };
 inline constexpr int MenuItemCount = static_cast<int>(MenuItem::Count);
 
+// The steps of the game that switch menu items (the table in GameState.cpp says which).
+enum class MenuStep : uint8_t {
+    FirstMove,
+    LaterMove,
+    TakeBack,
+    ChosenSquareTakenBack,
+    ChosenSquareLeft,
+    RedoAvailable,
+    FirstSquareLeft,
+    FinishedGame,
+    OpenGame,
+    NewGame,
+    NewGameNoRedo,
+    RedoGone,
+    AutoplayFinished,
+    LoadedOpenGame,
+};
+
 // What ValidMove hands the end-of-game windows.
 struct GameOverInfo {
     std::string ButtonCaption; // caption of cmdScoresReplay
@@ -67,7 +85,8 @@ inline constexpr const char* RestartText =
 } // namespace GameTexts
 
 // What the core asks of the main window. frmGame implements it; tests use a recording double.
-// Every notification is sent only when the value really changed.
+// Menu items, the clock and the caption are told only when they really changed; the View
+// check marks and the repaint request each time they are asked for.
 class GameWindow {
 public:
     virtual ~GameWindow() = default;
@@ -103,24 +122,44 @@ class GameState {
 public:
     GameState(Platform& P, GameWindow& W) : ThePlatform(&P), TheWindow(&W) {}
 
-    // ---- the position of the current game ----
-    int16_t Board[8][8] = {}; // 0 not visited, -1 visited
-    int16_t KnightX = 0, KnightY = 0;
-    bool KnightPlaced = false;
-    bool QuietMoves = false;
-    int16_t GameStartingPosition = 0; // 0 preset, 1 chosen by the player, 2 random
-    int32_t GameTime = 0;             // half-seconds
-    int16_t CursorX = -1, CursorY = -1;
+    // ---- the position of the current game (read-only; the operations below change it) ----
+    const int16_t (&Board() const)[8][8] { return D.Board; } // 0 not visited, -1 visited
+    int16_t KnightX() const { return D.KnightX; }
+    int16_t KnightY() const { return D.KnightY; }
+    bool KnightPlaced() const { return D.KnightPlaced; }
+    bool QuietMoves() const { return D.QuietMoves; }
+    int16_t GameStartingPosition() const { return D.GameStartingPosition; }
+    int32_t GameTime() const { return D.GameTime; }
+    int16_t CursorX() const { return D.CursorX; }
+    int16_t CursorY() const { return D.CursorY; }
 
     // ---- its history and flags ----
-    int16_t TotalMoves = 0;         // squares on the board
-    MoveRow MoveList[MoveListRows]; // the squares in order; rows from TotalMoves on are redo data
-    bool ScoreLocked = false;       // the game can no longer be submitted to the scores
-    bool NoRefresh = false;         // the solver runs: no repaint or caption between refreshes
-    bool StopSolving = false;       // the player asked the solver to stop
-    // The solver's counters. TestedPositions is 64-bit so a search of days never wraps.
-    int64_t TestedPositions = 0;
-    int16_t RefreshCounter = 0;
+    int16_t TotalMoves() const { return D.TotalMoves; }
+    const MoveRow (&MoveList() const)[MoveListRows] { return D.MoveList; }
+    bool ScoreLocked() const { return D.ScoreLocked; }
+    bool NoRefresh() const { return D.NoRefresh; }
+
+    // ---- operations other windows and the loader perform ----
+    // The player's move onto a legal square: the redo tail goes; the first square of a game
+    // whose player chooses it places the knight there.
+    void PlayMove(int16_t X, int16_t Y);
+    // The square the keys and the hover point at (-1, -1: none).
+    void SetCursor(int16_t X, int16_t Y) {
+        D.CursorX = X;
+        D.CursorY = Y;
+    }
+    // The game can no longer be submitted to the scores (submitted, or completed by the program).
+    void LockScore() { D.ScoreLocked = true; }
+    // While the solver runs: no repaint or caption between its refreshes.
+    void SetNoRefresh(bool On) { D.NoRefresh = On; }
+    // Loading a game file: BeginLoad stops the clock, drops the redo tail and empties the game
+    // (a preset start, the knight placed); LoadClock sets the saved time and lock; LoadMove
+    // plays one row of the file into row Row; EndLoad puts the cursor on the knight. The
+    // program's moves in between are quiet: the caller holds a QuietScope from BeginLoad on.
+    void BeginLoad();
+    void LoadClock(int32_t SavedTime, bool Locked);
+    void LoadMove(size_t Row, MoveRow Move);
+    void EndLoad() { SetCursor(D.KnightX, D.KnightY); }
 
     // Empties the board and the whole move list (nothing else).
     void ClearBoardAndMoves();
@@ -134,12 +173,6 @@ public:
     bool ClockRunning() const { return tmrTimeEnabled; }
     const std::string& Caption() const { return CurrentCaption; }
 
-    void EnableMenu(MenuItem Item, bool Enabled) {
-        if (MenuEnabled(Item) != Enabled) {
-            MenuOn[static_cast<size_t>(Item)] = Enabled;
-            TheWindow->MenuEnabledChanged(Item, Enabled);
-        }
-    }
     // tmrTime.Enabled := Running
     void SetClock(bool Running) {
         if (tmrTimeEnabled != Running) {
@@ -171,16 +204,17 @@ public:
 
     // ---- undo and redo ----
     void ClearRedo();
-    void mnuEditUndo_Click(); // Undo
-    void mnuEditRedo_Click(); // Redo
+    void Undo(); // Edit > Undo: takes the last square back (not the program's first square)
+    void Redo(); // Edit > Redo: plays the next redo row
 
     // ---- clock and caption ----
     void tmrTime_Timer();
-    bool DoTiming();
+    // Stops the clock; true when it was running.
+    bool StopClock();
     static std::string TimeString(int32_t HalfSeconds);
     // Recomputes the caption; nothing while the solver runs between refreshes.
     void DoCaption() {
-        if (!NoRefresh) RefreshCaption();
+        if (!D.NoRefresh) RefreshCaption();
     }
     void mnuViewScore_Click();
     void mnuViewTime_Click();
@@ -191,11 +225,10 @@ public:
     // The whole-board repaint the operations ask for after every change; none while the solver
     // runs between refreshes.
     void RepaintBoard() {
-        if (!NoRefresh) TheWindow->RestoreColors(-1, -1);
+        if (!D.NoRefresh) TheWindow->RestoreColors(-1, -1);
     }
-    void SetMenus(std::initializer_list<MenuItem> Items, bool Enabled) {
-        for (MenuItem Item : Items) EnableMenu(Item, Enabled);
-    }
+    // Switches the menu items a step of the game switches, in the table's order.
+    void ApplyMenus(MenuStep Step);
     // The menus of a finished game (Save off, Save Replay on, Autoplay and Solve off).
     void SetFinishedGameMenus();
     // The menus of a game that goes on (Save on, Save Replay off, Autoplay and Solve on).
@@ -210,8 +243,25 @@ public:
     GameWindow& Win() { return *TheWindow; }
 
 private:
+    friend class QuietScope;
+
     Platform* ThePlatform;
     GameWindow* TheWindow;
+
+    // The game itself: position, history and flags.
+    struct GameData {
+        int16_t Board[8][8] = {}; // 0 not visited, -1 visited
+        int16_t KnightX = 0, KnightY = 0;
+        bool KnightPlaced = false;
+        bool QuietMoves = false;          // the program plays: no clock start, no end of game
+        int16_t GameStartingPosition = 0; // 0 preset, 1 chosen by the player, 2 random
+        int32_t GameTime = 0;             // half-seconds
+        int16_t CursorX = -1, CursorY = -1;
+        int16_t TotalMoves = 0;         // squares on the board
+        MoveRow MoveList[MoveListRows]; // the squares in order; rows from TotalMoves on are redo
+        bool ScoreLocked = false;       // the game can no longer be submitted to the scores
+        bool NoRefresh = false;         // the solver runs: no repaint or caption between refreshes
+    } D;
     // Whether each menu item is available. Every item is available in the window's design.
     std::array<bool, MenuItemCount> MenuOn = [] {
         std::array<bool, MenuItemCount> All{};
@@ -221,6 +271,13 @@ private:
     bool tmrTimeEnabled = false;
     std::string CurrentCaption = GameTexts::ProgramName;
 
+    // Every change of an item goes through ApplyMenus and its table.
+    void EnableMenu(MenuItem Item, bool Enabled) {
+        if (MenuEnabled(Item) != Enabled) {
+            MenuOn[static_cast<size_t>(Item)] = Enabled;
+            TheWindow->MenuEnabledChanged(Item, Enabled);
+        }
+    }
     void RefreshCaption();
     void EndOfGame();
     void EnableMoveMenus(bool Later);
@@ -235,7 +292,7 @@ private:
 // caller sets the clock itself. End puts it back at once.
 class ClockPause {
 public:
-    explicit ClockPause(GameState& Game) : G(Game), Running(Game.DoTiming()) {}
+    explicit ClockPause(GameState& Game) : G(Game), Running(Game.StopClock()) {}
     ~ClockPause() { End(); }
     ClockPause(const ClockPause&) = delete;
     ClockPause& operator=(const ClockPause&) = delete;
@@ -250,5 +307,25 @@ public:
 private:
     GameState& G;
     bool Running;
+    bool Held = true;
+};
+
+// The program's own moves (autoplay, the solver, a replay, a load): QuietMoves is on for as
+// long as it lives and off when it ends. The program's quiet moves never nest.
+class QuietScope {
+public:
+    explicit QuietScope(GameState& Game) : G(Game) { G.D.QuietMoves = true; }
+    ~QuietScope() { End(); }
+    QuietScope(const QuietScope&) = delete;
+    QuietScope& operator=(const QuietScope&) = delete;
+
+    // Ends the quiet moves now (the destructor then does nothing).
+    void End() {
+        if (Held) G.D.QuietMoves = false;
+        Held = false;
+    }
+
+private:
+    GameState& G;
     bool Held = true;
 };

@@ -128,14 +128,14 @@ void frmHistory::LoadMoveHistory() {
     cmdOptionsOrUndo->setEnabled(true);
     cmdClose->setText(Tr(HistoryTexts::CloseButton));
     lstMovesTag.clear();
-    FillList(MoveHistoryLines(G.MoveList, G.TotalMoves));
+    FillList(MoveHistoryLines(G.MoveList(), G.TotalMoves()));
 }
 
 void frmHistory::LoadCommandHistory() {
     setWindowTitle(Tr(HistoryTexts::CommandHistoryCaption));
     lstMovesTag.clear();
     const CommandHistoryList List =
-        CommandHistoryLines(G.MoveList, G.TotalMoves, G.GameStartingPosition);
+        CommandHistoryLines(G.MoveList(), G.TotalMoves(), G.GameStartingPosition());
     FillList(List.Lines);
     lstMovesTag = QString::number(List.NoChangeIndex);
     // The keyboard starts from "No Change" too.
@@ -218,9 +218,9 @@ void frmHistory::cmdOptionsOrUndo_Click() {
     Applied = true;
     for (qsizetype Step = 0; Step < Steps; ++Step) {
         if (Redo)
-            G.mnuEditRedo_Click();
+            G.Redo();
         else
-            G.mnuEditUndo_Click();
+            G.Undo();
         G.Plat().DoEvents();
     }
     done(QDialog::Accepted);
@@ -256,6 +256,6 @@ void mnuEditHistory_Click(GameState& G, QWidget* Main) {
     // A finished game keeps its clock stopped. Moves taken back or redone leave a game that
     // goes on; without them the clock goes back to what it was, so a game whose first jump is
     // still to come does not start counting.
-    if (G.CheckIfGameOver(G.KnightX, G.KnightY)) return;
+    if (G.CheckIfGameOver(G.KnightX(), G.KnightY())) return;
     G.SetClock(Applied || WasRunning);
 }

@@ -45,8 +45,9 @@ QString SquareSpoken(int Square, int16_t State) {
 
 // The knight's square: the first square or a jump.
 int KnightSquare(const GameState& G) {
-    return G.KnightPlaced && OnBoard(G.KnightX, G.KnightY) && G.Board[G.KnightX][G.KnightY] != 0
-               ? SquareIndex(G.KnightX, G.KnightY)
+    return G.KnightPlaced() && OnBoard(G.KnightX(), G.KnightY()) &&
+                   G.Board()[G.KnightX()][G.KnightY()] != 0
+               ? SquareIndex(G.KnightX(), G.KnightY())
                : -1;
 }
 
@@ -57,7 +58,7 @@ class SquareCell : public QAccessibleInterface,
                    public QAccessibleTableCellInterface,
                    public QAccessibleActionInterface {
 public:
-    SquareCell(BoardTable* Table, int Child) : Table(Table), Child(Child) {}
+    SquareCell(BoardTable* Of, int Index) : Table(Of), Child(Index) {}
 
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
@@ -109,7 +110,7 @@ public:
         if (const GameState* G = Game()) {
             SquareStates(*G, Last);
             LastFocus = FocusSquare();
-            LastMoves = G->TotalMoves;
+            LastMoves = G->TotalMoves();
             LastKnight = KnightSquare(*G);
             Told = true;
         }
@@ -126,9 +127,9 @@ public:
     int FocusSquare() const {
         const GameState* G = Game();
         if (!G) return -1;
-        if (OnBoard(G->CursorX, G->CursorY)) return SquareIndex(G->CursorX, G->CursorY);
-        if (G->KnightPlaced && OnBoard(G->KnightX, G->KnightY))
-            return SquareIndex(G->KnightX, G->KnightY);
+        if (OnBoard(G->CursorX(), G->CursorY())) return SquareIndex(G->CursorX(), G->CursorY());
+        if (G->KnightPlaced() && OnBoard(G->KnightX(), G->KnightY()))
+            return SquareIndex(G->KnightX(), G->KnightY());
         return -1;
     }
 
@@ -220,7 +221,7 @@ public:
         // the event that made it is done (a move repaints before it counts itself), or before
         // the game-over window opens (BoardAccessibilityFlush).
         const int Knight = KnightSquare(*G);
-        const int Moves = G->TotalMoves;
+        const int Moves = G->TotalMoves();
         if (Told && (Moves != LastMoves || Knight != LastKnight)) {
             if (!MovePending) {
                 MovePending = true;
@@ -246,16 +247,16 @@ public:
         if (!MovePending) return;
         MovePending = false;
         const GameState* G = Game();
-        if (!G || G->QuietMoves) return;
+        if (!G || G->QuietMoves()) return;
         const int Knight = KnightSquare(*G);
         // What was spoken is what the next change is measured against.
-        LastMoves = G->TotalMoves;
+        LastMoves = G->TotalMoves();
         LastKnight = Knight;
         QString Text;
         if (Knight >= 0)
             Text = Tr(SpokenTexts::Move)
                        .arg(NameOf(Knight), QString::fromStdString(SquareStateText(StateKnight)))
-                       .arg(G->TotalMoves);
+                       .arg(G->TotalMoves());
         else if (const int Focus = FocusSquare(); Focus >= 0 && Board()->hasFocus())
             Text = SquareSpoken(Focus, SquareState(*G, Focus));
         if (Text.isEmpty()) return;
@@ -277,7 +278,7 @@ public:
     // Says the last move again, unless something else was said since.
     void RepeatMove(uint64_t Spoken) {
         const GameState* G = Game();
-        if (Spoken == MovesSpoken && G && !G->QuietMoves) Announce(LastMoveText, Board());
+        if (Spoken == MovesSpoken && G && !G->QuietMoves()) Announce(LastMoveText, Board());
     }
 
 private:
@@ -357,7 +358,7 @@ void BoardAccessibilityChanged(BoardWidget* Board, bool FocusIn) {
     // client hearing of every refresh would slow the search many times over. What changed is
     // told at the first change after it, and the tree always reads the position as it is.
     const GameState* G = Board->GameShown();
-    if (!G || G->QuietMoves) return;
+    if (!G || G->QuietMoves()) return;
     if (auto* Table = dynamic_cast<BoardTable*>(QAccessible::queryAccessibleInterface(Board)))
         Table->Changed(FocusIn);
 }

@@ -17,11 +17,11 @@ constexpr int KeyPad2 = Numpad2, KeyPad4 = Numpad4, KeyPad5 = Numpad5, KeyPad6 =
 } // namespace
 
 bool BoardInput::IsPlayable(int Index) const {
-    if (G.QuietMoves) return false;
-    if (!G.KnightPlaced) return true; // any square may be the first
+    if (G.QuietMoves()) return false;
+    if (!G.KnightPlaced()) return true; // any square may be the first
     const int16_t X = SquareX(static_cast<int16_t>(Index));
     const int16_t Y = SquareY(static_cast<int16_t>(Index));
-    return G.Board[X][Y] == 0 && IsKnightJump(G.KnightX, G.KnightY, X, Y);
+    return G.Board()[X][Y] == 0 && IsKnightJump(G.KnightX(), G.KnightY(), X, Y);
 }
 
 void BoardInput::pctGrid_Click(int Index) {
@@ -29,23 +29,13 @@ void BoardInput::pctGrid_Click(int Index) {
     if (!IsPlayable(Index)) return;
     const int16_t X = SquareX(static_cast<int16_t>(Index));
     const int16_t Y = SquareY(static_cast<int16_t>(Index));
-    if (!G.KnightPlaced) {
-        G.KnightX = X;
-        G.KnightY = Y;
-        G.ClearRedo();
-        G.ValidMove(X, Y);
-        G.KnightPlaced = true;
-        G.RepaintBoard();
-        return;
-    }
-    G.ClearRedo();
-    G.ValidMove(X, Y);
+    G.PlayMove(X, Y);
 }
 
 bool BoardInput::PlaySquare(int Index) {
     if (Index < 0 || Index > 63) return false;
     if (!IsPlayable(Index)) {
-        if (!G.QuietMoves) Refused = Index;
+        if (!G.QuietMoves()) Refused = Index;
         return false;
     }
     pctGrid_MouseMove(Index, ForcedHover);
@@ -54,23 +44,21 @@ bool BoardInput::PlaySquare(int Index) {
 }
 
 void BoardInput::pctGrid_MouseMove(int Index, int Button) {
-    const bool Over = G.CheckIfGameOver(G.KnightX, G.KnightY);
-    if (!(Button == ForcedHover || (!Over && !G.QuietMoves))) return;
+    const bool Over = G.CheckIfGameOver(G.KnightX(), G.KnightY());
+    if (!(Button == ForcedHover || (!Over && !G.QuietMoves()))) return;
     const int16_t SqX = SquareX(static_cast<int16_t>(Index));
     const int16_t SqY = SquareY(static_cast<int16_t>(Index));
     const int32_t Colour = M.pctGrid[Index].BackColor;
     if (Button == ForcedHover || (Colour != Globals.HighlightColor &&
-                                  (Globals.HighlightingMethod == 1 || !G.KnightPlaced))) {
+                                  (Globals.HighlightingMethod == 1 || !G.KnightPlaced()))) {
         M.RestoreColors(G, SqX, SqY);
-        G.CursorX = SqX;
-        G.CursorY = SqY;
+        G.SetCursor(SqX, SqY);
         M.Highlight(Index);
     } else if (Globals.HighlightingMethod == 2) {
         M.RestoreColors(G, SqX, SqY);
-        if (M.pctGrid[Index].BackColor != Globals.HighlightColor && G.Board[SqX][SqY] == 0 &&
-            IsKnightJump(G.KnightX, G.KnightY, SqX, SqY)) {
-            G.CursorX = SqX;
-            G.CursorY = SqY;
+        if (M.pctGrid[Index].BackColor != Globals.HighlightColor && G.Board()[SqX][SqY] == 0 &&
+            IsKnightJump(G.KnightX(), G.KnightY(), SqX, SqY)) {
+            G.SetCursor(SqX, SqY);
             M.Highlight(Index);
         }
     }
@@ -91,16 +79,16 @@ void BoardInput::pctGrid_KeyDown(int KeyCode) {
     }
     switch (KeyCode) {
     case KeyBack:
-        if (G.MenuEnabled(MenuItem::mnuEditUndo)) G.mnuEditUndo_Click();
+        if (G.MenuEnabled(MenuItem::mnuEditUndo)) G.Undo();
         return;
     case KeyReturn:
     case KeySpace:
     case KeyClear:
     case KeyPad5:
-        if (G.CursorX == -1) return;
-        if (!IsPlayable(SquareIndex(G.CursorX, G.CursorY)) && !G.QuietMoves)
-            Refused = SquareIndex(G.CursorX, G.CursorY);
-        pctGrid_Click(SquareIndex(G.CursorX, G.CursorY));
+        if (G.CursorX() == -1) return;
+        if (!IsPlayable(SquareIndex(G.CursorX(), G.CursorY())) && !G.QuietMoves())
+            Refused = SquareIndex(G.CursorX(), G.CursorY());
+        pctGrid_Click(SquareIndex(G.CursorX(), G.CursorY()));
         return;
     default: MoveCursor(KeyCode);
     }
@@ -123,9 +111,9 @@ void BoardInput::MoveCursor(int KeyCode) {
     case KeyPageUp: Dir = PageUp; break;
     default: return;
     }
-    const bool HasCursor = G.CursorX != -1;
-    int X = HasCursor ? G.CursorX : G.KnightX;
-    int Y = HasCursor ? G.CursorY : G.KnightY;
+    const bool HasCursor = G.CursorX() != -1;
+    int X = HasCursor ? G.CursorX() : G.KnightX();
+    int Y = HasCursor ? G.CursorY() : G.KnightY();
     // Refused at the edge the key moves toward.
     switch (Dir) {
     case Right:
@@ -147,7 +135,7 @@ void BoardInput::MoveCursor(int KeyCode) {
     case None: return;
     }
     // With no cursor and no knight on the board, start just before the top-left corner.
-    if (!HasCursor && G.Board[G.KnightX][G.KnightY] == 0) {
+    if (!HasCursor && G.Board()[G.KnightX()][G.KnightY()] == 0) {
         switch (Dir) {
         case Right:
             X = -1;
@@ -180,19 +168,20 @@ void BoardInput::MoveCursor(int KeyCode) {
 
 void SquareStates(const GameState& G, int16_t (&States)[64]) {
     for (int16_t& State : States) State = StateUnvisited;
-    const int Moves = G.TotalMoves < MoveListRows ? G.TotalMoves : MoveListRows;
+    const int Moves = G.TotalMoves() < MoveListRows ? G.TotalMoves() : MoveListRows;
     for (int Row = 0; Row < Moves; ++Row) {
-        const MoveRow& R = G.MoveList[Row];
-        if (OnBoard(R.X, R.Y) && G.Board[R.X][R.Y] != 0)
+        const MoveRow& R = G.MoveList()[Row];
+        if (OnBoard(R.X, R.Y) && G.Board()[R.X][R.Y] != 0)
             States[SquareIndex(R.X, R.Y)] = static_cast<int16_t>(Row + 1);
     }
-    if (!G.KnightPlaced || !OnBoard(G.KnightX, G.KnightY)) return;
+    if (!G.KnightPlaced() || !OnBoard(G.KnightX(), G.KnightY())) return;
     for (const Jump& J : GameOverJumps) {
-        const int X = G.KnightX + J.DX, Y = G.KnightY + J.DY;
-        if (OnBoard(X, Y) && G.Board[X][Y] == 0)
+        const int X = G.KnightX() + J.DX, Y = G.KnightY() + J.DY;
+        if (OnBoard(X, Y) && G.Board()[X][Y] == 0)
             States[SquareIndex(static_cast<int16_t>(X), static_cast<int16_t>(Y))] = StateOpenJump;
     }
-    if (G.Board[G.KnightX][G.KnightY] != 0) States[SquareIndex(G.KnightX, G.KnightY)] = StateKnight;
+    if (G.Board()[G.KnightX()][G.KnightY()] != 0)
+        States[SquareIndex(G.KnightX(), G.KnightY())] = StateKnight;
 }
 
 int16_t SquareState(const GameState& G, int Index) {

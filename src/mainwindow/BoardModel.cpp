@@ -26,10 +26,10 @@ void BoardModel::SetImageSize(SquareControl& S) {
 
 void BoardModel::RestoreColors(const GameState& G, int16_t X, int16_t Y) {
     if (X == PaintedX && Y == PaintedY && X != -1 && Y != -1) return;
-    if (G.NoRefresh) return;
+    if (G.NoRefresh()) return;
     PaintedX = X;
     PaintedY = Y;
-    const int KnightIndex = SquareIndex(G.KnightX, G.KnightY);
+    const int KnightIndex = SquareIndex(G.KnightX(), G.KnightY());
     // The settings are read once: the loop below writes the squares, which the compiler
     // cannot tell apart from Globals.
     const int32_t Dark = Globals.DarkColor, Light = Globals.LightColor,
@@ -42,7 +42,7 @@ void BoardModel::RestoreColors(const GameState& G, int16_t X, int16_t Y) {
         for (int SqX = 0; SqX < 8; ++SqX) {
             const int Index = SquareIndex(SqX, SqY);
             SquareControl& S = pctGrid[Index];
-            if (G.Board[SqX][SqY] == 0) {
+            if (G.Board()[SqX][SqY] == 0) {
                 const bool DarkSquare = (SqX + SqY) % 2 == 0;
                 const int32_t Base = DarkSquare ? Dark : Light;
                 if (S.BackColor != Base) SetColor(Index, Base, DarkSquare ? PicDark : PicLight);
@@ -74,7 +74,7 @@ void BoardModel::RestoreColors(const GameState& G, int16_t X, int16_t Y) {
             }
         }
     }
-    if (G.KnightPlaced && pctGrid[KnightIndex].BackColor != Globals.KnightColor)
+    if (G.KnightPlaced() && pctGrid[KnightIndex].BackColor != Globals.KnightColor)
         SetColor(KnightIndex, Globals.KnightColor, PicKnight);
     for (uint64_t Rest = MarkedSquares; Rest; Rest &= Rest - 1) {
         const int Index = std::countr_zero(Rest);

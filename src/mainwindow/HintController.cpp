@@ -78,14 +78,14 @@ LossReason HintController::ReasonNow(const std::vector<int>& Squares) {
 
 std::vector<int> HintController::CurrentSquares() const {
     std::vector<int> Squares;
-    if (!G.KnightPlaced) return Squares;
-    for (int I = 0; I < G.TotalMoves; ++I)
-        Squares.push_back(SquareIndex(G.MoveList[I].X, G.MoveList[I].Y));
+    if (!G.KnightPlaced()) return Squares;
+    for (int I = 0; I < G.TotalMoves(); ++I)
+        Squares.push_back(SquareIndex(G.MoveList()[I].X, G.MoveList()[I].Y));
     return Squares;
 }
 
 bool HintController::HintAvailable() const {
-    return G.KnightPlaced && G.TotalMoves >= 1 && !G.CheckIfGameOver(G.KnightX, G.KnightY);
+    return G.KnightPlaced() && G.TotalMoves() >= 1 && !G.CheckIfGameOver(G.KnightX(), G.KnightY());
 }
 
 void HintController::PositionChanged() {
@@ -171,7 +171,7 @@ bool HintController::ShowWhyAvailable() const {
 }
 
 void HintController::cmdShowWhy_Click() {
-    if (!ShowWhyAvailable() || G.QuietMoves) return;
+    if (!ShowWhyAvailable() || G.QuietMoves()) return;
     Main.MarkSquares(SquareSet(StatusReason));
     Announce(Tr(ShowWhySpoken).arg(QString::fromStdString(SquareListText(StatusReason.Squares))),
              qobject_cast<QWidget*>(parent()));
@@ -235,14 +235,14 @@ void HintController::ApplyTourStatus() {
 
 void HintController::mnuEditHint_Click() {
     // Not while the program itself plays moves (loading, autoplay, the solver, a replay).
-    if (G.QuietMoves || !HintAvailable()) return;
-    if (!G.ScoreLocked) {
+    if (G.QuietMoves() || !HintAvailable()) return;
+    if (!G.ScoreLocked()) {
         ClockPause Pause(G);
         const MsgResult Answer = Plat.MsgBox(Translated(QuestionText), Translated(QuestionTitle),
                                              MsgButtons::YesNo, MsgIcon::Question);
         Pause.End();
         if (Answer != MsgResult::Yes) return;
-        G.ScoreLocked = true;
+        G.LockScore();
     }
     HintPosition = CurrentSquares();
     HeldAnswer.stop();
@@ -270,7 +270,7 @@ void HintController::HintDone(uint64_t Job, const GameAnalysis& Result) {
 void HintController::OfferHint(const GameAnalysis& Result) {
     // The player moved on while the engine thought, or the program is playing: the answer is
     // about another position.
-    if (G.QuietMoves || CurrentSquares() != HintPosition || !HintAvailable()) return;
+    if (G.QuietMoves() || CurrentSquares() != HintPosition || !HintAvailable()) return;
     // Never over another window (Preferences, the exit question, a file dialog): the answer
     // waits for it to close and is shown then if the position is still the same.
     if (QApplication::activeModalWidget()) {
@@ -304,7 +304,7 @@ void HintController::ShowHint(const GameAnalysis& Result) {
                                     ReasonNow({HintPosition.begin(),
                                                HintPosition.begin() + Result.LastPossibleMove + 1})
                                             .Kind == LossKind::Search;
-            const int Back = G.TotalMoves - Result.LastPossibleMove;
+            const int Back = G.TotalMoves() - Result.LastPossibleMove;
             const char* Question = Back == 1 ? TakeBackOneText : TakeBackText;
             const std::string Text = Lost + "\r\n" + (SearchBoth ? std::string() : Move + "\r\n") +
                                      Tr(Question).arg(Result.LastPossibleMove).toStdString();
@@ -312,7 +312,7 @@ void HintController::ShowHint(const GameAnalysis& Result) {
                 MsgResult::Yes) {
                 // Through Undo, so that Redo can play the moves again; Undo runs the clock.
                 Pause.Release();
-                for (int I = 0; I < Back; ++I) G.mnuEditUndo_Click();
+                for (int I = 0; I < Back; ++I) G.Undo();
                 return;
             }
         } else if (Result.LastPossibleMove == 0) {

@@ -9,8 +9,8 @@
 void mnuViewReplay_Click(GameState& G, QWidget* Main) {
     // The program plays the moves from here on: no clock, no end-of-game windows.
     G.SetClock(false);
-    G.QuietMoves = true;
-    const int16_t ReplayLength = G.TotalMoves;
+    QuietScope Quiet(G);
+    const int16_t ReplayLength = G.TotalMoves();
     // Quiet, Restart asks nothing and keeps the later moves as redo data.
     G.mnuFileRestart_Click();
 
@@ -26,7 +26,7 @@ void mnuViewReplay_Click(GameState& G, QWidget* Main) {
         Replay.exec();
     }
     if (Main) RestoreDockedMain(Main, Saved, G.Plat());
-    G.QuietMoves = false;
+    Quiet.End();
 
     // The game stays where the replay left it; the moves beyond remain available to Redo.
     G.SetMenusForPosition();

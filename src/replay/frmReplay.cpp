@@ -203,13 +203,13 @@ void frmReplay::DoUpdateReplay(int16_t Amount) {
     if (Amount < 1) {
         while (CurrentMove > Target && Generation == StepGeneration) {
             --CurrentMove;
-            G.mnuEditUndo_Click();
+            G.Undo();
             G.Plat().DoEvents();
         }
     } else {
         while (CurrentMove < Target && Generation == StepGeneration) {
             ++CurrentMove;
-            G.mnuEditRedo_Click();
+            G.Redo();
             G.Plat().DoEvents();
         }
     }
@@ -233,7 +233,7 @@ void frmReplay::lblMoveValue_Change() {
     const int N = lblMoveValue->text().toInt();
     QString Name;
     if (N >= 1 && N <= 64) {
-        const MoveRow& Row = G.MoveList[N - 1];
+        const MoveRow& Row = G.MoveList()[N - 1];
         if (OnBoard(Row.X, Row.Y)) Name = QString::fromStdString(SquareName(Row.X, Row.Y));
     }
     lblPositionValue->setText(Name);

@@ -37,7 +37,7 @@ constexpr const char* IconName = QT_TRANSLATE_NOOP("Calvetra", "Game over");
 // wider only for a word that would not fit.
 class MessageLabel : public QLabel {
 public:
-    MessageLabel(int Room, QWidget* Parent) : QLabel(Parent), Room(Room) {
+    MessageLabel(int Width, QWidget* Parent) : QLabel(Parent), Room(Width) {
         setWordWrap(true);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     }
@@ -117,7 +117,7 @@ frmGameOver::~frmGameOver() = default;
 void frmGameOver::SendScores(int16_t TotalFilled, int32_t GameTime) {
     KeptFilled = TotalFilled;
     KeptTime = GameTime;
-    if (TotalFilled == 64 && !Game.ScoreLocked) ShowWinWindow(Game, MainWindow);
+    if (TotalFilled == 64 && !Game.ScoreLocked()) ShowWinWindow(Game, MainWindow);
 }
 
 void frmGameOver::cmdScoresReplay_Click() {
@@ -137,14 +137,14 @@ void frmGameOver::cmdScoresReplay_Click() {
         Scores->SendScore(KeptFilled, KeptTime, true);
     }
     // The same game cannot be submitted twice; a later game-over for it offers the replay.
-    Game.ScoreLocked = true;
+    Game.LockScore();
     Next = FollowUp::Scores;
     done(QDialog::Accepted);
 }
 
 void frmGameOver::cmdUndo_Click() {
     if (Chosen) return;
-    Game.mnuEditUndo_Click();
+    Game.Undo();
     Game.Plat().DoEvents();
     Chosen = true;
     done(QDialog::Rejected);

@@ -3,6 +3,7 @@
 #include "settings/SettingsModel.h"
 
 #include <array>
+#include <optional>
 #include <type_traits>
 
 #include "shared/FileLocations.h"
@@ -99,71 +100,6 @@ std::string FormNumber(WriteForm Form, long long Value) {
     }
 }
 
-constexpr std::array ChessboardSaveOrder{
-    S::LightColor,
-    S::DarkColor,
-    S::VisitedColor,
-    S::KnightColor,
-    S::LightImage,
-    S::DarkImage,
-    S::VisitedImage,
-    S::KnightImage,
-    S::UseImages,
-    S::ImagePositioning,
-    S::UseBorders,
-    S::HighlightColor,
-    S::HighlightImage,
-    S::ChessboardBackgroundColor,
-    S::ChessboardBackgroundImage,
-    S::CornerDistance,
-};
-
-// Opening a chessboard file reads the frame width first, since the board is placed by it at once.
-constexpr std::array ChessboardOpenOrder{
-    S::CornerDistance,
-    S::LightColor,
-    S::DarkColor,
-    S::VisitedColor,
-    S::KnightColor,
-    S::LightImage,
-    S::DarkImage,
-    S::VisitedImage,
-    S::KnightImage,
-    S::HighlightImage,
-    S::ChessboardBackgroundColor,
-    S::ChessboardBackgroundImage,
-    S::UseImages,
-    S::UseBorders,
-    S::ImagePositioning,
-    S::HighlightColor,
-};
-static_assert(ChessboardSaveOrder.size() == ChessboardOpenOrder.size());
-
-constexpr std::array PreferencesWriteOrder{
-    S::StartingPosition,
-    S::StartingX,
-    S::StartingY,
-    S::LightColor,
-    S::DarkColor,
-    S::VisitedColor,
-    S::KnightColor,
-    S::LightImage,
-    S::DarkImage,
-    S::VisitedImage,
-    S::KnightImage,
-    S::UseImages,
-    S::ImagePositioning,
-    S::UseBorders,
-    S::HighlightColor,
-    S::HighlightImage,
-    S::HighlightingMethod,
-    S::CornerDistance,
-    S::ChessboardBackgroundColor,
-    S::ChessboardBackgroundImage,
-    S::ShowSolveWarnings,
-    S::PreferencesPreviousDirectory,
-};
-
 constexpr std::array PlacementReadOrder{S::Left, S::Top, S::Height, S::Width, S::State};
 
 } // namespace
@@ -203,19 +139,22 @@ void ReadGameSetup(clsIniFile& Ini, const IniFileContents& Contents) {
     for (const SettingEntry& Entry : SettingsTable()) ReadSettingInto(Ini, Contents, Entry.Id);
 }
 
-std::span<const SettingId> ChessboardAppearanceKeys() { return ChessboardSaveOrder; }
+std::span<const SettingId> ChessboardAppearanceKeys() {
+    return WriteOrder(SettingWriter::Chessboard);
+}
 
 void ReadChessboardAppearance(clsIniFile& Ini, const std::string& ChessboardPath) {
     ReadChessboardAppearance(Ini, Ini.ReadIniFile(ChessboardPath));
 }
 
 void ReadChessboardAppearance(clsIniFile& Ini, const IniFileContents& Contents) {
-    for (const SettingId Id : ChessboardOpenOrder) ReadSettingInto(Ini, Contents, Id);
+    // The frame width comes first: the board is placed by it at once.
+    for (const SettingId Id : ChessboardReadOrder()) ReadSettingInto(Ini, Contents, Id);
 }
 
 std::vector<IniWrite> ChessboardAppearanceWrites() {
     std::vector<IniWrite> Writes;
-    AddSettings(Writes, ChessboardSaveOrder);
+    AddSettings(Writes, WriteOrder(SettingWriter::Chessboard));
     return Writes;
 }
 
@@ -229,19 +168,32 @@ bool WriteChessboardAppearance(clsIniFile& Ini, const std::string& IniPath, Erro
 
 std::vector<IniWrite> ExitSettingsWrites(const WindowPlacementValues& Placement) {
     std::vector<IniWrite> Writes;
-    auto AddPlacement = [&](SettingId Id, int Value) {
-        Writes.push_back(WriteOf(Id, FormNumber(Setting(Id).Form, Value)));
+    // The window placement comes from the window, not from Globals. A minimised window
+    // leaves the stored state as it was; an unknown position leaves Left and Top.
+    auto Placed = [&](SettingId Id) -> std::optional<int> {
+        switch (Id) {
+        case S::State:
+            if (Placement.Minimised) return std::nullopt;
+            return Placement.State;
+        case S::Left:
+            if (!Placement.PositionKnown) return std::nullopt;
+            return Placement.Left;
+        case S::Top:
+            if (!Placement.PositionKnown) return std::nullopt;
+            return Placement.Top;
+        case S::Height: return Placement.Height;
+        case S::Width: return Placement.Width;
+        default: return std::nullopt;
+        }
     };
-    AddSettings(Writes, std::array{S::PreviousDirectory, S::PreferencesPreviousDirectory});
-    // A minimised window leaves the stored state as it was.
-    if (!Placement.Minimised) AddPlacement(S::State, Placement.State);
-    if (Placement.PositionKnown) {
-        AddPlacement(S::Left, Placement.Left);
-        AddPlacement(S::Top, Placement.Top);
+    for (const SettingId Id : WriteOrder(SettingWriter::Exit)) {
+        if (!std::holds_alternative<std::monostate>(Setting(Id).Target)) {
+            AddSettings(Writes, std::array{Id});
+            continue;
+        }
+        if (const std::optional<int> Value = Placed(Id))
+            Writes.push_back(WriteOf(Id, FormNumber(Setting(Id).Form, *Value)));
     }
-    AddPlacement(S::Height, Placement.Height);
-    AddPlacement(S::Width, Placement.Width);
-    AddSettings(Writes, std::array{S::ShowTime, S::ShowScore, S::SolveRefresh});
     return Writes;
 }
 
@@ -259,7 +211,7 @@ bool WriteChessboardOpenSettings(clsIniFile& Ini, const std::string& IniPath,
 
 bool WritePreferencesSettings(clsIniFile& Ini, const std::string& IniPath, ErrorInfo* Error) {
     std::vector<IniWrite> Writes;
-    AddSettings(Writes, PreferencesWriteOrder);
+    AddSettings(Writes, WriteOrder(SettingWriter::Preferences));
     return Ini.WriteIniFileValues(IniPath, Writes, Error);
 }
 

@@ -54,8 +54,9 @@ enum class SettingId {
     HighlightingMethod,
     AdvanceSpeed,
     Advancement,
+    Count // not a setting: the number of them
 };
-inline constexpr size_t SettingCount = static_cast<size_t>(SettingId::Advancement) + 1;
+inline constexpr size_t SettingCount = static_cast<size_t>(SettingId::Count);
 
 // Where a setting lives while the program runs. The window placement and the replay keys
 // have no Globals variable: their owners keep them (std::monostate).
@@ -82,6 +83,20 @@ enum class WriteForm {
     BlankDecimal, // one blank, then Decimal
 };
 
+// Who writes a setting into the file: its place (0 first) among the writes of each writer
+// that writes it, -1 for a writer that does not. Every row has at least one writer, is
+// written by the code that changes it (Own), or is marked NeverWritten.
+struct WritePlaces {
+    int8_t Exit = -1;        // the exit writer (also after a chessboard file is opened)
+    int8_t Preferences = -1; // OK in the Preferences window
+    int8_t Chessboard = -1;  // Chessboard > Save, and the appearance part of the settings file
+    bool Own = false;        // written alone by its owner when it changes (View menu, Replay)
+    bool NeverWritten = false;
+};
+
+// The writers that write a list of settings from the table, in the table's write places.
+enum class SettingWriter { Exit, Preferences, Chessboard };
+
 struct SettingEntry {
     SettingId Id;
     std::string_view Section;
@@ -89,6 +104,7 @@ struct SettingEntry {
     SettingTarget Target;
     ReadRule Rule;
     WriteForm Form;
+    WritePlaces Writes;
     std::string_view DefaultText; // text settings ("" for the program folder)
     int32_t DefaultNumber;        // numbers, colours and Booleans (0 / 1)
     double Low = 0;
@@ -105,3 +121,7 @@ inline constexpr std::string_view SectionReplay = "Replay";
 // All settings, in the order LoadGameSetup reads them.
 std::span<const SettingEntry> SettingsTable();
 const SettingEntry& Setting(SettingId Id);
+// The settings a writer writes, in its order (the rows' write places).
+std::span<const SettingId> WriteOrder(SettingWriter Writer);
+// The appearance settings in the order a chessboard file is read: the table's (read) order.
+std::span<const SettingId> ChessboardReadOrder();

@@ -9,20 +9,20 @@
 
 void mnuFileSolve_Click(GameState& G, MainWindowLink& Link, QWidget* Main) {
     ClockPause Pause(G);
-    if (G.TotalMoves < SolveCommandTexts::WarnBelowMoves && Globals.ShowSolveWarnings &&
+    if (G.TotalMoves() < SolveCommandTexts::WarnBelowMoves && Globals.ShowSolveWarnings &&
         G.Plat().MsgBox(Translated(SolveCommandTexts::WarningText),
                         Translated(SolveCommandTexts::WarningTitle), MsgButtons::YesNo,
                         MsgIcon::Question) != MsgResult::Yes)
         return;
     Pause.Release();
-    if (G.TotalMoves == 0) {
+    if (G.TotalMoves() == 0) {
         G.MakeRandomStartingMove();
         G.RepaintBoard();
     }
     G.SetClock(true);
-    G.QuietMoves = true;
+    QuietScope Quiet(G);
 
-    const int16_t InitialPlace = G.TotalMoves;
+    const int16_t InitialPlace = G.TotalMoves();
     DockSaved Saved;
     {
         frmSolve Form(G, Link, Main);
@@ -36,6 +36,6 @@ void mnuFileSolve_Click(GameState& G, MainWindowLink& Link, QWidget* Main) {
     if (Main) RestoreDockedMain(Main, Saved, G.Plat());
 
     G.ClearRedo();
-    G.QuietMoves = false;
+    Quiet.End();
     G.SetMenusForPosition();
 }

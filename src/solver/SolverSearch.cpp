@@ -115,13 +115,13 @@ bool RunLoop(BitboardSearch& Search, Loop With) {
 // The moments the search lets the window live: repaint, progress, pending events. At success
 // the clock stops first, so the last events processed see the finished time.
 void ShowSearch(GameState& G, SolverRefresh* Progress, bool StopClock) {
-    G.NoRefresh = false;
+    G.SetNoRefresh(false);
     if (StopClock) G.SetClock(false);
     const bool Live = StopClock || !Progress || Progress->LiveRefresh();
     if (Live) G.Win().RestoreColors(-1, -1);
     if (Progress) Progress->UpdateProgress();
     if (Live) G.Plat().DoEvents();
-    G.NoRefresh = true;
+    G.SetNoRefresh(true);
 }
 
 } // namespace
@@ -130,23 +130,23 @@ void ShowSearch(GameState& G, SolverRefresh* Progress, bool StopClock) {
 
 namespace SolverSearchLoop {
 
-BitboardSearch::BitboardSearch(GameState& Game, SolverRefresh* Refresh)
-    : G(Game), Progress(Refresh) {
+BitboardSearch::BitboardSearch(GameState& Game, SolveCounters& Counters, SolverRefresh* Refresh)
+    : G(Game), C(Counters), Progress(Refresh) {
     for (int X = 0; X < 8; ++X)
         for (int Y = 0; Y < 8; ++Y)
-            if (G.Board[X][Y] != 0) Visited |= uint64_t{1} << SquareIndex(X, Y);
+            if (G.Board()[X][Y] != 0) Visited |= uint64_t{1} << SquareIndex(X, Y);
     for (int Row = 0; Row < MoveListRows; ++Row) {
-        const MoveRow& R = G.MoveList[Row];
+        const MoveRow& R = G.MoveList()[Row];
         Shown.MoveList[Row] = R;
         if (OnBoard(R.X, R.Y)) Path[Row] = static_cast<uint8_t>(CodeOf(SquareIndex(R.X, R.Y)));
     }
     // The game as it is now: the first write-back changes what differs from it.
     Shown.Visited = Visited;
     std::memcpy(ShownPath, Path, sizeof Path);
-    Root = Depth = static_cast<unsigned>(G.TotalMoves);
+    Root = Depth = static_cast<unsigned>(G.TotalMoves());
     // The root position's square is the knight's; the take-backs return to it.
     if (Root >= 1 && Root <= 64)
-        Path[Root - 1] = static_cast<uint8_t>(CodeOf(SquareIndex(G.KnightX, G.KnightY) & 63));
+        Path[Root - 1] = static_cast<uint8_t>(CodeOf(SquareIndex(G.KnightX(), G.KnightY()) & 63));
     ReadCounters();
 }
 
@@ -160,26 +160,26 @@ void BitboardSearch::Settle() {
 
 void BitboardSearch::WriteCounters() {
     Settle();
-    G.TestedPositions = TestedBase + Counted;
-    G.RefreshCounter = static_cast<int16_t>(CounterAtRead);
+    C.TestedPositions = TestedBase + Counted;
+    C.RefreshCounter = static_cast<int16_t>(CounterAtRead);
 }
 
 // SolveRefresh and the counters as the next invocation reads them (a refresh's handlers may
 // change them). A counter already past the interval refreshes at the next test.
 void BitboardSearch::ReadCounters() {
-    TestedBase = G.TestedPositions - Counted;
-    CounterAtRead = G.RefreshCounter;
+    TestedBase = C.TestedPositions - Counted;
+    CounterAtRead = C.RefreshCounter;
     const int Left = Globals.SolveRefresh + 1 - CounterAtRead;
     Countdown = CountdownAtRead = Left < 1 ? 1 : Left;
 }
 
 bool BitboardSearch::Refresh() {
     WriteCounters();
-    G.RefreshCounter = 0;
+    C.RefreshCounter = 0;
     WriteIntoGame(false);
     ShowSearch(G, Progress, false);
     ReadCounters();
-    return G.StopSolving;
+    return C.StopSolving;
 }
 
 bool BitboardSearch::Solved() {
@@ -239,8 +239,8 @@ void BitboardSearch::WriteIntoGame(bool AfterTakeBack) {
 
 } // namespace SolverSearchLoop
 
-bool SolveTheGameNoRefresh(GameState& G, SolverRefresh* Progress) {
-    BitboardSearch Search(G, Progress);
+bool SolveTheGameNoRefresh(GameState& G, SolveCounters& C, SolverRefresh* Progress) {
+    BitboardSearch Search(G, C, Progress);
     return RunLoop(Search, ChosenLoop());
 }
 
@@ -248,21 +248,21 @@ namespace SolverLoops {
 
 bool PextInUse() { return ChosenLoop() == Loop::Pext; }
 
-bool SolvePortable(GameState& G, SolverRefresh* Progress) {
-    BitboardSearch Search(G, Progress);
+bool SolvePortable(GameState& G, SolveCounters& C, SolverRefresh* Progress) {
+    BitboardSearch Search(G, C, Progress);
     return RunLoop(Search, Loop::Portable);
 }
 
 } // namespace SolverLoops
 
-SolveProgressTexts CurrentSolveProgress(const GameState& G) {
+SolveProgressTexts CurrentSolveProgress(const GameState& G, const SolveCounters& C) {
     SolveProgressTexts Texts;
-    Texts.Move = std::to_string(G.TotalMoves);
-    const int Last = G.TotalMoves - 1;
+    Texts.Move = std::to_string(G.TotalMoves());
+    const int Last = G.TotalMoves() - 1;
     if (Last >= 0 && Last < MoveListRows) {
-        const MoveRow& Row = G.MoveList[Last];
+        const MoveRow& Row = G.MoveList()[Last];
         if (OnBoard(Row.X, Row.Y)) Texts.Position = SquareName(Row.X, Row.Y);
     }
-    Texts.Tested = std::to_string(G.TestedPositions - 1);
+    Texts.Tested = std::to_string(C.TestedPositions - 1);
     return Texts;
 }

@@ -4,6 +4,7 @@
 // whenever the game can be looked at: at every refresh, at success and when it returns.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "game/GameState.h"
@@ -21,20 +22,28 @@ public:
     virtual bool LiveRefresh() { return true; }
 };
 
+// The solver's counters and its stop request, owned by whoever runs the search (the Solve
+// window). TestedPositions is 64-bit so a search of days never wraps.
+struct SolveCounters {
+    int64_t TestedPositions = 0;
+    int16_t RefreshCounter = 0;
+    bool StopSolving = false; // the player asked the solver to stop
+};
+
 // Looks for a full 64-square tour from the knight's square by trying the jumps in SolverJumps
 // order. True: the tour stays on the board and the clock is stopped. False (no completion, or
 // StopSolving was set during a refresh): every move made has been taken back and left as redo
-// data. The caller sets TestedPositions, RefreshCounter, StopSolving to 0/false, NoRefresh and
-// QuietMoves to true before the root call, with at least the first square on the board.
+// data. The caller sets the counters to 0 and StopSolving to false, turns NoRefresh on and
+// holds a QuietScope before the root call, with at least the first square on the board.
 // Progress may be null. Between refreshes nothing of the game is read or written.
-bool SolveTheGameNoRefresh(GameState& G, SolverRefresh* Progress);
+bool SolveTheGameNoRefresh(GameState& G, SolveCounters& C, SolverRefresh* Progress);
 
 // The search's two builds of its loop, for the tests and the benchmarks: whether the one with
 // the PEXT instruction is in use on this processor, and the search with the loop for every
 // processor whatever the processor has.
 namespace SolverLoops {
 bool PextInUse();
-bool SolvePortable(GameState& G, SolverRefresh* Progress);
+bool SolvePortable(GameState& G, SolveCounters& C, SolverRefresh* Progress);
 } // namespace SolverLoops
 
 // The three progress texts, computed from the game.
@@ -43,4 +52,4 @@ struct SolveProgressTexts {
     std::string Position; // the name of the last square in MoveList ("" before any move)
     std::string Tested;   // TestedPositions - 1: the root invocation is not counted
 };
-SolveProgressTexts CurrentSolveProgress(const GameState& G);
+SolveProgressTexts CurrentSolveProgress(const GameState& G, const SolveCounters& C);

@@ -60,7 +60,7 @@ constexpr uint64_t ListOfJumps(int Square, unsigned JumpSet) {
 // for the calls that show it (Refresh, Solved, NotSolved), which are not in the loop's files.
 class BitboardSearch {
 public:
-    BitboardSearch(GameState& Game, SolverRefresh* Refresh);
+    BitboardSearch(GameState& Game, SolveCounters& Counters, SolverRefresh* Refresh);
 
     // The loop, with Lists.Open(Code, Empty) giving the packed list of a square's open
     // targets (Empty: the unvisited squares; the square itself is visited).
@@ -96,6 +96,7 @@ public:
 
 private:
     GameState& G;
+    SolveCounters& C;
     SolverRefresh* Progress;
 
     void Store(uint64_t Empty, uint64_t D, int Left, int64_t Quick) {
@@ -141,7 +142,7 @@ template <class Lists> bool BitboardSearch::Run(const Lists& With) {
     const bool RootOpen = (MaskByCode[RootCode] & Empty) != 0;
     // Success is tested before the stop request: a tour completed right after Stop counts.
     if (!RootOpen && D == 64) return SolvedAt(Empty, D, Left, Quick + 1);
-    if (G.StopSolving) return NotSolvedAt(Empty, D, Left, Quick + 1);
+    if (C.StopSolving) return NotSolvedAt(Empty, D, Left, Quick + 1);
     // The jumps still to try from the knight's square (row D - 1). The set of open targets
     // does not change while a position waits for its moves to be taken back.
     uint64_t List = RootOpen ? With.Open(RootCode, Empty) : 0;

@@ -197,14 +197,14 @@ bool frmSolve::LiveRefresh() {
 }
 
 void frmSolve::SetProgressLabels() {
-    const SolveProgressTexts Texts = CurrentSolveProgress(G);
+    const SolveProgressTexts Texts = CurrentSolveProgress(G, SearchCounters);
     lblMoveValue->setText(FromStd(Texts.Move));
     lblPositionValue->setText(FromStd(Texts.Position));
     lblTestedValue->setText(SpokenCount(Texts.Tested));
 }
 
 void frmSolve::ShowPositionOnly() {
-    const SolveProgressTexts Texts = CurrentSolveProgress(G);
+    const SolveProgressTexts Texts = CurrentSolveProgress(G, SearchCounters);
     lblMoveValue->setText(FromStd(Texts.Move));
     lblTestedValue->setText(QStringLiteral("0"));
     lblPositionValue->setText(FromStd(Texts.Position));
@@ -224,42 +224,40 @@ void frmSolve::cmdStartStop_Click() {
 }
 
 void frmSolve::Start() {
-    G.ScoreLocked = true;
+    G.LockScore();
     cmdStartStop->setText(Tr(SolveTexts::StopButton));
     cmdBacktrack->setEnabled(false);
-    G.TestedPositions = 0;
-    G.NoRefresh = true;
-    G.StopSolving = false;
-    G.RefreshCounter = 0;
+    SearchCounters = {};
+    G.SetNoRefresh(true);
 
     SearchRunning = true;
     RefreshShownValid = EventsProcessedValid = false;
     ShowThisRefresh = false;
     Link.SetBoardPaintInterval(HeldBoardPaint);
-    const bool Solved = SolveTheGameNoRefresh(G, this);
+    const bool Solved = SolveTheGameNoRefresh(G, SearchCounters, this);
     Link.SetBoardPaintInterval(0);
     SearchRunning = false;
 
     // The position the search left, everywhere: board, caption (it counts the squares on the
     // board, and nothing refreshed it while the search ran) and progress.
-    G.NoRefresh = false;
+    G.SetNoRefresh(false);
     G.Win().RestoreColors(-1, -1);
     G.DoCaption();
     G.Plat().DoEvents();
     UpdateProgress();
-    if (!G.StopSolving && !Solved) {
+    if (!SearchCounters.StopSolving && !Solved) {
         G.Plat().MsgBox(Translated(SolveTexts::NoSolutionText),
                         Translated(SolveTexts::NoSolutionTitle), MsgButtons::OK,
                         MsgIcon::Information);
-    } else if (!G.StopSolving) {
+    } else if (!SearchCounters.StopSolving) {
         G.SetClock(false);
         G.Plat().MsgBox(Translated(SolveTexts::SolvedText), Translated(SolveTexts::SolvedTitle),
                         MsgButtons::OK, MsgIcon::Information);
         cmdBacktrack->setEnabled(true);
         cmdStartStop->setEnabled(false);
     } else {
-        cmdBacktrack->setEnabled(G.TotalMoves > Initial);
-        Announce(Tr(SolveTexts::StoppedSpoken).arg(G.TotalMoves), this);
+        cmdBacktrack->setEnabled(G.TotalMoves() > Initial);
+        Announce(Tr(SolveTexts::StoppedSpoken).arg(G.TotalMoves()), this);
     }
     cmdStartStop->setText(Tr(SolveTexts::StartButton));
 
@@ -270,7 +268,7 @@ void frmSolve::Start() {
 }
 
 void frmSolve::Stop() {
-    G.StopSolving = true;
+    RequestStop();
     cmdStartStop->setText(Tr(SolveTexts::StartButton));
     cmdStartStop->setEnabled(true);
 }
@@ -279,12 +277,12 @@ void frmSolve::Stop() {
 
 void frmSolve::cmdBacktrack_Click() {
     Backtracking = true;
-    while (G.TotalMoves > Initial) {
-        const int16_t Before = G.TotalMoves;
-        G.mnuEditUndo_Click();
+    while (G.TotalMoves() > Initial) {
+        const int16_t Before = G.TotalMoves();
+        G.Undo();
         G.Plat().DoEvents();
         // A first square the program placed is never taken back; do not wait for it.
-        if (G.TotalMoves >= Before) break;
+        if (G.TotalMoves() >= Before) break;
     }
     Backtracking = false;
     ShowPositionOnly();

@@ -104,6 +104,10 @@ public:
 
     // True while a search is on the stack (also while it unwinds after Stop).
     bool Searching() const { return SearchRunning; }
+    // The search's counters (the Tested label shows TestedPositions - 1) and its stop request.
+    const SolveCounters& Counters() const { return SearchCounters; }
+    // Asks the search on the stack to stop at its next refresh, as Stop does (the button aside).
+    void RequestStop() { SearchCounters.StopSolving = true; }
 
     // ---- SolverRefresh: the three progress labels, and when events are processed ----
     void UpdateProgress() override;
@@ -139,6 +143,7 @@ private:
     GameState& G;
     MainWindowLink& Link;
     int16_t Initial = 0;
+    SolveCounters SearchCounters;
     bool SearchRunning = false;
     PaceClock Clock = SteadyNanoseconds;
     // When the board and the labels last showed a refresh, and when a refresh last processed

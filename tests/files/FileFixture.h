@@ -53,13 +53,14 @@ protected:
     // The visited squares in order, as the move list holds them.
     Moves Played() const {
         Moves Result;
-        for (int I = 0; I < G.TotalMoves; ++I) Result.push_back({G.MoveList[I].X, G.MoveList[I].Y});
+        for (int I = 0; I < G.TotalMoves(); ++I)
+            Result.push_back({G.MoveList()[I].X, G.MoveList()[I].Y});
         return Result;
     }
     int VisitedSquares() const {
         int Count = 0;
-        for (const auto& Column : G.Board)
-            for (int16_t Square : Column) Count += Square != 0;
+        for (const auto& Column : G.Board())
+            for (int16_t Value : Column) Count += Value != 0;
         return Count;
     }
 
@@ -67,14 +68,14 @@ protected:
     void ExpectFreshGame(const char* When) {
         SCOPED_TRACE(When);
         EXPECT_EQ(Played(), (Moves{{0, 0}}));
-        EXPECT_EQ(G.MoveList[1].X, -1);
+        EXPECT_EQ(G.MoveList()[1].X, -1);
         EXPECT_EQ(VisitedSquares(), 1);
-        EXPECT_EQ(G.Board[0][0], -1);
-        EXPECT_EQ(G.GameTime, 0);
+        EXPECT_EQ(G.Board()[0][0], -1);
+        EXPECT_EQ(G.GameTime(), 0);
         EXPECT_FALSE(G.ClockRunning());
         EXPECT_FALSE(W.ClockOn);
-        EXPECT_FALSE(G.ScoreLocked);
-        EXPECT_FALSE(G.QuietMoves);
+        EXPECT_FALSE(G.ScoreLocked());
+        EXPECT_FALSE(G.QuietMoves());
         EXPECT_EQ(W.CaptionText, "Calvetra: 1 - 0:00:00.0");
         EXPECT_FALSE(W.Enabled(MenuItem::mnuFileSave));
         EXPECT_FALSE(W.Enabled(MenuItem::mnuFileSaveReplay));

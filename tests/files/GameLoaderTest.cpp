@@ -65,17 +65,17 @@ TEST_P(BadFileLoad, ReportsAndStartsANewGame) {
     std::vector<int> MovesAtEvents;
     bool QuietThroughout = true;
     P.OnDoEvents = [&] {
-        MovesAtEvents.push_back(G.TotalMoves);
-        QuietThroughout = QuietThroughout && G.QuietMoves;
+        MovesAtEvents.push_back(G.TotalMoves());
+        QuietThroughout = QuietThroughout && G.QuietMoves();
     };
     int MovesAtMessage = -1;
     std::optional<bool> QuietAtNewGame;
     P.ExpectOpen(Path);
     P.ExpectMsgBox(Case.Message, Sorry, MsgButtons::OK, MsgIcon::Exclamation, MsgResult::OK,
-                   [&] { MovesAtMessage = G.TotalMoves; });
+                   [&] { MovesAtMessage = G.TotalMoves(); });
     if (Case.NewGameAsks)
         P.ExpectQuestion(GameTexts::NewGameText, GameTexts::NewGameTitle, true,
-                         [&] { QuietAtNewGame = G.QuietMoves; });
+                         [&] { QuietAtNewGame = G.QuietMoves(); });
 
     LoadGame(G, false, false, "");
 
@@ -184,9 +184,9 @@ TEST_F(FileFixture, RefusingNewGameAfterARejectionKeepsThePartlyLoadedGame) {
 
     EXPECT_EQ(Played(), (Moves{{0, 0}, {1, 2}, {2, 4}}));
     EXPECT_EQ(VisitedSquares(), 3);
-    EXPECT_EQ(G.GameTime, 60);
+    EXPECT_EQ(G.GameTime(), 60);
     EXPECT_FALSE(G.ClockRunning());
-    EXPECT_FALSE(G.QuietMoves);
+    EXPECT_FALSE(G.QuietMoves());
 }
 
 // ---------------------------------------------------------------- files that load
@@ -199,6 +199,7 @@ struct GoodCase {
     Moves Squares;
     std::string Caption;
 };
+void PrintTo(const GoodCase& C, std::ostream* Out) { *Out << C.Name; }
 
 class GoodFileLoad : public FileFixture, public ::testing::WithParamInterface<GoodCase> {};
 
@@ -208,16 +209,16 @@ TEST_P(GoodFileLoad, PlaysTheSquaresBackAndGoesOn) {
 
     EXPECT_EQ(Played(), Case.Squares);
     EXPECT_EQ(VisitedSquares(), static_cast<int>(Case.Squares.size()));
-    EXPECT_EQ(G.GameTime, Case.Time);
-    EXPECT_EQ(G.ScoreLocked, Case.Locked);
+    EXPECT_EQ(G.GameTime(), Case.Time);
+    EXPECT_EQ(G.ScoreLocked(), Case.Locked);
     EXPECT_EQ(W.CaptionText, Case.Caption);
-    EXPECT_EQ(G.KnightX, Case.Squares.back().first);
-    EXPECT_EQ(G.KnightY, Case.Squares.back().second);
-    EXPECT_EQ(G.CursorX, G.KnightX);
-    EXPECT_EQ(G.CursorY, G.KnightY);
-    EXPECT_TRUE(G.KnightPlaced);
-    EXPECT_EQ(G.GameStartingPosition, 0);
-    EXPECT_FALSE(G.QuietMoves);
+    EXPECT_EQ(G.KnightX(), Case.Squares.back().first);
+    EXPECT_EQ(G.KnightY(), Case.Squares.back().second);
+    EXPECT_EQ(G.CursorX(), G.KnightX());
+    EXPECT_EQ(G.CursorY(), G.KnightY());
+    EXPECT_TRUE(G.KnightPlaced());
+    EXPECT_EQ(G.GameStartingPosition(), 0);
+    EXPECT_FALSE(G.QuietMoves());
     EXPECT_TRUE(G.ClockRunning());
     EXPECT_TRUE(W.ClockOn);
 }
@@ -262,8 +263,8 @@ TEST_F(FileFixture, LoadingOverAFinishedGameReopensItsCommands) {
     std::vector<int> MovesAtEvents;
     bool QuietThroughout = true, ClockOffThroughout = true;
     P.OnDoEvents = [&] {
-        MovesAtEvents.push_back(G.TotalMoves);
-        QuietThroughout = QuietThroughout && G.QuietMoves;
+        MovesAtEvents.push_back(G.TotalMoves());
+        QuietThroughout = QuietThroughout && G.QuietMoves();
         ClockOffThroughout = ClockOffThroughout && !G.ClockRunning();
     };
     Open(Write("open.knight", GameText("40", {{0, 0}, {1, 2}, {2, 4}})));
@@ -292,9 +293,9 @@ protected:
 
     void ExpectFinishedOnBoard(const Moves& Squares) {
         EXPECT_EQ(Played(), Squares);
-        EXPECT_TRUE(G.ScoreLocked);
+        EXPECT_TRUE(G.ScoreLocked());
         EXPECT_FALSE(G.ClockRunning());
-        EXPECT_FALSE(G.QuietMoves);
+        EXPECT_FALSE(G.QuietMoves());
         EXPECT_FALSE(W.Enabled(MenuItem::mnuFileSave));
         EXPECT_TRUE(W.Enabled(MenuItem::mnuFileSaveReplay));
         EXPECT_FALSE(W.Enabled(MenuItem::mnuFileAutoplay));
@@ -310,7 +311,7 @@ TEST_F(FinishedFileLoad, TourAnsweredNoStaysOnTheBoard) {
     LoadGame(G, false, false, "");
     ExpectFinishedOnBoard(AsMoves(FullTour()));
     EXPECT_EQ(VisitedSquares(), 64);
-    EXPECT_EQ(G.GameTime, 3000);
+    EXPECT_EQ(G.GameTime(), 3000);
     EXPECT_EQ(W.InstantReplays, 0);
 }
 
@@ -328,6 +329,7 @@ struct ReplayCase {
     Moves Squares;
     bool Over;
 };
+void PrintTo(const ReplayCase& C, std::ostream* Out) { *Out << C.Name; }
 
 class ReplayFileLoad : public FinishedFileLoad, public ::testing::WithParamInterface<ReplayCase> {};
 
@@ -340,7 +342,7 @@ TEST_P(ReplayFileLoad, OpenReplayShowsTheReplayAtOnce) {
         ExpectFinishedOnBoard(Case.Squares);
     } else {
         EXPECT_EQ(Played(), Case.Squares);
-        EXPECT_FALSE(G.ScoreLocked);
+        EXPECT_FALSE(G.ScoreLocked());
         EXPECT_TRUE(W.Enabled(MenuItem::mnuFileSave));
     }
 }
@@ -369,24 +371,25 @@ struct AbandonCase {
     bool InProgress;
     bool AnswerOpenGame; // when asked
 };
+void PrintTo(const AbandonCase& C, std::ostream* Out) { *Out << C.Name; }
 
 class AbandonedLoad : public FileFixture, public ::testing::WithParamInterface<AbandonCase> {
 protected:
     GameSnapshot Take() const {
         GameSnapshot S{Played(),
                        {},
-                       G.GameTime,
-                       G.ScoreLocked,
+                       G.GameTime(),
+                       G.ScoreLocked(),
                        G.ClockRunning(),
-                       G.KnightPlaced,
-                       G.KnightX,
-                       G.KnightY,
-                       G.CursorX,
-                       G.CursorY,
+                       G.KnightPlaced(),
+                       G.KnightX(),
+                       G.KnightY(),
+                       G.CursorX(),
+                       G.CursorY(),
                        {},
                        W.CaptionText,
                        Globals.PreviousDirectory};
-        std::copy(&G.Board[0][0], &G.Board[0][0] + 64, &S.Board[0][0]);
+        std::copy(&G.Board()[0][0], &G.Board()[0][0] + 64, &S.Board[0][0]);
         for (int I = 0; I < MenuItemCount; ++I) S.Menus.push_back(W.Menu[I]);
         return S;
     }
@@ -397,7 +400,7 @@ TEST_P(AbandonedLoad, LeavesGameAndClockAsTheyWere) {
     Globals.PreviousDirectory = Folder();
     if (Case.InProgress) {
         Play({{1, 2}, {2, 4}});
-        G.GameTime = 33;
+        G.LoadClock(33, G.ScoreLocked());
         ASSERT_TRUE(G.ClockRunning());
     }
     Write("other.knight", GameText("5", {{7, 7}}));
@@ -429,7 +432,7 @@ TEST_F(FileFixture, YesToOpenGameReplacesTheGameInProgress) {
     Open(Path);
     EXPECT_EQ(Played(), (Moves{{5, 5}, {4, 3}}));
     EXPECT_EQ(VisitedSquares(), 2);
-    EXPECT_EQ(G.GameTime, 8);
+    EXPECT_EQ(G.GameTime(), 8);
 }
 
 // ---------------------------------------------------------------- dialog and folders

@@ -35,7 +35,7 @@ std::vector<Square> Prefix(const std::vector<Square>& Path, size_t Count) {
 
 TEST_F(FileFixture, TwelveSquaresSaveAsSixtyFiveLinesAndLoadBack) {
     Play(Prefix(FullTour(), 12));
-    G.GameTime = 372;
+    G.LoadClock(372, G.ScoreLocked());
     const Moves Saved = Played();
     const std::string Path = Dir.File("twelve.knight");
     Save(Path);
@@ -52,20 +52,20 @@ TEST_F(FileFixture, TwelveSquaresSaveAsSixtyFiveLinesAndLoadBack) {
     G.mnuFileNew_Click();
     Open(Path);
     EXPECT_EQ(Played(), Saved);
-    EXPECT_EQ(G.GameTime, 372);
-    EXPECT_FALSE(G.ScoreLocked);
-    for (auto [X, Y] : Saved) EXPECT_EQ(G.Board[X][Y], -1);
+    EXPECT_EQ(G.GameTime(), 372);
+    EXPECT_FALSE(G.ScoreLocked());
+    for (auto [X, Y] : Saved) EXPECT_EQ(G.Board()[X][Y], -1);
     EXPECT_TRUE(G.ClockRunning());
 }
 
 TEST_F(FileFixture, UndoneSquaresAreNotSavedAndTheLockIs) {
     Play(Prefix(FullTour(), 10));
-    G.mnuEditUndo_Click();
-    G.mnuEditUndo_Click();
-    G.mnuEditUndo_Click();
+    G.Undo();
+    G.Undo();
+    G.Undo();
     ASSERT_TRUE(W.Enabled(MenuItem::mnuEditRedo));
-    G.ScoreLocked = true;
-    G.GameTime = 1045;
+    G.LockScore();
+    G.LoadClock(1045, G.ScoreLocked());
     const Moves Saved = Played();
     ASSERT_EQ(Saved.size(), 7u);
     const std::string Path = Dir.File("undone.knight");
@@ -75,16 +75,16 @@ TEST_F(FileFixture, UndoneSquaresAreNotSavedAndTheLockIs) {
     P.ExpectQuestion(LoaderTexts::OpenGameText, LoaderTexts::OpenGameTitle, true);
     Open(Path);
     EXPECT_EQ(Played(), Saved);
-    EXPECT_EQ(G.MoveList[7].X, -1);
+    EXPECT_EQ(G.MoveList()[7].X, -1);
     EXPECT_FALSE(W.Enabled(MenuItem::mnuEditRedo));
-    EXPECT_TRUE(G.ScoreLocked);
-    EXPECT_EQ(G.GameTime, 1045);
+    EXPECT_TRUE(G.ScoreLocked());
+    EXPECT_EQ(G.GameTime(), 1045);
 }
 
 TEST_F(FileFixture, CompleteTourSavesWithoutEndMarker) {
     const std::vector<Square> Tour = FullTour();
     Play({Tour.begin() + 1, Tour.end()});
-    ASSERT_EQ(G.TotalMoves, 64);
+    ASSERT_EQ(G.TotalMoves(), 64);
     const std::string Path = Dir.File("tour.knight");
     Save(Path);
 
@@ -117,6 +117,7 @@ struct ClockCase {
     bool Running;
     bool Cancel;
 };
+void PrintTo(const ClockCase& C, std::ostream* Out) { *Out << C.Name; }
 
 class SaveClock : public FileFixture, public ::testing::WithParamInterface<ClockCase> {};
 
@@ -149,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaveClock,
 
 TEST_F(FileFixture, SaveReplayWritesTheSameFile) {
     Play({{1, 2}, {2, 4}});
-    G.GameTime = 9;
+    G.LoadClock(9, G.ScoreLocked());
     const std::string SavePath = Dir.File("a.knight"), ReplayPath = Dir.File("b.knight");
     Save(SavePath);
     P.ExpectSave(ReplayPath);

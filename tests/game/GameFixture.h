@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,20 @@
 #include "game/KnightJumps.h"
 
 using Square = std::pair<int16_t, int16_t>;
+
+// Marks squares visited (or not) without a move, the rest of the game unchanged.
+inline void MarkVisited(GameState& G, std::initializer_list<Square> Squares, bool Visited = true) {
+    ReachedPosition R;
+    for (int16_t I = 0; I < 64; ++I)
+        if (G.Board()[SquareX(I)][SquareY(I)] != 0) R.Visited |= uint64_t{1} << I;
+    for (auto [X, Y] : Squares) {
+        const uint64_t Bit = uint64_t{1} << SquareIndex(X, Y);
+        R.Visited = Visited ? R.Visited | Bit : R.Visited & ~Bit;
+    }
+    for (int Row = 0; Row < MoveListRows; ++Row) R.MoveList[Row] = G.MoveList()[Row];
+    R.TotalMoves = G.TotalMoves();
+    G.SetPosition(R); // no move made: the squares, the rows and the count only
+}
 
 class GameFixture : public ::testing::Test {
 protected:
@@ -51,13 +67,10 @@ protected:
     void PlayPath(const std::vector<Square>& Path, bool ChosenStart) {
         if (ChosenStart) {
             StartWith(1);
-            G.KnightX = Path[0].first;
-            G.KnightY = Path[0].second;
-            G.ValidMove(Path[0].first, Path[0].second);
-            G.KnightPlaced = true;
+            G.PlayMove(Path[0].first, Path[0].second);
         }
         Play({Path.begin() + 1, Path.end()});
-        ASSERT_EQ(G.TotalMoves, static_cast<int16_t>(Path.size()));
+        ASSERT_EQ(G.TotalMoves(), static_cast<int16_t>(Path.size()));
     }
 
     bool Menu(MenuItem Item) const { return G.MenuEnabled(Item); }

@@ -4,6 +4,8 @@
 #include "GameFixture.h"
 
 #include <climits>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -31,24 +33,24 @@ void ExpectMenus(const GameState& G, const RecordingGameWindow& W,
 // ---------------------------------------------------------------- move rules
 
 TEST_F(GameFixture, CornerIsOverOnlyWhenBothTargetsAreVisited) {
-    G.Board[0][0] = 0;
+    MarkVisited(G, {{0, 0}}, false);
     EXPECT_FALSE(G.CheckIfGameOver(0, 0));
-    G.Board[2][1] = -1;
+    MarkVisited(G, {{2, 1}});
     EXPECT_FALSE(G.CheckIfGameOver(0, 0));
-    G.Board[1][2] = -1;
+    MarkVisited(G, {{1, 2}});
     EXPECT_TRUE(G.CheckIfGameOver(0, 0));
 }
 
 TEST_F(GameFixture, StartUpWithPresetSquare) {
-    EXPECT_EQ(G.TotalMoves, 1);
-    EXPECT_EQ(G.Board[0][0], -1);
-    EXPECT_TRUE(G.KnightPlaced);
-    EXPECT_FALSE(G.QuietMoves);
+    EXPECT_EQ(G.TotalMoves(), 1);
+    EXPECT_EQ(G.Board()[0][0], -1);
+    EXPECT_TRUE(G.KnightPlaced());
+    EXPECT_FALSE(G.QuietMoves());
     EXPECT_FALSE(G.ClockRunning());
-    EXPECT_EQ(G.GameTime, 0);
+    EXPECT_EQ(G.GameTime(), 0);
     EXPECT_EQ(W.CaptionText, "Calvetra: 1 - 0:00:00.0");
-    EXPECT_EQ(G.CursorX, 0);
-    EXPECT_EQ(G.CursorY, 0);
+    EXPECT_EQ(G.CursorX(), 0);
+    EXPECT_EQ(G.CursorY(), 0);
     ExpectMenus(G, W,
                 {{MenuItem::mnuEditUndo, false},
                  {MenuItem::mnuEditRedo, false},
@@ -65,8 +67,8 @@ TEST_F(GameFixture, StartUpWithPresetSquare) {
 
 TEST_F(GameFixture, FirstAndSecondSquaresEnableTheirCommands) {
     StartWith(1);
-    EXPECT_FALSE(G.KnightPlaced);
-    EXPECT_EQ(G.CursorX, -1);
+    EXPECT_FALSE(G.KnightPlaced());
+    EXPECT_EQ(G.CursorX(), -1);
     ExpectMenus(G, W,
                 {{MenuItem::mnuEditUndo, false},
                  {MenuItem::mnuFileSave, false},
@@ -74,10 +76,7 @@ TEST_F(GameFixture, FirstAndSecondSquaresEnableTheirCommands) {
                  {MenuItem::mnuFileAutoplay, true},
                  {MenuItem::mnuFileSolve, true}},
                 "chosen start, nothing placed");
-    G.KnightX = 3;
-    G.KnightY = 3;
-    G.ValidMove(3, 3);
-    G.KnightPlaced = true;
+    G.PlayMove(3, 3);
     ExpectMenus(G, W,
                 {{MenuItem::mnuEditUndo, true},
                  {MenuItem::mnuViewHistory, true},
@@ -96,14 +95,14 @@ TEST_F(GameFixture, FirstAndSecondSquaresEnableTheirCommands) {
 
 TEST_F(GameFixture, ValidMoveRecordsTheSquare) {
     Play({{1, 2}});
-    EXPECT_EQ(G.TotalMoves, 2);
-    EXPECT_EQ(G.MoveList[1].X, 1);
-    EXPECT_EQ(G.MoveList[1].Y, 2);
-    EXPECT_EQ(G.KnightX, 1);
-    EXPECT_EQ(G.KnightY, 2);
-    EXPECT_EQ(G.CursorX, 1);
-    EXPECT_EQ(G.CursorY, 2);
-    EXPECT_EQ(G.Board[1][2], -1);
+    EXPECT_EQ(G.TotalMoves(), 2);
+    EXPECT_EQ(G.MoveList()[1].X, 1);
+    EXPECT_EQ(G.MoveList()[1].Y, 2);
+    EXPECT_EQ(G.KnightX(), 1);
+    EXPECT_EQ(G.KnightY(), 2);
+    EXPECT_EQ(G.CursorX(), 1);
+    EXPECT_EQ(G.CursorY(), 2);
+    EXPECT_EQ(G.Board()[1][2], -1);
     EXPECT_EQ(W.CaptionText, "Calvetra: 2 - 0:00:00.0");
 }
 
@@ -111,6 +110,7 @@ struct EndCase {
     int Squares;
     const char* Message;
 };
+void PrintTo(const EndCase& C, std::ostream* Out) { *Out << C.Squares << " squares"; }
 
 class GameOverMessages : public GameFixture, public ::testing::WithParamInterface<EndCase> {};
 
@@ -118,7 +118,7 @@ TEST_P(GameOverMessages, ReachTheEndOfGameWindows) {
     const EndCase& C = GetParam();
     const std::vector<Square> Path = C.Squares == 64 ? FullTour() : DeadEndPath(C.Squares);
     ASSERT_EQ(static_cast<int>(Path.size()), C.Squares);
-    G.GameTime = 77;
+    G.LoadClock(77, G.ScoreLocked());
     Play(Tail(Path, 1));
     ASSERT_EQ(W.GameOvers.size(), 1u);
     EXPECT_EQ(W.GameOvers[0].Message, C.Message);
@@ -142,16 +142,16 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{64, "Congratulations, you have mastered Calvetra."}));
 
 TEST_F(GameFixture, LockedGameOffersReplayAndQuietMovesShowNothing) {
-    G.ScoreLocked = true;
+    G.LockScore();
     const std::vector<Square> Path = DeadEndPath(20);
-    G.QuietMoves = true;
+    QuietScope Quiet(G);
     Play(Tail(Path, 1));
     EXPECT_TRUE(W.GameOvers.empty()) << "quiet moves never end the game";
     EXPECT_FALSE(G.ClockRunning());
     EXPECT_TRUE(Menu(MenuItem::mnuFileSave));
-    G.QuietMoves = false;
-    G.mnuEditUndo_Click();
-    G.mnuEditRedo_Click();
+    Quiet.End();
+    G.Undo();
+    G.Redo();
     ASSERT_EQ(W.GameOvers.size(), 1u);
     EXPECT_EQ(W.GameOvers[0].ButtonCaption, "View &Replay");
 }
@@ -165,10 +165,7 @@ TEST_F(GameFixture, GameInProgressByStartingPosition) {
 
     StartWith(1);
     EXPECT_FALSE(G.GameInProgress());
-    G.KnightX = 4;
-    G.KnightY = 4;
-    G.ValidMove(4, 4);
-    G.KnightPlaced = true;
+    G.PlayMove(4, 4);
     EXPECT_TRUE(G.GameInProgress()) << "a chosen first square is a start";
 }
 
@@ -177,26 +174,26 @@ TEST_F(GameFixture, NewGameAsksOnlyForAGameInProgress) {
     EXPECT_EQ(P.History.size(), 0u);
 
     Play({{1, 2}, {2, 4}});
-    G.GameTime = 40;
+    G.LoadClock(40, G.ScoreLocked());
     ASSERT_TRUE(G.ClockRunning());
     P.ExpectQuestion("Your current game is not finished. Do you want to start a new game?",
                      "New Game?", false);
     G.mnuFileNew_Click();
-    EXPECT_EQ(G.TotalMoves, 3) << "No keeps the game";
+    EXPECT_EQ(G.TotalMoves(), 3) << "No keeps the game";
     EXPECT_TRUE(G.ClockRunning()) << "No restores the clock";
-    EXPECT_EQ(G.GameTime, 40);
+    EXPECT_EQ(G.GameTime(), 40);
 
-    G.mnuEditUndo_Click(); // leaves redo data behind
-    G.ScoreLocked = true;
+    G.Undo(); // leaves redo data behind
+    G.LockScore();
     P.ExpectQuestion("Your current game is not finished. Do you want to start a new game?",
                      "New Game?", true);
     G.mnuFileNew_Click();
-    EXPECT_EQ(G.TotalMoves, 1);
-    EXPECT_FALSE(G.ScoreLocked);
-    EXPECT_EQ(G.GameTime, 0);
+    EXPECT_EQ(G.TotalMoves(), 1);
+    EXPECT_FALSE(G.ScoreLocked());
+    EXPECT_EQ(G.GameTime(), 0);
     EXPECT_FALSE(G.ClockRunning());
-    EXPECT_EQ(G.MoveList[1].X, -1) << "redo data cleared";
-    EXPECT_EQ(G.Board[1][2], 0);
+    EXPECT_EQ(G.MoveList()[1].X, -1) << "redo data cleared";
+    EXPECT_EQ(G.Board()[1][2], 0);
     EXPECT_EQ(W.CaptionText, "Calvetra: 1 - 0:00:00.0");
     ExpectMenus(G, W,
                 {{MenuItem::mnuEditUndo, false},
@@ -215,7 +212,7 @@ TEST_F(GameFixture, NewGameAsksOnlyForAGameInProgress) {
 TEST_F(GameFixture, NewGameOnAFinishedGameAsksNothing) {
     Play(Tail(DeadEndPath(20), 1));
     G.mnuFileNew_Click();
-    EXPECT_EQ(G.TotalMoves, 1);
+    EXPECT_EQ(G.TotalMoves(), 1);
 }
 
 TEST_F(GameFixture, NewGameWithChosenStartLeavesNoKnightAndNoCursor) {
@@ -224,11 +221,11 @@ TEST_F(GameFixture, NewGameWithChosenStartLeavesNoKnightAndNoCursor) {
     P.ExpectQuestion("Your current game is not finished. Do you want to start a new game?",
                      "New Game?", true);
     G.mnuFileNew_Click();
-    EXPECT_FALSE(G.KnightPlaced);
-    EXPECT_EQ(G.TotalMoves, 0);
-    EXPECT_EQ(G.CursorX, -1);
-    EXPECT_EQ(G.CursorY, -1);
-    EXPECT_EQ(G.GameStartingPosition, 1);
+    EXPECT_FALSE(G.KnightPlaced());
+    EXPECT_EQ(G.TotalMoves(), 0);
+    EXPECT_EQ(G.CursorX(), -1);
+    EXPECT_EQ(G.CursorY(), -1);
+    EXPECT_EQ(G.GameStartingPosition(), 1);
     ExpectMenus(G, W,
                 {{MenuItem::mnuEditUndo, false},
                  {MenuItem::mnuFileSave, false},
@@ -243,31 +240,31 @@ TEST_F(GameFixture, RandomStartReseedsAndDrawsXBeforeY) {
     P.RandomValues = {0.99f, 0.125f};
     G.mnuFileNew_Click();
     EXPECT_EQ(P.RandomizeCount, 1);
-    EXPECT_EQ(G.KnightX, 7);
-    EXPECT_EQ(G.KnightY, 1);
-    EXPECT_EQ(G.TotalMoves, 1);
-    EXPECT_TRUE(G.KnightPlaced);
+    EXPECT_EQ(G.KnightX(), 7);
+    EXPECT_EQ(G.KnightY(), 1);
+    EXPECT_EQ(G.TotalMoves(), 1);
+    EXPECT_TRUE(G.KnightPlaced());
 }
 
 TEST_F(GameFixture, RestartRewindsToTheFirstSquare) {
     Play({{1, 2}, {2, 4}, {3, 6}, {5, 7}});
-    G.GameTime = 99;
-    G.ScoreLocked = true;
+    G.LoadClock(99, G.ScoreLocked());
+    G.LockScore();
     P.ExpectQuestion("Are you sure you want to restart this game?", "Restart?", false);
     G.mnuFileRestart_Click();
-    EXPECT_EQ(G.TotalMoves, 5);
+    EXPECT_EQ(G.TotalMoves(), 5);
     EXPECT_TRUE(G.ClockRunning());
 
     P.ExpectQuestion("Are you sure you want to restart this game?", "Restart?", true);
     const int EventsBefore = P.DoEventsCount;
     G.mnuFileRestart_Click();
     EXPECT_EQ(P.DoEventsCount - EventsBefore, 4) << "events processed after every take-back";
-    EXPECT_EQ(G.TotalMoves, 1);
-    EXPECT_EQ(G.KnightX, 0);
-    EXPECT_EQ(G.KnightY, 0);
-    EXPECT_EQ(G.MoveList[1].X, -1) << "a restart from the menu clears the redo tail";
-    EXPECT_FALSE(G.ScoreLocked);
-    EXPECT_EQ(G.GameTime, 0);
+    EXPECT_EQ(G.TotalMoves(), 1);
+    EXPECT_EQ(G.KnightX(), 0);
+    EXPECT_EQ(G.KnightY(), 0);
+    EXPECT_EQ(G.MoveList()[1].X, -1) << "a restart from the menu clears the redo tail";
+    EXPECT_FALSE(G.ScoreLocked());
+    EXPECT_EQ(G.GameTime(), 0);
     EXPECT_TRUE(G.ClockRunning()) << "the clock counts from 0 after a restart";
     ExpectMenus(G, W,
                 {{MenuItem::mnuEditUndo, false},
@@ -281,17 +278,17 @@ TEST_F(GameFixture, RestartRewindsToTheFirstSquare) {
 
 TEST_F(GameFixture, QuietRestartKeepsRedoDataTimeAndLock) {
     Play({{1, 2}, {2, 4}, {3, 6}});
-    G.GameTime = 50;
-    G.ScoreLocked = true;
-    G.QuietMoves = true;
+    G.LoadClock(50, G.ScoreLocked());
+    G.LockScore();
+    QuietScope Quiet(G);
     G.mnuFileRestart_Click(); // asks nothing
-    EXPECT_EQ(G.TotalMoves, 1);
-    EXPECT_EQ(G.MoveList[3].X, 3);
+    EXPECT_EQ(G.TotalMoves(), 1);
+    EXPECT_EQ(G.MoveList()[3].X, 3);
     EXPECT_TRUE(Menu(MenuItem::mnuEditRedo));
-    EXPECT_TRUE(G.ScoreLocked);
-    EXPECT_EQ(G.GameTime, 50);
-    for (int I = 0; I < 3; ++I) G.mnuEditRedo_Click();
-    EXPECT_EQ(G.TotalMoves, 4);
+    EXPECT_TRUE(G.ScoreLocked());
+    EXPECT_EQ(G.GameTime(), 50);
+    for (int I = 0; I < 3; ++I) G.Redo();
+    EXPECT_EQ(G.TotalMoves(), 4);
     EXPECT_FALSE(Menu(MenuItem::mnuEditRedo));
 }
 
@@ -310,7 +307,7 @@ TEST(TimeString, Formats) {
 }
 
 TEST_F(GameFixture, CaptionCombinations) {
-    G.GameTime = 375;
+    G.LoadClock(375, G.ScoreLocked());
     Play({{1, 2}});
     const struct {
         bool Score, Time;
@@ -334,33 +331,33 @@ TEST_F(GameFixture, TicksRefreshTheCaptionOnlyWhenTimeIsShown) {
     G.mnuViewTime_Click();
     const int Notifications = W.CaptionNotifications;
     G.tmrTime_Timer();
-    EXPECT_EQ(G.GameTime, 2);
+    EXPECT_EQ(G.GameTime(), 2);
     EXPECT_EQ(W.CaptionNotifications, Notifications);
     G.mnuViewTime_Click();
     EXPECT_EQ(W.CaptionText, "Calvetra: 1 - 0:00:01.0");
 }
 
 TEST_F(GameFixture, NoRefreshFreezesTheCaption) {
-    G.NoRefresh = true;
+    G.SetNoRefresh(true);
     Play({{1, 2}});
     EXPECT_EQ(W.CaptionText, "Calvetra: 1 - 0:00:00.0");
-    G.NoRefresh = false;
+    G.SetNoRefresh(false);
     G.DoCaption();
     EXPECT_EQ(W.CaptionText, "Calvetra: 2 - 0:00:00.0");
 }
 
 TEST_F(GameFixture, ClockStopsGrowingAtTheLargestValue) {
-    G.GameTime = INT32_MAX - 1;
+    G.LoadClock(INT32_MAX - 1, G.ScoreLocked());
     G.tmrTime_Timer();
     G.tmrTime_Timer();
-    EXPECT_EQ(G.GameTime, INT32_MAX);
+    EXPECT_EQ(G.GameTime(), INT32_MAX);
     EXPECT_EQ(W.CaptionText, "Calvetra: 1 - 298261:37:03.5");
 }
 
 TEST_F(GameFixture, DoTimingStopsAndReports) {
-    EXPECT_FALSE(G.DoTiming());
+    EXPECT_FALSE(G.StopClock());
     Play({{1, 2}});
-    EXPECT_TRUE(G.DoTiming());
+    EXPECT_TRUE(G.StopClock());
     EXPECT_FALSE(G.ClockRunning());
     EXPECT_FALSE(W.ClockOn);
 }
@@ -369,14 +366,14 @@ TEST_F(GameFixture, ResizeClockRule) {
     EXPECT_TRUE(G.ResizeClock(false));
     EXPECT_FALSE(G.ClockRunning()) << "only the program-placed square: not started";
     Play({{1, 2}});
-    G.DoTiming();
+    G.StopClock();
     EXPECT_FALSE(G.ResizeClock(true));
     EXPECT_FALSE(G.ClockRunning());
     EXPECT_TRUE(G.ResizeClock(false, true));
     EXPECT_FALSE(G.ClockRunning()) << "held by a modal window: the layout runs, the clock not";
     EXPECT_TRUE(G.ResizeClock(false));
     EXPECT_TRUE(G.ClockRunning()) << "restoring resumes a game in progress";
-    G.QuietMoves = true;
+    QuietScope Quiet(G);
     EXPECT_FALSE(G.ResizeClock(false));
     EXPECT_FALSE(G.ClockRunning());
 }
@@ -384,21 +381,21 @@ TEST_F(GameFixture, ResizeClockRule) {
 // ---------------------------------------------------------------- undo and redo
 
 TEST_F(GameFixture, UndoOnTheProgramPlacedSquareOnlyClearsTheCursor) {
-    G.mnuEditUndo_Click();
-    EXPECT_EQ(G.TotalMoves, 1);
-    EXPECT_EQ(G.CursorX, -1);
-    EXPECT_EQ(G.Board[0][0], -1);
+    G.Undo();
+    EXPECT_EQ(G.TotalMoves(), 1);
+    EXPECT_EQ(G.CursorX(), -1);
+    EXPECT_EQ(G.Board()[0][0], -1);
 }
 
 TEST_F(GameFixture, UndoFromTwoSquaresWithPresetStart) {
     Play({{1, 2}});
-    G.DoTiming();
-    G.mnuEditUndo_Click();
-    EXPECT_EQ(G.TotalMoves, 1);
-    EXPECT_EQ(G.Board[1][2], 0);
-    EXPECT_EQ(G.KnightX, 0);
-    EXPECT_EQ(G.KnightY, 0);
-    EXPECT_EQ(G.MoveList[1].X, 1) << "the taken-back move stays as redo data";
+    G.StopClock();
+    G.Undo();
+    EXPECT_EQ(G.TotalMoves(), 1);
+    EXPECT_EQ(G.Board()[1][2], 0);
+    EXPECT_EQ(G.KnightX(), 0);
+    EXPECT_EQ(G.KnightY(), 0);
+    EXPECT_EQ(G.MoveList()[1].X, 1) << "the taken-back move stays as redo data";
     EXPECT_TRUE(G.ClockRunning()) << "undo restarts the clock";
     ExpectMenus(G, W,
                 {{MenuItem::mnuEditUndo, false},
@@ -414,22 +411,18 @@ TEST_F(GameFixture, UndoFromTwoSquaresWithPresetStart) {
 
 TEST_F(GameFixture, UndoOfTheChosenFirstSquare) {
     StartWith(1);
-    G.KnightX = 2;
-    G.KnightY = 5;
-    G.ClearRedo();
-    G.ValidMove(2, 5);
-    G.KnightPlaced = true;
+    G.PlayMove(2, 5);
     Play({{3, 3}});
-    G.mnuEditUndo_Click();
+    G.Undo();
     ExpectMenus(G, W, {{MenuItem::mnuFileRestart, false}, {MenuItem::mnuViewReplay, false}},
                 "back to the chosen square");
-    G.mnuEditUndo_Click();
-    EXPECT_EQ(G.TotalMoves, 0);
-    EXPECT_FALSE(G.KnightPlaced);
-    EXPECT_EQ(G.KnightX, 0);
-    EXPECT_EQ(G.KnightY, 0);
-    for (auto& Column : G.Board)
-        for (int16_t Square : Column) EXPECT_EQ(Square, 0);
+    G.Undo();
+    EXPECT_EQ(G.TotalMoves(), 0);
+    EXPECT_FALSE(G.KnightPlaced());
+    EXPECT_EQ(G.KnightX(), 0);
+    EXPECT_EQ(G.KnightY(), 0);
+    for (auto& Column : G.Board())
+        for (int16_t Value : Column) EXPECT_EQ(Value, 0);
     ExpectMenus(G, W,
                 {{MenuItem::mnuEditUndo, false},
                  {MenuItem::mnuViewHistory, false},
@@ -439,50 +432,50 @@ TEST_F(GameFixture, UndoOfTheChosenFirstSquare) {
                  {MenuItem::mnuFileSolve, true},
                  {MenuItem::mnuEditRedo, true}},
                 "chosen square taken back");
-    G.mnuEditRedo_Click();
-    G.mnuEditRedo_Click();
-    EXPECT_EQ(G.TotalMoves, 2);
-    EXPECT_TRUE(G.KnightPlaced);
-    EXPECT_EQ(G.KnightX, 3);
-    EXPECT_EQ(G.KnightY, 3);
+    G.Redo();
+    G.Redo();
+    EXPECT_EQ(G.TotalMoves(), 2);
+    EXPECT_TRUE(G.KnightPlaced());
+    EXPECT_EQ(G.KnightX(), 3);
+    EXPECT_EQ(G.KnightY(), 3);
     EXPECT_FALSE(Menu(MenuItem::mnuEditRedo));
 }
 
 TEST_F(GameFixture, UndoThreeRedoOneThenANewMoveErasesTheTail) {
     Play({{1, 2}, {2, 4}, {3, 6}, {5, 7}});
-    for (int I = 0; I < 3; ++I) G.mnuEditUndo_Click();
-    G.mnuEditRedo_Click();
-    EXPECT_EQ(G.TotalMoves, 3);
+    for (int I = 0; I < 3; ++I) G.Undo();
+    G.Redo();
+    EXPECT_EQ(G.TotalMoves(), 3);
     EXPECT_TRUE(Menu(MenuItem::mnuEditRedo));
     Play({{0, 3}}); // a different legal square from (2, 4)
     EXPECT_FALSE(Menu(MenuItem::mnuEditRedo));
-    EXPECT_EQ(G.MoveList[3].X, 0);
-    EXPECT_EQ(G.MoveList[4].X, -1);
-    EXPECT_EQ(G.Board[5][7], 0);
+    EXPECT_EQ(G.MoveList()[3].X, 0);
+    EXPECT_EQ(G.MoveList()[4].X, -1);
+    EXPECT_EQ(G.Board()[5][7], 0);
 }
 
 TEST_F(GameFixture, FullBoardUndoRedoShowsTheDialogAgain) {
     Play(Tail(FullTour(), 1));
     ASSERT_EQ(W.GameOvers.size(), 1u);
-    EXPECT_EQ(G.MoveList[64].X, -1);
-    G.ScoreLocked = true; // the score was submitted from the dialog
-    G.mnuEditUndo_Click();
+    EXPECT_EQ(G.MoveList()[64].X, -1);
+    G.LockScore(); // the score was submitted from the dialog
+    G.Undo();
     EXPECT_TRUE(Menu(MenuItem::mnuFileSave));
     EXPECT_FALSE(Menu(MenuItem::mnuFileSaveReplay));
-    G.mnuEditRedo_Click();
+    G.Redo();
     ASSERT_EQ(W.GameOvers.size(), 2u);
     EXPECT_EQ(W.GameOvers[1].ButtonCaption, "View &Replay");
     EXPECT_FALSE(Menu(MenuItem::mnuEditRedo));
-    G.mnuEditRedo_Click();
-    EXPECT_EQ(G.TotalMoves, 64);
+    G.Redo();
+    EXPECT_EQ(G.TotalMoves(), 64);
     EXPECT_EQ(W.GameOvers.size(), 2u);
 }
 
 TEST_F(GameFixture, UndoInsideTheGameOverDialogReopensTheGame) {
     const std::vector<Square> Path = DeadEndPath(33);
-    W.OnGameOver = [this](const GameOverInfo&) { G.mnuEditUndo_Click(); };
+    W.OnGameOver = [this](const GameOverInfo&) { G.Undo(); };
     Play(Tail(Path, 1));
-    EXPECT_EQ(G.TotalMoves, 32);
+    EXPECT_EQ(G.TotalMoves(), 32);
     EXPECT_TRUE(G.GameInProgress());
     EXPECT_TRUE(G.ClockRunning());
     ExpectMenus(G, W,
@@ -495,11 +488,90 @@ TEST_F(GameFixture, UndoInsideTheGameOverDialogReopensTheGame) {
 
 TEST_F(GameFixture, RepaintsAreSkippedWhileNoRefresh) {
     const int Before = W.FullRepaints;
-    G.NoRefresh = true;
+    G.SetNoRefresh(true);
     Play({{1, 2}});
-    G.mnuEditUndo_Click();
+    G.Undo();
     EXPECT_EQ(W.FullRepaints, Before);
-    G.NoRefresh = false;
+    G.SetNoRefresh(false);
     Play({{1, 2}});
     EXPECT_EQ(W.FullRepaints, Before + 1);
+}
+
+// ---------------------------------------------------------------- the menu rules
+
+// Which menu items are on in each state of a game, one row per state; the columns are the
+// items in MenuItem order: Undo, Redo, Edit History, View History, Restart, View Replay,
+// Save, Save Replay, Autoplay, Solve. The window must show the same.
+TEST_F(GameFixture, MenusInEachStateOfAGame) {
+    const std::vector<Square> DeadEnd = DeadEndPath(20);
+    const struct {
+        const char* State;
+        std::function<void()> Reach;
+        const char* On;
+    } Cases[] = {
+        {"start, preset square", [] {}, "0000000011"},
+        {"start, the player chooses", [this] { StartWith(1); }, "0000000011"},
+        {"first square chosen",
+         [this] {
+             StartWith(1);
+             G.PlayMove(3, 3);
+         },
+         "1011001011"},
+        {"mid-game",
+         [this] {
+             Play({{1, 2}, {2, 4}});
+         },
+         "1011111011"},
+        {"all undone to the preset square",
+         [this] {
+             Play({{1, 2}, {2, 4}});
+             G.Undo();
+             G.Undo();
+             G.Undo(); // refused: the program's square stays
+         },
+         "0110000011"},
+        {"all undone, chosen start",
+         [this] {
+             StartWith(1);
+             G.PlayMove(3, 3);
+             Play({{5, 4}});
+             G.Undo();
+             G.Undo();
+         },
+         "0110000011"},
+        {"game over", [&] { Play(Tail(DeadEnd, 1)); }, "1011110100"},
+        {"after a submitted score",
+         [&] {
+             Play(Tail(DeadEnd, 1));
+             G.LockScore();
+         },
+         "1011110100"},
+        {"during quiet moves, at a dead end",
+         [&] {
+             QuietScope Quiet(G);
+             Play(Tail(DeadEnd, 1));
+             EXPECT_TRUE(G.QuietMoves());
+         },
+         "1011111011"},
+        {"redo played to its end",
+         [this] {
+             Play({{1, 2}, {2, 4}});
+             G.Undo();
+             G.Redo();
+         },
+         "1011111011"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.State);
+        StartWith(0);
+        W.GameOvers.clear();
+        C.Reach();
+        std::string Game, Window;
+        for (int I = 0; I < MenuItemCount; ++I) {
+            Game += G.MenuEnabled(static_cast<MenuItem>(I)) ? '1' : '0';
+            Window += W.Enabled(static_cast<MenuItem>(I)) ? '1' : '0';
+        }
+        EXPECT_EQ(Game, C.On);
+        EXPECT_EQ(Window, C.On);
+    }
 }

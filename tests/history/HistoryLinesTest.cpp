@@ -12,8 +12,8 @@ using HistoryLinesTest = HistoryFixture;
 
 TEST_F(HistoryLinesTest, MoveHistoryNumbersEveryMoveMade) {
     PlayTour(12, false);
-    G.mnuEditUndo_Click(); // a move taken back is not listed
-    const std::vector<std::string> Lines = MoveHistoryLines(G.MoveList, G.TotalMoves);
+    G.Undo(); // a move taken back is not listed
+    const std::vector<std::string> Lines = MoveHistoryLines(G.MoveList(), G.TotalMoves());
     const std::vector<std::string> Expected = {"1.\tA8", "2.\tB6",  "3.\tA4", "4.\tB2",
                                                "5.\tD1", "6.\tF2",  "7.\tH1", "8.\tG3",
                                                "9.\tF1", "10.\tH2", "11.\tG4"};
@@ -37,7 +37,7 @@ TEST_P(CommandLines, AroundNoChange) {
     PlayTour(C.Played, C.ChosenStart);
     UndoTimes(C.Undone);
     const CommandHistoryList List =
-        CommandHistoryLines(G.MoveList, G.TotalMoves, G.GameStartingPosition);
+        CommandHistoryLines(G.MoveList(), G.TotalMoves(), G.GameStartingPosition());
     EXPECT_EQ(List.Lines, C.Lines);
     EXPECT_EQ(List.NoChangeIndex, C.NoChange);
 }
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Games, CommandLines, ::testing::ValuesIn(CommandCases),
 TEST_F(HistoryLinesTest, FullTourListsSixtyThreeUndoLines) {
     PlayTour(64, false);
     const CommandHistoryList List =
-        CommandHistoryLines(G.MoveList, G.TotalMoves, G.GameStartingPosition);
+        CommandHistoryLines(G.MoveList(), G.TotalMoves(), G.GameStartingPosition());
     ASSERT_EQ(List.Lines.size(), 64u);
     EXPECT_EQ(List.NoChangeIndex, 63);
     EXPECT_EQ(List.Lines.back(), "No Change");

@@ -231,12 +231,12 @@ TEST_F(HistoryWindowTest, EnterPressesTheUndoRedoButton) {
     frmHistory& H = Open(false);
     H.lstMoves->setFocus();
     QTest::keyClick(H.lstMoves, Qt::Key_Return); // "No Change": the button is disabled
-    EXPECT_EQ(G.TotalMoves, 8);
+    EXPECT_EQ(G.TotalMoves(), 8);
     EXPECT_TRUE(H.isVisible());
     QTest::keyClick(H.lstMoves, Qt::Key_Up);
     QTest::keyClick(H.lstMoves, Qt::Key_Up);
     QTest::keyClick(H.lstMoves, Qt::Key_Return);
-    EXPECT_EQ(G.TotalMoves, 6);
+    EXPECT_EQ(G.TotalMoves(), 6);
     EXPECT_FALSE(H.isVisible());
 }
 
@@ -247,17 +247,17 @@ TEST_F(HistoryWindowTest, UndoRunTakesBackTheSelectedMovesOneStepAtATime) {
     ClickLine(H, 1); // three Undo lines
     std::vector<int> CountsSeen;
     P.OnDoEvents = [&] {
-        CountsSeen.push_back(G.TotalMoves);
+        CountsSeen.push_back(G.TotalMoves());
         EXPECT_FALSE(H.isVisible()) << "the window is hidden while the moves are played";
         QCoreApplication::processEvents();
     };
     QTest::mouseClick(H.cmdOptionsOrUndo, Qt::LeftButton);
 
     EXPECT_EQ(CountsSeen, (std::vector<int>{4, 3, 2}));
-    EXPECT_EQ(G.TotalMoves, 2);
+    EXPECT_EQ(G.TotalMoves(), 2);
     const std::vector<Square> Tour = FullTour();
-    EXPECT_EQ(std::make_pair(G.KnightX, G.KnightY), Tour[1]);
-    for (int I = 2; I < 8; ++I) EXPECT_EQ(G.Board[Tour[I].first][Tour[I].second], 0) << I;
+    EXPECT_EQ(std::make_pair(G.KnightX(), G.KnightY()), Tour[1]);
+    for (int I = 2; I < 8; ++I) EXPECT_EQ(G.Board()[Tour[I].first][Tour[I].second], 0) << I;
     EXPECT_FALSE(H.isVisible());
     EXPECT_EQ(H.result(), QDialog::Accepted);
     EXPECT_TRUE(H.MovesApplied());
@@ -269,11 +269,11 @@ TEST_F(HistoryWindowTest, RedoRunReplaysTheSelectedMovesInOrder) {
     frmHistory& H = Open(false);
     ClickLine(H, 6); // two of the three Redo lines
     std::vector<int> CountsSeen;
-    P.OnDoEvents = [&] { CountsSeen.push_back(G.TotalMoves); };
+    P.OnDoEvents = [&] { CountsSeen.push_back(G.TotalMoves()); };
     QTest::mouseClick(H.cmdOptionsOrUndo, Qt::LeftButton);
 
     EXPECT_EQ(CountsSeen, (std::vector<int>{6, 7}));
-    EXPECT_EQ(std::make_pair(G.KnightX, G.KnightY), FullTour()[6]);
+    EXPECT_EQ(std::make_pair(G.KnightX(), G.KnightY()), FullTour()[6]);
     EXPECT_TRUE(G.MenuEnabled(MenuItem::mnuEditRedo)) << "one move is still to redo";
 }
 
@@ -317,7 +317,7 @@ TEST_P(CommandHistoryCommand, LeavesTheGameAndClock) {
     UndoTimes(C.UndoFirst);
     G.SetClock(C.ClockBefore);
     const size_t GameOversBefore = W.GameOvers.size();
-    const std::vector<MoveRow> RowsBefore(std::begin(G.MoveList), std::end(G.MoveList));
+    const std::vector<MoveRow> RowsBefore(std::begin(G.MoveList()), std::end(G.MoveList()));
 
     WithModal(
         [&](frmHistory& H) {
@@ -327,12 +327,12 @@ TEST_P(CommandHistoryCommand, LeavesTheGameAndClock) {
         },
         [&] { mnuEditHistory_Click(G, nullptr); });
 
-    EXPECT_EQ(G.TotalMoves, C.MovesAfter);
+    EXPECT_EQ(G.TotalMoves(), C.MovesAfter);
     EXPECT_EQ(G.ClockRunning(), C.ClockAfter);
     EXPECT_EQ(W.GameOvers.size() - GameOversBefore, static_cast<size_t>(C.GameOversShown));
     // The move list itself never changes: undo and redo only move the count through it.
     for (int I = 0; I < MoveListRows; ++I)
-        EXPECT_EQ(G.MoveList[I].X, RowsBefore[I].X) << "row " << I;
+        EXPECT_EQ(G.MoveList()[I].X, RowsBefore[I].X) << "row " << I;
 }
 
 // clang-format off
@@ -366,7 +366,7 @@ TEST_F(HistoryWindowTest, MoveHistoryCommandPausesTheClockAndRestoresIt) {
             },
             [&] { mnuViewHistory_Click(G, nullptr); });
         EXPECT_EQ(G.ClockRunning(), Running);
-        EXPECT_EQ(G.TotalMoves, 5);
+        EXPECT_EQ(G.TotalMoves(), 5);
     }
 }
 

@@ -170,7 +170,7 @@ TEST_F(BoardAccessibleTest, TheFocusCellIsTheKeyboardCursorOrElseTheKnight) {
     Main->pctGrid_KeyDown(13);
     EXPECT_EQ(Focused(), "B6");
     Main->mnuEditUndo->trigger(); // clears the cursor
-    EXPECT_EQ(Main->Game().CursorX, -1);
+    EXPECT_EQ(Main->Game().CursorX(), -1);
     EXPECT_EQ(Focused(), "A8") << "without a cursor the knight's square";
 }
 
@@ -236,7 +236,7 @@ TEST_F(BoardAccessibleTest, APlayerHearsMovesRefusalsRankChangesAndTheFocusSquar
             QTest::keyClick(Board(), S.Key);
         EXPECT_EQ(Heard(), S.Said) << Label;
     }
-    EXPECT_EQ(Main->Game().TotalMoves, 2);
+    EXPECT_EQ(Main->Game().TotalMoves(), 2);
     for (QWidget* Window : SpokenIn) EXPECT_EQ(Window, Main.get());
 
     // The focus back on the board, as after a menu or a dialog.
@@ -247,12 +247,12 @@ TEST_F(BoardAccessibleTest, APlayerHearsMovesRefusalsRankChangesAndTheFocusSquar
 
     // The program's own moves are not spoken; the position they reached is, once.
     GameState& G = Main->Game();
-    G.QuietMoves = true;
+    QuietScope Quiet(G);
     G.ValidMove(4, 2); // E6
     G.ValidMove(6, 3); // G5
     Main->RestoreColors(-1, -1);
     EXPECT_EQ(Heard(), Words{});
-    G.QuietMoves = false;
+    Quiet.End();
     Main->RestoreColors(-1, -1);
     EXPECT_EQ(Heard(), Words{"G5, knight, move 4"});
     Main->RestoreColors(-1, -1);
@@ -288,13 +288,13 @@ TEST_F(BoardAccessibleTest, WhileTheProgramPlaysNothingIsToldUntilItStops) {
     FocusTheBoard();
     Listen();
     GameState& G = Main->Game();
-    G.QuietMoves = true; // as autoplay and the solver play
+    QuietScope Quiet(G); // as autoplay and the solver play
     G.ValidMove(1, 2);   // B6
     G.ValidMove(3, 3);   // D5
     Main->RestoreColors(-1, -1);
     EXPECT_TRUE(Events.empty()) << "told during the program's own moves";
     EXPECT_EQ(Says("D5"), "knight") << "but the tree reads the position as it is";
-    G.QuietMoves = false;
+    Quiet.End();
     Main->RestoreColors(-1, -1);
     std::vector<std::string> Changed;
     for (const Told& T : Events)
@@ -314,9 +314,9 @@ TEST_F(BoardAccessibleTest, PressOnACellPlaysItAsEnterWould) {
     ASSERT_NE(Action, nullptr);
     EXPECT_TRUE(Action->actionNames().contains(QAccessibleActionInterface::pressAction()));
     Cell("D6")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(G().TotalMoves, 1) << "no jump: refused";
+    EXPECT_EQ(G().TotalMoves(), 1) << "no jump: refused";
     Action->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(G().TotalMoves, 2);
+    EXPECT_EQ(G().TotalMoves(), 2);
     EXPECT_EQ(Says("C7"), "knight");
 }
 
@@ -327,6 +327,7 @@ struct TypedCase {
     int16_t Moves;      // TotalMoves afterwards
     const char* Knight; // the knight's square afterwards
 };
+void PrintTo(const TypedCase& C, std::ostream* Out) { *Out << C.Name; }
 
 class TypedOnTheWidget : public BoardAccessibleTest,
                          public ::testing::WithParamInterface<TypedCase> {};
@@ -335,7 +336,7 @@ TEST_P(TypedOnTheWidget, PlayTheSquare) {
     const TypedCase& C = GetParam();
     FocusTheBoard();
     QTest::keyClicks(Board(), C.Keys);
-    EXPECT_EQ(G().TotalMoves, C.Moves) << C.Name;
+    EXPECT_EQ(G().TotalMoves(), C.Moves) << C.Name;
     EXPECT_EQ(Says(C.Knight), "knight") << C.Name;
 }
 
@@ -358,9 +359,9 @@ TEST_F(BoardAccessibleTest, ALetterWaitsForItsDigitOnlySoLong) {
     QTest::keyClick(Board(), Qt::Key_B);
     QTest::qWait(TypedRankWaitMs + 300);
     QTest::keyClick(Board(), Qt::Key_6);
-    EXPECT_EQ(G().TotalMoves, 1) << "the letter was forgotten";
+    EXPECT_EQ(G().TotalMoves(), 1) << "the letter was forgotten";
     QTest::keyClicks(Board(), "b6");
-    EXPECT_EQ(G().TotalMoves, 2);
+    EXPECT_EQ(G().TotalMoves(), 2);
 }
 
 TEST_F(BoardAccessibleTest, TheFirstSquareToChooseMayBeTypedAnywhere) {
@@ -369,7 +370,7 @@ TEST_F(BoardAccessibleTest, TheFirstSquareToChooseMayBeTypedAnywhere) {
     FocusTheBoard();
     EXPECT_EQ(Says("E4"), "unvisited");
     QTest::keyClicks(Board(), "E4");
-    EXPECT_EQ(G().TotalMoves, 1);
+    EXPECT_EQ(G().TotalMoves(), 1);
     EXPECT_EQ(Says("E4"), "knight");
 }
 

@@ -110,7 +110,7 @@ TEST_F(BoardFixture, EarlyExitsAndNoRefresh) {
     M.pctGrid[5].BackColor = 999;
     M.RestoreColors(G, -1, -1);
     EXPECT_EQ(M.pctGrid[5].BackColor, Light) << "-1, -1 always repaints";
-    G.NoRefresh = true;
+    G.SetNoRefresh(true);
     M.pctGrid[5].BackColor = 999;
     M.RestoreColors(G, -1, -1);
     EXPECT_EQ(M.pctGrid[5].BackColor, 999);
@@ -180,7 +180,7 @@ TEST_F(BoardFixture, HoverMethods) {
     Start(0, 1);
     Hover(5, 5);
     EXPECT_EQ(Colour(5, 5), High) << "method 1: the square under the mouse";
-    EXPECT_EQ(G.CursorX, 5);
+    EXPECT_EQ(G.CursorX(), 5);
     Hover(6, 5);
     EXPECT_EQ(HighlightedSquares(), 1);
 
@@ -198,8 +198,8 @@ TEST_F(BoardFixture, ChosenStartHighlightsEverySquareAndPlacesAnywhere) {
     Hover(6, 6);
     EXPECT_EQ(Colour(6, 6), High) << "before the first square every square is highlighted";
     Input.pctGrid_Click(6 * 8 + 6);
-    EXPECT_TRUE(G.KnightPlaced);
-    EXPECT_EQ(G.TotalMoves, 1);
+    EXPECT_TRUE(G.KnightPlaced());
+    EXPECT_EQ(G.TotalMoves(), 1);
     EXPECT_EQ(Colour(6, 6), Knight);
 }
 
@@ -207,14 +207,14 @@ TEST_F(BoardFixture, ClicksThatDoNothing) {
     const struct { int X, Y; } Ignored[] = {{0, 0}, {3, 3}, {7, 7}};
     for (const auto& C : Ignored) {
         Input.pctGrid_Click(C.X * 8 + C.Y);
-        EXPECT_EQ(G.TotalMoves, 1) << C.X << "," << C.Y;
+        EXPECT_EQ(G.TotalMoves(), 1) << C.X << "," << C.Y;
     }
     Input.pctGrid_Click(1 * 8 + 2);
     Input.pctGrid_Click(0 * 8 + 0); // visited
-    EXPECT_EQ(G.TotalMoves, 2);
-    G.QuietMoves = true;
+    EXPECT_EQ(G.TotalMoves(), 2);
+    QuietScope Quiet(G);
     Input.pctGrid_Click(3 * 8 + 3); // a jump from B6, ignored while quiet
-    EXPECT_EQ(G.TotalMoves, 2);
+    EXPECT_EQ(G.TotalMoves(), 2);
 }
 
 TEST_F(BoardFixture, NoHoverAfterTheEndButKeysStillMove) {
@@ -222,13 +222,13 @@ TEST_F(BoardFixture, NoHoverAfterTheEndButKeysStillMove) {
         Input.pctGrid_Click(X * 8 + Y);
     }
     // Block every open jump of the knight to end the game.
-    G.Board[0][1] = G.Board[1][2] = G.Board[3][2] = G.Board[4][1] = -1;
-    ASSERT_TRUE(G.CheckIfGameOver(G.KnightX, G.KnightY));
+    MarkVisited(G, {{0, 1}, {1, 2}, {3, 2}, {4, 1}});
+    ASSERT_TRUE(G.CheckIfGameOver(G.KnightX(), G.KnightY()));
     Globals.HighlightingMethod = 1;
     Hover(5, 5);
     EXPECT_EQ(HighlightedSquares(), 0);
     Key(39);
-    EXPECT_EQ(G.CursorX, 3);
+    EXPECT_EQ(G.CursorX(), 3);
     EXPECT_EQ(Colour(3, 0), High);
 }
 
@@ -240,26 +240,27 @@ struct KeyCase {
     bool KnightOnBoard;
     int16_t ExpectX, ExpectY; // -1 -1: nothing happens
 };
+void PrintTo(const KeyCase& C, std::ostream* Out) { *Out << C.Name; }
 
 class KeyTable : public BoardFixture, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KeyTable, MovesTheCursor) {
     const KeyCase& C = GetParam();
-    G.Board[0][0] = 0; // a clean board; the knight is put where the case says
-    G.KnightX = C.KnightX;
-    G.KnightY = C.KnightY;
-    G.KnightPlaced = C.KnightOnBoard;
-    if (C.KnightOnBoard) G.Board[C.KnightX][C.KnightY] = -1;
+    // A clean board with the knight where the case says: its preset first square, or a game
+    // whose player has not chosen one yet.
+    if (C.KnightOnBoard)
+        Start(0, 2, C.KnightX, C.KnightY);
+    else
+        Start(1, 2);
     M.RestoreColors(G, -1, -1);
-    G.CursorX = C.CursorX;
-    G.CursorY = C.CursorY;
+    G.SetCursor(C.CursorX, C.CursorY);
     Key(C.Code);
     if (C.ExpectX == -1) {
         EXPECT_EQ(HighlightedSquares(), 0) << C.Name;
-        EXPECT_EQ(G.CursorX, C.CursorX) << C.Name;
+        EXPECT_EQ(G.CursorX(), C.CursorX) << C.Name;
     } else {
-        EXPECT_EQ(G.CursorX, C.ExpectX) << C.Name;
-        EXPECT_EQ(G.CursorY, C.ExpectY) << C.Name;
+        EXPECT_EQ(G.CursorX(), C.ExpectX) << C.Name;
+        EXPECT_EQ(G.CursorY(), C.ExpectY) << C.Name;
         EXPECT_EQ(Colour(C.ExpectX, C.ExpectY), High) << C.Name;
         EXPECT_EQ(HighlightedSquares(), 1) << C.Name;
     }
@@ -295,17 +296,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BoardFixture, EnterAppliesTheCursorAndBackspaceUndoes) {
     Key(40); // cursor from A8 to A7 (0, 1): not a jump
     Key(13);
-    EXPECT_EQ(G.TotalMoves, 1);
+    EXPECT_EQ(G.TotalMoves(), 1);
     Key(39); // (1, 1)
     Key(40); // (1, 2): a jump
     Key(32);
-    EXPECT_EQ(G.TotalMoves, 2);
-    EXPECT_EQ(G.CursorX, 1);
-    EXPECT_EQ(G.CursorY, 2);
+    EXPECT_EQ(G.TotalMoves(), 2);
+    EXPECT_EQ(G.CursorX(), 1);
+    EXPECT_EQ(G.CursorY(), 2);
     Key(8);
-    EXPECT_EQ(G.TotalMoves, 1);
+    EXPECT_EQ(G.TotalMoves(), 1);
     Key(8); // Undo is unavailable now
-    EXPECT_EQ(G.TotalMoves, 1);
+    EXPECT_EQ(G.TotalMoves(), 1);
 }
 
 // ---------------------------------------------------------------- squares typed by name
@@ -318,29 +319,30 @@ struct TypedCase {
     int16_t Moves;            // TotalMoves afterwards
     int16_t KnightX, KnightY; // afterwards (when a knight is placed)
 };
+void PrintTo(const TypedCase& C, std::ostream* Out) { *Out << C.Name; }
 
 class TypedSquares : public BoardFixture, public ::testing::WithParamInterface<TypedCase> {};
 
 TEST_P(TypedSquares, PlayLikeEnterOnTheSquare) {
     const TypedCase& C = GetParam();
     Start(C.StartingPosition, 2);
-    const int16_t CursorX = G.CursorX, CursorY = G.CursorY;
+    const int16_t CursorX = G.CursorX(), CursorY = G.CursorY();
     M.DirtySquares = 0;
     for (const char* K = C.Keys; *K; ++K) {
         Key(*K == '>' ? 39 : *K);
         if (C.ForgetBetween && K == C.Keys) Input.ForgetTypedFile();
     }
-    EXPECT_EQ(G.TotalMoves, C.Moves) << C.Name;
+    EXPECT_EQ(G.TotalMoves(), C.Moves) << C.Name;
     EXPECT_FALSE(Input.AwaitingRank()) << C.Name;
     const bool Played = C.Moves != (C.StartingPosition == 1 ? 0 : 1);
     if (Played) {
-        EXPECT_EQ(G.KnightX, C.KnightX) << C.Name;
-        EXPECT_EQ(G.KnightY, C.KnightY) << C.Name;
-        EXPECT_EQ(G.CursorX, C.KnightX) << C.Name << ": the cursor stands on the knight";
-        EXPECT_EQ(G.CursorY, C.KnightY) << C.Name;
+        EXPECT_EQ(G.KnightX(), C.KnightX) << C.Name;
+        EXPECT_EQ(G.KnightY(), C.KnightY) << C.Name;
+        EXPECT_EQ(G.CursorX(), C.KnightX) << C.Name << ": the cursor stands on the knight";
+        EXPECT_EQ(G.CursorY(), C.KnightY) << C.Name;
     } else if (std::string(C.Keys).find('>') == std::string::npos) {
-        EXPECT_EQ(G.CursorX, CursorX) << C.Name << ": a refused square moves nothing";
-        EXPECT_EQ(G.CursorY, CursorY) << C.Name;
+        EXPECT_EQ(G.CursorX(), CursorX) << C.Name << ": a refused square moves nothing";
+        EXPECT_EQ(G.CursorY(), CursorY) << C.Name;
         EXPECT_EQ(M.DirtySquares, 0u) << C.Name << ": nothing is repainted";
     }
 }
@@ -366,14 +368,14 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(BoardFixture, TypedSquaresAreRefusedWhileTheProgramPlays) {
-    G.QuietMoves = true;
+    QuietScope Quiet(G);
     Key('B');
     Key('6');
-    EXPECT_EQ(G.TotalMoves, 1);
+    EXPECT_EQ(G.TotalMoves(), 1);
     EXPECT_FALSE(Input.PlaySquare(1 * 8 + 2));
-    G.QuietMoves = false;
+    Quiet.End();
     EXPECT_TRUE(Input.PlaySquare(1 * 8 + 2));
-    EXPECT_EQ(G.TotalMoves, 2);
+    EXPECT_EQ(G.TotalMoves(), 2);
 }
 
 // ---------------------------------------------------------------- what a square says
@@ -391,10 +393,10 @@ TEST_F(BoardFixture, SquareStatesFollowMovesUndoAndRedo) {
     EXPECT_EQ(Says(3, 3), "knight");
     EXPECT_EQ(Says(2, 1), "open jump") << "C7 is a jump from D5 too";
     EXPECT_EQ(Says(1, 1), "unvisited") << "B7 is no jump from D5";
-    G.mnuEditUndo_Click();
+    G.Undo();
     EXPECT_EQ(Says(3, 3), "open jump") << "taken back";
     EXPECT_EQ(Says(1, 2), "knight");
-    G.mnuEditRedo_Click();
+    G.Redo();
     EXPECT_EQ(Says(3, 3), "knight");
     EXPECT_EQ(Says(1, 2), "visited, move 2");
 

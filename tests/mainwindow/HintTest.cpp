@@ -74,7 +74,8 @@ std::vector<Square> Parse(const char* Text) {
 
 std::vector<Square> MovesPlayed(const GameState& G) {
     std::vector<Square> Moves;
-    for (int I = 0; I < G.TotalMoves; ++I) Moves.push_back({G.MoveList[I].X, G.MoveList[I].Y});
+    for (int I = 0; I < G.TotalMoves(); ++I)
+        Moves.push_back({G.MoveList()[I].X, G.MoveList()[I].Y});
     return Moves;
 }
 
@@ -160,30 +161,30 @@ TEST_F(HintFixture, TheQuestionComesOncePerGameAndYesLocksTheScore) {
     EXPECT_TRUE(Main->mnuEditHint->isEnabled()) << "available from the first square on";
     AcceptQuestion(false);
     Hint();
-    EXPECT_FALSE(G().ScoreLocked);
-    EXPECT_EQ(G().CursorX, 0) << "No changes nothing";
-    EXPECT_EQ(G().CursorY, 0);
+    EXPECT_FALSE(G().ScoreLocked());
+    EXPECT_EQ(G().CursorX(), 0) << "No changes nothing";
+    EXPECT_EQ(G().CursorY(), 0);
 
     AcceptQuestion(true);
     Hint();
-    EXPECT_TRUE(G().ScoreLocked);
-    ASSERT_TRUE(IsKnightJump(0, 0, G().CursorX, G().CursorY)) << "the cursor is on the hint";
-    EXPECT_TRUE(Highlighted(G().CursorX, G().CursorY));
+    EXPECT_TRUE(G().ScoreLocked());
+    ASSERT_TRUE(IsKnightJump(0, 0, G().CursorX(), G().CursorY())) << "the cursor is on the hint";
+    EXPECT_TRUE(Highlighted(G().CursorX(), G().CursorY()));
     EXPECT_FALSE(G().ClockRunning()) << "the clock waits for the player's first jump";
 
     // Enter plays the hinted square; the next hint asks nothing.
-    const Square Hinted{G().CursorX, G().CursorY};
+    const Square Hinted{G().CursorX(), G().CursorY()};
     Main->pctGrid_KeyDown(13);
     Settle();
     EXPECT_EQ(MovesPlayed(G()).back(), Hinted);
     Hint();
-    EXPECT_TRUE(IsKnightJump(Hinted.first, Hinted.second, G().CursorX, G().CursorY));
+    EXPECT_TRUE(IsKnightJump(Hinted.first, Hinted.second, G().CursorX(), G().CursorY()));
 
     // A new game asks again.
     P.ExpectQuestion(GameTexts::NewGameText, GameTexts::NewGameTitle, true);
     Main->mnuFileNew->trigger();
     Settle();
-    EXPECT_FALSE(G().ScoreLocked);
+    EXPECT_FALSE(G().ScoreLocked());
     AcceptQuestion(false);
     Hint();
 }
@@ -193,7 +194,7 @@ TEST_F(HintFixture, SixtyThreeHintsFromAFreshStartFinishAFullTour) {
     QString Message;
     for (int Move = 1; Move < 64; ++Move) {
         Hint();
-        ASSERT_TRUE(IsKnightJump(G().KnightX, G().KnightY, G().CursorX, G().CursorY))
+        ASSERT_TRUE(IsKnightJump(G().KnightX(), G().KnightY(), G().CursorX(), G().CursorY()))
             << "hint " << Move;
         if (Move < 63)
             Main->pctGrid_KeyDown(13);
@@ -233,7 +234,7 @@ TEST_F(HintFixture, ADoomedGameOffersToTakeTheMovesBack) {
 
     P.ExpectMsgBox(Box, H::HintTitle, MsgButtons::YesNo, MsgIcon::Question, MsgResult::Yes);
     Hint();
-    EXPECT_EQ(G().TotalMoves, 6);
+    EXPECT_EQ(G().TotalMoves(), 6);
     EXPECT_TRUE(Main->mnuEditRedo->isEnabled()) << "taken back through Undo";
     Main->mnuEditRedo->trigger();
     Main->mnuEditRedo->trigger();
@@ -244,12 +245,12 @@ TEST_F(HintFixture, ADoomedGameOffersToTakeTheMovesBack) {
     Main->mnuEditUndo->trigger();
     Settle();
     Hint();
-    EXPECT_TRUE(Highlighted(G().CursorX, G().CursorY));
+    EXPECT_TRUE(Highlighted(G().CursorX(), G().CursorY()));
 
     // One move too far: the question speaks of that one move.
     Main->mnuEditRedo->trigger();
     Settle();
-    ASSERT_EQ(G().TotalMoves, 7);
+    ASSERT_EQ(G().TotalMoves(), 7);
     P.ExpectMsgBox(std::string(H::DoomedText) + "\r\n" +
                        "H1 has a single way in, so a tour would have to end there; but from here "
                        "a tour ends on a dark square.\r\n"
@@ -259,7 +260,7 @@ TEST_F(HintFixture, ADoomedGameOffersToTakeTheMovesBack) {
                        "last move back?",
                    H::HintTitle, MsgButtons::YesNo, MsgIcon::Question, MsgResult::Yes);
     Hint();
-    EXPECT_EQ(G().TotalMoves, 6);
+    EXPECT_EQ(G().TotalMoves(), 6);
 }
 
 TEST_F(HintFixture, WhenOnlyTheSearchKnowsNoMoveLineRepeatsIt) {
@@ -296,7 +297,7 @@ TEST_F(HintFixture, AnAnswerNeverOpensOverAnotherWindow) {
             QCoreApplication::processEvents();
             Held = Hints().HintHeld();
             EXPECT_EQ(HintBoxes(), BoxesBefore) << "no box while Preferences is open";
-            if (MoveOn) G().mnuEditUndo_Click();
+            if (MoveOn) G().Undo();
             Form->cmdCancel_Click();
         });
         // Its text is the doomed game's (tested above); here what counts is when it comes.
@@ -320,14 +321,14 @@ TEST_F(HintFixture, AnEngineOutOfTimeSaysSo) {
     P.ExpectMsgBox(H::NotInTimeText, H::HintTitle, MsgButtons::OK, MsgIcon::Information,
                    MsgResult::OK);
     Hint();
-    EXPECT_EQ(G().CursorX, 0) << "no square is hinted";
+    EXPECT_EQ(G().CursorX(), 0) << "no square is hinted";
 }
 
 TEST_F(HintFixture, NoHintAfterTheEndOrBeforeTheFirstSquare) {
     // A dead end, played quietly so that no game-over dialog opens.
-    G().QuietMoves = true;
+    QuietScope Quiet(G());
     for (const Square& S : Parse("1 2 2 0 4 1 6 2 4 3 5 1 7 0")) G().ValidMove(S.first, S.second);
-    G().QuietMoves = false;
+    Quiet.End();
     Settle();
     EXPECT_FALSE(Main->mnuEditHint->isEnabled());
     Main->Hints().mnuEditHint_Click(); // asks nothing, does nothing
@@ -366,7 +367,7 @@ TEST_F(HintFixture, TheStatusBarTellsWhetherATourIsStillPossible) {
 
     Play({DoomedGame.begin() + 1, DoomedGame.end()});
     EXPECT_EQ(Hints().StatusText(), DoomedStatus);
-    EXPECT_FALSE(G().ScoreLocked) << "the status locks nothing";
+    EXPECT_FALSE(G().ScoreLocked()) << "the status locks nothing";
     Main->mnuEditUndo->trigger();
     Settle();
     EXPECT_EQ(Hints().StatusText(), DoomedStatus);
@@ -431,7 +432,7 @@ TEST_F(HintFixture, TheStatusWrapsRatherThanBeingCutAndAFullTourSaysSo) {
     P.ExpectQuestion(LoaderTexts::GameOverText, LoaderTexts::GameOverTitle, false);
     Main->LoadGame(false, true, Path);
     Settle();
-    EXPECT_EQ(G().TotalMoves, 64);
+    EXPECT_EQ(G().TotalMoves(), 64);
     EXPECT_EQ(Hints().StatusText(), H::StatusCompleteText);
 }
 
@@ -465,7 +466,7 @@ TEST_F(HintFixture, AScreenReaderHearsTheVerdictWhenItChangesAndTheHintedSquare)
     Hint();
     const GameState& G = Main->Game();
     ASSERT_FALSE(Spoken.empty());
-    EXPECT_EQ(Spoken.back(), "Hint: " + SquareName(G.CursorX, G.CursorY));
+    EXPECT_EQ(Spoken.back(), "Hint: " + SquareName(G.CursorX(), G.CursorY()));
     SetAnnouncementRecorder(nullptr);
 }
 
@@ -507,7 +508,7 @@ TEST_F(HintFixture, AClosedTourSaysSoInTheGameOverMessage) {
     for (const auto& C : Cases) {
         const std::vector<Square> Tour = Parse(C.Tour);
         Play({Tour.begin(), Tour.end() - 1});
-        G().ScoreLocked = true; // no win animation first
+        G().LockScore(); // no win animation first
         const QString Message = LeaveGameOverByUndo(
             [&] { Main->pctGrid_Click(SquareIndex(Tour.back().first, Tour.back().second)); });
         const QString Expected =

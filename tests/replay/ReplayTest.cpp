@@ -33,7 +33,8 @@ const std::string ReplaySection(SectionReplay);
 class ReplayTest : public GameFixture {
 protected:
     QTemporaryDir Dir;
-    std::vector<Square> Game; // the squares of the game being replayed
+    std::vector<Square> Game;        // the squares of the game being replayed
+    std::optional<QuietScope> Quiet; // the quiet moves of an open replay
     std::unique_ptr<frmReplay> R;
 
     void SetUp() override {
@@ -66,7 +67,7 @@ protected:
                 bool ChosenStart = false) {
         PlayGame(Path, ChosenStart);
         G.SetClock(false);
-        G.QuietMoves = true;
+        Quiet.emplace(G); // as the Instant Replay command holds it while the window is open
         G.mnuFileRestart_Click();
         R = std::make_unique<frmReplay>(G);
         R->show();
@@ -76,19 +77,19 @@ protected:
     // The board shows exactly the first K moves of the game, the rest kept as redo data.
     void ExpectShows(int K, const std::string& When) {
         SCOPED_TRACE(When);
-        ASSERT_EQ(G.TotalMoves, K);
+        ASSERT_EQ(G.TotalMoves(), K);
         int Visited = 0;
-        for (auto& Column : G.Board)
+        for (auto& Column : G.Board())
             for (int16_t Square : Column) Visited += Square == -1;
         EXPECT_EQ(Visited, K);
         for (size_t I = 0; I < Game.size(); ++I) {
-            EXPECT_EQ(G.MoveList[I].X, Game[I].first) << "row " << I;
-            EXPECT_EQ(G.MoveList[I].Y, Game[I].second) << "row " << I;
-            EXPECT_EQ(G.Board[Game[I].first][Game[I].second], static_cast<int>(I) < K ? -1 : 0)
+            EXPECT_EQ(G.MoveList()[I].X, Game[I].first) << "row " << I;
+            EXPECT_EQ(G.MoveList()[I].Y, Game[I].second) << "row " << I;
+            EXPECT_EQ(G.Board()[Game[I].first][Game[I].second], static_cast<int>(I) < K ? -1 : 0)
                 << "row " << I;
         }
-        EXPECT_EQ(G.KnightX, Game[K - 1].first);
-        EXPECT_EQ(G.KnightY, Game[K - 1].second);
+        EXPECT_EQ(G.KnightX(), Game[K - 1].first);
+        EXPECT_EQ(G.KnightY(), Game[K - 1].second);
         if (R) {
             EXPECT_EQ(R->CurrentMove, K);
             EXPECT_EQ(R->lblMoveValue->text(), QString::number(K));
@@ -398,7 +399,7 @@ TEST_P(ReplayRewindTest, InputDuringTheRewindIsOverruled) {
     R->cmdRestart->click();
     P.OnDoEvents = [] { QCoreApplication::processEvents(); };
     ExpectShows(1, "after the rewind");
-    EXPECT_TRUE(G.KnightPlaced);
+    EXPECT_TRUE(G.KnightPlaced());
     EXPECT_EQ(R->hsclSpeedSeekSet->value(), 1);
     EXPECT_EQ(R->lblSpeedSeekValue->text(), "1");
     EXPECT_TRUE(R->cmdFinish->isEnabled());
@@ -435,7 +436,7 @@ TEST_P(ReplayModeTest, AReplayOfOneMoveEndsAtOnce) {
     R->tmrAdvance_Timer();
     R->cmdAdvancePause_Click();
     R->hsclSpeedSeekSet->setValue(R->hsclSpeedSeekSet->maximum());
-    EXPECT_EQ(G.TotalMoves, 1) << "never past the last move of the replay";
+    EXPECT_EQ(G.TotalMoves(), 1) << "never past the last move of the replay";
     R->close(); // at the end: no question
     EXPECT_FALSE(R->isVisible());
 }
@@ -547,9 +548,9 @@ protected:
 TEST_F(InstantReplayTest, ClosingAtMove10Of30LeavesTheRestToRedo) {
     StoreSetting(SettingId::Advancement, "1");
     PlayGame(FirstSquares(FullTour(), 30));
-    ASSERT_FALSE(G.CheckIfGameOver(G.KnightX, G.KnightY));
+    ASSERT_FALSE(G.CheckIfGameOver(G.KnightX(), G.KnightY()));
     ASSERT_TRUE(W.ClockOn);
-    G.GameTime = 77;
+    G.LoadClock(77, G.ScoreLocked());
     // Near the right edge of the screen: the main window must make room and come back after.
     const int ScreenPixels = P.ScreenWidth() / P.TwipsPerPixelX();
     Main.move(ScreenPixels - 450, 100);
@@ -557,7 +558,7 @@ TEST_F(InstantReplayTest, ClosingAtMove10Of30LeavesTheRestToRedo) {
     RunCommand([&](frmReplay& Replay) {
         ExpectShows(1, "when the window opens");
         EXPECT_FALSE(W.ClockOn);
-        EXPECT_TRUE(G.QuietMoves);
+        EXPECT_TRUE(G.QuietMoves());
         EXPECT_LT(Main.frameGeometry().left(), MainBefore.x()) << "the main window made room";
         EXPECT_EQ(Replay.frameGeometry().left(),
                   Main.frameGeometry().left() + Main.frameGeometry().width());
@@ -568,25 +569,29 @@ TEST_F(InstantReplayTest, ClosingAtMove10Of30LeavesTheRestToRedo) {
     });
     ExpectShows(10, "after the replay");
     EXPECT_EQ(Main.frameGeometry().topLeft(), MainBefore);
-    EXPECT_FALSE(G.QuietMoves);
+    EXPECT_FALSE(G.QuietMoves());
     EXPECT_TRUE(W.ClockOn);
-    EXPECT_EQ(G.GameTime, 77);
+    EXPECT_EQ(G.GameTime(), 77);
     EXPECT_TRUE(G.MenuEnabled(MenuItem::mnuEditRedo));
     ExpectOpenGameMenus();
-    for (int I = 0; I < 20; ++I) G.mnuEditRedo_Click();
+    for (int I = 0; I < 20; ++I) G.Redo();
     ExpectShows(30, "after redoing the rest");
     ExpectStoredReplay("5", "1");
 }
 
 // A game that was over before the replay is over after it, whichever way the end is reached.
 enum class Ending { FinishThenClose, EscapeThenYes };
+void PrintTo(Ending E, std::ostream* Out) {
+    static const char* const Names[] = {"FinishThenClose", "EscapeThenYes"};
+    *Out << Names[static_cast<int>(E)];
+}
 class FinishedGameReplayTest : public InstantReplayTest,
                                public ::testing::WithParamInterface<Ending> {};
 
 TEST_P(FinishedGameReplayTest, AFinishedGameIsFinishedAgain) {
     const Ending How = GetParam();
     PlayGame(DeadEndPath(20));
-    ASSERT_TRUE(G.CheckIfGameOver(G.KnightX, G.KnightY));
+    ASSERT_TRUE(G.CheckIfGameOver(G.KnightX(), G.KnightY()));
     ASSERT_EQ(W.GameOvers.size(), 1u);
     RunCommand([&](frmReplay& Replay) {
         if (How == Ending::FinishThenClose) {
@@ -598,7 +603,7 @@ TEST_P(FinishedGameReplayTest, AFinishedGameIsFinishedAgain) {
         }
     });
     ExpectShows(20, "after the replay");
-    EXPECT_FALSE(G.QuietMoves);
+    EXPECT_FALSE(G.QuietMoves());
     EXPECT_FALSE(W.ClockOn);
     EXPECT_FALSE(G.MenuEnabled(MenuItem::mnuFileSave));
     EXPECT_TRUE(G.MenuEnabled(MenuItem::mnuFileSaveReplay));

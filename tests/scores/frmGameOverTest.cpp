@@ -115,14 +115,14 @@ TEST_F(GameOverTest, TheDialogKeepsItsDesignWidthWhileTheMessageFits) {
 }
 
 TEST_F(GameOverTest, FortySquaresGoToTheHighListAtRankOne) {
-    G.GameTime = 123;
+    G.LoadClock(123, G.ScoreLocked());
     OnGameOverDialog(
         "Sorry, there are no more valid moves.", "&Submit to Scores",
         [](frmGameOver* Dialog) { QTest::mouseClick(Dialog->cmdScoresReplay, Qt::LeftButton); });
     OnScoresWindow("High Scores", 0, "Ann");
     PlayDeadEnd(40);
     EXPECT_EQ(Shown, (std::vector<std::string>{"game over", "scores"}));
-    EXPECT_TRUE(G.ScoreLocked) << "the game cannot be submitted twice";
+    EXPECT_TRUE(G.ScoreLocked()) << "the game cannot be submitted twice";
     const ScoreRows High = ReadList(ScoreFile::HighSection);
     EXPECT_EQ(High[0].Name, "Ann");
     EXPECT_EQ(High[0].MovesText, "40");
@@ -159,6 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 enum class DialogClose { Esc, Enter, TitleBar };
+void PrintTo(DialogClose E, std::ostream* Out) {
+    static const char* const Names[] = {"Esc", "Enter", "TitleBar"};
+    *Out << Names[static_cast<int>(E)];
+}
 
 class DialogCloseTest : public GameOverTest, public ::testing::WithParamInterface<DialogClose> {};
 
@@ -175,7 +179,7 @@ TEST_P(DialogCloseTest, ActsAsSubmit) {
     OnScoresWindow("High Scores", 0, "Cy");
     PlayDeadEnd(35);
     EXPECT_EQ(Shown, (std::vector<std::string>{"game over", "scores"}));
-    EXPECT_TRUE(G.ScoreLocked);
+    EXPECT_TRUE(G.ScoreLocked());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, DialogCloseTest,
@@ -191,7 +195,7 @@ TEST_F(GameOverTest, SubmittedGameOffersOnlyTheReplayWhenItEndsAgain) {
     ASSERT_EQ(Shown.size(), 2u);
     const QByteArray Written = ScoreFileBytes();
 
-    G.mnuEditUndo_Click();
+    G.Undo();
     W.OnInstantReplay = [this] {
         Shown.push_back("replay");
         EXPECT_FALSE(Showing<frmGameOver>()) << "the replay starts after the dialog has closed";
@@ -211,9 +215,9 @@ TEST_F(GameOverTest, UndoInTheDialogPlaysOnAndTheGameCanStillBeSubmitted) {
         [](frmGameOver* Dialog) { QTest::mouseClick(Dialog->cmdUndo, Qt::LeftButton); });
     PlayRest(Path);
     EXPECT_EQ(Shown, (std::vector<std::string>{"game over"}));
-    EXPECT_EQ(G.TotalMoves, 39);
+    EXPECT_EQ(G.TotalMoves(), 39);
     EXPECT_TRUE(G.GameInProgress());
-    EXPECT_FALSE(G.ScoreLocked);
+    EXPECT_FALSE(G.ScoreLocked());
     EXPECT_TRUE(ScoreFileBytes().isEmpty());
 
     OnGameOverDialog("Sorry, there are no more valid moves.", "&Submit to Scores",
@@ -238,7 +242,7 @@ TEST_F(GameOverTest, FullTourShowsTheWinWindowFirst) {
 }
 
 TEST_F(GameOverTest, LockedFullTourOffersTheReplayWithoutTheWinWindow) {
-    G.ScoreLocked = true; // completed by autoplay or the solver
+    G.LockScore(); // completed by autoplay or the solver
     W.OnInstantReplay = [this] {
         Shown.push_back("replay");
         EXPECT_FALSE(Showing<frmGameOver>()) << "the replay starts after the dialog has closed";
@@ -267,8 +271,8 @@ TEST_F(GameOverTest, GameOffTheListCanStartANewGame) {
     PlayDeadEnd(40);
     EXPECT_EQ(Shown, (std::vector<std::string>{"game over", "scores"}));
     EXPECT_EQ(ScoreFileBytes(), Before);
-    EXPECT_EQ(G.TotalMoves, 1) << "a new game stands on its first square";
-    EXPECT_FALSE(G.ScoreLocked);
+    EXPECT_EQ(G.TotalMoves(), 1) << "a new game stands on its first square";
+    EXPECT_FALSE(G.ScoreLocked());
 }
 
 } // namespace

@@ -319,7 +319,7 @@ protected:
 
 TEST_P(CloseTest, RefusedWithoutANameAndWritesTheTypedOne) {
     const CloseCase& C = GetParam();
-    G.ScoreLocked = true;
+    G.LockScore();
     frmScores Form(G, &Main);
     Form.LoadHigh();
     Form.SendScore(40, 100, true);
@@ -344,10 +344,10 @@ TEST_P(CloseTest, RefusedWithoutANameAndWritesTheTypedOne) {
 
     // The follow-up runs only when the caller asks, after the window has closed.
     EXPECT_EQ(W.InstantReplays, 0);
-    EXPECT_TRUE(G.ScoreLocked);
+    EXPECT_TRUE(G.ScoreLocked());
     Form.RunFollowUp();
     EXPECT_EQ(W.InstantReplays, C.FollowUp == frmScores::FollowUp::Replay ? 1 : 0);
-    EXPECT_EQ(G.ScoreLocked, C.FollowUp != frmScores::FollowUp::NewGame)
+    EXPECT_EQ(G.ScoreLocked(), C.FollowUp != frmScores::FollowUp::NewGame)
         << "New Game clears the lock";
 }
 
@@ -558,6 +558,7 @@ struct QuitCase {
     bool Committed;     // Enter was pressed on it
     const char* Stored; // the name the file then holds; nullptr: the account's login name
 };
+void PrintTo(const QuitCase& C, std::ostream* Out) { *Out << C.Label; }
 
 class QuitTest : public ScoresWindowTest, public ::testing::WithParamInterface<QuitCase> {
 protected:

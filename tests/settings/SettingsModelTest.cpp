@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <type_traits>
+#include <variant>
 
 #include "../platform/TempFolder.h"
 #include "settings/SettingsModel.h"
@@ -525,9 +527,57 @@ TEST_F(SettingsModelTest, WhatTheWritersStoreLoadsBackUnchanged) {
         Globals = Before;
         const std::string Want = SettingText(Entry.Id);
         Globals = Now;
-        if (Entry.Id == SettingId::ScoresImage || Entry.Id == SettingId::AboutImage)
-            continue; // never written
+        if (Entry.Writes.NeverWritten) continue;
         EXPECT_EQ(SettingText(Entry.Id), Want) << Entry.Key;
+    }
+}
+
+// Sets a setting's variable to a value other than its default that its read rule accepts.
+void SetOtherThanDefault(const SettingEntry& Entry) {
+    std::visit(
+        [&](auto Member) {
+            using M = decltype(Member);
+            if constexpr (std::is_same_v<M, std::monostate>)
+                return;
+            else if constexpr (std::is_same_v<M, std::string GlobalsModule::*>)
+                Globals.*Member = std::string(Entry.DefaultText) + "Other.gif";
+            else if constexpr (std::is_same_v<M, bool GlobalsModule::*>)
+                Globals.*Member = Entry.DefaultNumber == 0;
+            else {
+                const bool Ranged = Entry.High > Entry.Low;
+                const int32_t Up = Entry.DefaultNumber + 1;
+                Globals.*Member = static_cast<std::remove_reference_t<decltype(Globals.*Member)>>(
+                    Ranged && Up > Entry.High ? Entry.DefaultNumber - 1 : Up);
+            }
+        },
+        Entry.Target);
+}
+
+// Whatever a row of the table says about its writers, the writers that walk the table store
+// the setting and the reader gives it back; a row marked never written reads its default.
+TEST_F(SettingsModelTest, EveryRowAWriterWritesReadsBackChanged) {
+    for (const SettingEntry& Entry : SettingsTable()) SetOtherThanDefault(Entry);
+    const GlobalsModule Changed = Globals;
+    WritePreferencesSettings(Ini, Path);
+    WriteExitSettings(Ini, Path, WindowPlacementValues{});
+    WriteChessboardAppearance(Ini, Path);
+    for (const SettingEntry& Entry : SettingsTable())
+        if (Entry.Writes.Own && !std::holds_alternative<std::monostate>(Entry.Target))
+            WriteSingleSetting(Ini, Path, Entry.Id);
+
+    Globals = GlobalsModule{};
+    Globals.ProgramFolder = Folder0;
+    ReadGameSetup(Ini, Path);
+    const GlobalsModule Read = Globals;
+    for (const SettingEntry& Entry : SettingsTable()) {
+        if (std::holds_alternative<std::monostate>(Entry.Target)) continue;
+        Globals = Changed;
+        const std::string Want = SettingText(Entry.Id);
+        Globals = Read;
+        if (Entry.Writes.NeverWritten)
+            EXPECT_NE(SettingText(Entry.Id), Want) << Entry.Key << " is never written";
+        else
+            EXPECT_EQ(SettingText(Entry.Id), Want) << Entry.Key;
     }
 }
 

@@ -45,7 +45,8 @@ std::vector<Square> AutoplayByRule(std::vector<Square> Game, std::deque<float> V
 
 std::vector<Square> MovesPlayed(const GameState& G) {
     std::vector<Square> Moves;
-    for (int I = 0; I < G.TotalMoves; ++I) Moves.push_back({G.MoveList[I].X, G.MoveList[I].Y});
+    for (int I = 0; I < G.TotalMoves(); ++I)
+        Moves.push_back({G.MoveList()[I].X, G.MoveList()[I].Y});
     return Moves;
 }
 
@@ -53,8 +54,8 @@ class AutoplayFixture : public GameFixture {
 protected:
     // The state every autoplay leaves behind, whatever the board shows.
     void ExpectFinishedAndLocked() {
-        EXPECT_TRUE(G.ScoreLocked);
-        EXPECT_FALSE(G.QuietMoves);
+        EXPECT_TRUE(G.ScoreLocked());
+        EXPECT_FALSE(G.QuietMoves());
         EXPECT_FALSE(G.ClockRunning());
         EXPECT_FALSE(W.ClockOn);
         for (MenuItem Item :
@@ -63,7 +64,7 @@ protected:
             EXPECT_FALSE(W.Enabled(Item)) << static_cast<int>(Item);
         }
         EXPECT_TRUE(W.Enabled(MenuItem::mnuFileSaveReplay));
-        EXPECT_TRUE(G.CheckIfGameOver(G.KnightX, G.KnightY));
+        EXPECT_TRUE(G.CheckIfGameOver(G.KnightX(), G.KnightY()));
         EXPECT_TRUE(W.GameOvers.empty()) << "no game-over dialog and no score after autoplay";
         const std::vector<Square> Moves = MovesPlayed(G);
         for (size_t I = 1; I < Moves.size(); ++I)
@@ -92,7 +93,7 @@ TEST_F(AutoplayFixture, PlaysTheDrawnDirectionsAndDrawsAgainWhenClosed) {
     EXPECT_EQ(std::vector<Square>(Moves.begin(), Moves.begin() + 5),
               (std::vector<Square>{{0, 0}, {2, 1}, {0, 2}, {1, 4}, {2, 2}}));
     EXPECT_EQ(Moves, AutoplayByRule({{0, 0}}, Values));
-    EXPECT_EQ(P.DoEventsCount, G.TotalMoves - 1)
+    EXPECT_EQ(P.DoEventsCount, G.TotalMoves() - 1)
         << "events once per move played, never between draws";
     EXPECT_EQ(P.RandomizeCount, 1) << "the generator is reseeded at the start";
     ExpectFinishedAndLocked();
@@ -114,16 +115,16 @@ TEST_F(AutoplayFixture, TheOnlyOpenJumpIsPlayedAndAFullBoardIsNotScored) {
 
 TEST_F(AutoplayFixture, BeforeAnyMoveARandomFirstSquareIsPlaced) {
     StartWith(1); // the player chooses the first square, none chosen yet
-    ASSERT_EQ(G.TotalMoves, 0);
+    ASSERT_EQ(G.TotalMoves(), 0);
     const std::deque<float> Rest = FixedValues(99, 5000);
     P.RandomValues = {0.3f, 0.6f}; // X 2, Y 4: C4
     for (float V : Rest) P.RandomValues.push_back(V);
 
     mnuFileAutoplay_Click(G);
 
-    ASSERT_GE(G.TotalMoves, 2);
+    ASSERT_GE(G.TotalMoves(), 2);
     EXPECT_EQ(MovesPlayed(G), AutoplayByRule({{2, 4}}, Rest));
-    EXPECT_TRUE(G.KnightPlaced);
+    EXPECT_TRUE(G.KnightPlaced());
     EXPECT_EQ(P.RandomizeCount, 2) << "once for the first square, once for the play";
     ExpectFinishedAndLocked();
 }

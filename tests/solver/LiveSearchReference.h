@@ -13,35 +13,35 @@
 namespace LiveSearchReference {
 
 inline void ShowSearch(GameState& G, SolverRefresh* Progress, bool StopClock) {
-    G.NoRefresh = false;
+    G.SetNoRefresh(false);
     if (StopClock) G.SetClock(false);
     G.Win().RestoreColors(-1, -1);
     if (Progress) Progress->UpdateProgress();
     G.Plat().DoEvents();
-    G.NoRefresh = true;
+    G.SetNoRefresh(true);
 }
 
-inline bool Solve(GameState& G, SolverRefresh* Progress) {
-    ++G.TestedPositions;
-    const bool NoJumpLeft = G.CheckIfGameOver(G.KnightX, G.KnightY);
-    if (NoJumpLeft && G.TotalMoves == 64) {
+inline bool Solve(GameState& G, SolveCounters& C, SolverRefresh* Progress) {
+    ++C.TestedPositions;
+    const bool NoJumpLeft = G.CheckIfGameOver(G.KnightX(), G.KnightY());
+    if (NoJumpLeft && G.TotalMoves() == 64) {
         ShowSearch(G, Progress, true);
         return true;
     }
-    if (G.StopSolving) return false;
-    if (++G.RefreshCounter > Globals.SolveRefresh) {
-        G.RefreshCounter = 0;
+    if (C.StopSolving) return false;
+    if (++C.RefreshCounter > Globals.SolveRefresh) {
+        C.RefreshCounter = 0;
         ShowSearch(G, Progress, false);
     }
-    const int16_t* Squares = &G.Board[0][0];
+    const int16_t* Squares = &G.Board()[0][0];
     for (int I = 0;; ++I) {
-        const JumpTargets& Targets = JumpTable[SquareIndex(G.KnightX, G.KnightY) & 63];
+        const JumpTargets& Targets = JumpTable[SquareIndex(G.KnightX(), G.KnightY()) & 63];
         if (I >= Targets.Count) return false;
         const int16_t Target = Targets.Index[I];
         if (Squares[Target] != 0) continue;
         G.ValidMove(SquareX(Target), SquareY(Target));
-        if (Solve(G, Progress)) return true;
-        G.mnuEditUndo_Click();
+        if (Solve(G, C, Progress)) return true;
+        G.Undo();
     }
 }
 

@@ -66,15 +66,15 @@ protected:
         Main->show();
         QCoreApplication::processEvents();
         GameState& G = Main->Game();
-        ASSERT_EQ(G.TotalMoves, 1) << "the first game starts on its preset square";
+        ASSERT_EQ(G.TotalMoves(), 1) << "the first game starts on its preset square";
 
         // As the Solve command opens the window.
-        G.DoTiming();
+        G.StopClock();
         G.SetClock(true);
-        G.QuietMoves = true;
+        QuietScope Quiet(G);
         Form = std::make_unique<frmSolve>(G, *Main, Main.get());
         Form->UsePaceClock([this] { return ClockNow += ClockStep; });
-        Form->StartAt(G.TotalMoves);
+        Form->StartAt(G.TotalMoves());
         Form->show();
         QCoreApplication::processEvents();
 
@@ -82,8 +82,8 @@ protected:
             if (Widget == Main->BoardView()) {
                 // The board paints the position of the game's last repaint, which is the
                 // game's position during the event processing of a refresh.
-                BoardSquare = SquareName(G.KnightX, G.KnightY);
-                BoardMoves = std::to_string(G.TotalMoves);
+                BoardSquare = SquareName(G.KnightX(), G.KnightY());
+                BoardMoves = std::to_string(G.TotalMoves());
                 ++BoardPaints;
             } else if (Widget == Form->lblPositionValue) {
                 LabelSquare = Form->lblPositionValue->text().toStdString();
@@ -153,7 +153,7 @@ TEST_F(SolveDisplayFixture, EveryRefreshIsShownWhenRefreshesAreSlow) {
     ClockStep = int64_t{frmSolve::SearchPaintInterval + 15} * 1'000'000;
     Before = [&] {
         if (!Form->Searching()) return;
-        RefreshSquare = SquareName(Main->Game().KnightX, Main->Game().KnightY);
+        RefreshSquare = SquareName(Main->Game().KnightX(), Main->Game().KnightY());
     };
     After = [&] {
         if (!Form->Searching()) return;
@@ -171,5 +171,5 @@ TEST_F(SolveDisplayFixture, EveryRefreshIsShownWhenRefreshesAreSlow) {
     EXPECT_EQ(Refreshes, 4);
     // Stop is the one outcome without a message box: a screen reader is told where it stopped.
     EXPECT_EQ(Spoken, std::vector<std::string>{"Stopped at move " +
-                                               std::to_string(Main->Game().TotalMoves)});
+                                               std::to_string(Main->Game().TotalMoves())});
 }

@@ -47,32 +47,32 @@ std::ostream& operator<<(std::ostream& Out, const GameSnapshot& S) {
     return Out;
 }
 
-GameSnapshot Snap(const GameState& G, const RecordingGameWindow& W) {
+GameSnapshot Snap(const GameState& G, const SolveCounters& C, const RecordingGameWindow& W) {
     GameSnapshot S;
-    std::copy(&G.Board[0][0], &G.Board[0][0] + 64, S.Board.begin());
-    S.KnightX = G.KnightX;
-    S.KnightY = G.KnightY;
-    S.CursorX = G.CursorX;
-    S.CursorY = G.CursorY;
-    S.KnightPlaced = G.KnightPlaced;
-    S.QuietMoves = G.QuietMoves;
+    std::copy(&G.Board()[0][0], &G.Board()[0][0] + 64, S.Board.begin());
+    S.KnightX = G.KnightX();
+    S.KnightY = G.KnightY();
+    S.CursorX = G.CursorX();
+    S.CursorY = G.CursorY();
+    S.KnightPlaced = G.KnightPlaced();
+    S.QuietMoves = G.QuietMoves();
     S.Clock = G.ClockRunning();
     S.WindowClock = W.ClockOn;
     for (int I = 0; I < MoveListRows; ++I) {
-        S.MoveList[2 * I] = G.MoveList[I].X;
-        S.MoveList[2 * I + 1] = G.MoveList[I].Y;
+        S.MoveList[2 * I] = G.MoveList()[I].X;
+        S.MoveList[2 * I + 1] = G.MoveList()[I].Y;
     }
-    S.TotalMoves = G.TotalMoves;
+    S.TotalMoves = G.TotalMoves();
     for (int I = 0; I < MenuItemCount; ++I) {
         S.Menus[I] = G.MenuEnabled(static_cast<MenuItem>(I));
         S.WindowMenus[I] = W.Menu[I];
     }
     S.Caption = G.Caption();
-    S.TestedPositions = G.TestedPositions;
-    S.RefreshCounter = G.RefreshCounter;
+    S.TestedPositions = C.TestedPositions;
+    S.RefreshCounter = C.RefreshCounter;
     S.SolveRefresh = Globals.SolveRefresh;
-    S.NoRefresh = G.NoRefresh;
-    S.StopSolving = G.StopSolving;
+    S.NoRefresh = G.NoRefresh();
+    S.StopSolving = C.StopSolving;
     S.FullRepaints = W.FullRepaints;
     S.GameOvers = static_cast<int>(W.GameOvers.size());
     return S;
@@ -100,8 +100,9 @@ struct SearchRun {
 class Recorder : public SolverRefresh {
 public:
     const GameState* Game = nullptr;
+    const SolveCounters* Counters = nullptr;
     std::vector<SolveProgressTexts>* Texts = nullptr;
-    void UpdateProgress() override { Texts->push_back(CurrentSolveProgress(*Game)); }
+    void UpdateProgress() override { Texts->push_back(CurrentSolveProgress(*Game, *Counters)); }
 };
 
 // Sets the game up as the player and the Solve window leave it, then runs one of the searches.
@@ -113,48 +114,40 @@ template <typename Search> SearchRun RunCase(const SearchCase& C, Search&& TheSe
     Globals.ShowTime = true;
     Globals.ShowScore = true;
     Globals.StartingPosition = C.StartingPosition;
-    G.ResetForStartUp();
-    G.GameStartingPosition = C.StartingPosition;
     size_t First = 0;
-    if (C.StartingPosition == 1) {
-        // The player's click on the first square.
-        G.KnightPlaced = true;
-    } else {
+    if (C.StartingPosition != 1) { // the program's first square, played at the start
         Globals.StartingX = C.Moves[0].first;
         Globals.StartingY = C.Moves[0].second;
         Globals.StartingPosition = 0;
-        G.SetupFirstMove();
         First = 1;
     }
-    G.QuietMoves = false;
-    for (size_t I = First; I < C.Moves.size(); ++I) {
-        G.ClearRedo();
-        G.ValidMove(C.Moves[I].first, C.Moves[I].second);
-        G.KnightPlaced = true;
-    }
-    for (int I = 0; I < C.TakenBack; ++I) G.mnuEditUndo_Click();
+    G.ResetForStartUp();
+    G.StartFirstGame();
+    // The player's clicks, the first of a chosen start included.
+    for (size_t I = First; I < C.Moves.size(); ++I) G.PlayMove(C.Moves[I].first, C.Moves[I].second);
+    for (int I = 0; I < C.TakenBack; ++I) G.Undo();
     // The Solve command and Start.
-    G.DoTiming();
+    G.StopClock();
     G.SetClock(true);
-    G.QuietMoves = true;
-    G.ScoreLocked = true;
+    QuietScope Quiet(G);
+    G.LockScore();
     Globals.SolveRefresh = C.SolveRefresh;
-    G.TestedPositions = 0;
-    G.NoRefresh = true;
-    G.StopSolving = C.StopBefore;
-    G.RefreshCounter = 0;
+    SolveCounters Counters;
+    Counters.StopSolving = C.StopBefore;
+    G.SetNoRefresh(true);
 
     SearchRun Run;
     Recorder Progress;
     Progress.Game = &G;
+    Progress.Counters = &Counters;
     Progress.Texts = &Run.Progress;
     P.OnDoEvents = [&] {
-        Run.AtRefresh.push_back(Snap(G, W));
-        if (P.DoEventsCount == C.StopAtRefresh) G.StopSolving = true;
+        Run.AtRefresh.push_back(Snap(G, Counters, W));
+        if (P.DoEventsCount == C.StopAtRefresh) Counters.StopSolving = true;
         if (P.DoEventsCount == C.ChangeAtRefresh) Globals.SolveRefresh = C.ChangedTo;
     };
-    Run.Result = TheSearch(G, &Progress);
-    Run.AtEnd = Snap(G, W);
+    Run.Result = TheSearch(G, Counters, &Progress);
+    Run.AtEnd = Snap(G, Counters, W);
     return Run;
 }
 
@@ -250,7 +243,7 @@ void ExpectSameRun(const SearchCase& C, const SearchRun& Live, const SearchRun& 
 // loop for every processor, which the program runs where the processor lacks an instruction.
 struct SearchBuild {
     const char* Name;
-    bool (*Solve)(GameState&, SolverRefresh*);
+    bool (*Solve)(GameState&, SolveCounters&, SolverRefresh*);
 };
 const SearchBuild Builds[] = {{"chosen loop", SolveTheGameNoRefresh},
                               {"portable loop", SolverLoops::SolvePortable}};

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,7 +26,8 @@ inline std::vector<Square> ParseSquares(const std::string& Text) {
 
 inline std::vector<Square> MovesPlayed(const GameState& G) {
     std::vector<Square> Moves;
-    for (int I = 0; I < G.TotalMoves; ++I) Moves.push_back({G.MoveList[I].X, G.MoveList[I].Y});
+    for (int I = 0; I < G.TotalMoves(); ++I)
+        Moves.push_back({G.MoveList()[I].X, G.MoveList()[I].Y});
     return Moves;
 }
 
@@ -33,15 +35,16 @@ inline std::vector<Square> MovesPlayed(const GameState& G) {
 // one at success) with the count and the texts it would show.
 class ProgressRecorder : public SolverRefresh {
 public:
-    explicit ProgressRecorder(const GameState& Game) : G(Game) {}
+    ProgressRecorder(const GameState& Game, const SolveCounters& Counters) : G(Game), C(Counters) {}
     const GameState& G;
+    const SolveCounters& C;
     int Updates = 0;
     std::vector<int64_t> TestedAtUpdate;
     std::vector<SolveProgressTexts> Texts;
     void UpdateProgress() override {
         ++Updates;
-        TestedAtUpdate.push_back(G.TestedPositions);
-        Texts.push_back(CurrentSolveProgress(G));
+        TestedAtUpdate.push_back(C.TestedPositions);
+        Texts.push_back(CurrentSolveProgress(G, C));
     }
 };
 
@@ -57,20 +60,17 @@ protected:
         Globals.ShowTime = true;
         Globals.ShowScore = true;
         Globals.SolveRefresh = SolveRefresh;
-        G.ResetForStartUp(); // leaves QuietMoves true
-        G.GameStartingPosition = 0;
-        for (auto [X, Y] : Moves) G.ValidMove(X, Y);
-        G.KnightPlaced = true;
+        G.ResetForStartUp();
+        Quiet.emplace(G); // the program plays the position, the first square included
+        for (auto [X, Y] : Moves) G.PlayMove(X, Y);
         Root = Moves;
-        std::copy(&G.Board[0][0], &G.Board[0][0] + 64, &RootBoard[0][0]);
+        std::copy(&G.Board()[0][0], &G.Board()[0][0] + 64, &RootBoard[0][0]);
         ReadyToSearch();
     }
     void ReadyToSearch() {
-        G.TestedPositions = 0;
-        G.RefreshCounter = 0;
-        G.NoRefresh = true;
-        G.StopSolving = false;
-        G.QuietMoves = true;
+        Counters = {};
+        G.SetNoRefresh(true);
+        if (!Quiet) Quiet.emplace(G);
     }
 
     // Stop is requested in the event processing of refresh number StopAt (counted by the
@@ -78,7 +78,7 @@ protected:
     // there anyway).
     void StopDuringRefresh(int StopAt) {
         P.OnDoEvents = [this, StopAt] {
-            if (P.DoEventsCount == StopAt) G.StopSolving = true;
+            if (P.DoEventsCount == StopAt) Counters.StopSolving = true;
         };
     }
 
@@ -93,7 +93,7 @@ protected:
         };
         bool Result = false;
         try {
-            Result = SolveTheGameNoRefresh(G, Progress);
+            Result = SolveTheGameNoRefresh(G, Counters, Progress);
         } catch (const Runaway&) {
             ADD_FAILURE() << "the search was still running after " << MaxEvents << " refreshes";
         }
@@ -104,12 +104,14 @@ protected:
     void ExpectBackAtRoot() {
         EXPECT_EQ(MovesPlayed(G), Root);
         ASSERT_FALSE(Root.empty());
-        EXPECT_EQ(G.KnightX, Root.back().first);
-        EXPECT_EQ(G.KnightY, Root.back().second);
-        EXPECT_TRUE(std::equal(&G.Board[0][0], &G.Board[0][0] + 64, &RootBoard[0][0]))
+        EXPECT_EQ(G.KnightX(), Root.back().first);
+        EXPECT_EQ(G.KnightY(), Root.back().second);
+        EXPECT_TRUE(std::equal(&G.Board()[0][0], &G.Board()[0][0] + 64, &RootBoard[0][0]))
             << "the board differs from the position at the root call";
     }
 
     std::vector<Square> Root;
     int16_t RootBoard[8][8] = {};
+    SolveCounters Counters;
+    std::optional<QuietScope> Quiet; // the Solve command's quiet moves
 };

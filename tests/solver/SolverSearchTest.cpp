@@ -49,19 +49,19 @@ TEST_P(SolverGolden, ReachesTheKnownResult) {
 
     int64_t TestedAtStop = -1;
     P.OnDoEvents = [&] {
-        EXPECT_FALSE(G.NoRefresh) << "events are processed with the board live";
+        EXPECT_FALSE(G.NoRefresh()) << "events are processed with the board live";
         if (P.DoEventsCount == C.StopAtRefresh) {
-            G.StopSolving = true;
-            TestedAtStop = G.TestedPositions;
+            Counters.StopSolving = true;
+            TestedAtStop = Counters.TestedPositions;
         }
     };
-    ProgressRecorder Progress(G);
+    ProgressRecorder Progress(G, Counters);
     const bool Result = RunSearch(&Progress, C.Refreshes + 10);
 
     EXPECT_EQ(Result, C.Solved);
-    EXPECT_EQ(G.TestedPositions - 1, C.Tested);
-    EXPECT_EQ(CurrentSolveProgress(G).Tested, std::to_string(C.Tested));
-    EXPECT_TRUE(G.NoRefresh) << "the search leaves the board quiet; the window lifts it";
+    EXPECT_EQ(Counters.TestedPositions - 1, C.Tested);
+    EXPECT_EQ(CurrentSolveProgress(G, Counters).Tested, std::to_string(C.Tested));
+    EXPECT_TRUE(G.NoRefresh()) << "the search leaves the board quiet; the window lifts it";
     EXPECT_EQ(W.GameOvers.size(), 0u);
     EXPECT_EQ(W.CaptionNotifications, CaptionsBefore) << "the caption is never touched";
 
@@ -83,13 +83,13 @@ TEST_P(SolverGolden, ReachesTheKnownResult) {
         EXPECT_TRUE(G.ClockRunning()) << "only success stops the clock";
     }
     if (C.StopAtRefresh != 0) {
-        EXPECT_TRUE(G.StopSolving);
-        EXPECT_GT(G.TestedPositions, TestedAtStop)
+        EXPECT_TRUE(Counters.StopSolving);
+        EXPECT_GT(Counters.TestedPositions, TestedAtStop)
             << "the invocations made while unwinding are counted";
     }
     if (!C.Solved && C.Tested > 0) {
         // What was taken back is left as redo data by Undo.
-        const MoveRow Redo = G.MoveList[G.TotalMoves];
+        const MoveRow Redo = G.MoveList()[G.TotalMoves()];
         EXPECT_TRUE(OnBoard(Redo.X, Redo.Y));
         EXPECT_TRUE(W.Enabled(MenuItem::mnuEditRedo));
     }
@@ -107,22 +107,22 @@ TEST_F(SolverFixture, LastJumpCompletesTheTour) {
     bool SawSuccess = false;
     P.OnDoEvents = [&] {
         SawSuccess = true;
-        EXPECT_FALSE(G.NoRefresh);
+        EXPECT_FALSE(G.NoRefresh());
         EXPECT_FALSE(W.ClockOn) << "the clock is stopped before the last events are processed";
-        EXPECT_EQ(G.TotalMoves, 64);
+        EXPECT_EQ(G.TotalMoves(), 64);
     };
-    ProgressRecorder Progress(G);
+    ProgressRecorder Progress(G, Counters);
 
-    EXPECT_TRUE(SolveTheGameNoRefresh(G, &Progress));
+    EXPECT_TRUE(SolveTheGameNoRefresh(G, Counters, &Progress));
     EXPECT_TRUE(SawSuccess);
-    EXPECT_EQ(G.TestedPositions, 2);
+    EXPECT_EQ(Counters.TestedPositions, 2);
     EXPECT_EQ(MovesPlayed(G), Tour);
     ASSERT_EQ(Progress.Texts.size(), 1u);
     EXPECT_EQ(Progress.Texts[0].Move, "64");
     EXPECT_EQ(Progress.Texts[0].Position, "B8");
     EXPECT_EQ(Progress.Texts[0].Tested, "1");
-    EXPECT_TRUE(G.NoRefresh);
-    EXPECT_TRUE(G.QuietMoves);
+    EXPECT_TRUE(G.NoRefresh());
+    EXPECT_TRUE(G.QuietMoves());
     EXPECT_TRUE(W.GameOvers.empty()) << "quiet moves never reach the game-over dialog";
 }
 
@@ -134,9 +134,9 @@ TEST_F(SolverFixture, TourCompletedRightAfterStopStillCounts) {
     StopDuringRefresh(1);
 
     EXPECT_TRUE(RunSearch(nullptr, 10));
-    EXPECT_TRUE(G.StopSolving);
+    EXPECT_TRUE(Counters.StopSolving);
     EXPECT_EQ(MovesPlayed(G), Tour);
-    EXPECT_EQ(G.TestedPositions, 3);
+    EXPECT_EQ(Counters.TestedPositions, 3);
 }
 
 // ---------------------------------------------------------------- refresh points
@@ -162,9 +162,9 @@ TEST_P(SolverRefreshPoints, RefreshOnEveryIntervalPlusOnePositions) {
     const int Count = static_cast<int>(C.RefreshedAt.size());
     P.OnDoEvents = [&] {
         if (P.DoEventsCount == 1 && C.ChangedTo != 0) Globals.SolveRefresh = C.ChangedTo;
-        if (P.DoEventsCount == Count) G.StopSolving = true;
+        if (P.DoEventsCount == Count) Counters.StopSolving = true;
     };
-    ProgressRecorder Progress(G);
+    ProgressRecorder Progress(G, Counters);
 
     EXPECT_FALSE(RunSearch(&Progress, Count + 10));
     EXPECT_EQ(Progress.TestedAtUpdate, C.RefreshedAt);
@@ -184,13 +184,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SolverFixture, ProgressTextsDescribeTheLastSquare) {
     SetUpPosition(ParseSquares("0 0 1 2 3 3 4 5 6 6 7 4"));
-    G.TestedPositions = 3000000000LL; // past a 32-bit count
-    const SolveProgressTexts Texts = CurrentSolveProgress(G);
+    Counters.TestedPositions = 3000000000LL; // past a 32-bit count
+    const SolveProgressTexts Texts = CurrentSolveProgress(G, Counters);
     EXPECT_EQ(Texts.Move, "6");
     EXPECT_EQ(Texts.Position, "H4");
     EXPECT_EQ(Texts.Tested, "2999999999");
 
     G.ClearBoardAndMoves();
-    EXPECT_EQ(CurrentSolveProgress(G).Position, "") << "no square before the first move";
-    EXPECT_EQ(CurrentSolveProgress(G).Move, "0");
+    EXPECT_EQ(CurrentSolveProgress(G, Counters).Position, "") << "no square before the first move";
+    EXPECT_EQ(CurrentSolveProgress(G, Counters).Move, "0");
 }

@@ -50,8 +50,7 @@ protected:
     // The game as the Solve command leaves it before the window opens.
     void OpenedAt(const std::vector<Square>& Moves, int16_t SolveRefresh = 1000) {
         SetUpPosition(Moves, SolveRefresh);
-        G.NoRefresh = false;
-        G.QuietMoves = true;
+        G.SetNoRefresh(false);
         G.SetClock(true);
     }
 
@@ -131,8 +130,8 @@ TEST_F(SolveWindowFixture, SolvedLeavesOnlyBacktrackAndClose) {
     ExpectLabels(*Form, "64", "B8", "2");
     EXPECT_EQ(MovesPlayed(G), Tour);
     EXPECT_FALSE(G.ClockRunning());
-    EXPECT_FALSE(G.NoRefresh) << "the board is live again once the search has returned";
-    EXPECT_TRUE(G.ScoreLocked);
+    EXPECT_FALSE(G.NoRefresh()) << "the board is live again once the search has returned";
+    EXPECT_TRUE(G.ScoreLocked());
 }
 
 TEST_F(SolveWindowFixture, NoSolutionKeepsBacktrackDisabled) {
@@ -175,9 +174,10 @@ TEST_P(SolveWindowStopped, StopUnwindsAndOffersBacktrackOnlyAboveTheInitialPlace
 
     ExpectState(*Form, "&Start", true, GetParam().BacktrackEnabled, "stopped");
     ExpectBackAtRoot();
-    EXPECT_TRUE(G.StopSolving);
+    EXPECT_TRUE(Form->Counters().StopSolving);
     EXPECT_FALSE(Form->Searching());
-    EXPECT_EQ(Std(Form->lblTestedValue->text()), std::to_string(G.TestedPositions - 1));
+    EXPECT_EQ(Std(Form->lblTestedValue->text()),
+              std::to_string(Form->Counters().TestedPositions - 1));
 }
 
 // A square played before the window opened stays above the initial place after a stop.
@@ -190,7 +190,7 @@ TEST_F(SolveWindowFixture, StartPressedRightAfterStopDoesNotNestASecondSearch) {
     OpenedAt(ParseSquares("0 0"));
     auto Form = ShowWindow(1);
     DuringEvents = [&](int Count) {
-        if (Count > 10) G.StopSolving = true; // a nested search must not run for hours
+        if (Count > 10) Form->RequestStop(); // a nested search must not run for hours
         if (Count != 2) return;
         QTest::mouseClick(Form->cmdStartStop, Qt::LeftButton); // Stop
         QTest::mouseClick(Form->cmdStartStop, Qt::LeftButton); // Start, in the same batch
@@ -223,7 +223,7 @@ TEST_F(SolveWindowFixture, BacktrackTakesTheMovesBackToTheInitialPlace) {
         EXPECT_EQ(MovesPlayed(G), ParseSquares(C.Left)) << C.InitialPlace;
         EXPECT_EQ(Refreshes, C.TakeBacks) << "events are processed after every take-back";
         ExpectState(*Form, "&Start", true, false, "backtracked");
-        EXPECT_EQ(Std(Form->lblMoveValue->text()), std::to_string(G.TotalMoves));
+        EXPECT_EQ(Std(Form->lblMoveValue->text()), std::to_string(G.TotalMoves()));
         EXPECT_EQ(Std(Form->lblPositionValue->text()), C.Position);
         EXPECT_EQ(Std(Form->lblTestedValue->text()), "0");
     }
@@ -242,7 +242,7 @@ TEST_F(SolveWindowFixture, ClosingDuringASearchStopsItFirst) {
 
     EXPECT_FALSE(Form->isVisible());
     EXPECT_FALSE(Form->Searching());
-    EXPECT_TRUE(G.StopSolving);
+    EXPECT_TRUE(Form->Counters().StopSolving);
     ExpectBackAtRoot();
     EXPECT_EQ(Std(Form->cmdStartStop->text()), "&Start");
     // No question: nothing was above the initial place when the window closed.
@@ -267,7 +267,7 @@ TEST_P(SolveWindowBacktrackQuestion, AfterASolutionClosingAsksAboutBacktrack) {
 
     P.VerifyAllShown();
     EXPECT_FALSE(Form->isVisible());
-    EXPECT_EQ(G.TotalMoves, Yes ? 62 : 64);
+    EXPECT_EQ(G.TotalMoves(), Yes ? 62 : 64);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, SolveWindowBacktrackQuestion, ::testing::Bool(),
@@ -301,11 +301,10 @@ TEST_F(SolveWindowFixture, DraggingTheBarDuringASearchTakesEffectAtOnce) {
     // Every refresh updates the progress; pending events are processed at those that come an
     // event interval or more after the last processing (and at those shown).
     struct RecordingSolve : frmSolve {
-        RecordingSolve(GameState& Game, MainWindowLink& Link) : frmSolve(Game, Link), Of(Game) {}
-        GameState& Of;
+        RecordingSolve(GameState& Game, MainWindowLink& Main) : frmSolve(Game, Main) {}
         std::vector<int64_t> RefreshedAt;
         void UpdateProgress() override {
-            if (Searching()) RefreshedAt.push_back(Of.TestedPositions);
+            if (Searching()) RefreshedAt.push_back(Counters().TestedPositions);
             frmSolve::UpdateProgress();
         }
     };
@@ -354,8 +353,8 @@ protected:
             frmSolve* Form = qobject_cast<frmSolve*>(QApplication::activeModalWidget());
             if (!Form) {
                 ADD_FAILURE() << "the Solve window is not open";
-                for (QWidget* W : QApplication::topLevelWidgets())
-                    if (auto* Any = qobject_cast<frmSolve*>(W)) Any->done(0);
+                for (QWidget* Top : QApplication::topLevelWidgets())
+                    if (auto* Any = qobject_cast<frmSolve*>(Top)) Any->done(0);
                 return;
             }
             OpenedWith = Form->InitialPlace();
@@ -372,8 +371,8 @@ protected:
     // The game as the player leaves it: not quiet, the clock running.
     void Played(const std::vector<Square>& Moves) {
         SetUpPosition(Moves);
-        G.NoRefresh = false;
-        G.QuietMoves = false;
+        G.SetNoRefresh(false);
+        Quiet.reset();
         G.SetClock(true);
     }
 };
@@ -392,7 +391,7 @@ TEST_F(SolveCommandFixture, ShortGameWarnsAndNoLeavesEverythingAsItWas) {
     mnuFileSolve_Click(G, W, &Main);
 
     EXPECT_TRUE(G.ClockRunning());
-    EXPECT_FALSE(G.QuietMoves);
+    EXPECT_FALSE(G.QuietMoves());
     EXPECT_EQ(MovesPlayed(G), ParseSquares("0 0 1 2 3 3"));
     EXPECT_EQ(OpenedWith, -1) << "no Solve window";
 }
@@ -411,7 +410,7 @@ TEST_F(SolveCommandFixture, NoWarningFromFortyMovesOrWithWarningsOff) {
         Globals.ShowSolveWarnings = C.Warnings;
         WhenOpen([](frmSolve& Form) { Form.cmdClose_Click(); });
         mnuFileSolve_Click(G, W, &Main); // an unexpected question fails the test
-        EXPECT_EQ(OpenedWith, G.TotalMoves);
+        EXPECT_EQ(OpenedWith, G.TotalMoves());
     }
 }
 
@@ -421,7 +420,7 @@ TEST_F(SolveCommandFixture, BeforeAnyMoveARandomFirstSquareIsPlacedAboveNothing)
     Globals.StartingPosition = 1;
     G.ResetForStartUp();
     G.StartFirstGame(); // the player is to choose the first square
-    ASSERT_EQ(G.TotalMoves, 0);
+    ASSERT_EQ(G.TotalMoves(), 0);
     P.RandomValues = {0.5f, 0.25f}; // E6
     WhenOpen([](frmSolve& Form) { Form.cmdClose_Click(); });
 
@@ -445,10 +444,10 @@ TEST_F(SolveCommandFixture, ClosingDuringASearchEndsTheCommandAtTheStartPosition
     mnuFileSolve_Click(G, W, &Main);
 
     ExpectBackAtRoot();
-    EXPECT_EQ(G.MoveList[44].X, -1) << "the moves the search took back are not redo data";
+    EXPECT_EQ(G.MoveList()[44].X, -1) << "the moves the search took back are not redo data";
     EXPECT_FALSE(W.Enabled(MenuItem::mnuEditRedo));
-    EXPECT_FALSE(G.QuietMoves);
-    EXPECT_FALSE(G.NoRefresh);
+    EXPECT_FALSE(G.QuietMoves());
+    EXPECT_FALSE(G.NoRefresh());
     EXPECT_TRUE(G.ClockRunning());
     for (auto [Item, Enabled] :
          {std::pair{MenuItem::mnuFileSave, true}, std::pair{MenuItem::mnuFileSaveReplay, false},
@@ -467,9 +466,9 @@ TEST_F(SolveCommandFixture, KeepingTheSolutionLeavesAFinishedGameWithoutScore) {
 
     mnuFileSolve_Click(G, W, &Main);
 
-    EXPECT_EQ(G.TotalMoves, 64);
+    EXPECT_EQ(G.TotalMoves(), 64);
     EXPECT_FALSE(G.ClockRunning());
-    EXPECT_TRUE(G.ScoreLocked);
+    EXPECT_TRUE(G.ScoreLocked());
     EXPECT_TRUE(W.GameOvers.empty());
     for (auto [Item, Enabled] :
          {std::pair{MenuItem::mnuFileSave, false}, std::pair{MenuItem::mnuFileSaveReplay, true},
@@ -503,7 +502,7 @@ TEST_P(SolveWindowCaption, CountsTheSquaresOnTheBoardWhenTheSearchReturns) {
         OpenedAt({Tour.begin(), Tour.end() - 2}, 100);
     }
     G.DoCaption();
-    auto Form = ShowWindow(G.TotalMoves);
+    auto Form = ShowWindow(G.TotalMoves());
     int Ticks = 0;
     DuringEvents = [&](int Count) {
         if (!Form->Searching()) return;
@@ -523,12 +522,12 @@ TEST_P(SolveWindowCaption, CountsTheSquaresOnTheBoardWhenTheSearchReturns) {
     Form->cmdStartStop_Click();
 
     P.VerifyAllShown();
-    ASSERT_EQ(G.TotalMoves, C.Squares);
+    ASSERT_EQ(G.TotalMoves(), C.Squares);
     if (C.Moves) {
         EXPECT_GT(Ticks, 0) << "the caption was refreshed during the search";
     }
     const std::string Caption =
-        "Calvetra: " + std::to_string(C.Squares) + " - " + GameState::TimeString(G.GameTime);
+        "Calvetra: " + std::to_string(C.Squares) + " - " + GameState::TimeString(G.GameTime());
     EXPECT_EQ(W.CaptionText, Caption);
     EXPECT_EQ(G.Caption(), Caption);
 }

@@ -261,10 +261,10 @@ TEST(KeyboardReach, AButtonThatDisablesItselfHandsTheFocusOn) {
                                     DisableCase{"Finish", &frmReplay::cmdFinish}}) {
         SCOPED_TRACE(Case.Name);
         Stage S;
-        S.G.mnuEditRedo_Click(); // the whole game to replay
-        const int16_t Moves = S.G.TotalMoves;
-        while (S.G.TotalMoves > 1) S.G.mnuEditUndo_Click();
-        S.G.QuietMoves = true;
+        S.G.Redo(); // the whole game to replay
+        const int16_t Moves = S.G.TotalMoves();
+        while (S.G.TotalMoves() > 1) S.G.Undo();
+        QuietScope Quiet(S.G);
         frmReplay Form(S.G, &S.Main);
         Form.StartWith(Moves);
         Form.tmrAdvance.stop();
@@ -288,10 +288,10 @@ TEST(KeyboardReach, AButtonThatDisablesItselfHandsTheFocusOn) {
 TEST(KeyboardReach, AccessKeysActAtOnce) {
     Stage S;
     {
-        S.G.mnuEditRedo_Click();
-        const int16_t Moves = S.G.TotalMoves;
-        while (S.G.TotalMoves > 1) S.G.mnuEditUndo_Click();
-        S.G.QuietMoves = true;
+        S.G.Redo();
+        const int16_t Moves = S.G.TotalMoves();
+        while (S.G.TotalMoves() > 1) S.G.Undo();
+        QuietScope Quiet(S.G);
         frmReplay Form(S.G, &S.Main);
         Form.StartWith(Moves);
         Form.tmrAdvance.stop();
