@@ -3,6 +3,7 @@
 // undo/redo. EnableMenu and SetClock tell the window only what really changed.
 #include "game/GameState.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -11,16 +12,16 @@
 // ============================================================================ move rules
 
 bool GameState::CheckIfGameOver(int16_t X, int16_t Y) const {
-    const int16_t* Squares = &D.Board[0][0];
-    const JumpTargets& Targets = JumpTable[SquareIndex(X, Y) & 63];
-    for (int I = 0; I < Targets.Count; ++I)
-        if (Squares[Targets.Index[I]] == 0) return false;
+    const Variant& V = D.TheVariant;
+    if (!V.OnBoard(X, Y)) return true;
+    for (const uint8_t Target : V.Targets(V.SquareIndex(X, Y)))
+        if (D.Board[V.SquareX(Target)][V.SquareY(Target)] == 0) return false;
     return true;
 }
 
 void GameState::ValidMove(int16_t X, int16_t Y) {
-    // The move list has room for 64 squares; row 64 always ends it.
-    if (D.TotalMoves >= 64) return;
+    // The move list has a row for every square of the board; the row after them ends it.
+    if (D.TotalMoves >= D.TheVariant.Squares()) return;
 
     EnableMoveMenus(D.TotalMoves >= 1);
 
@@ -70,12 +71,13 @@ void GameState::EndOfGame() {
     GameOverInfo Info;
     Info.ButtonCaption =
         Translated(D.ScoreLocked ? GameTexts::ViewReplayCaption : GameTexts::SubmitCaption);
-    if (D.TotalMoves == 64) {
+    const int Squares = D.TheVariant.Squares();
+    if (D.TotalMoves == Squares) {
         Info.Message = Translated(GameTexts::FullTourMessage);
-        const MoveRow First = D.MoveList[0], Last = D.MoveList[63];
-        if (IsKnightJump(First.X, First.Y, Last.X, Last.Y))
+        const MoveRow First = D.MoveList[0], Last = D.MoveList[Squares - 1];
+        if (D.TheVariant.IsJump(First.X, First.Y, Last.X, Last.Y))
             Info.Message.append("\r\n").append(Translated(GameTexts::ClosedTourLine));
-    } else if (D.TotalMoves > 32)
+    } else if (IsHighScoreGame(D.TotalMoves, Squares))
         Info.Message = Translated(GameTexts::HighDeadEndMessage);
     else
         Info.Message = Translated(GameTexts::LowDeadEndMessage);
@@ -107,6 +109,11 @@ void GameState::BeginLoad() {
     ClearBoardAndMoves();
 }
 
+void GameState::UseVariant(const Variant& NewVariant) {
+    D.TheVariant = NewVariant;
+    ClearBoardAndMoves();
+}
+
 void GameState::LoadClock(int32_t SavedTime, bool Locked) {
     D.GameTime = SavedTime - 1;
     tmrTime_Timer();
@@ -126,13 +133,17 @@ bool GameState::GameInProgress() const {
 void GameState::SetupFirstMove() {
     switch (Globals.StartingPosition) {
     case 1: D.KnightPlaced = false; break;
-    case 0:
-        D.Board[Globals.StartingX][Globals.StartingY] = -1;
-        D.KnightX = Globals.StartingX;
-        D.KnightY = Globals.StartingY;
-        ValidMove(Globals.StartingX, Globals.StartingY);
+    case 0: {
+        // The preset square counts from the top left; a smaller board takes the nearest square.
+        const int16_t X = std::min<int16_t>(Globals.StartingX, int16_t(D.TheVariant.Width() - 1));
+        const int16_t Y = std::min<int16_t>(Globals.StartingY, int16_t(D.TheVariant.Height() - 1));
+        D.Board[X][Y] = -1;
+        D.KnightX = X;
+        D.KnightY = Y;
+        ValidMove(X, Y);
         D.KnightPlaced = true;
         break;
+    }
     default: MakeRandomStartingMove(); break;
     }
 }
@@ -140,24 +151,29 @@ void GameState::SetupFirstMove() {
 void GameState::MakeRandomStartingMove() {
     ThePlatform->Randomize();
     // X is drawn before Y; the seam's values lie in [0, 1), the clamp only guards a bad double.
-    const auto Draw = [this] {
-        const int V = static_cast<int>(std::floor(ThePlatform->Rnd() * 8.0f));
-        return static_cast<int16_t>(V < 0 ? 0 : (V > 7 ? 7 : V));
+    const auto Draw = [this](int Side) {
+        const int V = static_cast<int>(std::floor(ThePlatform->Rnd() * static_cast<float>(Side)));
+        return static_cast<int16_t>(V < 0 ? 0 : (V > Side - 1 ? Side - 1 : V));
     };
-    D.KnightX = Draw();
-    D.KnightY = Draw();
+    D.KnightX = Draw(D.TheVariant.Width());
+    D.KnightY = Draw(D.TheVariant.Height());
     D.Board[D.KnightX][D.KnightY] = -1;
     ValidMove(D.KnightX, D.KnightY);
     D.KnightPlaced = true;
 }
 
-void GameState::mnuFileNew_Click() {
+void GameState::mnuFileNew_Click() { NewGame(nullptr); }
+
+bool GameState::NewGameWithVariant(const Variant& NewVariant) { return NewGame(&NewVariant); }
+
+bool GameState::NewGame(const Variant* NewVariant) {
     ClockPause Pause(*this);
     if (GameInProgress() &&
         ThePlatform->MsgBox(Translated(GameTexts::NewGameText), Translated(GameTexts::NewGameTitle),
                             MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
-        return;
+        return false;
     Pause.Release();
+    if (NewVariant) D.TheVariant = *NewVariant;
     D.ScoreLocked = false;
     D.GameStartingPosition = Globals.StartingPosition;
     ClearRedo();
@@ -170,6 +186,7 @@ void GameState::mnuFileNew_Click() {
     SetClock(false);
     DoCaption();
     ResetGameMenus(false);
+    return true;
 }
 
 void GameState::mnuFileRestart_Click() {
@@ -207,10 +224,18 @@ void GameState::ClearBoardAndMoves() {
 }
 
 void GameState::SetPosition(const ReachedPosition& P) {
-    for (int16_t Square = 0; Square < 64; ++Square)
-        D.Board[SquareX(Square)][SquareY(Square)] = (P.Visited >> Square) & 1 ? -1 : 0;
+    const Variant& V = D.TheVariant;
     for (int Row = 0; Row < MoveListRows; ++Row) D.MoveList[Row] = P.MoveList[Row];
     D.TotalMoves = P.TotalMoves;
+    if (V.Squares() <= 64) {
+        for (int Square = 0; Square < V.Squares(); ++Square)
+            D.Board[V.SquareX(Square)][V.SquareY(Square)] = (P.Visited >> Square) & 1 ? -1 : 0;
+    } else {
+        for (auto& Column : D.Board)
+            for (int16_t& Square : Column) Square = 0;
+        for (int Row = 0; Row < D.TotalMoves; ++Row)
+            D.Board[D.MoveList[Row].X][D.MoveList[Row].Y] = -1;
+    }
 
     // Nothing played: the game is as it was where the moves began.
     if (P.MovesMade <= 0 || P.TotalMoves < 1) return;
@@ -304,7 +329,7 @@ void GameState::ResetGameMenus(bool IncludeRedo) {
 
 void GameState::ClearRedo() {
     EnableMenu(MenuItem::mnuEditRedo, false);
-    for (int I = D.TotalMoves; I <= 63; ++I) {
+    for (int I = D.TotalMoves; I < D.TheVariant.Squares(); ++I) {
         if (D.MoveList[I].X == -1) break;
         D.MoveList[I] = {-1, -1};
     }

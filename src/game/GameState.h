@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "game/Variant.h"
 #include "platform/Platform.h"
 #include "shared/Globals.h"
 #include "shared/MoveRow.h"
@@ -86,7 +87,9 @@ public:
 // A position the program reached by moves of its own from the game's position (the solver's),
 // for SetPosition.
 struct ReachedPosition {
-    uint64_t Visited = 0;           // bit SquareIndex(X, Y) set: the square is visited
+    // Bit GameVariant().SquareIndex(X, Y) set: the square is visited. Boards of more than 64
+    // squares leave it empty: their visited squares are the rows below TotalMoves.
+    uint64_t Visited = 0;
     MoveRow MoveList[MoveListRows]; // redo rows included
     int16_t TotalMoves = 0;         // the knight is on row TotalMoves - 1
     int16_t StartMoves = 0;         // TotalMoves where the moves began (1 or more)
@@ -99,7 +102,10 @@ public:
     GameState(Platform& P, GameWindow& W) : ThePlatform(&P), TheWindow(&W) {}
 
     // ---- the position of the current game (read-only; the operations below change it) ----
-    const int16_t (&Board() const)[8][8] { return D.Board; } // 0 not visited, -1 visited
+    // The board and piece of this game; the default is the 8×8 knight.
+    const Variant& GameVariant() const { return D.TheVariant; }
+    // Board()[X][Y]: 0 not visited, -1 visited; X below the variant's width, Y below its height.
+    const int16_t (&Board() const)[Variant::MaxSide][Variant::MaxSide] { return D.Board; }
     int16_t KnightX() const { return D.KnightX; }
     int16_t KnightY() const { return D.KnightY; }
     bool KnightPlaced() const { return D.KnightPlaced; }
@@ -171,7 +177,13 @@ public:
     void SetupFirstMove();
     void MakeRandomStartingMove();
     bool GameInProgress() const;
-    void mnuFileNew_Click();     // New Game
+    void mnuFileNew_Click(); // New Game
+    // New Game on another board or with another piece: the same question as New Game when a
+    // game is in progress; false when the player keeps the current game.
+    bool NewGameWithVariant(const Variant& NewVariant);
+    // The board and piece of the first game (the setting kept from the last run, or the command
+    // line's) and of a game file being loaded (after BeginLoad). Empties the board and the moves.
+    void UseVariant(const Variant& NewVariant);
     void mnuFileRestart_Click(); // Restart
     // Clears the board, move list and flags for start-up (step 1 of the main window's load).
     void ResetForStartUp();
@@ -232,7 +244,8 @@ private:
 
     // The game itself: position, history and flags.
     struct GameData {
-        int16_t Board[8][8] = {}; // 0 not visited, -1 visited
+        Variant TheVariant;
+        int16_t Board[Variant::MaxSide][Variant::MaxSide] = {}; // 0 not visited, -1 visited
         int16_t KnightX = 0, KnightY = 0;
         bool KnightPlaced = false;
         bool QuietMoves = false;          // the program plays: no clock start, no end of game
@@ -255,6 +268,8 @@ private:
 
     void RefreshCaption();
     void EndOfGame();
+    // New Game after its question; NewVariant (when given) is the board and piece to play on.
+    bool NewGame(const Variant* NewVariant);
     void EnableMoveMenus(bool Later);
     // What taking a move back from a game of Moves squares (2 or more) leaves of the menus.
     void TakeBackMenus(int16_t Moves);

@@ -155,5 +155,9 @@ private:
     std::shared_ptr<const Graph> JumpGraph; // shared by copies: a variant is cheap to pass by value
 };
 
+// A game that filled more than half the board belongs to the high list (on 8×8: 33 squares or
+// more), a shorter one to the low list.
+inline constexpr bool IsHighScoreGame(int Filled, int Squares) { return 2 * Filled > Squares; }
+
 // "8x8 Knight", "10x10 3,0;2,2"... as the board size, a blank, then the piece.
 std::string FormatVariant(const Variant& V);

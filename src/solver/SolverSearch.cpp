@@ -106,6 +106,7 @@ constexpr std::array<std::array<uint8_t, 8>, 64> MakeJumpTargets() {
 constexpr std::array<std::array<uint8_t, 8>, 64> JumpTargets = MakeJumpTargets();
 
 constexpr uint8_t NoSquare = 0xFF; // a move-list row without a square
+constexpr int Rows = 65;           // the 8×8 board's move list: 64 squares and the end row
 constexpr int PathBytes = 72;      // the 65 rows, rounded up to whole 8-byte words
 
 // The moments the search lets the window live: repaint, progress, pending events. At success
@@ -128,7 +129,7 @@ public:
             for (int Y = 0; Y < 8; ++Y)
                 if (G.Board()[X][Y] != 0) Visited |= uint64_t{1} << SquareIndex(X, Y);
         std::memset(Path, NoSquare, sizeof Path);
-        for (int Row = 0; Row < MoveListRows; ++Row) {
+        for (int Row = 0; Row < Rows; ++Row) {
             const MoveRow& R = G.MoveList()[Row];
             if (OnBoard(R.X, R.Y)) Path[Row] = static_cast<uint8_t>(SquareIndex(R.X, R.Y));
         }
@@ -150,7 +151,7 @@ private:
     unsigned Depth = 0; // squares on the board (TotalMoves); the knight is on row Depth - 1
     unsigned Root = 0;
     alignas(8) uint8_t Path[PathBytes]; // the move list's rows, redo rows included
-    uint8_t Rest[MoveListRows] = {};    // per depth: the jumps still to try, as from OpenJumps
+    uint8_t Rest[Rows] = {};            // per depth: the jumps still to try, as from OpenJumps
 
     // Counting. Every invocation that reaches the refresh test counts down Countdown, the
     // invocations left until the next refresh; the others (the root's quick answers, those
@@ -341,7 +342,7 @@ LastSquare:
 void BitboardSearch::WriteIntoGame(bool AfterTakeBack) {
     ReachedPosition Reached;
     Reached.Visited = Visited;
-    for (int Row = 0; Row < MoveListRows; ++Row) {
+    for (int Row = 0; Row < Rows; ++Row) {
         const uint8_t Square = Path[Row];
         if (Square != NoSquare) Reached.MoveList[Row] = {SquareX(Square), SquareY(Square)};
     }
