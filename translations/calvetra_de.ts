@@ -880,34 +880,6 @@ die 40 oder mehr Züge haben.  Fortfahren?</translation>
         <translation>%1: unbekannte Option %2</translation>
     </message>
     <message>
-        <source>Usage: %1 [OPTION]... [GAME.knight]
-A knight&apos;s-tour puzzle game. A saved game named on the command line (a name ending
-in .knight) opens at start-up; a relative name is found from the current folder.
-
-  -h, --help      show this help and exit
-  -v, --version   show the version and exit
-  --              end of the options: a name after it is a game file even when it
-                  starts with &quot;-&quot;
-
-The options every Qt program takes (such as -platform NAME, -style NAME or
--session ID) are passed on to Qt.
-</source>
-        <extracomment>The answer to --help; %1 is the command&apos;s name. The options and NAME, ID, GAME.knight stay.</extracomment>
-        <translation>Aufruf: %1 [OPTION]... [GAME.knight]
-Ein Springerrundgang-Rätsel. Ein gespeichertes Spiel, das auf der Befehlszeile genannt
-wird (ein Name, der auf .knight endet), öffnet sich beim Start; ein relativer Name wird
-vom aktuellen Ordner aus gesucht.
-
-  -h, --help      diese Hilfe anzeigen und beenden
-  -v, --version   die Version anzeigen und beenden
-  --              Ende der Optionen: ein Name danach ist eine Spieldatei, auch wenn er
-                  mit „-“ beginnt
-
-Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
--session ID), werden an Qt weitergegeben.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <extracomment>%1 is the command&apos;s name.</extracomment>
@@ -1074,6 +1046,51 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
     <message>
         <source>Stopped at move %1</source>
         <translation>Angehalten bei Zug %1</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [GAME.knight]
+A knight&apos;s-tour puzzle game. A saved game named on the command line (a name ending
+in .knight) opens at start-up; a relative name is found from the current folder.
+
+  -h, --help      show this help and exit
+  -v, --version   show the version and exit
+  --board WxH     play on a board W squares wide and H high (3 to 16 each)
+  --piece NAME    play with Knight, Camel, Zebra, Giraffe, Star, or a piece of
+                  leaps such as 1,2 or 3,0;2,2 (each a,b with 0 &lt;= a &lt;= b &lt;= 4)
+  --              end of the options: a name after it is a game file even when it
+                  starts with &quot;-&quot;
+
+The options every Qt program takes (such as -platform NAME, -style NAME or
+-session ID) are passed on to Qt.
+</source>
+        <extracomment>The answer to --help; %1 is the command&apos;s name. The options and NAME, ID, GAME.knight stay.</extracomment>
+        <translation>Aufruf: %1 [OPTION]... [GAME.knight]
+Ein Springerrundgang-Rätsel. Ein gespeichertes Spiel, das auf der Befehlszeile genannt
+wird (ein Name, der auf .knight endet), öffnet sich beim Start; ein relativer Name wird
+vom aktuellen Ordner aus gesucht.
+
+  -h, --help      diese Hilfe anzeigen und beenden
+  -v, --version   die Version anzeigen und beenden
+  --board WxH     auf einem Brett von W mal H Feldern spielen (je 3 bis 16)
+  --piece NAME    mit Knight (Springer), Camel (Kamel), Zebra, Giraffe, Star (Stern)
+                  oder einer Figur aus Sprüngen wie 1,2 oder 3,0;2,2 spielen
+                  (jeder Sprung a,b mit 0 &lt;= a &lt;= b &lt;= 4)
+  --              Ende der Optionen: ein Name danach ist eine Spieldatei, auch wenn er
+                  mit „-“ beginnt
+
+Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
+-session ID), werden an Qt weitergegeben.
+</translation>
+    </message>
+    <message>
+        <source>%1: invalid board size %2 (WIDTHxHEIGHT, each 3 to 16, such as 10x10)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed, in quotes. WIDTHxHEIGHT may be translated; 10x10 stays as it is written on the command line.</extracomment>
+        <translation>%1: ungültige Brettgröße %2 (BREITExHÖHE, je 3 bis 16, etwa 10x10)</translation>
+    </message>
+    <message>
+        <source>%1: invalid piece %2 (Knight, Camel, Zebra, Giraffe, Star, or leaps a,b with 0 &lt;= a &lt;= b &lt;= 4 such as 1,2 or 3,0;2,2)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed, in quotes. The piece names and the leaps stay as they are written on the command line.</extracomment>
+        <translation>%1: ungültige Figur %2 (Knight, Camel, Zebra, Giraffe, Star oder Sprünge a,b mit 0 &lt;= a &lt;= b &lt;= 4 wie 1,2 oder 3,0;2,2)</translation>
     </message>
 </context>
 <context>

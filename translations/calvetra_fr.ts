@@ -880,34 +880,6 @@ de 40 coups ou plus.  Continuer&#xa0;?</translation>
         <translation>%1 : option inconnue %2</translation>
     </message>
     <message>
-        <source>Usage: %1 [OPTION]... [GAME.knight]
-A knight&apos;s-tour puzzle game. A saved game named on the command line (a name ending
-in .knight) opens at start-up; a relative name is found from the current folder.
-
-  -h, --help      show this help and exit
-  -v, --version   show the version and exit
-  --              end of the options: a name after it is a game file even when it
-                  starts with &quot;-&quot;
-
-The options every Qt program takes (such as -platform NAME, -style NAME or
--session ID) are passed on to Qt.
-</source>
-        <extracomment>The answer to --help; %1 is the command&apos;s name. The options and NAME, ID, GAME.knight stay.</extracomment>
-        <translation>Utilisation : %1 [OPTION]... [GAME.knight]
-Un casse-tête du parcours du cavalier. Une partie enregistrée nommée sur la ligne de
-commande (un nom qui se termine par .knight) s&apos;ouvre au démarrage ; un nom relatif est
-cherché à partir du dossier courant.
-
-  -h, --help      afficher cette aide et quitter
-  -v, --version   afficher la version et quitter
-  --              fin des options : un nom qui suit est un fichier de partie même s&apos;il
-                  commence par « - »
-
-Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
--session ID) sont transmises à Qt.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <extracomment>%1 is the command&apos;s name.</extracomment>
@@ -1074,6 +1046,52 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
     <message>
         <source>Stopped at move %1</source>
         <translation>Arrêtée au coup %1</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [GAME.knight]
+A knight&apos;s-tour puzzle game. A saved game named on the command line (a name ending
+in .knight) opens at start-up; a relative name is found from the current folder.
+
+  -h, --help      show this help and exit
+  -v, --version   show the version and exit
+  --board WxH     play on a board W squares wide and H high (3 to 16 each)
+  --piece NAME    play with Knight, Camel, Zebra, Giraffe, Star, or a piece of
+                  leaps such as 1,2 or 3,0;2,2 (each a,b with 0 &lt;= a &lt;= b &lt;= 4)
+  --              end of the options: a name after it is a game file even when it
+                  starts with &quot;-&quot;
+
+The options every Qt program takes (such as -platform NAME, -style NAME or
+-session ID) are passed on to Qt.
+</source>
+        <extracomment>The answer to --help; %1 is the command&apos;s name. The options and NAME, ID, GAME.knight stay.</extracomment>
+        <translation>Utilisation : %1 [OPTION]... [GAME.knight]
+Un casse-tête du parcours du cavalier. Une partie enregistrée nommée sur la ligne de
+commande (un nom qui se termine par .knight) s&apos;ouvre au démarrage ; un nom relatif est
+cherché à partir du dossier courant.
+
+  -h, --help      afficher cette aide et quitter
+  -v, --version   afficher la version et quitter
+  --board WxH     jouer sur un échiquier de W cases de large et H cases de haut
+                  (de 3 à 16 chacune)
+  --piece NAME    jouer avec Knight (cavalier), Camel (chameau), Zebra (zèbre),
+                  Giraffe (girafe), Star (étoile) ou une pièce faite de sauts comme
+                  1,2 ou 3,0;2,2 (chaque saut a,b avec 0 &lt;= a &lt;= b &lt;= 4)
+  --              fin des options : un nom qui suit est un fichier de partie même s&apos;il
+                  commence par « - »
+
+Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
+-session ID) sont transmises à Qt.
+</translation>
+    </message>
+    <message>
+        <source>%1: invalid board size %2 (WIDTHxHEIGHT, each 3 to 16, such as 10x10)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed, in quotes. WIDTHxHEIGHT may be translated; 10x10 stays as it is written on the command line.</extracomment>
+        <translation>%1 : taille d&apos;échiquier %2 non valide (LARGEURxHAUTEUR, de 3 à 16 chacune, par exemple 10x10)</translation>
+    </message>
+    <message>
+        <source>%1: invalid piece %2 (Knight, Camel, Zebra, Giraffe, Star, or leaps a,b with 0 &lt;= a &lt;= b &lt;= 4 such as 1,2 or 3,0;2,2)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed, in quotes. The piece names and the leaps stay as they are written on the command line.</extracomment>
+        <translation>%1 : pièce %2 non valide (Knight, Camel, Zebra, Giraffe, Star ou des sauts a,b avec 0 &lt;= a &lt;= b &lt;= 4 comme 1,2 ou 3,0;2,2)</translation>
     </message>
 </context>
 <context>
