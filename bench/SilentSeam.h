@@ -49,7 +49,7 @@ public:
 // Plays the Stop button once enough positions have been tested (checked at every refresh).
 class StopAfter : public SolverRefresh {
 public:
-    StopAfter(SolveCounters& Counters, int64_t Limit) : C(Counters), Limit(Limit) {}
+    StopAfter(SolveCounters& Counters, int64_t StopAt) : C(Counters), Limit(StopAt) {}
     void UpdateProgress() override {
         if (C.TestedPositions >= Limit) C.StopSolving = true;
     }

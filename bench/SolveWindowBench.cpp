@@ -42,7 +42,7 @@ std::vector<double> WindowPerRaw;
 // Adds the time from construction to destruction to Total.
 class TimeInto {
 public:
-    explicit TimeInto(Clock::duration& Total) : Total(Total), Begin(Clock::now()) {}
+    explicit TimeInto(Clock::duration& Into) : Total(Into), Begin(Clock::now()) {}
     ~TimeInto() { Total += Clock::now() - Begin; }
     TimeInto(const TimeInto&) = delete;
     TimeInto& operator=(const TimeInto&) = delete;

@@ -148,7 +148,7 @@ void PrintSlowest(std::vector<Slow> List, size_t Count) {
 // Keeps the Count slowest decisions seen, by time.
 class SlowestKept {
 public:
-    explicit SlowestKept(size_t Count) : Count(Count) {}
+    explicit SlowestKept(size_t Most) : Count(Most) {}
     void Offer(const Decision& D, const Position& P) {
         if (Kept.size() == Count && D.Micros <= Kept.back().D.Micros) return;
         Kept.push_back({D, P});

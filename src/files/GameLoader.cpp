@@ -109,7 +109,7 @@ void LoadGame(GameState& G, bool Replaying, bool NoCdlog, const std::string& NoC
     } else if (Replaying) {
         G.Win().mnuViewReplay_Click();
     } else {
-        G.EnableMenu(MenuItem::mnuFileSaveReplay, false);
+        G.ApplyMenus(MenuStep::LoadedOpenGame);
         G.SetClock(true);
     }
 }

@@ -9,6 +9,121 @@
 
 #include "game/KnightJumps.h"
 
+// ============================================================================ menu rules
+
+namespace {
+
+using M = MenuItem;
+struct MenuChange {
+    MenuItem Item;
+    bool On;
+};
+struct MenuStepRow {
+    MenuStep Step;
+    std::initializer_list<MenuChange> Changes; // in the order the window is told
+};
+
+// Which menu items each step of the game switches, and to what. Every change of a menu item's
+// availability by the game comes from this table.
+constexpr MenuStepRow MenuSteps[] = {
+    // A square played (the first of the game) ...
+    {MenuStep::FirstMove,
+     {{M::mnuEditUndo, true},
+      {M::mnuViewHistory, true},
+      {M::mnuEditHistory, true},
+      {M::mnuFileSave, true},
+      {M::mnuFileAutoplay, true},
+      {M::mnuFileSolve, true}}},
+    // ... and every square after it, which also makes Restart and the replay available.
+    {MenuStep::LaterMove,
+     {{M::mnuEditUndo, true},
+      {M::mnuViewHistory, true},
+      {M::mnuEditHistory, true},
+      {M::mnuFileRestart, true},
+      {M::mnuViewReplay, true},
+      {M::mnuFileSave, true},
+      {M::mnuFileAutoplay, true},
+      {M::mnuFileSolve, true}}},
+    // Undo of a square after the first; then Save Replay goes off.
+    {MenuStep::TakeBack,
+     {{M::mnuFileSave, true},
+      {M::mnuFileAutoplay, true},
+      {M::mnuFileSolve, true},
+      {M::mnuFileSaveReplay, false}}},
+    // Undo of the player's chosen first square: nothing is left on the board.
+    {MenuStep::ChosenSquareTakenBack,
+     {{M::mnuEditUndo, false},
+      {M::mnuViewHistory, false},
+      {M::mnuViewReplay, false},
+      {M::mnuFileSave, false},
+      {M::mnuFileAutoplay, true},
+      {M::mnuFileSolve, true},
+      {M::mnuFileSaveReplay, false}}},
+    // Undo back to the player's chosen first square alone.
+    {MenuStep::ChosenSquareLeft, {{M::mnuFileRestart, false}, {M::mnuViewReplay, false}}},
+    // Every Undo leaves the square it took back to Redo.
+    {MenuStep::RedoAvailable, {{M::mnuEditRedo, true}}},
+    // Undo back to the program's first square alone.
+    {MenuStep::FirstSquareLeft,
+     {{M::mnuEditUndo, false},
+      {M::mnuViewHistory, false},
+      {M::mnuFileRestart, false},
+      {M::mnuViewReplay, false},
+      {M::mnuFileSave, false},
+      {M::mnuFileSaveReplay, false}}},
+    {MenuStep::FinishedGame,
+     {{M::mnuFileSave, false},
+      {M::mnuFileSaveReplay, true},
+      {M::mnuFileAutoplay, false},
+      {M::mnuFileSolve, false}}},
+    {MenuStep::OpenGame,
+     {{M::mnuFileSave, true},
+      {M::mnuFileSaveReplay, false},
+      {M::mnuFileAutoplay, true},
+      {M::mnuFileSolve, true}}},
+    // New Game, Restart, a load: every per-game command off, the redo data kept.
+    {MenuStep::NewGame,
+     {{M::mnuEditUndo, false},
+      {M::mnuEditHistory, false},
+      {M::mnuViewHistory, false},
+      {M::mnuFileRestart, false},
+      {M::mnuViewReplay, false},
+      {M::mnuFileSave, false},
+      {M::mnuFileSaveReplay, false},
+      {M::mnuFileAutoplay, true},
+      {M::mnuFileSolve, true}}},
+    // The first game of a run: Redo off too.
+    {MenuStep::NewGameNoRedo,
+     {{M::mnuEditUndo, false},
+      {M::mnuEditRedo, false},
+      {M::mnuEditHistory, false},
+      {M::mnuViewHistory, false},
+      {M::mnuFileRestart, false},
+      {M::mnuViewReplay, false},
+      {M::mnuFileSave, false},
+      {M::mnuFileSaveReplay, false},
+      {M::mnuFileAutoplay, true},
+      {M::mnuFileSolve, true}}},
+    // The last redo row was played, or the redo data was dropped.
+    {MenuStep::RedoGone, {{M::mnuEditRedo, false}}},
+    // Autoplay has played to the end.
+    {MenuStep::AutoplayFinished,
+     {{M::mnuFileAutoplay, false},
+      {M::mnuFileSolve, false},
+      {M::mnuFileSave, false},
+      {M::mnuFileSaveReplay, true}}},
+    // A game loaded that goes on.
+    {MenuStep::LoadedOpenGame, {{M::mnuFileSaveReplay, false}}},
+};
+
+} // namespace
+
+void GameState::ApplyMenus(MenuStep Step) {
+    for (const MenuStepRow& Row : MenuSteps)
+        if (Row.Step == Step)
+            for (const MenuChange& Change : Row.Changes) EnableMenu(Change.Item, Change.On);
+}
+
 // ============================================================================ move rules
 
 bool GameState::CheckIfGameOver(int16_t X, int16_t Y) const {
@@ -44,18 +159,8 @@ void GameState::ValidMove(int16_t X, int16_t Y) {
     if (CheckIfGameOver(X, Y)) EndOfGame();
 }
 
-// The items every square makes available; with Later also those from the second square on.
 void GameState::EnableMoveMenus(bool Later) {
-    EnableMenu(MenuItem::mnuEditUndo, true);
-    EnableMenu(MenuItem::mnuViewHistory, true);
-    EnableMenu(MenuItem::mnuEditHistory, true);
-    if (Later) {
-        EnableMenu(MenuItem::mnuFileRestart, true);
-        EnableMenu(MenuItem::mnuViewReplay, true);
-    }
-    EnableMenu(MenuItem::mnuFileSave, true);
-    EnableMenu(MenuItem::mnuFileAutoplay, true);
-    EnableMenu(MenuItem::mnuFileSolve, true);
+    ApplyMenus(Later ? MenuStep::LaterMove : MenuStep::FirstMove);
 }
 
 void GameState::TakeBackMenus(int16_t Moves) {
@@ -289,19 +394,9 @@ bool GameState::ResizeClock(bool Minimised, bool ClockHeld) {
     return true;
 }
 
-void GameState::SetFinishedGameMenus() {
-    EnableMenu(MenuItem::mnuFileSave, false);
-    EnableMenu(MenuItem::mnuFileSaveReplay, true);
-    EnableMenu(MenuItem::mnuFileAutoplay, false);
-    EnableMenu(MenuItem::mnuFileSolve, false);
-}
+void GameState::SetFinishedGameMenus() { ApplyMenus(MenuStep::FinishedGame); }
 
-void GameState::SetOpenGameMenus() {
-    EnableMenu(MenuItem::mnuFileSave, true);
-    EnableMenu(MenuItem::mnuFileSaveReplay, false);
-    EnableMenu(MenuItem::mnuFileAutoplay, true);
-    EnableMenu(MenuItem::mnuFileSolve, true);
-}
+void GameState::SetOpenGameMenus() { ApplyMenus(MenuStep::OpenGame); }
 
 void GameState::SetMenusForPosition() {
     if (CheckIfGameOver(D.KnightX, D.KnightY)) {
@@ -313,22 +408,13 @@ void GameState::SetMenusForPosition() {
 }
 
 void GameState::ResetGameMenus(bool IncludeRedo) {
-    EnableMenu(MenuItem::mnuEditUndo, false);
-    if (IncludeRedo) EnableMenu(MenuItem::mnuEditRedo, false);
-    EnableMenu(MenuItem::mnuEditHistory, false);
-    EnableMenu(MenuItem::mnuViewHistory, false);
-    EnableMenu(MenuItem::mnuFileRestart, false);
-    EnableMenu(MenuItem::mnuViewReplay, false);
-    EnableMenu(MenuItem::mnuFileSave, false);
-    EnableMenu(MenuItem::mnuFileSaveReplay, false);
-    EnableMenu(MenuItem::mnuFileAutoplay, true);
-    EnableMenu(MenuItem::mnuFileSolve, true);
+    ApplyMenus(IncludeRedo ? MenuStep::NewGameNoRedo : MenuStep::NewGame);
 }
 
 // ============================================================================ undo and redo
 
 void GameState::ClearRedo() {
-    EnableMenu(MenuItem::mnuEditRedo, false);
+    ApplyMenus(MenuStep::RedoGone);
     for (int I = D.TotalMoves; I < D.TheVariant.Squares(); ++I) {
         if (D.MoveList[I].X == -1) break;
         D.MoveList[I] = {-1, -1};
@@ -360,37 +446,17 @@ void GameState::mnuEditUndo_Click() {
     DoCaption();
 }
 
-void GameState::FirstSquareLeftMenus() {
-    EnableMenu(MenuItem::mnuEditUndo, false);
-    EnableMenu(MenuItem::mnuViewHistory, false);
-    EnableMenu(MenuItem::mnuFileRestart, false);
-    EnableMenu(MenuItem::mnuViewReplay, false);
-    EnableMenu(MenuItem::mnuFileSave, false);
-    EnableMenu(MenuItem::mnuFileSaveReplay, false);
-}
+void GameState::FirstSquareLeftMenus() { ApplyMenus(MenuStep::FirstSquareLeft); }
 
 // The menu steps of Undo; false when the square cannot be taken back (placed by the program).
 bool GameState::UndoMenus(int16_t Moves) {
-    if (Moves >= 2) {
-        EnableMenu(MenuItem::mnuFileSave, true);
-        EnableMenu(MenuItem::mnuFileAutoplay, true);
-        EnableMenu(MenuItem::mnuFileSolve, true);
-    } else {
+    if (Moves < 2) {
         if (D.GameStartingPosition != 1) return false;
         D.KnightPlaced = false;
-        EnableMenu(MenuItem::mnuEditUndo, false);
-        EnableMenu(MenuItem::mnuViewHistory, false);
-        EnableMenu(MenuItem::mnuViewReplay, false);
-        EnableMenu(MenuItem::mnuFileSave, false);
-        EnableMenu(MenuItem::mnuFileAutoplay, true);
-        EnableMenu(MenuItem::mnuFileSolve, true);
     }
-    EnableMenu(MenuItem::mnuFileSaveReplay, false);
-    if (D.GameStartingPosition == 1 && Moves == 2) {
-        EnableMenu(MenuItem::mnuFileRestart, false);
-        EnableMenu(MenuItem::mnuViewReplay, false);
-    }
-    EnableMenu(MenuItem::mnuEditRedo, true);
+    ApplyMenus(Moves >= 2 ? MenuStep::TakeBack : MenuStep::ChosenSquareTakenBack);
+    if (D.GameStartingPosition == 1 && Moves == 2) ApplyMenus(MenuStep::ChosenSquareLeft);
+    ApplyMenus(MenuStep::RedoAvailable);
     return true;
 }
 
@@ -400,7 +466,7 @@ void GameState::mnuEditRedo_Click() {
     const MoveRow Row = D.MoveList[D.TotalMoves];
     if (Row.X == -1) return;
     ValidMove(Row.X, Row.Y);
-    if (D.MoveList[D.TotalMoves].X == -1) EnableMenu(MenuItem::mnuEditRedo, false);
+    if (D.MoveList[D.TotalMoves].X == -1) ApplyMenus(MenuStep::RedoGone);
     D.KnightPlaced = true;
     RepaintBoard();
 }

@@ -38,6 +38,24 @@ enum class MenuItem : uint8_t {
 };
 inline constexpr int MenuItemCount = static_cast<int>(MenuItem::Count);
 
+// The steps of the game that switch menu items (the table in GameState.cpp says which).
+enum class MenuStep : uint8_t {
+    FirstMove,
+    LaterMove,
+    TakeBack,
+    ChosenSquareTakenBack,
+    ChosenSquareLeft,
+    RedoAvailable,
+    FirstSquareLeft,
+    FinishedGame,
+    OpenGame,
+    NewGame,
+    NewGameNoRedo,
+    RedoGone,
+    AutoplayFinished,
+    LoadedOpenGame,
+};
+
 // What ValidMove hands the end-of-game windows.
 struct GameOverInfo {
     std::string ButtonCaption; // caption of cmdScoresReplay
@@ -155,12 +173,6 @@ public:
     bool ClockRunning() const { return tmrTimeEnabled; }
     const std::string& Caption() const { return CurrentCaption; }
 
-    void EnableMenu(MenuItem Item, bool Enabled) {
-        if (MenuEnabled(Item) != Enabled) {
-            MenuOn[static_cast<size_t>(Item)] = Enabled;
-            TheWindow->MenuEnabledChanged(Item, Enabled);
-        }
-    }
     // tmrTime.Enabled := Running
     void SetClock(bool Running) {
         if (tmrTimeEnabled != Running) {
@@ -220,9 +232,8 @@ public:
     void RepaintBoard() {
         if (!D.NoRefresh) TheWindow->RestoreColors(-1, -1);
     }
-    void SetMenus(std::initializer_list<MenuItem> Items, bool Enabled) {
-        for (MenuItem Item : Items) EnableMenu(Item, Enabled);
-    }
+    // Switches the menu items a step of the game switches, in the table's order.
+    void ApplyMenus(MenuStep Step);
     // The menus of a finished game (Save off, Save Replay on, Autoplay and Solve off).
     void SetFinishedGameMenus();
     // The menus of a game that goes on (Save on, Save Replay off, Autoplay and Solve on).
@@ -266,6 +277,13 @@ private:
     bool tmrTimeEnabled = false;
     std::string CurrentCaption = GameTexts::ProgramName;
 
+    // Every change of an item goes through ApplyMenus and its table.
+    void EnableMenu(MenuItem Item, bool Enabled) {
+        if (MenuEnabled(Item) != Enabled) {
+            MenuOn[static_cast<size_t>(Item)] = Enabled;
+            TheWindow->MenuEnabledChanged(Item, Enabled);
+        }
+    }
     void RefreshCaption();
     void EndOfGame();
     // New Game after its question; NewVariant (when given) is the board and piece to play on.

@@ -58,7 +58,7 @@ class SquareCell : public QAccessibleInterface,
                    public QAccessibleTableCellInterface,
                    public QAccessibleActionInterface {
 public:
-    SquareCell(BoardTable* Table, int Child) : Table(Table), Child(Child) {}
+    SquareCell(BoardTable* Of, int Index) : Table(Of), Child(Index) {}
 
     bool isValid() const override;
     QObject* object() const override { return nullptr; }

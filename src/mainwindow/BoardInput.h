@@ -37,9 +37,9 @@ public:
     // The square that Enter or a typed name (or PlaySquare) last asked for in vain, once; -1
     // for none. Nothing shows a refusal: the window only has it spoken.
     int TakeRefused() {
-        const int Square = Refused;
+        const int Asked = Refused;
         Refused = -1;
-        return Square;
+        return Asked;
     }
 
 private:

@@ -18,7 +18,7 @@ namespace {
 
 class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    MenuItemAccessible(QWidget* Owner, QAction* Action) : Owner(Owner), Action(Action) {}
+    MenuItemAccessible(QWidget* Menu, QAction* Item) : Owner(Menu), Action(Item) {}
 
     bool isValid() const override { return Owner && Action; }
     QObject* object() const override { return Action; }

@@ -265,9 +265,9 @@ public:
 protected:
     bool focusNextPrevChild(bool Next) override {
         if (!Next && !LinkBeforeCursor()) {
-            QTextCursor Plain = textCursor();
-            Plain.clearSelection();
-            setTextCursor(Plain);
+            QTextCursor Unselected = textCursor();
+            Unselected.clearSelection();
+            setTextCursor(Unselected);
             return QTextEdit::focusNextPrevChild(false);
         }
         return QTextBrowser::focusNextPrevChild(Next);
@@ -278,9 +278,9 @@ private:
         const QString Topic = source().fragment();
         if (Topic.isEmpty()) return;
         // The link's place is dropped; the page shows the topic from its heading.
-        QTextCursor Plain = textCursor();
-        Plain.clearSelection();
-        setTextCursor(Plain);
+        QTextCursor Unselected = textCursor();
+        Unselected.clearSelection();
+        setTextCursor(Unselected);
         scrollToAnchor(Topic);
     }
     // Whether a link starts before the one the cursor marks (before the cursor when none).

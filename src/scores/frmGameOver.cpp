@@ -37,7 +37,7 @@ constexpr const char* IconName = QT_TRANSLATE_NOOP("Calvetra", "Game over");
 // wider only for a word that would not fit.
 class MessageLabel : public QLabel {
 public:
-    MessageLabel(int Room, QWidget* Parent) : QLabel(Parent), Room(Room) {
+    MessageLabel(int Width, QWidget* Parent) : QLabel(Parent), Room(Width) {
         setWordWrap(true);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     }

@@ -329,8 +329,8 @@ constexpr bool TableInIdOrder() {
 }
 static_assert(TableInIdOrder(), "settings table rows out of SettingId order");
 
-constexpr bool HasWriter(const WritePlaces& W) {
-    return W.Exit >= 0 || W.Preferences >= 0 || W.Chessboard >= 0 || W.Own;
+constexpr bool HasWriter(const WritePlaces& Places) {
+    return Places.Exit >= 0 || Places.Preferences >= 0 || Places.Chessboard >= 0 || Places.Own;
 }
 // Every row is written by someone, unless it says it never is (and then by no one).
 constexpr bool EveryRowWritten() {

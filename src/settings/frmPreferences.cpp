@@ -128,8 +128,8 @@ int ShiftState(Qt::KeyboardModifiers Modifiers) {
 
 } // namespace
 
-frmPreferences::frmPreferences(GameState& G, MainWindowLink& Link, QWidget* Main)
-    : QDialog(Main), Game(G), Link(Link), MainWindow(Main) {
+frmPreferences::frmPreferences(GameState& G, MainWindowLink& MainLink, QWidget* Main)
+    : QDialog(Main), Game(G), Link(MainLink), MainWindow(Main) {
     SetDialogFrame(this);
     setWindowTitle(Tr(CaptionText));
     BuildControls();

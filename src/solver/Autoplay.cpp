@@ -33,6 +33,5 @@ void mnuFileAutoplay_Click(GameState& G) {
 
     Quiet.End();
     G.SetClock(false);
-    G.SetMenus({MenuItem::mnuFileAutoplay, MenuItem::mnuFileSolve, MenuItem::mnuFileSave}, false);
-    G.EnableMenu(MenuItem::mnuFileSaveReplay, true);
+    G.ApplyMenus(MenuStep::AutoplayFinished);
 }

@@ -165,10 +165,10 @@ private:
     int CounterAtRead = 0;  // RefreshCounter when Countdown was last set
 
     void Settle() {
-        const int Steps = CountdownAtRead - Countdown;
-        Counted += Steps + Uncounted;
+        const int Done = CountdownAtRead - Countdown;
+        Counted += Done + Uncounted;
         Uncounted = 0;
-        CounterAtRead += Steps;
+        CounterAtRead += Done;
         CountdownAtRead = Countdown;
     }
     void WriteCounters() {

@@ -60,7 +60,7 @@ protected:
     int VisitedSquares() const {
         int Count = 0;
         for (const auto& Column : G.Board())
-            for (int16_t Square : Column) Count += Square != 0;
+            for (int16_t Value : Column) Count += Value != 0;
         return Count;
     }
 

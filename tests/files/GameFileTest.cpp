@@ -63,6 +63,7 @@ struct GoodFile {
     bool Locked;
     Moves Squares;
 };
+void PrintTo(const GoodFile& C, std::ostream* Out) { *Out << C.Name; }
 
 class GoodGameFile : public ::testing::TestWithParam<GoodFile> {};
 
@@ -129,6 +130,7 @@ struct BadFile {
     int ErrorNumber; // 0 for a rejection
     Moves Before;    // the moves read before the fault
 };
+void PrintTo(const BadFile& C, std::ostream* Out) { *Out << C.Name; }
 
 class BadGameFile : public ::testing::TestWithParam<BadFile> {};
 

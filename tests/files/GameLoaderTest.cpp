@@ -188,6 +188,7 @@ struct GoodCase {
     Moves Squares;
     std::string Caption;
 };
+void PrintTo(const GoodCase& C, std::ostream* Out) { *Out << C.Name; }
 
 class GoodFileLoad : public FileFixture, public ::testing::WithParamInterface<GoodCase> {};
 
@@ -317,6 +318,7 @@ struct ReplayCase {
     Moves Squares;
     bool Over;
 };
+void PrintTo(const ReplayCase& C, std::ostream* Out) { *Out << C.Name; }
 
 class ReplayFileLoad : public FinishedFileLoad, public ::testing::WithParamInterface<ReplayCase> {};
 
@@ -358,6 +360,7 @@ struct AbandonCase {
     bool InProgress;
     bool AnswerOpenGame; // when asked
 };
+void PrintTo(const AbandonCase& C, std::ostream* Out) { *Out << C.Name; }
 
 class AbandonedLoad : public FileFixture, public ::testing::WithParamInterface<AbandonCase> {
 protected:

@@ -117,6 +117,7 @@ struct ClockCase {
     bool Running;
     bool Cancel;
 };
+void PrintTo(const ClockCase& C, std::ostream* Out) { *Out << C.Name; }
 
 class SaveClock : public FileFixture, public ::testing::WithParamInterface<ClockCase> {};
 

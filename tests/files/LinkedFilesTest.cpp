@@ -162,15 +162,15 @@ const Writer Writers[] = {
 
 // The children start from this process's state and change nothing in it.
 TEST_F(FileFixture, EveryFileIsWrittenThroughItsLinksWithoutWaiting) {
-    for (const Writer& W : Writers) {
+    for (const Writer& Way : Writers) {
         for (const LinkCase& C : LinkCases) {
-            SCOPED_TRACE(std::string(W.Name) + ", " + C.Name);
+            SCOPED_TRACE(std::string(Way.Name) + ", " + C.Name);
             const TempFolder Folder;
-            const std::string Given = Folder.File(W.FileName);
+            const std::string Given = Folder.File(Way.FileName);
             const std::string Expected = C.Make(Folder, Given);
             const bool WasLink = fs::is_symlink(Given);
             const std::optional<int> Outcome = RunInChild([&] {
-                const int Number = W.Write(G, P, Given, C.Number != 0);
+                const int Number = Way.Write(G, P, Given, C.Number != 0);
                 // A wrong or missing prompt in the child shows in its exit status.
                 if (::testing::Test::HasFailure() || !P.AllShown()) return 100;
                 return Number;

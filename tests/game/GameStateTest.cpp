@@ -4,6 +4,8 @@
 #include "GameFixture.h"
 
 #include <climits>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -108,6 +110,7 @@ struct EndCase {
     int Squares;
     const char* Message;
 };
+void PrintTo(const EndCase& C, std::ostream* Out) { *Out << C.Squares << " squares"; }
 
 class GameOverMessages : public GameFixture, public ::testing::WithParamInterface<EndCase> {};
 
@@ -419,7 +422,7 @@ TEST_F(GameFixture, UndoOfTheChosenFirstSquare) {
     EXPECT_EQ(G.KnightX(), 0);
     EXPECT_EQ(G.KnightY(), 0);
     for (auto& Column : G.Board())
-        for (int16_t Square : Column) EXPECT_EQ(Square, 0);
+        for (int16_t Value : Column) EXPECT_EQ(Value, 0);
     ExpectMenus(G, W,
                 {{MenuItem::mnuEditUndo, false},
                  {MenuItem::mnuViewHistory, false},
@@ -492,6 +495,85 @@ TEST_F(GameFixture, RepaintsAreSkippedWhileNoRefresh) {
     G.SetNoRefresh(false);
     Play({{1, 2}});
     EXPECT_EQ(W.FullRepaints, Before + 1);
+}
+
+// ---------------------------------------------------------------- the menu rules
+
+// Which menu items are on in each state of a game, one row per state; the columns are the
+// items in MenuItem order: Undo, Redo, Edit History, View History, Restart, View Replay,
+// Save, Save Replay, Autoplay, Solve. The window must show the same.
+TEST_F(GameFixture, MenusInEachStateOfAGame) {
+    const std::vector<Square> DeadEnd = DeadEndPath(20);
+    const struct {
+        const char* State;
+        std::function<void()> Reach;
+        const char* On;
+    } Cases[] = {
+        {"start, preset square", [] {}, "0000000011"},
+        {"start, the player chooses", [this] { StartWith(1); }, "0000000011"},
+        {"first square chosen",
+         [this] {
+             StartWith(1);
+             G.PlayMove(3, 3);
+         },
+         "1011001011"},
+        {"mid-game",
+         [this] {
+             Play({{1, 2}, {2, 4}});
+         },
+         "1011111011"},
+        {"all undone to the preset square",
+         [this] {
+             Play({{1, 2}, {2, 4}});
+             G.mnuEditUndo_Click();
+             G.mnuEditUndo_Click();
+             G.mnuEditUndo_Click(); // refused: the program's square stays
+         },
+         "0110000011"},
+        {"all undone, chosen start",
+         [this] {
+             StartWith(1);
+             G.PlayMove(3, 3);
+             Play({{5, 4}});
+             G.mnuEditUndo_Click();
+             G.mnuEditUndo_Click();
+         },
+         "0110000011"},
+        {"game over", [&] { Play(Tail(DeadEnd, 1)); }, "1011110100"},
+        {"after a submitted score",
+         [&] {
+             Play(Tail(DeadEnd, 1));
+             G.LockScore();
+         },
+         "1011110100"},
+        {"during quiet moves, at a dead end",
+         [&] {
+             QuietScope Quiet(G);
+             Play(Tail(DeadEnd, 1));
+             EXPECT_TRUE(G.QuietMoves());
+         },
+         "1011111011"},
+        {"redo played to its end",
+         [this] {
+             Play({{1, 2}, {2, 4}});
+             G.mnuEditUndo_Click();
+             G.mnuEditRedo_Click();
+         },
+         "1011111011"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.State);
+        StartWith(0);
+        W.GameOvers.clear();
+        C.Reach();
+        std::string Game, Window;
+        for (int I = 0; I < MenuItemCount; ++I) {
+            Game += G.MenuEnabled(static_cast<MenuItem>(I)) ? '1' : '0';
+            Window += W.Enabled(static_cast<MenuItem>(I)) ? '1' : '0';
+        }
+        EXPECT_EQ(Game, C.On);
+        EXPECT_EQ(Window, C.On);
+    }
 }
 
 // ---------------------------------------------------------------- other boards and pieces

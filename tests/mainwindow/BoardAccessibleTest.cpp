@@ -327,6 +327,7 @@ struct TypedCase {
     int16_t Moves;      // TotalMoves afterwards
     const char* Knight; // the knight's square afterwards
 };
+void PrintTo(const TypedCase& C, std::ostream* Out) { *Out << C.Name; }
 
 class TypedOnTheWidget : public BoardAccessibleTest,
                          public ::testing::WithParamInterface<TypedCase> {};

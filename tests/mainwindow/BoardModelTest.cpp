@@ -240,6 +240,7 @@ struct KeyCase {
     bool KnightOnBoard;
     int16_t ExpectX, ExpectY; // -1 -1: nothing happens
 };
+void PrintTo(const KeyCase& C, std::ostream* Out) { *Out << C.Name; }
 
 class KeyTable : public BoardFixture, public ::testing::WithParamInterface<KeyCase> {};
 
@@ -318,6 +319,7 @@ struct TypedCase {
     int16_t Moves;            // TotalMoves afterwards
     int16_t KnightX, KnightY; // afterwards (when a knight is placed)
 };
+void PrintTo(const TypedCase& C, std::ostream* Out) { *Out << C.Name; }
 
 class TypedSquares : public BoardFixture, public ::testing::WithParamInterface<TypedCase> {};
 

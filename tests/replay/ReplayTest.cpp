@@ -581,6 +581,10 @@ TEST_F(InstantReplayTest, ClosingAtMove10Of30LeavesTheRestToRedo) {
 
 // A game that was over before the replay is over after it, whichever way the end is reached.
 enum class Ending { FinishThenClose, EscapeThenYes };
+void PrintTo(Ending E, std::ostream* Out) {
+    static const char* const Names[] = {"FinishThenClose", "EscapeThenYes"};
+    *Out << Names[static_cast<int>(E)];
+}
 class FinishedGameReplayTest : public InstantReplayTest,
                                public ::testing::WithParamInterface<Ending> {};
 

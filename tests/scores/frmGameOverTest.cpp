@@ -159,6 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 enum class DialogClose { Esc, Enter, TitleBar };
+void PrintTo(DialogClose E, std::ostream* Out) {
+    static const char* const Names[] = {"Esc", "Enter", "TitleBar"};
+    *Out << Names[static_cast<int>(E)];
+}
 
 class DialogCloseTest : public GameOverTest, public ::testing::WithParamInterface<DialogClose> {};
 

@@ -483,6 +483,7 @@ struct QuitCase {
     bool Committed;     // Enter was pressed on it
     const char* Stored; // the name the file then holds; nullptr: the account's login name
 };
+void PrintTo(const QuitCase& C, std::ostream* Out) { *Out << C.Label; }
 
 class QuitTest : public ScoresWindowTest, public ::testing::WithParamInterface<QuitCase> {
 protected:

@@ -239,6 +239,7 @@ struct CloseCase {
     const char* Name;
     void (*Close)(frmPreferences&);
 };
+void PrintTo(const CloseCase& C, std::ostream* Out) { *Out << C.Name; }
 class CloseWithoutOk : public PreferencesTest, public testing::WithParamInterface<CloseCase> {};
 
 TEST_P(CloseWithoutOk, LeavesTheFileAndTheSettingsAsBefore) {
@@ -585,11 +586,11 @@ TEST_F(PreferencesTest, CentredPicturesKeepTheirSizeExceptTheFramePicture) {
     // The picture is cut off at the inside of the swatch: its 1-pixel frame stays whole.
     const QImage Shown = Swatch(ButtonLight)->grab().toImage();
     const QColor FrameColour = Swatch(ButtonLight)->palette().color(QPalette::WindowText);
-    const int W = Shown.width(), H = Shown.height();
-    for (const QPoint At : {QPoint(0, H / 2), QPoint(W - 1, H / 2), QPoint(W / 2, 0),
-                            QPoint(W / 2, H - 1), QPoint(0, 0)})
+    const int Wide = Shown.width(), High = Shown.height();
+    for (const QPoint At : {QPoint(0, High / 2), QPoint(Wide - 1, High / 2), QPoint(Wide / 2, 0),
+                            QPoint(Wide / 2, High - 1), QPoint(0, 0)})
         EXPECT_EQ(Shown.pixelColor(At), FrameColour) << At.x() << "," << At.y();
-    EXPECT_EQ(Shown.pixelColor(W / 2, H / 2), QColor(Qt::red));
+    EXPECT_EQ(Shown.pixelColor(Wide / 2, High / 2), QColor(Qt::red));
 
     Form->mnuImageOptionsEntry_Click(frmPreferences::EntryStretch);
     EXPECT_EQ(Globals.ImagePositioning, 0);

@@ -13,6 +13,7 @@ struct ReadCase {
     const char* Text;
     double Expected;
 };
+void PrintTo(const ReadCase& C, std::ostream* Out) { *Out << '"' << C.Text << '"'; }
 
 class ReadNumberTest : public testing::TestWithParam<ReadCase> {};
 
@@ -49,6 +50,7 @@ struct RoundCase {
     double Value;
     double Expected;
 };
+void PrintTo(const RoundCase& C, std::ostream* Out) { *Out << C.Value; }
 
 class RoundHalfEvenTest : public testing::TestWithParam<RoundCase> {};
 

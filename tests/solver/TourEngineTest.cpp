@@ -212,6 +212,7 @@ struct RuleCase {
     uint32_t Rule;
     uint32_t AlsoRefutedBy; // the other single rules that prove it too (some rules overlap)
 };
+void PrintTo(const RuleCase& C, std::ostream* Out) { *Out << C.Name; }
 
 const RuleCase RuleCases[] = {
     // A6 after A8 is no jump, as a loaded file may hold: 30 squares of one colour left and 32

@@ -293,7 +293,7 @@ TEST_F(SolveWindowFixture, DraggingTheBarDuringASearchTakesEffectAtOnce) {
     // Every refresh updates the progress; pending events are processed at those that come a
     // millisecond or more after the last processing (and at those shown).
     struct RecordingSolve : frmSolve {
-        RecordingSolve(GameState& Game, MainWindowLink& Link) : frmSolve(Game, Link) {}
+        RecordingSolve(GameState& Game, MainWindowLink& Main) : frmSolve(Game, Main) {}
         std::vector<int64_t> RefreshedAt;
         void UpdateProgress() override {
             if (Searching()) RefreshedAt.push_back(Counters().TestedPositions);
@@ -340,8 +340,8 @@ protected:
             frmSolve* Form = qobject_cast<frmSolve*>(QApplication::activeModalWidget());
             if (!Form) {
                 ADD_FAILURE() << "the Solve window is not open";
-                for (QWidget* W : QApplication::topLevelWidgets())
-                    if (auto* Any = qobject_cast<frmSolve*>(W)) Any->done(0);
+                for (QWidget* Top : QApplication::topLevelWidgets())
+                    if (auto* Any = qobject_cast<frmSolve*>(Top)) Any->done(0);
                 return;
             }
             OpenedWith = Form->InitialPlace();
