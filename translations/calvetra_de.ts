@@ -1092,6 +1092,47 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
         <extracomment>%1 is the command&apos;s name, %2 the value as typed, in quotes. The piece names and the leaps stay as they are written on the command line.</extracomment>
         <translation>%1: ungültige Figur %2 (Knight, Camel, Zebra, Giraffe, Star oder Sprünge a,b mit 0 &lt;= a &lt;= b &lt;= 4 wie 1,2 oder 3,0;2,2)</translation>
     </message>
+    <message>
+        <source>The piece has no jump left.</source>
+        <translation>Die Figur hat keinen Sprung mehr.</translation>
+    </message>
+    <message>
+        <source>%1 is cut off from the piece.</source>
+        <translation>%1 ist von der Figur abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>%1 are cut off from the piece.</source>
+        <translation>%1 sind von der Figur abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>%1 is cut off from the other unvisited squares; the piece can visit only one part.</source>
+        <translation>%1 ist von den übrigen unbesuchten Feldern abgeschnitten; die Figur kann nur einen Teil besuchen.</translation>
+    </message>
+    <message>
+        <source>%1 are cut off from the other unvisited squares; the piece can visit only one part.</source>
+        <translation>%1 sind von den übrigen unbesuchten Feldern abgeschnitten; die Figur kann nur einen Teil besuchen.</translation>
+    </message>
+    <message>
+        <source>%1 light and %2 dark squares are left; the piece changes colour at every jump, so it cannot visit them all.</source>
+        <translation>Es bleiben %1 helle und %2 dunkle Felder; die Figur wechselt bei jedem Sprung die Farbe und kann daher nicht alle besuchen.</translation>
+    </message>
+    <message>
+        <source>The piece never changes colour, so it can never reach the %1 squares of the other colour.</source>
+        <extracomment>%1 is a number of squares.</extracomment>
+        <translation>Die Figur wechselt nie die Farbe und kann daher die %1 Felder der anderen Farbe nie erreichen.</translation>
+    </message>
+    <message>
+        <source>This board has no tour for this piece from any first square.</source>
+        <translation>Auf diesem Brett gibt es für diese Figur von keinem ersten Feld aus einen Rundgang.</translation>
+    </message>
+    <message>
+        <source>Move %1 left the piece no jump.</source>
+        <translation>Zug %1 ließ der Figur keinen Sprung.</translation>
+    </message>
+    <message>
+        <source>Move %1 cut %2 off from the piece.</source>
+        <translation>Zug %1 schnitt %2 von der Figur ab.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -1093,6 +1093,47 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
         <extracomment>%1 is the command&apos;s name, %2 the value as typed, in quotes. The piece names and the leaps stay as they are written on the command line.</extracomment>
         <translation>%1 : pièce %2 non valide (Knight, Camel, Zebra, Giraffe, Star ou des sauts a,b avec 0 &lt;= a &lt;= b &lt;= 4 comme 1,2 ou 3,0;2,2)</translation>
     </message>
+    <message>
+        <source>The piece has no jump left.</source>
+        <translation>La pièce n&apos;a plus aucun saut possible.</translation>
+    </message>
+    <message>
+        <source>%1 is cut off from the piece.</source>
+        <translation>%1 est coupée de la pièce.</translation>
+    </message>
+    <message>
+        <source>%1 are cut off from the piece.</source>
+        <translation>%1 sont coupées de la pièce.</translation>
+    </message>
+    <message>
+        <source>%1 is cut off from the other unvisited squares; the piece can visit only one part.</source>
+        <translation>%1 est coupée des autres cases non visitées&#xa0;; la pièce ne peut en visiter qu&apos;une partie.</translation>
+    </message>
+    <message>
+        <source>%1 are cut off from the other unvisited squares; the piece can visit only one part.</source>
+        <translation>%1 sont coupées des autres cases non visitées&#xa0;; la pièce ne peut en visiter qu&apos;une partie.</translation>
+    </message>
+    <message>
+        <source>%1 light and %2 dark squares are left; the piece changes colour at every jump, so it cannot visit them all.</source>
+        <translation>Il reste %1 cases claires et %2 cases foncées&#xa0;; la pièce change de couleur à chaque saut, elle ne peut donc pas toutes les visiter.</translation>
+    </message>
+    <message>
+        <source>The piece never changes colour, so it can never reach the %1 squares of the other colour.</source>
+        <extracomment>%1 is a number of squares.</extracomment>
+        <translation>La pièce ne change jamais de couleur, elle ne peut donc jamais atteindre les %1 cases de l&apos;autre couleur.</translation>
+    </message>
+    <message>
+        <source>This board has no tour for this piece from any first square.</source>
+        <translation>Sur cet échiquier, cette pièce n&apos;a aucun parcours, quelle que soit la première case.</translation>
+    </message>
+    <message>
+        <source>Move %1 left the piece no jump.</source>
+        <translation>Le coup %1 n&apos;a laissé aucun saut à la pièce.</translation>
+    </message>
+    <message>
+        <source>Move %1 cut %2 off from the piece.</source>
+        <translation>Le coup %1 a coupé %2 de la pièce.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -15,6 +15,7 @@
 // (2,2)). Every search that follows a fixed order (Solve, autoplay's directions) uses this one.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -158,6 +159,9 @@ private:
 // A game that filled more than half the board belongs to the high list (on 8×8: 33 squares or
 // more), a shorter one to the low list.
 inline constexpr bool IsHighScoreGame(int Filled, int Squares) { return 2 * Filled > Squares; }
+
+// A set of squares of a board (a position's visited squares): bit Variant::SquareIndex(X, Y).
+using BoardSquares = std::bitset<Variant::MaxSquares>;
 
 // "8x8 Knight", "10x10 3,0;2,2"... as the board size, a blank, then the piece.
 std::string FormatVariant(const Variant& V);

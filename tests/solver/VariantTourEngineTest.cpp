@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The tour engine on any variant: the known existence results for open knight's tours, an
+// exhaustive cross-check against a plain search from every first square of every small board,
+// the 8×8 engine's verdicts on the classic board, and the analysis of a game.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <chrono>
+#include <random>
+#include <unordered_set>
+
+#include "solver/VariantTourEngine.h"
+
+namespace {
+
+using Clock = VariantTourEngine::Clock;
+const auto Plenty = std::chrono::seconds(60);
+
+Variant Make(int Width, int Height, const char* Piece) {
+    return *Variant::Make(Width, Height, ParsePiece(Piece).Value);
+}
+
+// The moves followed by the completion visit every square once, each step a jump of the piece.
+::testing::AssertionResult IsTour(const Variant& V, std::vector<int> Moves,
+                                  const std::vector<int>& Completion) {
+    const size_t Given = Moves.size();
+    Moves.insert(Moves.end(), Completion.begin(), Completion.end());
+    if (static_cast<int>(Moves.size()) != V.Squares())
+        return ::testing::AssertionFailure() << Moves.size() << " squares";
+    BoardSquares Seen;
+    for (size_t I = 0; I < Moves.size(); ++I) {
+        if (Seen[size_t(Moves[I])]) return ::testing::AssertionFailure() << "repeated at " << I;
+        Seen.set(size_t(Moves[I]));
+        if (I >= Given && !V.IsJump(V.SquareX(Moves[I - 1]), V.SquareY(Moves[I - 1]),
+                                    V.SquareX(Moves[I]), V.SquareY(Moves[I])))
+            return ::testing::AssertionFailure() << "step " << I << " is no jump";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The plain search: every path, nothing pruned but a free square no jump can reach any more.
+// Targets with fewer onward jumps are tried first, which changes no answer; the positions (free
+// squares and the piece's square) already searched in vain are remembered, which changes none
+// either. Boards of up to 32 squares.
+class PlainSearch {
+public:
+    explicit PlainSearch(const Variant& Of) : V(Of) {
+        for (int S = 0; S < V.Squares(); ++S) {
+            uint32_t Mask = 0;
+            for (const uint8_t T : V.Targets(S)) Mask |= 1u << T;
+            Adj.push_back(Mask);
+        }
+    }
+    bool HasTour(int First) {
+        const uint32_t All = V.Squares() == 32 ? ~0u : (1u << V.Squares()) - 1;
+        return Search(All & ~(1u << First), First);
+    }
+
+private:
+    const Variant& V;
+    std::vector<uint32_t> Adj;
+    std::unordered_set<uint64_t> Dead;
+
+    bool Search(uint32_t Free, int Piece) {
+        if (Free == 0) return true;
+        const uint64_t Key = uint64_t{Free} << 8 | uint64_t(Piece);
+        if (Dead.count(Key)) return false;
+        const uint32_t Around = Free | 1u << Piece;
+        for (uint32_t Rest = Free; Rest; Rest &= Rest - 1)
+            if ((Adj[size_t(std::countr_zero(Rest))] & Around) == 0) return false;
+        int Order[32], Keys[32], Count = 0; // targets by onward jumps
+        for (uint32_t Rest = Adj[size_t(Piece)] & Free; Rest; Rest &= Rest - 1) {
+            const int T = std::countr_zero(Rest), Key = std::popcount(Adj[size_t(T)] & Free);
+            int At = Count++;
+            for (; At > 0 && Keys[At - 1] > Key; --At) {
+                Keys[At] = Keys[At - 1];
+                Order[At] = Order[At - 1];
+            }
+            Keys[At] = Key;
+            Order[At] = T;
+        }
+        for (int I = 0; I < Count; ++I)
+            if (Search(Free & ~(1u << Order[I]), Order[I])) return true;
+        Dead.insert(Key);
+        return false;
+    }
+};
+
+// Open knight's tours exist exactly on these boards within 3..16 (both orientations): none on
+// 3×3, 3×5, 3×6 and 4×4; tours on 3×4 and 3×n for n >= 7, on 4×n for n >= 5, and on every
+// board with both sides at least 5.
+bool KnightTourExists(int W, int H) {
+    const int A = std::min(W, H), B = std::max(W, H);
+    if (A == 3) return B == 4 || B >= 7;
+    if (A == 4) return B >= 5;
+    return true;
+}
+
+TEST(VariantTourEngineTest, KnightTourExistenceOnEveryBoard) {
+    VariantTourEngine Engine;
+    for (int W = Variant::MinSide; W <= Variant::MaxSide; ++W)
+        for (int H = Variant::MinSide; H <= Variant::MaxSide; ++H) {
+            const Variant V = Make(W, H, "Knight");
+            bool Found = false, Unknown = false;
+            for (int First = 0; First < V.Squares() && !Found; ++First) {
+                const TourAnswer A = Engine.Decide(V, BoardSquares{}.set(size_t(First)), First,
+                                                   Clock::now() + Plenty);
+                Unknown = Unknown || A.Verdict == TourVerdict::Unknown;
+                if (A.Verdict == TourVerdict::Possible) {
+                    Found = true;
+                    EXPECT_TRUE(IsTour(V, {First}, A.Completion)) << W << "x" << H;
+                }
+            }
+            EXPECT_FALSE(Unknown) << W << "x" << H;
+            EXPECT_EQ(Found, KnightTourExists(W, H)) << W << "x" << H;
+        }
+}
+
+// Every first square of every board of up to 30 squares, for the knight, the Star (which does
+// not change colour at every jump) and the Zebra. The plain answer of a board serves its
+// transpose too (the jump graphs are the same, X and Y swapped); the engine is asked on both.
+TEST(VariantTourEngineTest, AgreesWithThePlainSearchOnSmallBoards) {
+    VariantTourEngine Engine;
+    for (const char* Piece : {"Knight", "Star", "Zebra"})
+        for (int W = 3; W <= 10; ++W)
+            for (int H = W; W * H <= 30; ++H) {
+                const Variant V = Make(W, H, Piece), T = Make(H, W, Piece);
+                PlainSearch Plain(V);
+                for (int First = 0; First < V.Squares(); ++First) {
+                    const bool Expected = Plain.HasTour(First);
+                    const int Transposed = T.SquareIndex(V.SquareY(First), V.SquareX(First));
+                    for (const auto& [Board, Square] : {std::pair{&V, First}, {&T, Transposed}}) {
+                        const TourAnswer A =
+                            Engine.Decide(*Board, BoardSquares{}.set(size_t(Square)), Square,
+                                          Clock::now() + Plenty);
+                        ASSERT_EQ(A.Verdict,
+                                  Expected ? TourVerdict::Possible : TourVerdict::Impossible)
+                            << Piece << " " << FormatBoardSize(Board->Size()) << " from "
+                            << Board->SquareName(Square);
+                        if (Expected) {
+                            EXPECT_TRUE(IsTour(*Board, {Square}, A.Completion));
+                        }
+                    }
+                }
+            }
+}
+
+// On the classic board the general search and the 8×8 engine give the same verdicts. Random play
+// that long is nearly always doomed, so half the games follow a completion for a while first.
+TEST(VariantTourEngineTest, TheClassicEngineGivesTheSameVerdicts) {
+    const Variant V;
+    VariantTourEngine General;
+    TourEngine Classic;
+    std::mt19937 Random(33);
+    int Verdicts[2] = {};
+    for (int Game = 0; Game < 300; ++Game) {
+        std::vector<int> Moves{int(Random() % 64)};
+        const auto Visited = [&] { return VisitedSquares(Moves.data(), int(Moves.size())); };
+        if (Game % 2) {
+            const TourAnswer Guide = General.Decide(V, Visited(), Moves[0], Clock::now() + Plenty);
+            ASSERT_EQ(Guide.Verdict, TourVerdict::Possible);
+            const size_t Follow = Random() % 50;
+            Moves.insert(Moves.end(), Guide.Completion.begin(),
+                         Guide.Completion.begin() + long(Follow));
+        }
+        const size_t Length = Moves.size() + Random() % 30;
+        while (Moves.size() < Length) {
+            std::vector<int> Open;
+            for (const uint8_t T : V.Targets(Moves.back()))
+                if (!Visited()[T]) Open.push_back(T);
+            if (Open.empty()) break;
+            Moves.push_back(Open[Random() % Open.size()]);
+        }
+        const TourAnswer A = General.Decide(V, Visited(), Moves.back(), Clock::now() + Plenty);
+        const TourAnswer B = Classic.Decide(VisitedMask(Moves.data(), int(Moves.size())),
+                                            Moves.back(), Clock::now() + Plenty);
+        ASSERT_NE(A.Verdict, TourVerdict::Unknown);
+        ASSERT_EQ(A.Verdict, B.Verdict) << "after " << Moves.size() << " squares";
+        ++Verdicts[A.Verdict == TourVerdict::Possible];
+        if (A.Verdict == TourVerdict::Possible) {
+            EXPECT_TRUE(IsTour(V, Moves, A.Completion));
+        }
+    }
+    EXPECT_GT(Verdicts[0], 0);
+    EXPECT_GT(Verdicts[1], 0);
+}
+
+} // namespace
