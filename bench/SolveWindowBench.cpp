@@ -206,7 +206,7 @@ void BM_SolveWindow(benchmark::State& State) {
     }
 
     // As the Solve command prepares the window (after its warning, which is answered Yes).
-    G.DoTiming();
+    G.StopClock();
     G.SetClock(true);
     QuietScope Quiet(G);
     const int16_t InitialPlace = G.TotalMoves();

@@ -1133,6 +1133,20 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
         <source>Move %1 cut %2 off from the piece.</source>
         <translation>Zug %1 schnitt %2 von der Figur ab.</translation>
     </message>
+    <message>
+        <source>Do you want to try saving your score again?</source>
+        <translation>Möchten Sie noch einmal versuchen, Ihr Ergebnis zu speichern?</translation>
+    </message>
+    <message>
+        <source>The file is too large.</source>
+        <translation>Die Datei ist zu groß.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist eine Verknüpfung auf %2, die bereits existiert.
+Möchten Sie sie ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -1134,6 +1134,20 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
         <source>Move %1 cut %2 off from the piece.</source>
         <translation>Le coup %1 a coupé %2 de la pièce.</translation>
     </message>
+    <message>
+        <source>Do you want to try saving your score again?</source>
+        <translation>Voulez-vous essayer à nouveau d&apos;enregistrer votre score&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The file is too large.</source>
+        <translation>Le fichier est trop volumineux.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which already exists.
+Do you want to replace it?</source>
+        <translation>%1 est un lien vers %2, qui existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -303,7 +303,7 @@ void GameState::mnuFileRestart_Click() {
     Pause.Release();
     const int TakeBack = D.TotalMoves - 1;
     for (int I = 0; I < TakeBack; ++I) {
-        mnuEditUndo_Click();
+        Undo();
         ThePlatform->DoEvents();
     }
     ResetGameMenus(false);
@@ -421,7 +421,7 @@ void GameState::ClearRedo() {
     }
 }
 
-void GameState::mnuEditUndo_Click() {
+void GameState::Undo() {
     D.CursorX = -1;
     D.CursorY = -1;
     const int16_t Moves = D.TotalMoves;
@@ -460,7 +460,7 @@ bool GameState::UndoMenus(int16_t Moves) {
     return true;
 }
 
-void GameState::mnuEditRedo_Click() {
+void GameState::Redo() {
     D.CursorX = -1;
     D.CursorY = -1;
     const MoveRow Row = D.MoveList[D.TotalMoves];
@@ -478,7 +478,7 @@ void GameState::tmrTime_Timer() {
     if (Globals.ShowTime) DoCaption();
 }
 
-bool GameState::DoTiming() {
+bool GameState::StopClock() {
     const bool WasRunning = tmrTimeEnabled;
     SetClock(false);
     return WasRunning;

@@ -86,7 +86,8 @@ inline constexpr const char* RestartText =
 } // namespace GameTexts
 
 // What the core asks of the main window. frmGame implements it; tests use a recording double.
-// Every notification is sent only when the value really changed.
+// Menu items, the clock and the caption are told only when they really changed; the View
+// check marks and the repaint request each time they are asked for.
 class GameWindow {
 public:
     virtual ~GameWindow() = default;
@@ -210,12 +211,13 @@ public:
 
     // ---- undo and redo ----
     void ClearRedo();
-    void mnuEditUndo_Click(); // Undo
-    void mnuEditRedo_Click(); // Redo
+    void Undo(); // Edit > Undo: takes the last square back (not the program's first square)
+    void Redo(); // Edit > Redo: plays the next redo row
 
     // ---- clock and caption ----
     void tmrTime_Timer();
-    bool DoTiming();
+    // Stops the clock; true when it was running.
+    bool StopClock();
     static std::string TimeString(int32_t HalfSeconds);
     // Recomputes the caption; nothing while the solver runs between refreshes.
     void DoCaption() {
@@ -300,7 +302,7 @@ private:
 // caller sets the clock itself. End puts it back at once.
 class ClockPause {
 public:
-    explicit ClockPause(GameState& Game) : G(Game), Running(Game.DoTiming()) {}
+    explicit ClockPause(GameState& Game) : G(Game), Running(Game.StopClock()) {}
     ~ClockPause() { End(); }
     ClockPause(const ClockPause&) = delete;
     ClockPause& operator=(const ClockPause&) = delete;

@@ -218,9 +218,9 @@ void frmHistory::cmdOptionsOrUndo_Click() {
     Applied = true;
     for (qsizetype Step = 0; Step < Steps; ++Step) {
         if (Redo)
-            G.mnuEditRedo_Click();
+            G.Redo();
         else
-            G.mnuEditUndo_Click();
+            G.Undo();
         G.Plat().DoEvents();
     }
     done(QDialog::Accepted);

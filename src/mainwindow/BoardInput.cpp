@@ -79,7 +79,7 @@ void BoardInput::pctGrid_KeyDown(int KeyCode) {
     }
     switch (KeyCode) {
     case KeyBack:
-        if (G.MenuEnabled(MenuItem::mnuEditUndo)) G.mnuEditUndo_Click();
+        if (G.MenuEnabled(MenuItem::mnuEditUndo)) G.Undo();
         return;
     case KeyReturn:
     case KeySpace:

@@ -308,7 +308,7 @@ void HintController::ShowHint(const GameAnalysis& Result) {
                 MsgResult::Yes) {
                 // Through Undo, so that Redo can play the moves again; Undo runs the clock.
                 Pause.Release();
-                for (int I = 0; I < Back; ++I) G.mnuEditUndo_Click();
+                for (int I = 0; I < Back; ++I) G.Undo();
                 return;
             }
         } else if (Result.LastPossibleMove == 0) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// frmGame: the main window. It owns the game core, the board model and its widget, the menu
-// and the clock timer; it implements the window interface the core talks to, and its public
-// operations are the game's interface for the other windows.
+// frmGame: the main window. It owns the game core, the board model, the board's input and
+// widget, the Hint controller, the menu and the clock timer. It implements the interfaces the
+// others talk to it through: GameWindow (the core), MainWindowLink (the Preferences and Solve
+// windows, Chessboard > Open) and HintHost (the Hint controller).
 #pragma once
 
 #include <QMainWindow>

@@ -2,24 +2,46 @@
 // PictureFile: the file's bytes through ReadWholeFile, decoded by the toolkit.
 #include "platform/PictureFile.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 
 #include "platform/SafeWrite.h"
 
-QImage LoadPictureFile(const std::string& FileName) {
+namespace {
+
+// The picture in Data, in Format (empty: the contents decide), or a null image. A picture whose
+// pixels would take more than PictureDecodeLimitMegabytes is not decoded at all: its header is
+// read, its size found too large, and nothing is allocated for it.
+QImage Decoded(const QByteArray& Data, const QByteArray& Format) {
+    QBuffer Source;
+    Source.setData(Data);
+    Source.open(QIODevice::ReadOnly);
+    QImageReader Reader(&Source, Format);
+    Reader.setAllocationLimit(PictureDecodeLimitMegabytes);
+    const QSize Size = Reader.size();
+    if (Size.isValid() && (Size.width() > PictureSideLimit || Size.height() > PictureSideLimit))
+        return {};
+    return Reader.read();
+}
+
+} // namespace
+
+QImage LoadPictureFile(const std::string& FileName, ErrorInfo* Error) {
     std::string Bytes;
-    if (FileName.empty() || !ReadWholeFile(FileName, Bytes)) return {};
+    if (FileName.empty()) return {};
+    if (!ReadWholeFile(FileName, Bytes, Error, PictureFileReadLimit)) return {};
     const QByteArray Data =
         QByteArray::fromRawData(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
     // The contents decide the format; the extension helps with formats that have no mark.
-    QImage Picture = QImage::fromData(Data);
+    QImage Picture = Decoded(Data, {});
     if (Picture.isNull()) {
         const QByteArray Suffix = QFileInfo(QString::fromStdString(FileName)).suffix().toLatin1();
-        if (!Suffix.isEmpty()) Picture = QImage::fromData(Data, Suffix.constData());
+        if (!Suffix.isEmpty()) Picture = Decoded(Data, Suffix);
     }
-    return Picture; // decoded into pixels of its own; Bytes is not referred to
+    return Picture;
 }
 
 QPixmap LoadPixmapFile(const std::string& FileName) {

@@ -9,9 +9,18 @@
 
 #include <string>
 
+#include "shared/ErrorCodes.h"
+
+// The largest picture that is decoded: a side of PictureSideLimit pixels and pixels of
+// PictureDecodeLimitMegabytes in all, far beyond any board, square or corner picture.
+inline constexpr int PictureSideLimit = 8192;
+inline constexpr int PictureDecodeLimitMegabytes = 128;
+
 // The picture in FileName (a relative name is found in the current folder), or a null
-// image when there is no such regular file or it holds no picture the toolkit can read.
-QImage LoadPictureFile(const std::string& FileName);
+// image when there is no such regular file or it holds no picture the toolkit can read. The file
+// is read up to PictureFileReadLimit bytes; *Error (when given) tells why a file could not be
+// read (a picture that is not one, or too large to decode, reads without error).
+QImage LoadPictureFile(const std::string& FileName, ErrorInfo* Error = nullptr);
 QPixmap LoadPixmapFile(const std::string& FileName);
 
 // The larger version of a picture file that the desktop's rule for high-resolution screens

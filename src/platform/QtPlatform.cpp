@@ -162,7 +162,32 @@ protected:
             QApplication::beep();
             return;
         }
+        if (!Chosen.isEmpty() && AsksAboutLinkedFile(Chosen.first())) return;
         QFileDialog::accept();
+    }
+
+private:
+    // A save to a name that is a link replaces the file at the end of the link, which is the
+    // one the question names; Qt's own question would name the link. True when the player
+    // answered (and the dialog has done what the answer says).
+    bool AsksAboutLinkedFile(const QString& Chosen) {
+        if (acceptMode() != AcceptSave || testOption(DontConfirmOverwrite)) return false;
+        const std::string Name = QFile::encodeName(Chosen).toStdString();
+        struct stat Entry {};
+        std::string Target;
+        if (::lstat(Name.c_str(), &Entry) != 0 || !S_ISLNK(Entry.st_mode) ||
+            !WriteTargetOf(Name, Target) || ::stat(Target.c_str(), &Entry) != 0)
+            return false; // a link the save refuses, or a new file: as for any other name
+        const QString Question = Tr(QtPlatform::ReplaceLinkedFileText)
+                                     .arg(QFileInfo(Chosen).fileName(),
+                                          QDir::cleanPath(QFile::decodeName(Target.c_str())));
+        if (QMessageBox::warning(this, windowTitle(), Question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) != QMessageBox::Yes)
+            return true;
+        setOption(DontConfirmOverwrite, true); // answered already
+        QFileDialog::accept();
+        setOption(DontConfirmOverwrite, false);
+        return true;
     }
 };
 

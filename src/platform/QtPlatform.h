@@ -38,6 +38,10 @@ public:
     static constexpr const char* HelpNotFoundText = QT_TRANSLATE_NOOP("Calvetra", "Not found");
     static constexpr const char* OpenDialogTitle = QT_TRANSLATE_NOOP("Calvetra", "Open");
     static constexpr const char* SaveDialogTitle = QT_TRANSLATE_NOOP("Calvetra", "Save As");
+    // The save dialog's question for a name that is a link to an existing file, which the save
+    // would replace: "%1" is the name chosen, "%2" the file at the end of its links.
+    static constexpr const char* ReplaceLinkedFileText = QT_TRANSLATE_NOOP(
+        "Calvetra", "%1 is a link to %2, which already exists.\nDo you want to replace it?");
     static constexpr const char* ColorDialogTitle = QT_TRANSLATE_NOOP("Calvetra", "Color");
     static constexpr const char* NoDefaultPrinterText =
         QT_TRANSLATE_NOOP("Calvetra", "No default printer is installed");

@@ -67,11 +67,22 @@ bool WriteAll(int Fd, std::string_view Contents) {
     return true;
 }
 
+// The rule the system applies when it opens a name that is a symbolic link: in a folder that
+// everyone may write to and whose sticky bit is set, only a link of the user's own or of the
+// folder's owner is followed. Link is the link's lstat, Folder the name of the folder it is in.
+bool MayFollowLink(const struct stat& Link, const std::string& Folder) {
+    struct stat Holder {};
+    if (stat(Folder.c_str(), &Holder) != 0) return true; // opening reports what is wrong
+    const bool Shared = (Holder.st_mode & S_ISVTX) != 0 && (Holder.st_mode & S_IWOTH) != 0;
+    return !Shared || Link.st_uid == geteuid() || Link.st_uid == Holder.st_uid;
+}
+
 // Follows the symbolic links at Path itself (the system follows those among its folders) to
 // the name they lead to, which need not exist yet: a write through a dangling link creates the
-// file the link names, as an editor does, and every link on the way is kept. False for a loop
-// or a chain longer than the system itself would follow.
-bool FollowLinks(const std::string& Path, std::string& Out) {
+// file the link names, as an editor does, and every link on the way is kept. Fails (75) for a
+// loop or a chain longer than the system itself would follow, and (70) for a link the system
+// would not follow either (MayFollowLink).
+bool FollowLinks(const std::string& Path, std::string& Out, ErrorInfo* Error = nullptr) {
     constexpr int MaxLinks = 40;
     std::string Current = Path;
     for (int Links = 0; Links <= MaxLinks; ++Links) {
@@ -80,6 +91,8 @@ bool FollowLinks(const std::string& Path, std::string& Out) {
             Out = std::move(Current);
             return true;
         }
+        if (!MayFollowLink(Info, FolderForStat(Current)))
+            return Fail(Error, MakeError(ErrorKind::PermissionDenied));
         std::string Named(static_cast<size_t>(Info.st_size) + 1, '\0');
         ssize_t Got = 0;
         while ((Got = readlink(Current.c_str(), Named.data(), Named.size())) >= 0 &&
@@ -93,7 +106,17 @@ bool FollowLinks(const std::string& Path, std::string& Out) {
         Named.resize(static_cast<size_t>(Got));
         Current = Named.front() == '/' ? Named : FolderOf(Current) + Named;
     }
-    return false;
+    return Fail(Error, MakeError(ErrorKind::PathFileAccessError));
+}
+
+// Whether the user may write the file Info describes: a file of the user's own needs the user's
+// write permission (a file the user made read-only stays as it is even where the user may
+// replace it, in a folder of the user's), another's file write permission for someone and the
+// system's consent.
+bool MayReplace(const std::string& Path, const struct stat& Info) {
+    if (Info.st_uid == geteuid()) return (Info.st_mode & S_IWUSR) != 0;
+    return (Info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
+           faccessat(AT_FDCWD, Path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 // Tells the toolkit once a wait for another program's lock has gone on long enough to show,
@@ -155,15 +178,21 @@ void SetSafeWriteStepHook(SafeWriteStepHook Hook) { StepHook = Hook; }
 void SetLockWaitHook(LockWaitHook Hook) { WaitHook = Hook; }
 LockWaitHook CurrentLockWaitHook() { return WaitHook; }
 
+bool WriteTargetOf(const std::string& Path, std::string& Target, ErrorInfo* Error) {
+    return FollowLinks(Path, Target, Error);
+}
+
 bool SafeWriteFile(const std::string& Path, std::string_view Contents, ErrorInfo* Error) {
     if (Path.empty() || Path.back() == '/') return Fail(Error, MakeError(ErrorKind::BadFileName));
     std::string Target;
-    if (!FollowLinks(Path, Target)) return Fail(Error, MakeError(ErrorKind::PathFileAccessError));
+    if (!FollowLinks(Path, Target, Error)) return false;
 
     struct stat Existing {};
     const bool TargetExists = stat(Target.c_str(), &Existing) == 0;
     if (TargetExists && !S_ISREG(Existing.st_mode))
         return Fail(Error, MakeError(ErrorKind::PathFileAccessError));
+    if (TargetExists && !MayReplace(Target, Existing))
+        return Fail(Error, MakeError(ErrorKind::PermissionDenied));
 
     // A new file gets the usual 0666 less the umask; a replaced one keeps its permissions.
     const mode_t Mode = TargetExists ? (Existing.st_mode & 07777) : 0666;
@@ -218,7 +247,7 @@ bool SafeWriteFile(const std::string& Path, std::string_view Contents, ErrorInfo
     return true;
 }
 
-bool ReadWholeFile(const std::string& Path, std::string& Out, ErrorInfo* Error) {
+bool ReadWholeFile(const std::string& Path, std::string& Out, ErrorInfo* Error, size_t Limit) {
     if (Path.empty()) return Fail(Error, MakeError(ErrorKind::BadFileName));
     // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
     const int Fd = open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -233,9 +262,17 @@ bool ReadWholeFile(const std::string& Path, std::string& Out, ErrorInfo* Error) 
         close(Fd);
         return Fail(Error, MakeError(ErrorKind::PathFileAccessError));
     }
+    // The reported size is a hint for the first allocation only, never more than the limit.
+    if (Info.st_size > 0 && static_cast<unsigned long long>(Info.st_size) > Limit) {
+        close(Fd);
+        return Fail(Error, FileTooLargeError());
+    }
     std::string Contents;
+    Contents.reserve(Info.st_size > 0 ? static_cast<size_t>(Info.st_size) : 0);
     char Buffer[65536];
     for (;;) {
+        // Whole buffers: some files under /proc refuse reads of sizes that are not a multiple
+        // of their record.
         const ssize_t Got = read(Fd, Buffer, sizeof Buffer);
         if (Got < 0) {
             if (errno == EINTR) continue;
@@ -244,6 +281,10 @@ bool ReadWholeFile(const std::string& Path, std::string& Out, ErrorInfo* Error) 
             return FailErrno(Error, Errno);
         }
         if (Got == 0) break;
+        if (static_cast<size_t>(Got) > Limit - Contents.size()) {
+            close(Fd);
+            return Fail(Error, FileTooLargeError());
+        }
         Contents.append(Buffer, static_cast<size_t>(Got));
     }
     close(Fd);
@@ -283,7 +324,7 @@ bool FileUpdateLock::Lock(const std::string& Path, ErrorInfo* Error) {
             Notice.Update(Now);
         }
         std::string Resolved;
-        // A loop of links cannot be locked either; the write reports it.
+        // A loop of links or a refused link cannot be locked either; the write reports it.
         if (!FollowLinks(Path, Resolved)) return true;
         bool Made = false;
         int Handle = open(Resolved.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -352,7 +393,7 @@ void FileUpdateLock::ReleaseAfterFailure() {
 
 bool RemoveFileThroughLinks(const std::string& Path, ErrorInfo* Error) {
     std::string Target;
-    if (!FollowLinks(Path, Target)) return Fail(Error, MakeError(ErrorKind::PathFileAccessError));
+    if (!FollowLinks(Path, Target, Error)) return false;
     struct stat Info {};
     // Checked before the lock, which would make a missing file in order to hold it.
     if (lstat(Target.c_str(), &Info) != 0) return Fail(Error, MissingError(Target));

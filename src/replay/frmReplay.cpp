@@ -207,13 +207,13 @@ void frmReplay::DoUpdateReplay(int16_t Amount) {
     if (Amount < 1) {
         while (CurrentMove > Target && Generation == StepGeneration) {
             --CurrentMove;
-            G.mnuEditUndo_Click();
+            G.Undo();
             G.Plat().DoEvents();
         }
     } else {
         while (CurrentMove < Target && Generation == StepGeneration) {
             ++CurrentMove;
-            G.mnuEditRedo_Click();
+            G.Redo();
             G.Plat().DoEvents();
         }
     }

@@ -144,7 +144,7 @@ void frmGameOver::cmdScoresReplay_Click() {
 
 void frmGameOver::cmdUndo_Click() {
     if (Chosen) return;
-    Game.mnuEditUndo_Click();
+    Game.Undo();
     Game.Plat().DoEvents();
     Chosen = true;
     done(QDialog::Rejected);

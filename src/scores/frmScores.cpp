@@ -599,10 +599,27 @@ bool frmScores::Form_QueryUnload() {
     if (EntryPending) {
         // The entry goes into the list as the file holds it now, so that a score another copy
         // of the program stored meanwhile is kept. A failure is told once; the window closes.
-        ErrorInfo Error;
-        if (!SaveScore(ScoreIniFile, ScoreFilePathName, EntryToStore(), &Error))
-            Game.Plat().MsgBox(FileFailureText(ScoreNotSavedSentence, ScoreFilePathName, Error),
-                               Translated(SorryTitle), MsgButtons::OK, MsgIcon::Exclamation);
+        // A file that another program holds is likely free again soon: the player may try
+        // again as often as they like, and the entry is kept meanwhile.
+        for (;;) {
+            ErrorInfo Error;
+            if (SaveScore(ScoreIniFile, ScoreFilePathName, EntryToStore(), &Error)) break;
+            const std::string Failure =
+                FileFailureText(ScoreNotSavedSentence, ScoreFilePathName, Error);
+            const ErrorInfo InUse = FileInUseError();
+            WaitedInVain = Error.Number == InUse.Number && Error.Description == InUse.Description;
+            if (!WaitedInVain) {
+                Game.Plat().MsgBox(Failure, Translated(SorryTitle), MsgButtons::OK,
+                                   MsgIcon::Exclamation);
+                break;
+            }
+            if (Game.Plat().MsgBox(Failure + "\r\n\r\n" + Translated(TryAgainQuestion),
+                                   Translated(SorryTitle), MsgButtons::YesNo,
+                                   MsgIcon::Exclamation) != MsgResult::Yes ||
+                Closing) // the program ended meanwhile, and the quit has had its try
+                break;
+        }
+        WaitedInVain = false;
     }
     return true;
 }
@@ -629,6 +646,12 @@ bool frmScores::StoreEntryOnQuit(ErrorInfo* Error) {
     if (!EntryPending || Closing) return true;
     Closing = true;
     EntryPending = false;
+    if (WaitedInVain) {
+        // The program is ending while the player is asked whether to try again: the file was
+        // held a moment ago, and the quit must not wait as long again.
+        if (Error) *Error = FileInUseError();
+        return false;
+    }
     if (NameBoxShown()) {
         // There is no one to ask for a name: a row without one would not be a score at all,
         // so it is stored under the account's name, cut to the name column like a typed one.

@@ -42,6 +42,10 @@ public:
     // The score file could not be written when the window closed; "%1" is its name.
     static constexpr const char* ScoreNotSavedSentence = QT_TRANSLATE_NOOP(
         "Calvetra", "Your score was not saved to \"%1\" due to the following error:");
+    // After the failure, when another copy of the program held the file for longer than a
+    // write waits: the entry is kept while the player may try again.
+    static constexpr const char* TryAgainQuestion =
+        QT_TRANSLATE_NOOP("Calvetra", "Do you want to try saving your score again?");
 
     // What the player chose besides closing; the caller runs it once the window has closed.
     enum class FollowUp { None, NewGame, Replay };
@@ -68,7 +72,8 @@ public:
     // The program ends without questions (a signal, the desktop session): a pending entry is
     // stored as Close would store it, with the name in the box; a box without a name gives
     // the entry the account's login name. The window writes nothing later. False with *Error
-    // when the score file could not be written.
+    // when the score file could not be written. After a save that waited for another
+    // program's lock in vain, the quit does not wait a second time: it fails at once.
     bool StoreEntryOnQuit(ErrorInfo* Error);
 
     FollowUp Requested() const { return Chosen; }
@@ -135,6 +140,8 @@ private:
     int NameRow = 0;
     bool Validating = false;
     bool Closing = false;
+    // The last save of the entry waited for another program's lock in vain.
+    bool WaitedInVain = false;
     bool Trimming = false;
     QWidget* SwallowPress = nullptr;
     FollowUp Chosen = FollowUp::None;

@@ -47,6 +47,12 @@ ErrorInfo FileInUseError() {
     return Info;
 }
 
+ErrorInfo FileTooLargeError() {
+    ErrorInfo Info = MakeError(ErrorKind::OutOfMemory);
+    Info.Description = FileTooLargeDescription;
+    return Info;
+}
+
 ErrorKind ErrorKindFromErrno(int Errno) {
     switch (Errno) {
     case ENOENT: return ErrorKind::FileNotFound;

@@ -41,6 +41,12 @@ inline constexpr std::string_view FileInUseDescription =
     QT_TRANSLATE_NOOP("Calvetra", "The file is in use by another program.");
 ErrorInfo FileInUseError();
 
+// A file larger than any file of its kind can be (a settings file of a gigabyte, a picture
+// bigger than a screen can show): refused before it fills the memory, as out of memory is.
+inline constexpr std::string_view FileTooLargeDescription =
+    QT_TRANSLATE_NOOP("Calvetra", "The file is too large.");
+ErrorInfo FileTooLargeError();
+
 // The kind of failure an errno value stands for; anything unlisted is a path/file access error.
 ErrorKind ErrorKindFromErrno(int Errno);
 inline ErrorInfo ErrorFromErrno(int Errno) { return MakeError(ErrorKindFromErrno(Errno)); }

@@ -39,9 +39,12 @@ std::string InstalledDataIn(const std::string& ExecutableFolder) {
         (fs::path(ExecutableFolder) / InstalledDataFolder).lexically_normal().string());
 }
 
+// The user's home folder. A relative HOME counts as unset, as a relative XDG variable does: it
+// would name a folder below wherever the program happens to be (it changes its current folder
+// at start), not the user's home.
 std::string UserHome() {
     std::string Home = Environment("HOME");
-    if (!Home.empty()) return Home;
+    if (!Home.empty() && Home.front() == '/') return Home;
     if (const passwd* Entry = getpwuid(getuid()); Entry && Entry->pw_dir) return Entry->pw_dir;
     return "/";
 }

@@ -24,7 +24,7 @@ std::string OpenFailure(const std::string& Reason) {
 
 // ---------------------------------------------------------------- files that fail
 
-enum class Setup { Contents, MissingFile, MissingFolder, FolderNotFile, Device };
+enum class Setup { Contents, MissingFile, MissingFolder, FolderNotFile, Device, ProcLink, Sparse };
 
 struct BadCase {
     const char* Name;
@@ -53,6 +53,11 @@ TEST_P(BadFileLoad, ReportsAndStartsANewGame) {
     case Setup::Device:
         Path = "/dev/null";
         ExpectedFolder = "/dev/";
+        break;
+    case Setup::ProcLink: std::filesystem::create_symlink("/proc/self/pagemap", Path); break;
+    case Setup::Sparse:
+        Write("game.knight", "");
+        std::filesystem::resize_file(Path, std::uintmax_t{2} << 30);
         break;
     }
     const bool Rejection = Case.Message == NotAGameFile;
@@ -133,7 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"DeviceNotFile", Setup::Device, "", OpenFailure("Path/File access error (75)."), 0,
                 false},
         BadCase{"FolderNotFile", Setup::FolderNotFile, "",
-                OpenFailure("Path/File access error (75)."), 0, false}),
+                OpenFailure("Path/File access error (75)."), 0, false},
+        // Files that would fill the memory: one that reports no size and holds gigabytes, and
+        // 2 GB of nothing.
+        BadCase{"LinkToProcFile", Setup::ProcLink, "", OpenFailure("The file is too large. (7)."),
+                0, false},
+        BadCase{"TwoGigabytes", Setup::Sparse, "", OpenFailure("The file is too large. (7)."), 0,
+                false}),
     [](const ::testing::TestParamInfo<BadCase>& Info) { return std::string(Info.param.Name); });
 
 // A file that may not be read. Root reads any file whatever its mode, so under root the load

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -128,6 +129,145 @@ TEST(ReadWholeFile, RefusesAPipeAtOnce) {
     struct stat Info {};
     ASSERT_EQ(lstat(Fifo.c_str(), &Info), 0);
     EXPECT_TRUE(S_ISFIFO(Info.st_mode));
+}
+
+// The most this process has ever held in memory, in kilobytes.
+long PeakKilobytes() {
+    rusage Usage{};
+    getrusage(RUSAGE_SELF, &Usage);
+    return Usage.ru_maxrss;
+}
+
+// Files whose size the system reports as 0 or as something else than they hold (under /proc),
+// a file of 2 GB that takes no disk, devices: a read takes at most its limit, or fails at once
+// with the error that names the cause, and never grows the program past a small bound.
+TEST(ReadWholeFile, TakesNoMoreThanItsLimitFromAnyKindOfFile) {
+    TempFolder Folder;
+    const std::string Sparse = Folder.File("Calvetra.ini");
+    WriteBytes(Sparse, "");
+    ASSERT_EQ(truncate(Sparse.c_str(), off_t{2} << 30), 0);
+    struct Case {
+        std::string Path;
+        int Number; // 0: read, and no more than the limit
+    };
+    const Case Cases[] = {
+        {"/proc/self/pagemap", 7}, // reports 0 bytes, holds gigabytes
+        {"/proc/self/mem", 57},    // reports 0 bytes, its first page cannot be read
+        {"/proc/self/status", 0},  // reports 0 bytes, holds a few hundred
+        {"/proc/self/task", 75},   // a folder
+        {Sparse, 7},               // 2 GB of nothing: refused by its size before reading
+        {"/dev/zero", 75},         // endless, and not a file
+        {"/dev/null", 75},
+    };
+    const long Before = PeakKilobytes();
+    for (const Case& C : Cases) {
+        std::string Out = "untouched";
+        ErrorInfo Error;
+        const bool Read = ReadWholeFile(C.Path, Out, &Error);
+        if (C.Number == 0) {
+            EXPECT_TRUE(Read) << C.Path << ": " << Error.Description;
+            EXPECT_FALSE(Out.empty()) << C.Path;
+            EXPECT_LE(Out.size(), TextFileReadLimit) << C.Path;
+            continue;
+        }
+        EXPECT_FALSE(Read) << C.Path;
+        EXPECT_EQ(Error.Number, C.Number) << C.Path;
+        EXPECT_EQ(Out, "untouched") << C.Path;
+    }
+    {
+        ErrorInfo Error;
+        std::string Out;
+        EXPECT_FALSE(ReadWholeFile("/proc/self/pagemap", Out, &Error, PictureFileReadLimit));
+        EXPECT_EQ(Error.Description, FileTooLargeDescription);
+    }
+    // The text files' limit and the pictures' a few times over, not a gigabyte.
+    EXPECT_LT(PeakKilobytes() - Before, 4 * static_cast<long>(PictureFileReadLimit >> 10));
+}
+
+// A file that holds exactly the limit is read; one byte more, however the size is reported, is
+// too large.
+TEST(ReadWholeFile, ReadsUpToItsLimitAndNotAByteMore) {
+    TempFolder Folder;
+    WriteBytes(Folder.File("fits"), "0123456789");
+    WriteBytes(Folder.File("over"), "0123456789A");
+    std::string Out;
+    ErrorInfo Error;
+    EXPECT_TRUE(ReadWholeFile(Folder.File("fits"), Out, &Error, 10));
+    EXPECT_EQ(Out, "0123456789");
+    EXPECT_FALSE(ReadWholeFile(Folder.File("over"), Out, &Error, 10));
+    EXPECT_EQ(Error.Number, 7);
+    EXPECT_EQ(Out, "0123456789");
+    // /proc/self/status reports no size; it holds more than 10 bytes all the same.
+    EXPECT_FALSE(ReadWholeFile("/proc/self/status", Out, &Error, 10));
+    EXPECT_EQ(Error.Number, 7);
+}
+
+// A file the user made read-only stays as it is, although the folder would allow replacing it.
+TEST(SafeWriteFile, RefusesToReplaceAFileTheUserMadeReadOnly) {
+    TempFolder Folder;
+    const std::string Scores = Folder.File("Scores.dat");
+    const std::string Link = Folder.File("link.dat");
+    WriteBytes(Scores, "keep me");
+    ASSERT_EQ(chmod(Scores.c_str(), 0444), 0);
+    std::filesystem::create_symlink(Scores, Link);
+    for (const std::string& Path : {Scores, Link}) {
+        ErrorInfo Error;
+        EXPECT_FALSE(SafeWriteFile(Path, "new", &Error)) << Path;
+        EXPECT_EQ(Error.Number, 70) << Path;
+        EXPECT_EQ(Error.Description, "Permission denied") << Path;
+    }
+    EXPECT_EQ(ReadBytes(Scores), "keep me");
+    EXPECT_EQ(Folder.EntryCount(), 2u) << "a temporary file was left";
+    ASSERT_EQ(chmod(Scores.c_str(), 0644), 0);
+    EXPECT_TRUE(SafeWriteFile(Scores, "new"));
+    EXPECT_EQ(ReadBytes(Scores), "new");
+}
+
+// In a folder everyone may write to with the sticky bit set, a link is followed only when it
+// is the user's own or the folder owner's, as the system follows links when opening files.
+// Needs the right to give a link away (root), as the tests have in CI; the end-to-end test
+// of the same runs as an ordinary user.
+TEST(SafeWriteFile, FollowsAnotherUsersLinkInASharedStickyFolderNever) {
+    TempFolder Folder;
+    const std::string Shared = Folder.File("shared");
+    const std::string Victim = Folder.File("victim.txt");
+    ASSERT_EQ(mkdir(Shared.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(Shared.c_str(), 01777), 0);
+    WriteBytes(Victim, "keep me");
+    const uid_t Me = geteuid();
+    const uid_t Other = Me == 0 ? 65534 : Me + 1;
+    struct Case {
+        const char* Link;
+        uid_t LinkOwner, FolderOwner;
+        bool Followed;
+    };
+    const Case Cases[] = {
+        {"mine.knight", Me, Me, true},
+        {"folder-owners.knight", Other, Other, true},
+        {"anothers.knight", Other, Me, false},
+    };
+    for (const Case& C : Cases) {
+        const std::string Link = Shared + "/" + C.Link;
+        std::filesystem::create_symlink(Victim, Link);
+        if (lchown(Link.c_str(), C.LinkOwner, static_cast<gid_t>(-1)) != 0 ||
+            chown(Shared.c_str(), C.FolderOwner, static_cast<gid_t>(-1)) != 0)
+            GTEST_SKIP() << "links cannot be given to another user here";
+        ErrorInfo Error;
+        EXPECT_EQ(SafeWriteFile(Link, C.Link, &Error), C.Followed) << C.Link;
+        if (C.Followed) {
+            EXPECT_EQ(ReadBytes(Victim), C.Link);
+        } else {
+            EXPECT_EQ(Error.Number, 70) << C.Link;
+            EXPECT_TRUE(std::filesystem::is_symlink(Link)) << C.Link;
+            // Nor is the file deleted through it.
+            EXPECT_FALSE(RemoveFileThroughLinks(Link, &Error));
+            EXPECT_EQ(Error.Number, 70) << C.Link;
+            EXPECT_TRUE(std::filesystem::exists(Victim));
+        }
+        WriteBytes(Victim, "keep me");
+        ASSERT_EQ(chown(Shared.c_str(), Me, static_cast<gid_t>(-1)), 0);
+    }
+    EXPECT_EQ(ReadBytes(Victim), "keep me");
 }
 
 // A name of 250 bytes is valid on Linux; the temporary file beside it must still fit.

@@ -36,6 +36,7 @@
 
 #include <sys/file.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,6 +44,7 @@
 #include "WhenDialogOpen.h"
 #include "platform/PictureFile.h"
 #include "platform/QtPlatform.h"
+#include "platform/QtTranslation.h"
 #include "platform/SafeWrite.h"
 
 namespace {
@@ -196,6 +198,50 @@ TEST_F(QtPlatformTest, SaveDialogConfirmsOverwritingOnlyWithThePromptFlagAndAdds
         });
         EXPECT_EQ(P.ShowSave(Request),
                   QDir::cleanPath(Folder.filePath(QStringLiteral("my game"))).toStdString());
+    }
+}
+
+// A name that is a link to an existing file: the question names the file the save replaces, at
+// the end of the links; No keeps the dialog open, Yes takes the name without a second question.
+TEST_F(QtPlatformTest, SaveDialogNamesTheFileALinkLeadsToBeforeReplacingIt) {
+    QTemporaryDir Folder;
+    ASSERT_TRUE(Folder.isValid());
+    const QString Real = Folder.filePath(QStringLiteral("real.knight"));
+    const QString Link = Folder.filePath(QStringLiteral("g.knight"));
+    WriteBytes(Real.toStdString(), "0\r\n");
+    ASSERT_TRUE(QFile::link(Real, Link));
+    FileDialogRequest Request;
+    Request.InitialDir = Folder.path().toStdString();
+    Request.Filter = "Knight Games|*.knight";
+    Request.Flags = FileFlags::Save;
+    const QString Expected = Tr(QtPlatform::ReplaceLinkedFileText)
+                                 .arg(QStringLiteral("g.knight"), QDir::cleanPath(Real));
+    for (const bool Replace : {false, true}) {
+        SCOPED_TRACE(Replace);
+        std::vector<QString> Asked;
+        bool StayedOpen = false;
+        WhenOpen<QFileDialog>([&](QFileDialog* Dialog) {
+            EnterFileName(Dialog, Link);
+            const auto Answer = [&](QMessageBox::StandardButton Button) {
+                WhenOpen<QMessageBox>([&Asked, Button](QMessageBox* Box) {
+                    Asked.push_back(Box->text());
+                    Box->button(Button)->click();
+                });
+                static_cast<QDialog*>(Dialog)->accept();
+            };
+            Answer(QMessageBox::No);
+            StayedOpen = Dialog->isVisible();
+            if (Replace)
+                Answer(QMessageBox::Yes);
+            else
+                Dialog->reject();
+        });
+        const std::string Chosen = P.ShowSave(Request);
+        EXPECT_TRUE(StayedOpen) << "No closed the dialog";
+        EXPECT_EQ(Chosen, Replace ? QDir::cleanPath(Link).toStdString() : "");
+        const std::vector<QString> Once{Expected};
+        const std::vector<QString> Twice{Expected, Expected};
+        EXPECT_EQ(Asked, Replace ? Twice : Once);
     }
 }
 
@@ -643,6 +689,43 @@ TEST_F(QtPlatformTest, PipesAsHelpFileOrPictureAreRefusedAtOnce) {
     const QImage Back = LoadPictureFile(Png.toStdString());
     EXPECT_EQ(Back.size(), QSize(3, 2));
     EXPECT_EQ(Back.pixelColor(1, 1), QColor(Qt::red));
+}
+
+// A picture file larger than a picture can be, or one whose header promises more pixels than
+// any screen holds, gives no picture, quickly and without taking the memory it asks for.
+TEST_F(QtPlatformTest, OverSizePicturesGiveNoPictureAndTakeNoMemory) {
+    QTemporaryDir Folder;
+    ASSERT_TRUE(Folder.isValid());
+    const std::string Huge = Folder.filePath(QStringLiteral("huge.gif")).toStdString();
+    WriteBytes(Huge, "GIF89a");
+    ASSERT_EQ(truncate(Huge.c_str(), static_cast<off_t>(PictureFileReadLimit) + 1), 0);
+
+    // A 50000 x 50000 bitmap in a 60-byte file: 7 GB of pixels once decoded.
+    const auto Little = [](uint32_t Value, int Bytes) {
+        std::string Out;
+        for (int I = 0; I < Bytes; ++I) Out += static_cast<char>((Value >> (8 * I)) & 0xFF);
+        return Out;
+    };
+    const std::string Header = "BM" + Little(60, 4) + Little(0, 4) + Little(54, 4) + Little(40, 4) +
+                               Little(50000, 4) + Little(50000, 4) + Little(1, 2) + Little(24, 2) +
+                               Little(0, 4) + Little(0, 4) + Little(2835, 4) + Little(2835, 4) +
+                               Little(0, 4) + Little(0, 4) + "\xff\0\0\0\0\0";
+    const std::string Promising = Folder.filePath(QStringLiteral("promising.bmp")).toStdString();
+    WriteBytes(Promising, Header);
+
+    rusage Usage{};
+    getrusage(RUSAGE_SELF, &Usage);
+    const long Before = Usage.ru_maxrss;
+    ErrorInfo Error;
+    EXPECT_TRUE(LoadPictureFile(Huge, &Error).isNull());
+    EXPECT_EQ(Error.Number, 7);
+    EXPECT_EQ(Error.Description, FileTooLargeDescription);
+    Error = {};
+    EXPECT_TRUE(LoadPictureFile(Promising, &Error).isNull());
+    EXPECT_EQ(Error.Number, 0) << "a file that is read but holds no picture is no read error";
+    EXPECT_TRUE(LoadPixmapFile(Promising).isNull());
+    getrusage(RUSAGE_SELF, &Usage);
+    EXPECT_LT(Usage.ru_maxrss - Before, 256L << 10) << "kilobytes more at the peak";
 }
 
 TEST_F(QtPlatformTest, PrintingWithoutADefaultPrinterFailsWithADescription) {

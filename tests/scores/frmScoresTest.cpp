@@ -12,13 +12,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
+
+#include <chrono>
 
 #include "ScoresWindowFixture.h"
 #include "platform/Announcement.h"
 #include "platform/Contrast.h"
 #include "platform/QtTranslation.h"
+#include "platform/SafeWrite.h"
 #include "scores/frmScores.h"
 
 namespace {
@@ -473,6 +478,76 @@ TEST_F(ScoresWindowTest, AScoreFileThatCannotBeWrittenIsToldOnceAndTheWindowClos
     P.VerifyAllShown();
     EXPECT_FALSE(Form.isVisible());
     EXPECT_EQ(Form.Requested(), frmScores::FollowUp::NewGame) << "the player's choice stands";
+}
+
+// Another copy of the program holds the score file for longer than a write waits: the entry is
+// kept, the player is asked whether to try again, and the next try stores it. Ending the
+// program while that question is open does not wait for the file a second time.
+class HeldScoreFile {
+public:
+    explicit HeldScoreFile(const std::string& Path)
+        : Fd(open(Path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666)) {
+        EXPECT_EQ(flock(Fd, LOCK_EX), 0);
+    }
+    ~HeldScoreFile() { Release(); }
+    HeldScoreFile(const HeldScoreFile&) = delete;
+    HeldScoreFile& operator=(const HeldScoreFile&) = delete;
+    void Release() {
+        if (Fd >= 0) close(Fd);
+        Fd = -1;
+    }
+
+private:
+    int Fd;
+};
+
+TEST_F(ScoresWindowTest, AScoreKeptAfterAWaitForAHeldFileIsStoredByTheNextTry) {
+    WriteList(ScoreFile::LowSection, {{5, 30}});
+    frmScores Form(G, &Main);
+    Form.LoadLow();
+    Form.SendScore(12, 40, false);
+    ShowActive(Form);
+    Form.txtHighScore->setText("Ann");
+    HeldScoreFile Held(ScorePath());
+    const std::string Question =
+        FileFailureText(frmScores::ScoreNotSavedSentence, ScorePath(), FileInUseError()) +
+        "\r\n\r\n" + frmScores::TryAgainQuestion;
+    P.ExpectMsgBox(Question, "Sorry...", MsgButtons::YesNo, MsgIcon::Exclamation, MsgResult::Yes,
+                   [&] {
+                       EXPECT_TRUE(Form.NewEntryPending()) << "the entry is kept meanwhile";
+                       Held.Release();
+                   });
+    Form.cmdClose_Click();
+    P.VerifyAllShown();
+    EXPECT_FALSE(Form.isVisible());
+    const ScoreRows Written = ReadList(ScoreFile::LowSection);
+    EXPECT_EQ(Written[0].Name, "P1");
+    EXPECT_EQ(Written[1].Name, "Ann");
+    EXPECT_EQ(Written[1].MovesText, "12");
+}
+
+TEST_F(ScoresWindowTest, EndingTheProgramWhileAskingToTryAgainDoesNotWaitTwice) {
+    frmScores Form(G, &Main);
+    Form.LoadLow();
+    Form.SendScore(12, 40, false);
+    ShowActive(Form);
+    Form.txtHighScore->setText("Ann");
+    HeldScoreFile Held(ScorePath());
+    const std::string Question =
+        FileFailureText(frmScores::ScoreNotSavedSentence, ScorePath(), FileInUseError()) +
+        "\r\n\r\n" + frmScores::TryAgainQuestion;
+    std::chrono::steady_clock::duration QuitTook{};
+    ErrorInfo QuitError;
+    P.ExpectMsgBox(Question, "Sorry...", MsgButtons::YesNo, MsgIcon::Exclamation, MsgResult::Yes,
+                   [&] {
+                       const auto Start = std::chrono::steady_clock::now();
+                       EXPECT_FALSE(Form.StoreEntryOnQuit(&QuitError));
+                       QuitTook = std::chrono::steady_clock::now() - Start;
+                   });
+    Form.cmdClose_Click();
+    P.VerifyAllShown();
+    EXPECT_LT(QuitTook, std::chrono::milliseconds(FileUpdateLock::LockWaitMilliseconds / 2));
+    EXPECT_EQ(QuitError.Description, FileInUseDescription);
 }
 
 // The program ends from outside (a signal, the desktop session) while the window takes a

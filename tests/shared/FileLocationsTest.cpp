@@ -3,6 +3,7 @@
 // created before the first write.
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -127,6 +128,21 @@ TEST(ObserveLocationFacts, SeesTheDataTheFolderAndTheEnvironment) {
     EXPECT_TRUE(Facts.DataBesideExecutable);
     EXPECT_FALSE(Facts.InstalledDataExists);
     EXPECT_TRUE(DecideFileLocations(Facts).Portable);
+}
+
+// A relative HOME would put the settings below the current folder (the data folder once the
+// program has started): it counts as unset, and the account's home is taken, as for no HOME.
+TEST(ObserveLocationFacts, TakesTheAccountsHomeForARelativeOrMissingHome) {
+    const passwd* Account = getpwuid(getuid());
+    ASSERT_NE(Account, nullptr);
+    const std::string AccountHome = Account->pw_dir;
+    Tree Installed(true);
+    for (const char* Value : {"relative/home", ".", "", static_cast<const char*>(nullptr)}) {
+        const EnvironmentValue Home("HOME", Value);
+        const LocationFacts Facts = ObserveLocationFacts(Installed.Bin);
+        EXPECT_EQ(Facts.Home, AccountHome) << (Value ? Value : "(unset)");
+        EXPECT_EQ(DecideFileLocations(Facts).SettingsFolder.front(), '/');
+    }
 }
 
 TEST(ObserveLocationFacts, AReadOnlyFolderIsNotWritable) {

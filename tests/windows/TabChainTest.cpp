@@ -261,9 +261,9 @@ TEST(KeyboardReach, AButtonThatDisablesItselfHandsTheFocusOn) {
                                     DisableCase{"Finish", &frmReplay::cmdFinish}}) {
         SCOPED_TRACE(Case.Name);
         Stage S;
-        S.G.mnuEditRedo_Click(); // the whole game to replay
+        S.G.Redo(); // the whole game to replay
         const int16_t Moves = S.G.TotalMoves();
-        while (S.G.TotalMoves() > 1) S.G.mnuEditUndo_Click();
+        while (S.G.TotalMoves() > 1) S.G.Undo();
         QuietScope Quiet(S.G);
         frmReplay Form(S.G, &S.Main);
         Form.StartWith(Moves);
@@ -288,9 +288,9 @@ TEST(KeyboardReach, AButtonThatDisablesItselfHandsTheFocusOn) {
 TEST(KeyboardReach, AccessKeysActAtOnce) {
     Stage S;
     {
-        S.G.mnuEditRedo_Click();
+        S.G.Redo();
         const int16_t Moves = S.G.TotalMoves();
-        while (S.G.TotalMoves() > 1) S.G.mnuEditUndo_Click();
+        while (S.G.TotalMoves() > 1) S.G.Undo();
         QuietScope Quiet(S.G);
         frmReplay Form(S.G, &S.Main);
         Form.StartWith(Moves);
