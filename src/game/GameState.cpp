@@ -181,11 +181,18 @@ void GameState::EndOfGame() {
         Info.Message = Translated(GameTexts::FullTourMessage);
         const MoveRow First = D.MoveList[0], Last = D.MoveList[Squares - 1];
         if (D.TheVariant.IsJump(First.X, First.Y, Last.X, Last.Y))
-            Info.Message.append("\r\n").append(Translated(GameTexts::ClosedTourLine));
+            Info.Message.append("\r\n").append(
+                Translated(D.TheVariant.Kind() == PieceKind::Knight ? GameTexts::ClosedTourLine
+                                                                    : GameTexts::ClosedTourPieceLine));
     } else if (IsHighScoreGame(D.TotalMoves, Squares))
         Info.Message = Translated(GameTexts::HighDeadEndMessage);
     else
         Info.Message = Translated(GameTexts::LowDeadEndMessage);
+    // The score lists hold the 8×8 knight's games: another board's game is only replayed.
+    if (!D.TheVariant.IsDefault()) {
+        Info.ButtonCaption = Translated(GameTexts::ViewReplayCaption);
+        Info.Message.append("\r\n").append(Translated(GameTexts::NotScoredLine));
+    }
     Info.TotalFilled = D.TotalMoves;
     Info.GameTime = D.GameTime;
     TheWindow->ShowGameOver(Info);
@@ -502,8 +509,28 @@ std::string GameState::TimeString(int32_t HalfSeconds) {
     return Text;
 }
 
+std::string PieceDisplayName(LeapSet Leaps) {
+    switch (KindOfLeaps(Leaps)) {
+    case PieceKind::Knight: return Translated(GameTexts::KnightName);
+    case PieceKind::Camel: return Translated(GameTexts::CamelName);
+    case PieceKind::Zebra: return Translated(GameTexts::ZebraName);
+    case PieceKind::Giraffe: return Translated(GameTexts::GiraffeName);
+    case PieceKind::Star: return Translated(GameTexts::StarName);
+    case PieceKind::Custom: break;
+    }
+    return FormatPiece(Leaps);
+}
+
+std::string VariantDisplayName(const Variant& V) {
+    return TranslatedWith(GameTexts::VariantTitle, {std::to_string(V.Width()),
+                                                    std::to_string(V.Height()),
+                                                    PieceDisplayName(V.Piece())});
+}
+
 void GameState::RefreshCaption() {
     std::string Text = GameTexts::ProgramName;
+    // Another board or piece is named after the program's name.
+    if (!D.TheVariant.IsDefault()) Text += " (" + VariantDisplayName(D.TheVariant) + ")";
     if (Globals.ShowScore) Text += ": " + std::to_string(D.TotalMoves);
     if (Globals.ShowTime) Text += " - " + TimeString(D.GameTime);
     if (Text != CurrentCaption) {

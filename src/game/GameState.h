@@ -77,6 +77,22 @@ inline constexpr const char* LowDeadEndMessage =
     QT_TRANSLATE_NOOP("Calvetra", "There are no more valid moves.");
 inline constexpr const char* ClosedTourLine = QT_TRANSLATE_NOOP(
     "Calvetra", "It is a closed tour: the knight could jump back to where it began.");
+//: The closed-tour line of a piece other than the knight.
+inline constexpr const char* ClosedTourPieceLine = QT_TRANSLATE_NOOP(
+    "Calvetra", "It is a closed tour: the piece could jump back to where it began.");
+// The end of a game on another board or with another piece: the score lists keep games of the
+// 8×8 board with the knight only.
+inline constexpr const char* NotScoredLine = QT_TRANSLATE_NOOP(
+    "Calvetra", "The score lists keep games on the 8×8 board with the knight; this game is not "
+                "entered.");
+// The pieces by name, as the player reads them.
+inline constexpr const char* KnightName = QT_TRANSLATE_NOOP("Calvetra", "Knight");
+inline constexpr const char* CamelName = QT_TRANSLATE_NOOP("Calvetra", "Camel");
+inline constexpr const char* ZebraName = QT_TRANSLATE_NOOP("Calvetra", "Zebra");
+inline constexpr const char* GiraffeName = QT_TRANSLATE_NOOP("Calvetra", "Giraffe");
+inline constexpr const char* StarName = QT_TRANSLATE_NOOP("Calvetra", "Star");
+//: The caption's board and piece: %1 the width, %2 the height, %3 the piece ("10×10 Zebra").
+inline constexpr const char* VariantTitle = QT_TRANSLATE_NOOP("Calvetra", "%1×%2 %3");
 inline constexpr const char* NewGameTitle = QT_TRANSLATE_NOOP("Calvetra", "New Game?");
 inline constexpr const char* NewGameText = QT_TRANSLATE_NOOP(
     "Calvetra", "Your current game is not finished. Do you want to start a new game?");
@@ -84,6 +100,12 @@ inline constexpr const char* RestartTitle = QT_TRANSLATE_NOOP("Calvetra", "Resta
 inline constexpr const char* RestartText =
     QT_TRANSLATE_NOOP("Calvetra", "Are you sure you want to restart this game?");
 } // namespace GameTexts
+
+// A piece's name as the player reads it: the named pieces translated, the others as their leaps
+// ("3,0;2,2").
+std::string PieceDisplayName(LeapSet Leaps);
+// "10×10 Zebra", as the caption and the windows name a board and piece.
+std::string VariantDisplayName(const Variant& V);
 
 // What the core asks of the main window. frmGame implements it; tests use a recording double.
 // Menu items, the clock and the caption are told only when they really changed; the View

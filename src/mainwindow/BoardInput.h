@@ -45,7 +45,8 @@ public:
 private:
     GameState& G;
     BoardModel& M;
-    int TypedFile = -1; // the column of a typed letter that waits for its digit
+    int TypedFile = -1;     // the column of a typed letter that waits for its digit
+    bool TypedTens = false; // a "1" was typed after it, on a board of ten or more ranks
     int Refused = -1;
     void MoveCursor(int KeyCode);
 };
@@ -60,11 +61,12 @@ inline constexpr const char* OpenJump = QT_TRANSLATE_NOOP("Calvetra", "open jump
 inline constexpr const char* Unvisited = QT_TRANSLATE_NOOP("Calvetra", "unvisited");
 } // namespace SquareTexts
 
-// A square's state in one number: the move that visited it (1..64), or one of these.
+// A square's state in one number: the move that visited it (1..256), or one of these.
 enum SquareStateCode : int16_t { StateUnvisited = 0, StateOpenJump = -1, StateKnight = -2 };
 
-// The states of all 64 squares by square index, in one pass over the move list.
-void SquareStates(const GameState& G, int16_t (&States)[64]);
+// The states of the board's squares by the variant's square index, in one pass over the move
+// list; the entries beyond the board are StateUnvisited.
+void SquareStates(const GameState& G, int16_t (&States)[Variant::MaxSquares]);
 // The state of one square.
 int16_t SquareState(const GameState& G, int Index);
 // The words for a state: "knight", "visited, move N", "open jump" or "unvisited".

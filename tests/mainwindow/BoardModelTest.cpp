@@ -121,7 +121,7 @@ TEST_F(BoardFixture, UnchangedRepaintMarksNothingDirty) {
     M.RestoreColors(G, -1, -1);
     M.DirtySquares = 0;
     M.RestoreColors(G, -1, -1);
-    EXPECT_EQ(M.DirtySquares, 0u);
+    EXPECT_TRUE(M.DirtySquares.none());
 }
 
 TEST_F(BoardFixture, HighlightColourEqualToLightKeepsTheHighlightPicture) {
@@ -343,7 +343,7 @@ TEST_P(TypedSquares, PlayLikeEnterOnTheSquare) {
     } else if (std::string(C.Keys).find('>') == std::string::npos) {
         EXPECT_EQ(G.CursorX(), CursorX) << C.Name << ": a refused square moves nothing";
         EXPECT_EQ(G.CursorY(), CursorY) << C.Name;
-        EXPECT_EQ(M.DirtySquares, 0u) << C.Name << ": nothing is repainted";
+        EXPECT_TRUE(M.DirtySquares.none()) << C.Name << ": nothing is repainted";
     }
 }
 
@@ -400,7 +400,7 @@ TEST_F(BoardFixture, SquareStatesFollowMovesUndoAndRedo) {
     EXPECT_EQ(Says(3, 3), "knight");
     EXPECT_EQ(Says(1, 2), "visited, move 2");
 
-    int16_t All[64];
+    int16_t All[Variant::MaxSquares];
     SquareStates(G, All);
     for (int Index = 0; Index < 64; ++Index)
         EXPECT_EQ(All[Index], SquareState(G, Index)) << "square " << Index;

@@ -71,13 +71,13 @@ private:
             if ((Adj[size_t(std::countr_zero(Rest))] & Around) == 0) return false;
         int Order[32], Keys[32], Count = 0; // targets by onward jumps
         for (uint32_t Rest = Adj[size_t(Piece)] & Free; Rest; Rest &= Rest - 1) {
-            const int T = std::countr_zero(Rest), Key = std::popcount(Adj[size_t(T)] & Free);
+            const int T = std::countr_zero(Rest), Onward = std::popcount(Adj[size_t(T)] & Free);
             int At = Count++;
-            for (; At > 0 && Keys[At - 1] > Key; --At) {
+            for (; At > 0 && Keys[At - 1] > Onward; --At) {
                 Keys[At] = Keys[At - 1];
                 Order[At] = Order[At - 1];
             }
-            Keys[At] = Key;
+            Keys[At] = Onward;
             Order[At] = T;
         }
         for (int I = 0; I < Count; ++I)
