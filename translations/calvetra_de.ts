@@ -1258,6 +1258,14 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Z&amp;eit anzeigen</translation>
     </message>
     <message>
+        <source>&amp;Path</source>
+        <translation>&amp;Weg</translation>
+    </message>
+    <message>
+        <source>Move &amp;Numbers</source>
+        <translation>Zugnu&amp;mmern</translation>
+    </message>
+    <message>
         <source>&amp;High Scores...</source>
         <translation>&amp;Hohe Punktzahlen...</translation>
     </message>

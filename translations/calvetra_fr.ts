@@ -1259,6 +1259,14 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Afficher le &amp;temps</translation>
     </message>
     <message>
+        <source>&amp;Path</source>
+        <translation>Tra&amp;jet</translation>
+    </message>
+    <message>
+        <source>Move &amp;Numbers</source>
+        <translation>&amp;Numéros des coups</translation>
+    </message>
+    <message>
         <source>&amp;High Scores...</source>
         <translation>Scores é&amp;levés...</translation>
     </message>

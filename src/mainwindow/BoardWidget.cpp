@@ -91,6 +91,12 @@ void BoardWidget::Sync() {
     PendingSquares |= Model.DirtySquares;
     Model.DirtyLayout = false;
     Model.DirtySquares.reset();
+    // The path of a move crosses squares the move did not change: the whole board is drawn.
+    if (Shown && !Shown->NoRefresh() && OverlayFromSettings().Any()) {
+        const uint64_t Tour = VisitedRowsKey(*Shown);
+        if (Tour != DrawnTour) PendingAll = true;
+        DrawnTour = Tour;
+    }
     // A screen reader hears of what changed (the cursor may move with nothing to repaint).
     if (BoardAccessibilityActive()) BoardAccessibilityChanged(this);
     if (!PendingAll && PendingSquares.none()) return;
@@ -176,6 +182,31 @@ void BoardWidget::paintEvent(QPaintEvent* Event) {
             Painter.drawRect(Outer.adjusted(0, 0, -1, -1));
         }
     }
+    // Over every square: the painter keeps to the region being painted.
+    const TourOverlayView View = OverlayFromSettings();
+    if (View.Any()) DrawTourOverlay(Painter, OverlayBoard(), View);
+}
+
+TourOverlayBoard BoardWidget::OverlayBoard() const {
+    TourOverlayBoard Board;
+    if (!Shown) return Board;
+    const Variant& V = Shown->GameVariant();
+    if (V.Width() != Model.Columns || V.Height() != Model.Rows) return Board;
+    Board.Rows = VisitedRows(*Shown);
+    Board.Area = [this, V](int X, int Y) { return QRectF(SquareArea(V.SquareIndex(X, Y))); };
+    Board.Fill = [this, V](int X, int Y) {
+        return ResolveColor(Plat, Model.pctGrid[V.SquareIndex(X, Y)].BackColor);
+    };
+    for (int32_t Colour : {Globals.LightColor, Globals.DarkColor, Globals.VisitedColor,
+                           Globals.KnightColor, Globals.HighlightColor})
+        Board.SquareColours.push_back(ResolveColor(Plat, Colour));
+    Board.Pictures = Globals.UseImages;
+    return Board;
+}
+
+void BoardWidget::OverlayChanged() {
+    if (Shown) DrawnTour = VisitedRowsKey(*Shown);
+    update();
 }
 
 void BoardWidget::DrawHighlightRing(QPainter& Painter, const QRect& Inner, int32_t Colour) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // BoardWidget: paints the board model (frame colour, background picture, the 64 squares with
-// their colours, pictures and borders) and turns mouse and keys into the board's events.
-// Pictures are scaled smoothly once per size and device pixel ratio and kept. A screen reader
-// sees it as a table of squares (BoardAccessible).
+// their colours, pictures and borders, and the tour over them when the View menu asks) and turns
+// mouse and keys into the board's events. Pictures are scaled smoothly once per size and device
+// pixel ratio and kept. A screen reader sees it as a table of squares (BoardAccessible).
 #pragma once
 
 #include <QElapsedTimer>
@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "mainwindow/BoardModel.h"
+#include "mainwindow/TourOverlay.h"
 #include "platform/Platform.h"
 
 class QPainter;
@@ -52,9 +53,15 @@ public:
     const GameState* GameShown() const { return Shown; }
     // A square's area in the widget's pixels, and the square under a pixel (-1 for none).
     QRect SquareArea(int Index) const {
-        return Index >= 0 && Index < Model.SquareCount() ? SquareRect(Model.pctGrid[Index]) : QRect();
+        return Index >= 0 && Index < Model.SquareCount() ? SquareRect(Model.pctGrid[Index])
+                                                         : QRect();
     }
     int SquareAtPixel(QPoint Pixel) const;
+    // The shown game's tour as the overlay draws it over this board (no rows while the model's
+    // board is not the game's).
+    TourOverlayBoard OverlayBoard() const;
+    // View > Path or View > Move Numbers was switched: the board is drawn afresh.
+    void OverlayChanged();
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -83,6 +90,8 @@ private:
     void FlushPending();
 
     const GameState* Shown = nullptr;
+    // The tour last drawn (VisitedRowsKey): a move changes the path beyond its own squares.
+    uint64_t DrawnTour = 0;
     QTimer RankWait;
 
     QRect SquareRect(const SquareControl& S) const;

@@ -29,8 +29,8 @@
 #include "history/frmHistory.h"
 #include "mainwindow/BoardAccessible.h"
 #include "mainwindow/BoardWidget.h"
-#include "mainwindow/frmVariant.h"
 #include "mainwindow/HintController.h"
+#include "mainwindow/frmVariant.h"
 #include "platform/FormPlacement.h"
 #include "platform/FrameAccessible.h"
 #include "platform/MenuAccessible.h"
@@ -175,6 +175,13 @@ void frmGame::BuildMenu() {
     mnuViewTourStatus = Add(View, Tr(HintController::TourStatusCaption),
                             [this] { TourHints->mnuViewTourStatus_Click(); });
     mnuViewTourStatus->setCheckable(true);
+    mnuViewPath = Add(View, tr("&Path"), [this] {
+        ToggleOverlay(Globals.ShowPath, SettingId::ShowPath, mnuViewPath);
+    });
+    mnuViewMoveNumbers = Add(View, tr("Move &Numbers"), [this] {
+        ToggleOverlay(Globals.ShowMoveNumbers, SettingId::ShowMoveNumbers, mnuViewMoveNumbers);
+    });
+    for (QAction* A : {mnuViewPath, mnuViewMoveNumbers}) A->setCheckable(true);
     View->addSeparator();
     mnuViewHighScores = Add(View, tr("&High Scores..."), [this] { ShowScoresList(G, this, true); });
     mnuViewLowScores = Add(View, tr("&Low Scores..."), [this] { ShowScoresList(G, this, false); });
@@ -261,6 +268,19 @@ void frmGame::SetBoardPaintInterval(int Milliseconds) { pctBoard->SetPaintInterv
 
 void frmGame::HintEnabledChanged(bool Enabled) { mnuEditHint->setEnabled(Enabled); }
 
+void frmGame::ToggleOverlay(bool& Shown, SettingId Id, QAction* Item) {
+    Shown = !Shown;
+    Item->setChecked(Shown);
+    StoreSetting(Id);
+    pctBoard->OverlayChanged();
+}
+
+void frmGame::ApplyOverlayChecks() {
+    mnuViewPath->setChecked(Globals.ShowPath);
+    mnuViewMoveNumbers->setChecked(Globals.ShowMoveNumbers);
+    pctBoard->OverlayChanged();
+}
+
 void frmGame::TourStatusChecked(bool Checked) { mnuViewTourStatus->setChecked(Checked); }
 
 QStatusBar* frmGame::TourStatusBar() { return statusBar(); }
@@ -345,6 +365,7 @@ void frmGame::LoadGameSetup() {
     ReadGameSetup(IniFile, Globals.IniFilePathName);
     G.SyncViewChecks();
     TourHints->ApplyTourStatus();
+    ApplyOverlayChecks();
     Model.SetCorner(Globals.CornerDistance);
     pctBoard->SetBackColor(Globals.ChessboardBackgroundColor);
     if (!Globals.UseImages) {
@@ -506,12 +527,12 @@ void frmGame::Form_Resize() {
         const int Width = width() - pctBoard->width() + BoardWidth;
         // A board much wider than high is made lower rather than wider than the screen.
         const QScreen* Screen = screen();
-        const int Room = Screen ? Screen->availableGeometry().width() -
-                                      (frameGeometry().width() - width())
-                                : Width;
+        const int Room =
+            Screen ? Screen->availableGeometry().width() - (frameGeometry().width() - width())
+                   : Width;
         if (Model.Columns > Model.Rows && Width > Room && BoardWidth > 0) {
-            const int Lower = pctBoard->height() * (Room - (width() - pctBoard->width())) /
-                              BoardWidth;
+            const int Lower =
+                pctBoard->height() * (Room - (width() - pctBoard->width())) / BoardWidth;
             resize(Room, height() - pctBoard->height() + std::max(1, Lower));
             return;
         }
