@@ -1147,6 +1147,50 @@ Do you want to replace it?</source>
         <translation>%1 ist eine Verknüpfung auf %2, die bereits existiert.
 Möchten Sie sie ersetzen?</translation>
     </message>
+    <message>
+        <source>%1: invalid picture size %2 (%3 to %4 pixels)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed, in quotes; %3 and %4 the least and largest.</extracomment>
+        <translation>%1: ungültige Bildgröße %2 (%3 bis %4 Pixel)</translation>
+    </message>
+    <message>
+        <source>
+  %1 --export-picture GAME.knight OUT.svg [--size N]
+                  draws the saved game&apos;s board, path and move numbers into
+                  OUT.svg or OUT.png (N pixels, %2 to %3, %4 unless given) and exits
+</source>
+        <extracomment>The end of --help: the command that draws a saved game; %1 is the command&apos;s name, %2 and %3 the least and largest size, %4 the size without --size. The options and names stay.</extracomment>
+        <translation>
+  %1 --export-picture GAME.knight OUT.svg [--size N]
+                  zeichnet Brett, Weg und Zugnummern des gespeicherten Spiels in
+                  OUT.svg oder OUT.png (N Pixel, %2 bis %3, sonst %4) und endet
+</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3</source>
+        <extracomment>%1 is the command&apos;s name, %2 the file&apos;s name, %3 why it failed.</extracomment>
+        <translation>%1: %2: %3</translation>
+    </message>
+    <message>
+        <source>SVG Picture (*.svg)|*.svg|PNG Picture (*.png)|*.png|All Files (*.*)|*.*</source>
+        <translation>SVG-Bild (*.svg)|*.svg|PNG-Bild (*.png)|*.png|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Bild exportieren</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s size in pixels (%1 to %2):</source>
+        <extracomment>%1 and %2 are the least and the largest size.</extracomment>
+        <translation>Die Größe des Bildes in Pixeln (%1 bis %2):</translation>
+    </message>
+    <message>
+        <source>Your picture was not saved due to the following error:</source>
+        <translation>Ihr Bild wurde wegen des folgenden Fehlers nicht gespeichert:</translation>
+    </message>
+    <message>
+        <source>a picture&apos;s name ends in .svg or .png</source>
+        <translation>der Name eines Bildes endet auf .svg oder .png</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -1288,6 +1332,10 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>&amp;About Calvetra...</source>
         <translation>Ü&amp;ber Calvetra...</translation>
+    </message>
+    <message>
+        <source>Expor&amp;t Picture...</source>
+        <translation>Bild e&amp;xportieren...</translation>
     </message>
 </context>
 </TS>

@@ -1148,6 +1148,51 @@ Do you want to replace it?</source>
         <translation>%1 est un lien vers %2, qui existe déjà.
 Voulez-vous le remplacer&#xa0;?</translation>
     </message>
+    <message>
+        <source>%1: invalid picture size %2 (%3 to %4 pixels)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed, in quotes; %3 and %4 the least and largest.</extracomment>
+        <translation>%1 : taille d&apos;image non valide %2 (%3 à %4 pixels)</translation>
+    </message>
+    <message>
+        <source>
+  %1 --export-picture GAME.knight OUT.svg [--size N]
+                  draws the saved game&apos;s board, path and move numbers into
+                  OUT.svg or OUT.png (N pixels, %2 to %3, %4 unless given) and exits
+</source>
+        <extracomment>The end of --help: the command that draws a saved game; %1 is the command&apos;s name, %2 and %3 the least and largest size, %4 the size without --size. The options and names stay.</extracomment>
+        <translation>
+  %1 --export-picture GAME.knight OUT.svg [--size N]
+                  dessine l&apos;échiquier, le trajet et les numéros des coups de la
+                  partie enregistrée dans OUT.svg ou OUT.png (N pixels, de %2 à %3,
+                  %4 par défaut) et quitte
+</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3</source>
+        <extracomment>%1 is the command&apos;s name, %2 the file&apos;s name, %3 why it failed.</extracomment>
+        <translation>%1 : %2 : %3</translation>
+    </message>
+    <message>
+        <source>SVG Picture (*.svg)|*.svg|PNG Picture (*.png)|*.png|All Files (*.*)|*.*</source>
+        <translation>Image SVG (*.svg)|*.svg|Image PNG (*.png)|*.png|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Exporter l&apos;image</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s size in pixels (%1 to %2):</source>
+        <extracomment>%1 and %2 are the least and the largest size.</extracomment>
+        <translation>La taille de l&apos;image en pixels (%1 à %2) :</translation>
+    </message>
+    <message>
+        <source>Your picture was not saved due to the following error:</source>
+        <translation>Votre image n&apos;a pas été enregistrée en raison de l&apos;erreur suivante :</translation>
+    </message>
+    <message>
+        <source>a picture&apos;s name ends in .svg or .png</source>
+        <translation>le nom d&apos;une image se termine par .svg ou .png</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -1289,6 +1334,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>&amp;About Calvetra...</source>
         <translation>À &amp;propos de Calvetra...</translation>
+    </message>
+    <message>
+        <source>Expor&amp;t Picture...</source>
+        <translation>E&amp;xporter l&apos;image...</translation>
     </message>
 </context>
 </TS>

@@ -43,7 +43,7 @@ void BoardModel::RestoreColors(const GameState& G, int16_t X, int16_t Y) {
             const int Index = V.SquareIndex(SqX, SqY);
             SquareControl& S = pctGrid[Index];
             if (G.Board()[SqX][SqY] == 0) {
-                const bool DarkSquare = (SqX + SqY) % 2 == 0;
+                const bool DarkSquare = IsDarkSquare(SqX, SqY);
                 const int32_t Base = DarkSquare ? Dark : Light;
                 if (S.BackColor != Base) SetColor(Index, Base, DarkSquare ? PicDark : PicLight);
             } else if (Index != KnightIndex && S.BackColor != Visited) {

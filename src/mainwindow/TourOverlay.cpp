@@ -67,7 +67,7 @@ void DrawPath(QPainter& Painter, const TourOverlayBoard& Board, bool Numbers) {
     const OverlayInk Ink = InkAgainst(Board.SquareColours, Board.Pictures, MarkContrast);
     const double S = Side(Board, Board.Rows.front());
     const double Width = std::max(1.5, S * PathWidthPart);
-    const double Rim = std::max(1.0, Width / 2);
+    const double Rim = std::max(1.0, Width * PathRimPart);
     const QPointF First = Centre(Board, Board.Rows.front());
     QPainterPath Line(First);
     for (size_t Row = 1; Row < Board.Rows.size(); ++Row)
@@ -95,12 +95,13 @@ void DrawNumbers(QPainter& Painter, const TourOverlayBoard& Board, bool OverPath
     QFont Font(QStringLiteral("Arial"));
     Font.setBold(true);
     // Three digits (the largest board's last move is 256) fill at most four fifths of a side.
-    Font.setPixelSize(std::max(1, static_cast<int>(S * 0.45)));
+    Font.setPixelSize(std::max(1, static_cast<int>(S * NumberSizePart)));
     const double Widest = QFontMetricsF(Font).horizontalAdvance(QStringLiteral("888"));
-    if (Widest > S * 0.8)
-        Font.setPixelSize(std::max(1, static_cast<int>(Font.pixelSize() * S * 0.8 / Widest)));
+    if (Widest > S * NumberWidthPart)
+        Font.setPixelSize(
+            std::max(1, static_cast<int>(Font.pixelSize() * S * NumberWidthPart / Widest)));
     const QFontMetricsF Metrics(Font);
-    const double Rim = std::max(1.0, Font.pixelSize() / 6.0);
+    const double Rim = std::max(1.0, Font.pixelSize() * NumberRimPart);
     for (size_t Row = 0; Row < Board.Rows.size(); ++Row) {
         const MoveRow& R = Board.Rows[Row];
         const QString Text = QString::number(Row + 1);

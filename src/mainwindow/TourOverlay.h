@@ -57,4 +57,8 @@ void DrawTourOverlay(QPainter& Painter, const TourOverlayBoard& Board, TourOverl
 // The path's width and the first square's mark, as parts of a square's side.
 inline constexpr double PathWidthPart = 1.0 / 14;
 inline constexpr double FirstMarkPart = 1.0 / 5; // the dot's radius
-inline constexpr double FirstRingPart = 0.42;    // the ring's, round a number
+inline constexpr double FirstRingPart = 0.42;
+// A number's size, and the most that three digits may take of a side.
+inline constexpr double NumberSizePart = 0.45, NumberWidthPart = 0.8;
+// The rim round the path (a part of its width) and round a number (of its size).
+inline constexpr double PathRimPart = 0.5, NumberRimPart = 1.0 / 6; // the ring's, round a number

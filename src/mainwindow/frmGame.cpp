@@ -30,6 +30,7 @@
 #include "mainwindow/BoardAccessible.h"
 #include "mainwindow/BoardWidget.h"
 #include "mainwindow/HintController.h"
+#include "mainwindow/TourPicture.h"
 #include "mainwindow/frmVariant.h"
 #include "platform/FormPlacement.h"
 #include "platform/FrameAccessible.h"
@@ -131,6 +132,10 @@ void frmGame::BuildMenu() {
     File->addSeparator();
     mnuFileOpenReplay = Add(File, tr("O&pen Replay..."), [this] { LoadGame(true, false, ""); });
     mnuFileSaveReplay = Add(File, tr("Sa&ve Replay..."), [this] { ::mnuFileSaveReplay_Click(G); });
+    mnuFileExportPicture = Add(File, tr("Expor&t Picture..."), [this] {
+        const ClockPause Pause(G);
+        ExportTourPicture(Plat, PictureWithSettings(Plat, G.GameVariant(), VisitedRows(G)));
+    });
     File->addSeparator();
     // Alt+F4 is the system's close command; the item only shows it.
     mnuFileExit = Add(File, tr("E&xit\tAlt+F4"), [this] { close(); });

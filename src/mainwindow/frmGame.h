@@ -91,6 +91,7 @@ public:
 
     // ---- menu items ----
     QAction* mnuFileVariant = nullptr;
+    QAction* mnuFileExportPicture = nullptr; // the board and its tour as an SVG or PNG file
     QAction *mnuFileNew, *mnuFileOpen, *mnuFileSave, *mnuFileRestart, *mnuFileSolve,
         *mnuFileAutoplay, *mnuFileOpenReplay, *mnuFileSaveReplay, *mnuFileExit;
     QAction *mnuEditUndo, *mnuEditRedo, *mnuEditHint, *mnuEditHistory, *mnuEditChessboardOpen,
