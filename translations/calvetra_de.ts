@@ -1150,82 +1150,93 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>It is a closed tour: the piece could jump back to where it began.</source>
         <extracomment>The closed-tour line of a piece other than the knight.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein geschlossener Rundgang: Die Figur könnte zu ihrem Ausgangsfeld zurückspringen.</translation>
     </message>
     <message>
         <source>The score lists keep games on the 8×8 board with the knight; this game is not entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestenlisten führen Spiele auf dem 8×8-Brett mit dem Springer; dieses Spiel wird nicht eingetragen.</translation>
     </message>
     <message>
         <source>Knight</source>
-        <translation type="unfinished"></translation>
+        <translation>Springer</translation>
     </message>
     <message>
         <source>Camel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamel</translation>
     </message>
     <message>
         <source>Zebra</source>
-        <translation type="unfinished"></translation>
+        <translation>Zebra</translation>
     </message>
     <message>
         <source>Giraffe</source>
-        <translation type="unfinished"></translation>
+        <translation>Giraffe</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Stern</translation>
     </message>
     <message>
         <source>%1×%2 %3</source>
         <extracomment>The caption&apos;s board and piece: %1 the width, %2 the height, %3 the piece (&quot;10×10 Zebra&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1×%2 %3</translation>
     </message>
     <message>
         <source>Variant</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Brett</translation>
     </message>
     <message>
         <source>&amp;Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Breite:</translation>
     </message>
     <message>
         <source>&amp;Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Höhe:</translation>
     </message>
     <message>
         <source>&amp;Piece:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Figur:</translation>
     </message>
     <message>
         <source>&amp;Leaps:</source>
         <extracomment>The custom piece&apos;s leaps; the text field takes them as 1,2 or 3,0;2,2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprünge:</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene</translation>
     </message>
     <message>
         <source>Each leap a,b (0 &lt;= a &lt;= b &lt;= 4) jumps a squares one way and b the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Sprung a,b (0 &lt;= a &lt;= b &lt;= 4) springt a Felder in die eine Richtung und b in die andere.</translation>
     </message>
     <message>
         <source>Jumps of the piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprünge der Figur</translation>
     </message>
     <message>
         <source>%1 jumps from a square</source>
         <extracomment>%1 is the number of squares the piece can jump to from the middle of a large board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sprünge von einem Feld</translation>
     </message>
     <message>
         <source>The leaps are not valid. Write them as a,b with 0 &lt;= a &lt;= b &lt;= 4, separated by semicolons, such as 1,2 or 3,0;2,2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprünge sind ungültig. Schreiben Sie sie als a,b mit 0 &lt;= a &lt;= b &lt;= 4, durch Strichpunkte getrennt, etwa 1,2 oder 3,0;2,2.</translation>
+    </message>
+    <message>
+        <source>%1 squares of the board are still empty.<byte value="xd"/>
+It may take several hours, or even days, to test for a solution.<byte value="xd"/>
+It is recommended that you use the &quot;Solve&quot; feature only with games that<byte value="xd"/>
+have %2 or fewer empty squares.  Proceed?</source>
+        <extracomment>%1 is the number of empty squares, %2 the largest number the Solve feature is meant for.</extracomment>
+        <translation>%1 Felder des Bretts sind noch leer.<byte value="xd"/>
+Die Suche nach einer Lösung kann mehrere Stunden oder sogar Tage dauern.<byte value="xd"/>
+Es wird empfohlen, „Lösen“ nur bei Spielen zu verwenden,<byte value="xd"/>
+die %2 oder weniger leere Felder haben.  Fortfahren?</translation>
     </message>
 </context>
 <context>
@@ -1363,7 +1374,7 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>Var&amp;iant...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Variante...</translation>
     </message>
 </context>
 </TS>

@@ -1151,82 +1151,93 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>It is a closed tour: the piece could jump back to where it began.</source>
         <extracomment>The closed-tour line of a piece other than the knight.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un parcours fermé&#xa0;: la pièce pourrait sauter de nouveau sur sa case de départ.</translation>
     </message>
     <message>
         <source>The score lists keep games on the 8×8 board with the knight; this game is not entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tableaux des scores ne gardent que les parties sur l&apos;échiquier 8×8 avec le cavalier&#xa0;; cette partie n&apos;y est pas inscrite.</translation>
     </message>
     <message>
         <source>Knight</source>
-        <translation type="unfinished"></translation>
+        <translation>Cavalier</translation>
     </message>
     <message>
         <source>Camel</source>
-        <translation type="unfinished"></translation>
+        <translation>Chameau</translation>
     </message>
     <message>
         <source>Zebra</source>
-        <translation type="unfinished"></translation>
+        <translation>Zèbre</translation>
     </message>
     <message>
         <source>Giraffe</source>
-        <translation type="unfinished"></translation>
+        <translation>Girafe</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Étoile</translation>
     </message>
     <message>
         <source>%1×%2 %3</source>
         <extracomment>The caption&apos;s board and piece: %1 the width, %2 the height, %3 the piece (&quot;10×10 Zebra&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1×%2 %3</translation>
     </message>
     <message>
         <source>Variant</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Échiquier</translation>
     </message>
     <message>
         <source>&amp;Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Largeur&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hauteur&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Piece:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pièce&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Leaps:</source>
         <extracomment>The custom piece&apos;s leaps; the text field takes them as 1,2 or 3,0;2,2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sauts&#xa0;:</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisée</translation>
     </message>
     <message>
         <source>Each leap a,b (0 &lt;= a &lt;= b &lt;= 4) jumps a squares one way and b the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque saut a,b (0 &lt;= a &lt;= b &lt;= 4) franchit a cases dans un sens et b dans l&apos;autre.</translation>
     </message>
     <message>
         <source>Jumps of the piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauts de la pièce</translation>
     </message>
     <message>
         <source>%1 jumps from a square</source>
         <extracomment>%1 is the number of squares the piece can jump to from the middle of a large board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sauts depuis une case</translation>
     </message>
     <message>
         <source>The leaps are not valid. Write them as a,b with 0 &lt;= a &lt;= b &lt;= 4, separated by semicolons, such as 1,2 or 3,0;2,2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sauts ne sont pas valides. Écrivez-les sous la forme a,b avec 0 &lt;= a &lt;= b &lt;= 4, séparés par des points-virgules, par exemple 1,2 ou 3,0;2,2.</translation>
+    </message>
+    <message>
+        <source>%1 squares of the board are still empty.<byte value="xd"/>
+It may take several hours, or even days, to test for a solution.<byte value="xd"/>
+It is recommended that you use the &quot;Solve&quot; feature only with games that<byte value="xd"/>
+have %2 or fewer empty squares.  Proceed?</source>
+        <extracomment>%1 is the number of empty squares, %2 the largest number the Solve feature is meant for.</extracomment>
+        <translation>%1 cases de l&apos;échiquier sont encore vides.<byte value="xd"/>
+La recherche d&apos;une solution peut prendre plusieurs heures, voire plusieurs jours.<byte value="xd"/>
+Il est recommandé de n&apos;utiliser la fonction «&#xa0;Résoudre&#xa0;» qu&apos;avec des parties<byte value="xd"/>
+qui ont %2 cases vides ou moins.  Continuer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1364,7 +1375,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Var&amp;iant...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Variante...</translation>
     </message>
 </context>
 </TS>
