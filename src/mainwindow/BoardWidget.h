@@ -52,7 +52,8 @@ public:
     const GameState* GameShown() const { return Shown; }
     // A square's area in the widget's pixels, and the square under a pixel (-1 for none).
     QRect SquareArea(int Index) const {
-        return Index >= 0 && Index < Model.SquareCount() ? SquareRect(Model.pctGrid[Index]) : QRect();
+        return Index >= 0 && Index < Model.SquareCount() ? SquareRect(Model.pctGrid[Index])
+                                                         : QRect();
     }
     int SquareAtPixel(QPoint Pixel) const;
 

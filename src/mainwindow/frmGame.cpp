@@ -29,8 +29,8 @@
 #include "history/frmHistory.h"
 #include "mainwindow/BoardAccessible.h"
 #include "mainwindow/BoardWidget.h"
-#include "mainwindow/frmVariant.h"
 #include "mainwindow/HintController.h"
+#include "mainwindow/frmVariant.h"
 #include "platform/FormPlacement.h"
 #include "platform/FrameAccessible.h"
 #include "platform/MenuAccessible.h"
@@ -506,12 +506,12 @@ void frmGame::Form_Resize() {
         const int Width = width() - pctBoard->width() + BoardWidth;
         // A board much wider than high is made lower rather than wider than the screen.
         const QScreen* Screen = screen();
-        const int Room = Screen ? Screen->availableGeometry().width() -
-                                      (frameGeometry().width() - width())
-                                : Width;
+        const int Room =
+            Screen ? Screen->availableGeometry().width() - (frameGeometry().width() - width())
+                   : Width;
         if (Model.Columns > Model.Rows && Width > Room && BoardWidth > 0) {
-            const int Lower = pctBoard->height() * (Room - (width() - pctBoard->width())) /
-                              BoardWidth;
+            const int Lower =
+                pctBoard->height() * (Room - (width() - pctBoard->width())) / BoardWidth;
             resize(Room, height() - pctBoard->height() + std::max(1, Lower));
             return;
         }

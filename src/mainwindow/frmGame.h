@@ -51,8 +51,9 @@ public:
     // The first game's board and piece from the one kept in the settings (the command line's
     // --board and --piece); the kept one itself when the command line names none.
     using CommandLineVariant = std::function<Variant(const Variant& Kept)>;
-    void Form_Load(const std::string& GameFile,
-                   const CommandLineVariant& Asked = [](const Variant& Kept) { return Kept; });
+    void Form_Load(
+        const std::string& GameFile,
+        const CommandLineVariant& Asked = [](const Variant& Kept) { return Kept; });
     // File > Variant...: the dialog, then a new game on the chosen board (after the usual
     // question) and the choice kept for the next start.
     void mnuFileVariant_Click();

@@ -188,8 +188,8 @@ void frmVariant::LeapsEdited() {
 
 void frmVariant::cmdOK_Click() {
     const auto Read = ParsePiece(txtLeaps->text().toStdString());
-    const auto Made = Read ? Variant::Make(txtWidth->value(), txtHeight->value(), Read.Value)
-                           : std::nullopt;
+    const auto Made =
+        Read ? Variant::Make(txtWidth->value(), txtHeight->value(), Read.Value) : std::nullopt;
     if (!Made) {
         Plat.MsgBox(Translated(BadLeapsText), Translated(CaptionText), MsgButtons::OK,
                     MsgIcon::Exclamation);

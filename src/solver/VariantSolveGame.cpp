@@ -79,7 +79,8 @@ bool SolveVariantGameNoRefresh(GameState& G, SolveCounters& C, SolverRefresh* Pr
     Position.MoveList.assign(static_cast<size_t>(V.Squares() + 1), -1);
     for (int Row = 0; Row <= V.Squares() && Row < MoveListRows; ++Row) {
         const MoveRow& R = G.MoveList()[Row];
-        if (V.OnBoard(R.X, R.Y)) Position.MoveList[static_cast<size_t>(Row)] = V.SquareIndex(R.X, R.Y);
+        if (V.OnBoard(R.X, R.Y))
+            Position.MoveList[static_cast<size_t>(Row)] = V.SquareIndex(R.X, R.Y);
     }
     Position.TotalMoves = G.TotalMoves();
     Position.TestedPositions = C.TestedPositions;
