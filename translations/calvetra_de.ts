@@ -1224,10 +1224,6 @@ Möchten Sie sie ersetzen?</translation>
         <translation>%1 Sprünge von einem Feld</translation>
     </message>
     <message>
-        <source>The leaps are not valid. Write them as a,b with 0 &lt;= a &lt;= b &lt;= 4, separated by semicolons, such as 1,2 or 3,0;2,2.</source>
-        <translation>Die Sprünge sind ungültig. Schreiben Sie sie als a,b mit 0 &lt;= a &lt;= b &lt;= 4, durch Strichpunkte getrennt, etwa 1,2 oder 3,0;2,2.</translation>
-    </message>
-    <message>
         <source>%1 squares of the board are still empty.<byte value="xd"/>
 It may take several hours, or even days, to test for a solution.<byte value="xd"/>
 It is recommended that you use the &quot;Solve&quot; feature only with games that<byte value="xd"/>
@@ -1237,6 +1233,14 @@ have %2 or fewer empty squares.  Proceed?</source>
 Die Suche nach einer Lösung kann mehrere Stunden oder sogar Tage dauern.<byte value="xd"/>
 Es wird empfohlen, „Lösen“ nur bei Spielen zu verwenden,<byte value="xd"/>
 die %2 oder weniger leere Felder haben.  Fortfahren?</translation>
+    </message>
+    <message>
+        <source>The leaps are not valid.<byte value="xd"/>
+Write them as a,b with 0 &lt;= a &lt;= b &lt;= 4, separated by semicolons,<byte value="xd"/>
+such as 1,2 or 3,0;2,2.</source>
+        <translation>Die Sprünge sind ungültig.<byte value="xd"/>
+Schreiben Sie sie als a,b mit 0 &lt;= a &lt;= b &lt;= 4, durch Strichpunkte getrennt,<byte value="xd"/>
+etwa 1,2 oder 3,0;2,2.</translation>
     </message>
 </context>
 <context>

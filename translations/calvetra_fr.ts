@@ -1225,10 +1225,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>%1 sauts depuis une case</translation>
     </message>
     <message>
-        <source>The leaps are not valid. Write them as a,b with 0 &lt;= a &lt;= b &lt;= 4, separated by semicolons, such as 1,2 or 3,0;2,2.</source>
-        <translation>Les sauts ne sont pas valides. Écrivez-les sous la forme a,b avec 0 &lt;= a &lt;= b &lt;= 4, séparés par des points-virgules, par exemple 1,2 ou 3,0;2,2.</translation>
-    </message>
-    <message>
         <source>%1 squares of the board are still empty.<byte value="xd"/>
 It may take several hours, or even days, to test for a solution.<byte value="xd"/>
 It is recommended that you use the &quot;Solve&quot; feature only with games that<byte value="xd"/>
@@ -1238,6 +1234,14 @@ have %2 or fewer empty squares.  Proceed?</source>
 La recherche d&apos;une solution peut prendre plusieurs heures, voire plusieurs jours.<byte value="xd"/>
 Il est recommandé de n&apos;utiliser la fonction «&#xa0;Résoudre&#xa0;» qu&apos;avec des parties<byte value="xd"/>
 qui ont %2 cases vides ou moins.  Continuer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The leaps are not valid.<byte value="xd"/>
+Write them as a,b with 0 &lt;= a &lt;= b &lt;= 4, separated by semicolons,<byte value="xd"/>
+such as 1,2 or 3,0;2,2.</source>
+        <translation>Les sauts ne sont pas valides.<byte value="xd"/>
+Écrivez-les sous la forme a,b avec 0 &lt;= a &lt;= b &lt;= 4, séparés par des points-virgules,<byte value="xd"/>
+par exemple 1,2 ou 3,0;2,2.</translation>
     </message>
 </context>
 <context>
