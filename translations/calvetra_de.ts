@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>&amp;Submit to Scores</source>
-        <translation>In die &amp;Punkteliste eintragen</translation>
+        <translation>In die &amp;Bestenliste eintragen</translation>
     </message>
     <message>
         <source>Congratulations, you have mastered Calvetra.</source>
@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>Tour St&amp;atus</source>
-        <translation>&amp;Rundgangstatus</translation>
+        <translation>&amp;Rundgangsstatus</translation>
     </message>
     <message>
         <source>Hint?</source>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>A game in which a hint is taken does not go to the score lists. Show a hint?</source>
-        <translation>Ein Spiel, in dem ein Tipp genommen wird, kommt nicht in die Punktelisten. Tipp anzeigen?</translation>
+        <translation>Ein Spiel, in dem Sie sich einen Tipp zeigen lassen, kommt nicht in die Bestenlisten. Tipp anzeigen?</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>The last position from which one could was after move %1. Take the moves back to it?</source>
-        <translation>Die letzte Stellung, von der aus das noch ging, war nach Zug %1. Die Züge bis dorthin zurücknehmen?</translation>
+        <translation>Möglich war das zuletzt nach Zug&#xa0;%1. Die Züge bis dorthin zurücknehmen?</translation>
     </message>
     <message>
         <source>No earlier position of this game had one either.</source>
@@ -254,15 +254,15 @@
     </message>
     <message>
         <source>No full tour is possible any more (since move %1).</source>
-        <translation>Kein vollständiger Rundgang mehr möglich (seit Zug %1).</translation>
+        <translation>Kein vollständiger Rundgang mehr möglich (seit Zug&#xa0;%1).</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation>Wird geprüft…</translation>
+        <translation>Wird geprüft...</translation>
     </message>
     <message>
         <source>Tour Status</source>
-        <translation>Rundgangstatus</translation>
+        <translation>Rundgangsstatus</translation>
     </message>
     <message>
         <source>Help page</source>
@@ -342,7 +342,7 @@
     </message>
     <message>
         <source> Advancement: </source>
-        <translation> Fortschritt: </translation>
+        <translation> Ablauf: </translation>
     </message>
     <message>
         <source>A&amp;utomatic</source>
@@ -387,7 +387,7 @@
     </message>
     <message>
         <source>Scores picture</source>
-        <translation>Bild der Punkteliste</translation>
+        <translation>Bild der Bestenliste</translation>
     </message>
     <message>
         <source>Your name</source>
@@ -395,11 +395,11 @@
     </message>
     <message>
         <source>Names</source>
-        <translation>Namen</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Times</source>
-        <translation>Zeiten</translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>No Scores Yet</source>
@@ -431,15 +431,15 @@
     </message>
     <message>
         <source>High Scores</source>
-        <translation>Hohe Punktzahlen</translation>
+        <translation>Bestenliste (ab 33 Feldern)</translation>
     </message>
     <message>
         <source>Low Scores</source>
-        <translation>Niedrige Punktzahlen</translation>
+        <translation>Bestenliste (unter 33 Feldern)</translation>
     </message>
     <message>
         <source> Starting Position: </source>
-        <translation> Startposition: </translation>
+        <translation> Startfeld: </translation>
     </message>
     <message>
         <source> Chessboard: </source>
@@ -455,15 +455,15 @@
     </message>
     <message>
         <source>&amp;Above Position</source>
-        <translation>&amp;Obige Position</translation>
+        <translation>&amp;Obiges Feld</translation>
     </message>
     <message>
         <source>&amp;Chosen Positon</source>
-        <translation>&amp;Gewählte Position</translation>
+        <translation>&amp;Gewähltes Feld</translation>
     </message>
     <message>
         <source>&amp;Random Positon</source>
-        <translation>&amp;Zufällige Position</translation>
+        <translation>&amp;Zufälliges Feld</translation>
     </message>
     <message>
         <source>&amp;None</source>
@@ -487,7 +487,7 @@
     </message>
     <message>
         <source>Clear &amp;Score Lists</source>
-        <translation>&amp;Punktelisten löschen</translation>
+        <translation>Bestenlisten l&amp;eeren</translation>
     </message>
     <message>
         <source>System Colors</source>
@@ -633,51 +633,51 @@
     </message>
     <message>
         <source>&amp;Light Color...</source>
-        <translation>Farbe he&amp;ll...</translation>
+        <translation>He&amp;lle Felder...</translation>
     </message>
     <message>
         <source>&amp;Light Image...</source>
-        <translation>Bild he&amp;ll...</translation>
+        <translation>He&amp;lle Felder...</translation>
     </message>
     <message>
         <source>&amp;Dark Color...</source>
-        <translation>Farbe &amp;dunkel...</translation>
+        <translation>&amp;Dunkle Felder...</translation>
     </message>
     <message>
         <source>&amp;Dark Image...</source>
-        <translation>Bild &amp;dunkel...</translation>
+        <translation>&amp;Dunkle Felder...</translation>
     </message>
     <message>
         <source>&amp;Visited Color...</source>
-        <translation>Farbe bes&amp;ucht...</translation>
+        <translation>Bes&amp;uchte Felder...</translation>
     </message>
     <message>
         <source>&amp;Visited Image...</source>
-        <translation>Bild bes&amp;ucht...</translation>
+        <translation>Bes&amp;uchte Felder...</translation>
     </message>
     <message>
         <source>&amp;Knight Color...</source>
-        <translation>Farbe Sp&amp;ringer...</translation>
+        <translation>Sp&amp;ringer...</translation>
     </message>
     <message>
         <source>&amp;Knight Image...</source>
-        <translation>Bild Sp&amp;ringer...</translation>
+        <translation>Sp&amp;ringer...</translation>
     </message>
     <message>
         <source>&amp;Highlight Color...</source>
-        <translation>Farbe &amp;Hervorhebung...</translation>
+        <translation>&amp;Hervorhebung...</translation>
     </message>
     <message>
         <source>&amp;Highlight Image...</source>
-        <translation>Bild &amp;Hervorhebung...</translation>
+        <translation>&amp;Hervorhebung...</translation>
     </message>
     <message>
         <source>&amp;Frame Color...</source>
-        <translation>Farbe R&amp;ahmen...</translation>
+        <translation>R&amp;ahmen...</translation>
     </message>
     <message>
         <source>&amp;Frame Image...</source>
-        <translation>Bild R&amp;ahmen...</translation>
+        <translation>R&amp;ahmen...</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -689,7 +689,7 @@
     </message>
     <message>
         <source>Are you sure you want to clear the score lists?</source>
-        <translation>Möchten Sie die Punktelisten wirklich löschen?</translation>
+        <translation>Möchten Sie die Bestenlisten wirklich leeren?</translation>
     </message>
     <message>
         <source>All Readable Images|*.bmp; *.dib; *.rle; *.jpg; *.jpeg; *.gif; *.png; *.ico; *.cur|Web Images (*.jpg;*.jpeg;*.gif)|*.jpg; *.jpeg; *.gif|PNG Images (*.png)|*.png|Icons (*.ico;*.cur)|*.ico; *.cur|Windows Images (*.bmp;*.dib;*.rle)|*.bmp; *.dib; *.rle|All Files (*.*)|*.*</source>
@@ -789,7 +789,7 @@
     </message>
     <message>
         <source>Sorry...</source>
-        <translation>Entschuldigung...</translation>
+        <translation>Leider...</translation>
     </message>
     <message>
         <source>Solve</source>
@@ -870,27 +870,10 @@ Es wird empfohlen, „Lösen“ nur bei Spielen zu verwenden,<byte value="xd"/>
 die 40 oder mehr Züge haben.  Fortfahren?</translation>
     </message>
     <message>
-        <source>%1: option %2 needs a value</source>
-        <extracomment>%1 is the command&apos;s name, %2 the option as typed, in quotes.</extracomment>
-        <translation>%1: Option %2 braucht einen Wert</translation>
-    </message>
-    <message>
-        <source>%1: unknown option %2</source>
-        <extracomment>%1 is the command&apos;s name, %2 the option as typed, in quotes.</extracomment>
-        <translation>%1: unbekannte Option %2</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <extracomment>%1 is the command&apos;s name.</extracomment>
         <translation>Mit „%1 --help“ erhalten Sie weitere Informationen.
-</translation>
-    </message>
-    <message>
-        <source>%1: not a game file, ignored: %2 (a game file&apos;s name ends in .knight)
-</source>
-        <extracomment>%1 is the command&apos;s name, %2 the ignored arguments, in quotes.</extracomment>
-        <translation>%1: keine Spieldatei, übergangen: %2 (der Name einer Spieldatei endet auf .knight)
 </translation>
     </message>
     <message>
@@ -935,35 +918,35 @@ die 40 oder mehr Züge haben.  Fortfahren?</translation>
     </message>
     <message>
         <source>Move %1 left the knight no jump.</source>
-        <translation>Zug %1 ließ dem Springer keinen Sprung.</translation>
+        <translation>Zug&#xa0;%1 ließ dem Springer keinen Sprung.</translation>
     </message>
     <message>
         <source>Move %1 left %2 no way in.</source>
-        <translation>Nach Zug %1 führt kein Weg mehr nach %2.</translation>
+        <translation>Nach Zug&#xa0;%1 führt kein Weg mehr nach %2.</translation>
     </message>
     <message>
         <source>Move %1 left %2 a single way in.</source>
-        <translation>Zug %1 ließ %2 nur einen Zugang.</translation>
+        <translation>Zug&#xa0;%1 ließ %2 nur einen Zugang.</translation>
     </message>
     <message>
         <source>Move %1 left %2 a single way in each.</source>
-        <translation>Zug %1 ließ %2 je nur einen Zugang.</translation>
+        <translation>Zug&#xa0;%1 ließ %2 je nur einen Zugang.</translation>
     </message>
     <message>
         <source>Move %1 cut %2 off from the knight.</source>
-        <translation>Zug %1 schnitt %2 vom Springer ab.</translation>
+        <translation>Zug&#xa0;%1 schnitt %2 vom Springer ab.</translation>
     </message>
     <message>
         <source>Move %1 cut %2 off from the other unvisited squares.</source>
-        <translation>Zug %1 schnitt %2 von den übrigen unbesuchten Feldern ab.</translation>
+        <translation>Zug&#xa0;%1 schnitt %2 von den übrigen unbesuchten Feldern ab.</translation>
     </message>
     <message>
         <source>Move %1 left %2 light and %3 dark squares.</source>
-        <translation>Zug %1 ließ %2 helle und %3 dunkle Felder übrig.</translation>
+        <translation>Zug&#xa0;%1 ließ %2 helle und %3 dunkle Felder übrig.</translation>
     </message>
     <message>
         <source>After move %1 every way on runs into a dead end.</source>
-        <translation>Nach Zug %1 führt jeder Weg in eine Sackgasse.</translation>
+        <translation>Nach Zug&#xa0;%1 führt jeder Weg in eine Sackgasse.</translation>
     </message>
     <message>
         <source>, </source>
@@ -983,7 +966,7 @@ die 40 oder mehr Züge haben.  Fortfahren?</translation>
     </message>
     <message>
         <source>The last position from which one could was after move %1. Take the last move back?</source>
-        <translation>Die letzte Stellung, von der aus das noch ging, war nach Zug %1. Den letzten Zug zurücknehmen?</translation>
+        <translation>Möglich war das zuletzt nach Zug&#xa0;%1. Den letzten Zug zurücknehmen?</translation>
     </message>
     <message>
         <source>The full tour is complete.</source>
@@ -1012,7 +995,7 @@ die 40 oder mehr Züge haben.  Fortfahren?</translation>
     <message>
         <source>%1, %2, move %3</source>
         <extracomment>A move as a screen reader speaks it: the square, &quot;knight&quot;, the move&apos;s number.</extracomment>
-        <translation>%1, %2, Zug %3</translation>
+        <translation>%1, %2, Zug&#xa0;%3</translation>
     </message>
     <message>
         <source>%1: no jump</source>
@@ -1029,7 +1012,7 @@ die 40 oder mehr Züge haben.  Fortfahren?</translation>
     </message>
     <message>
         <source>Score list</source>
-        <translation>Punkteliste</translation>
+        <translation>Bestenliste</translation>
     </message>
     <message>
         <source>Rank %1: %2 moves in %3</source>
@@ -1045,7 +1028,91 @@ die 40 oder mehr Züge haben.  Fortfahren?</translation>
     </message>
     <message>
         <source>Stopped at move %1</source>
-        <translation>Angehalten bei Zug %1</translation>
+        <translation>Angehalten bei Zug&#xa0;%1</translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value</source>
+        <extracomment>%1 is the command&apos;s name, %2 the option as typed.</extracomment>
+        <translation>%1: Option „%2“ braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;</source>
+        <extracomment>%1 is the command&apos;s name, %2 the option as typed.</extracomment>
+        <translation>%1: unbekannte Option „%2“</translation>
+    </message>
+    <message>
+        <source>%1: not a game file, ignored: &apos;%2&apos; (a game file&apos;s name ends in .knight)
+</source>
+        <extracomment>%1 is the command&apos;s name, %2 the ignored arguments.</extracomment>
+        <translation>%1: keine Spieldatei, übergangen: „%2“ (der Name einer Spieldatei endet auf .knight)
+</translation>
+    </message>
+    <message>
+        <source>%1 has a single way in, so a tour would have to end there; but from here a tour ends on a dark square.</source>
+        <translation>%1 hat nur einen Zugang, also müsste ein Rundgang dort enden; doch von hier aus endet ein Rundgang auf einem dunklen Feld.</translation>
+    </message>
+    <message>
+        <source>%1 has a single way in, so a tour would have to end there; but from here a tour ends on a light square.</source>
+        <translation>%1 hat nur einen Zugang, also müsste ein Rundgang dort enden; doch von hier aus endet ein Rundgang auf einem hellen Feld.</translation>
+    </message>
+    <message>
+        <source>Move %1 left %2 a single way in, on a square of the wrong colour to be last.</source>
+        <translation>Zug&#xa0;%1 ließ %2 nur einen Zugang; als letztes Feld hat es die falsche Farbe.</translation>
+    </message>
+    <message>
+        <source>Do you want to try saving your score again?</source>
+        <translation>Möchten Sie noch einmal versuchen, Ihr Ergebnis zu speichern?</translation>
+    </message>
+    <message>
+        <source>The file is too large.</source>
+        <translation>Die Datei ist zu groß.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist eine Verknüpfung auf %2, die bereits existiert.
+Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>The piece has no jump left.</source>
+        <translation>Die Figur hat keinen Sprung mehr.</translation>
+    </message>
+    <message>
+        <source>%1 is cut off from the piece.</source>
+        <translation>%1 ist von der Figur abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>%1 are cut off from the piece.</source>
+        <translation>%1 sind von der Figur abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>%1 is cut off from the other unvisited squares; the piece can visit only one part.</source>
+        <translation>%1 ist von den übrigen unbesuchten Feldern abgeschnitten; die Figur kann nur einen Teil besuchen.</translation>
+    </message>
+    <message>
+        <source>%1 are cut off from the other unvisited squares; the piece can visit only one part.</source>
+        <translation>%1 sind von den übrigen unbesuchten Feldern abgeschnitten; die Figur kann nur einen Teil besuchen.</translation>
+    </message>
+    <message>
+        <source>%1 light and %2 dark squares are left; the piece changes colour at every jump, so it cannot visit them all.</source>
+        <translation>Es bleiben %1 helle und %2 dunkle Felder; die Figur wechselt bei jedem Sprung die Farbe und kann daher nicht alle besuchen.</translation>
+    </message>
+    <message>
+        <source>The piece never changes colour, so it can never reach the %1 squares of the other colour.</source>
+        <extracomment>%1 is a number of squares.</extracomment>
+        <translation>Die Figur wechselt nie die Farbe und kann daher die %1 Felder der anderen Farbe nie erreichen.</translation>
+    </message>
+    <message>
+        <source>This board has no tour for this piece from any first square.</source>
+        <translation>Auf diesem Brett gibt es für diese Figur von keinem ersten Feld aus einen Rundgang.</translation>
+    </message>
+    <message>
+        <source>Move %1 left the piece no jump.</source>
+        <translation>Zug&#xa0;%1 ließ der Figur keinen Sprung.</translation>
+    </message>
+    <message>
+        <source>Move %1 cut %2 off from the piece.</source>
+        <translation>Zug&#xa0;%1 schnitt %2 von der Figur ab.</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]... [GAME.knight]
@@ -1091,61 +1158,6 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
         <source>%1: invalid piece %2 (Knight, Camel, Zebra, Giraffe, Star, or leaps a,b with 0 &lt;= a &lt;= b &lt;= 4 such as 1,2 or 3,0;2,2)</source>
         <extracomment>%1 is the command&apos;s name, %2 the value as typed, in quotes. The piece names and the leaps stay as they are written on the command line.</extracomment>
         <translation>%1: ungültige Figur %2 (Knight, Camel, Zebra, Giraffe, Star oder Sprünge a,b mit 0 &lt;= a &lt;= b &lt;= 4 wie 1,2 oder 3,0;2,2)</translation>
-    </message>
-    <message>
-        <source>The piece has no jump left.</source>
-        <translation>Die Figur hat keinen Sprung mehr.</translation>
-    </message>
-    <message>
-        <source>%1 is cut off from the piece.</source>
-        <translation>%1 ist von der Figur abgeschnitten.</translation>
-    </message>
-    <message>
-        <source>%1 are cut off from the piece.</source>
-        <translation>%1 sind von der Figur abgeschnitten.</translation>
-    </message>
-    <message>
-        <source>%1 is cut off from the other unvisited squares; the piece can visit only one part.</source>
-        <translation>%1 ist von den übrigen unbesuchten Feldern abgeschnitten; die Figur kann nur einen Teil besuchen.</translation>
-    </message>
-    <message>
-        <source>%1 are cut off from the other unvisited squares; the piece can visit only one part.</source>
-        <translation>%1 sind von den übrigen unbesuchten Feldern abgeschnitten; die Figur kann nur einen Teil besuchen.</translation>
-    </message>
-    <message>
-        <source>%1 light and %2 dark squares are left; the piece changes colour at every jump, so it cannot visit them all.</source>
-        <translation>Es bleiben %1 helle und %2 dunkle Felder; die Figur wechselt bei jedem Sprung die Farbe und kann daher nicht alle besuchen.</translation>
-    </message>
-    <message>
-        <source>The piece never changes colour, so it can never reach the %1 squares of the other colour.</source>
-        <extracomment>%1 is a number of squares.</extracomment>
-        <translation>Die Figur wechselt nie die Farbe und kann daher die %1 Felder der anderen Farbe nie erreichen.</translation>
-    </message>
-    <message>
-        <source>This board has no tour for this piece from any first square.</source>
-        <translation>Auf diesem Brett gibt es für diese Figur von keinem ersten Feld aus einen Rundgang.</translation>
-    </message>
-    <message>
-        <source>Move %1 left the piece no jump.</source>
-        <translation>Zug %1 ließ der Figur keinen Sprung.</translation>
-    </message>
-    <message>
-        <source>Move %1 cut %2 off from the piece.</source>
-        <translation>Zug %1 schnitt %2 von der Figur ab.</translation>
-    </message>
-    <message>
-        <source>Do you want to try saving your score again?</source>
-        <translation>Möchten Sie noch einmal versuchen, Ihr Ergebnis zu speichern?</translation>
-    </message>
-    <message>
-        <source>The file is too large.</source>
-        <translation>Die Datei ist zu groß.</translation>
-    </message>
-    <message>
-        <source>%1 is a link to %2, which already exists.
-Do you want to replace it?</source>
-        <translation>%1 ist eine Verknüpfung auf %2, die bereits existiert.
-Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>It is a closed tour: the piece could jump back to where it began.</source>
@@ -1354,11 +1366,11 @@ etwa 1,2 oder 3,0;2,2.</translation>
     </message>
     <message>
         <source>&amp;High Scores...</source>
-        <translation>&amp;Hohe Punktzahlen...</translation>
+        <translation>&amp;Bestenliste (ab 33 Feldern)...</translation>
     </message>
     <message>
         <source>&amp;Low Scores...</source>
-        <translation>&amp;Niedrige Punktzahlen...</translation>
+        <translation>Bestenliste (&amp;unter 33 Feldern)...</translation>
     </message>
     <message>
         <source>&amp;Help</source>

@@ -45,14 +45,13 @@ bool OneOf(const std::array<std::string_view, N>& Names, std::string_view Name) 
     return false;
 }
 
-// Appended: "text" + a string inserts in place, which GCC 12 flags at -O3 (-Wrestrict).
-std::string Quoted(std::string_view Text) { return std::string("'").append(Text).append("'"); }
-
 // The texts, in the language spoken; "%1" is the command's name.
-//: %1 is the command's name, %2 the option as typed, in quotes.
-constexpr const char* NeedsValueText = QT_TRANSLATE_NOOP("Calvetra", "%1: option %2 needs a value");
-//: %1 is the command's name, %2 the option as typed, in quotes.
-constexpr const char* UnknownOptionText = QT_TRANSLATE_NOOP("Calvetra", "%1: unknown option %2");
+// The quotes around what the user typed belong to the language ("„%2“", "« %2 »").
+//: %1 is the command's name, %2 the option as typed.
+constexpr const char* NeedsValueText =
+    QT_TRANSLATE_NOOP("Calvetra", "%1: option '%2' needs a value");
+//: %1 is the command's name, %2 the option as typed.
+constexpr const char* UnknownOptionText = QT_TRANSLATE_NOOP("Calvetra", "%1: unknown option '%2'");
 //: The answer to --help; %1 is the command's name. The options and NAME, ID, GAME.knight stay.
 constexpr const char* UsageTemplate = QT_TRANSLATE_NOOP(
     "Calvetra",
@@ -82,9 +81,9 @@ constexpr const char* BadPieceText = QT_TRANSLATE_NOOP(
 //: %1 is the command's name.
 constexpr const char* UsageHintTemplate =
     QT_TRANSLATE_NOOP("Calvetra", "Try '%1 --help' for more information.\n");
-//: %1 is the command's name, %2 the ignored arguments, in quotes.
+//: %1 is the command's name, %2 the ignored arguments.
 constexpr const char* IgnoredTemplate = QT_TRANSLATE_NOOP(
-    "Calvetra", "%1: not a game file, ignored: %2 (a game file's name ends in .knight)\n");
+    "Calvetra", "%1: not a game file, ignored: '%2' (a game file's name ends in .knight)\n");
 
 } // namespace
 
@@ -155,7 +154,7 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments) {
             if (I + 1 == Arguments.size()) {
                 Request.What = CommandLineRequest::Kind::Error;
                 Request.Error =
-                    TranslatedWith(NeedsValueText, {CommonTexts::CommandName, Quoted(Argument)});
+                    TranslatedWith(NeedsValueText, {CommonTexts::CommandName, Argument});
                 return Request;
             }
             Request.ToolkitArguments.emplace_back(Argument);
@@ -167,8 +166,7 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments) {
             continue;
         }
         Request.What = CommandLineRequest::Kind::Error;
-        Request.Error =
-            TranslatedWith(UnknownOptionText, {CommonTexts::CommandName, Quoted(Argument)});
+        Request.Error = TranslatedWith(UnknownOptionText, {CommonTexts::CommandName, Argument});
         return Request;
     }
     for (const std::string_view Name : Names) {
@@ -195,7 +193,7 @@ std::string UsageHintText() {
 }
 
 std::string IgnoredArgumentsText(const std::string& GameLine) {
-    return TranslatedWith(IgnoredTemplate, {CommonTexts::CommandName, Quoted(GameLine)});
+    return TranslatedWith(IgnoredTemplate, {CommonTexts::CommandName, GameLine});
 }
 
 std::string GameFileFromStartFolder(const std::string& GameLine, const std::string& StartFolder) {

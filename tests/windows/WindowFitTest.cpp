@@ -624,7 +624,7 @@ const std::vector<WindowCase>& Windows() {
 
 // A run of the table: a window, a point size of the application font (0 is the platform's
 // own) and the language spoken ("" is English). English at three sizes; German, whose texts
-// are the longest, and French at the platform's font and the largest.
+// are the longest, Spanish and French at the platform's font and the largest.
 struct FitRun {
     size_t Window;
     int Points;
@@ -639,7 +639,7 @@ std::vector<FitRun> AllRuns() {
     std::vector<FitRun> Runs;
     for (size_t I = 0; I < Windows().size(); ++I) {
         for (const int Points : {0, 11, 14}) Runs.push_back({I, Points, ""});
-        for (const char* Language : {"de", "fr"})
+        for (const char* Language : {"de", "es", "fr"})
             for (const int Points : {0, 14}) Runs.push_back({I, Points, Language});
     }
     return Runs;
