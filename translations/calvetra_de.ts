@@ -1150,16 +1150,6 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
 </translation>
     </message>
     <message>
-        <source>%1: invalid board size %2 (WIDTHxHEIGHT, each 3 to 16, such as 10x10)</source>
-        <extracomment>%1 is the command&apos;s name, %2 the value as typed, in quotes. WIDTHxHEIGHT may be translated; 10x10 stays as it is written on the command line.</extracomment>
-        <translation>%1: ungültige Brettgröße %2 (BREITExHÖHE, je 3 bis 16, etwa 10x10)</translation>
-    </message>
-    <message>
-        <source>%1: invalid piece %2 (Knight, Camel, Zebra, Giraffe, Star, or leaps a,b with 0 &lt;= a &lt;= b &lt;= 4 such as 1,2 or 3,0;2,2)</source>
-        <extracomment>%1 is the command&apos;s name, %2 the value as typed, in quotes. The piece names and the leaps stay as they are written on the command line.</extracomment>
-        <translation>%1: ungültige Figur %2 (Knight, Camel, Zebra, Giraffe, Star oder Sprünge a,b mit 0 &lt;= a &lt;= b &lt;= 4 wie 1,2 oder 3,0;2,2)</translation>
-    </message>
-    <message>
         <source>It is a closed tour: the piece could jump back to where it began.</source>
         <extracomment>The closed-tour line of a piece other than the knight.</extracomment>
         <translation>Es ist ein geschlossener Rundgang: Die Figur könnte zu ihrem Ausgangsfeld zurückspringen.</translation>
@@ -1253,6 +1243,16 @@ such as 1,2 or 3,0;2,2.</source>
         <translation>Die Sprünge sind ungültig.<byte value="xd"/>
 Schreiben Sie sie als a,b mit 0 &lt;= a &lt;= b &lt;= 4, durch Strichpunkte getrennt,<byte value="xd"/>
 etwa 1,2 oder 3,0;2,2.</translation>
+    </message>
+    <message>
+        <source>%1: invalid board size &apos;%2&apos; (WIDTHxHEIGHT, each 3 to 16, such as 10x10)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed. WIDTHxHEIGHT may be translated; 10x10 stays as it is written on the command line.</extracomment>
+        <translation>%1: ungültige Brettgröße „%2“ (BREITExHÖHE, je 3 bis 16, etwa 10x10)</translation>
+    </message>
+    <message>
+        <source>%1: invalid piece &apos;%2&apos; (Knight, Camel, Zebra, Giraffe, Star, or leaps a,b with 0 &lt;= a &lt;= b &lt;= 4 such as 1,2 or 3,0;2,2)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed. The piece names and the leaps stay as they are written on the command line.</extracomment>
+        <translation>%1: ungültige Figur „%2“ (Knight, Camel, Zebra, Giraffe, Star oder Sprünge a,b mit 0 &lt;= a &lt;= b &lt;= 4 wie 1,2 oder 3,0;2,2)</translation>
     </message>
 </context>
 <context>

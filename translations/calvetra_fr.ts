@@ -1151,16 +1151,6 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
 </translation>
     </message>
     <message>
-        <source>%1: invalid board size %2 (WIDTHxHEIGHT, each 3 to 16, such as 10x10)</source>
-        <extracomment>%1 is the command&apos;s name, %2 the value as typed, in quotes. WIDTHxHEIGHT may be translated; 10x10 stays as it is written on the command line.</extracomment>
-        <translation>%1 : taille d&apos;échiquier %2 non valide (LARGEURxHAUTEUR, de 3 à 16 chacune, par exemple 10x10)</translation>
-    </message>
-    <message>
-        <source>%1: invalid piece %2 (Knight, Camel, Zebra, Giraffe, Star, or leaps a,b with 0 &lt;= a &lt;= b &lt;= 4 such as 1,2 or 3,0;2,2)</source>
-        <extracomment>%1 is the command&apos;s name, %2 the value as typed, in quotes. The piece names and the leaps stay as they are written on the command line.</extracomment>
-        <translation>%1 : pièce %2 non valide (Knight, Camel, Zebra, Giraffe, Star ou des sauts a,b avec 0 &lt;= a &lt;= b &lt;= 4 comme 1,2 ou 3,0;2,2)</translation>
-    </message>
-    <message>
         <source>It is a closed tour: the piece could jump back to where it began.</source>
         <extracomment>The closed-tour line of a piece other than the knight.</extracomment>
         <translation>C&apos;est un parcours fermé&#xa0;: la pièce pourrait sauter de nouveau sur sa case de départ.</translation>
@@ -1254,6 +1244,16 @@ such as 1,2 or 3,0;2,2.</source>
         <translation>Les sauts ne sont pas valides.<byte value="xd"/>
 Écrivez-les sous la forme a,b avec 0 &lt;= a &lt;= b &lt;= 4, séparés par des points-virgules,<byte value="xd"/>
 par exemple 1,2 ou 3,0;2,2.</translation>
+    </message>
+    <message>
+        <source>%1: invalid board size &apos;%2&apos; (WIDTHxHEIGHT, each 3 to 16, such as 10x10)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed. WIDTHxHEIGHT may be translated; 10x10 stays as it is written on the command line.</extracomment>
+        <translation>%1 : taille d&apos;échiquier non valide « %2 » (LARGEURxHAUTEUR, chacune de 3 à 16, par exemple 10x10)</translation>
+    </message>
+    <message>
+        <source>%1: invalid piece &apos;%2&apos; (Knight, Camel, Zebra, Giraffe, Star, or leaps a,b with 0 &lt;= a &lt;= b &lt;= 4 such as 1,2 or 3,0;2,2)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed. The piece names and the leaps stay as they are written on the command line.</extracomment>
+        <translation>%1 : pièce non valide « %2 » (Knight, Camel, Zebra, Giraffe, Star, ou sauts a,b avec 0 &lt;= a &lt;= b &lt;= 4 comme 1,2 ou 3,0;2,2)</translation>
     </message>
 </context>
 <context>

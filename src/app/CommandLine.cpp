@@ -69,14 +69,14 @@ constexpr const char* UsageTemplate = QT_TRANSLATE_NOOP(
     "\n"
     "The options every Qt program takes (such as -platform NAME, -style NAME or\n"
     "-session ID) are passed on to Qt.\n");
-//: %1 is the command's name, %2 the value as typed, in quotes. WIDTHxHEIGHT may be
+//: %1 is the command's name, %2 the value as typed. WIDTHxHEIGHT may be
 //: translated; 10x10 stays as it is written on the command line.
 constexpr const char* BadBoardText = QT_TRANSLATE_NOOP(
-    "Calvetra", "%1: invalid board size %2 (WIDTHxHEIGHT, each 3 to 16, such as 10x10)");
-//: %1 is the command's name, %2 the value as typed, in quotes. The piece names and the leaps
+    "Calvetra", "%1: invalid board size '%2' (WIDTHxHEIGHT, each 3 to 16, such as 10x10)");
+//: %1 is the command's name, %2 the value as typed. The piece names and the leaps
 //: stay as they are written on the command line.
 constexpr const char* BadPieceText = QT_TRANSLATE_NOOP(
-    "Calvetra", "%1: invalid piece %2 (Knight, Camel, Zebra, Giraffe, Star, or leaps a,b with "
+    "Calvetra", "%1: invalid piece '%2' (Knight, Camel, Zebra, Giraffe, Star, or leaps a,b with "
                 "0 <= a <= b <= 4 such as 1,2 or 3,0;2,2)");
 //: %1 is the command's name.
 constexpr const char* UsageHintTemplate =
@@ -124,7 +124,7 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments) {
             } else {
                 Request.What = CommandLineRequest::Kind::Error;
                 Request.Error =
-                    TranslatedWith(NeedsValueText, {CommonTexts::CommandName, Quoted(Argument)});
+                    TranslatedWith(NeedsValueText, {CommonTexts::CommandName, Argument});
                 return Request;
             }
             if (Own == OwnOption::Board) {
@@ -132,15 +132,13 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments) {
                     Request.Board = Size.Value;
                     continue;
                 }
-                Request.Error =
-                    TranslatedWith(BadBoardText, {CommonTexts::CommandName, Quoted(Value)});
+                Request.Error = TranslatedWith(BadBoardText, {CommonTexts::CommandName, Value});
             } else {
                 if (const auto Piece = ParsePiece(Value)) {
                     Request.Piece = Piece.Value;
                     continue;
                 }
-                Request.Error =
-                    TranslatedWith(BadPieceText, {CommonTexts::CommandName, Quoted(Value)});
+                Request.Error = TranslatedWith(BadPieceText, {CommonTexts::CommandName, Value});
             }
             Request.What = CommandLineRequest::Kind::Error;
             return Request;
