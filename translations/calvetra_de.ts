@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>&amp;Submit to Scores</source>
-        <translation>In die &amp;Punkteliste eintragen</translation>
+        <translation>In die &amp;Bestenliste eintragen</translation>
     </message>
     <message>
         <source>Congratulations, you have mastered Calvetra.</source>
@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>Tour St&amp;atus</source>
-        <translation>&amp;Rundgangstatus</translation>
+        <translation>&amp;Rundgangsstatus</translation>
     </message>
     <message>
         <source>Hint?</source>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>A game in which a hint is taken does not go to the score lists. Show a hint?</source>
-        <translation>Ein Spiel, in dem ein Tipp genommen wird, kommt nicht in die Punktelisten. Tipp anzeigen?</translation>
+        <translation>Ein Spiel, in dem Sie sich einen Tipp zeigen lassen, kommt nicht in die Bestenlisten. Tipp anzeigen?</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>The last position from which one could was after move %1. Take the moves back to it?</source>
-        <translation>Die letzte Stellung, von der aus das noch ging, war nach Zug %1. Die Züge bis dorthin zurücknehmen?</translation>
+        <translation>Möglich war das zuletzt nach Zug&#xa0;%1. Die Züge bis dorthin zurücknehmen?</translation>
     </message>
     <message>
         <source>No earlier position of this game had one either.</source>
@@ -254,15 +254,15 @@
     </message>
     <message>
         <source>No full tour is possible any more (since move %1).</source>
-        <translation>Kein vollständiger Rundgang mehr möglich (seit Zug %1).</translation>
+        <translation>Kein vollständiger Rundgang mehr möglich (seit Zug&#xa0;%1).</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation>Wird geprüft…</translation>
+        <translation>Wird geprüft...</translation>
     </message>
     <message>
         <source>Tour Status</source>
-        <translation>Rundgangstatus</translation>
+        <translation>Rundgangsstatus</translation>
     </message>
     <message>
         <source>Help page</source>
@@ -342,7 +342,7 @@
     </message>
     <message>
         <source> Advancement: </source>
-        <translation> Fortschritt: </translation>
+        <translation> Ablauf: </translation>
     </message>
     <message>
         <source>A&amp;utomatic</source>
@@ -387,7 +387,7 @@
     </message>
     <message>
         <source>Scores picture</source>
-        <translation>Bild der Punkteliste</translation>
+        <translation>Bild der Bestenliste</translation>
     </message>
     <message>
         <source>Your name</source>
@@ -395,11 +395,11 @@
     </message>
     <message>
         <source>Names</source>
-        <translation>Namen</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Times</source>
-        <translation>Zeiten</translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>No Scores Yet</source>
@@ -431,15 +431,15 @@
     </message>
     <message>
         <source>High Scores</source>
-        <translation>Hohe Punktzahlen</translation>
+        <translation>Bestenliste (ab 33 Feldern)</translation>
     </message>
     <message>
         <source>Low Scores</source>
-        <translation>Niedrige Punktzahlen</translation>
+        <translation>Bestenliste (unter 33 Feldern)</translation>
     </message>
     <message>
         <source> Starting Position: </source>
-        <translation> Startposition: </translation>
+        <translation> Startfeld: </translation>
     </message>
     <message>
         <source> Chessboard: </source>
@@ -455,15 +455,15 @@
     </message>
     <message>
         <source>&amp;Above Position</source>
-        <translation>&amp;Obige Position</translation>
+        <translation>&amp;Obiges Feld</translation>
     </message>
     <message>
         <source>&amp;Chosen Positon</source>
-        <translation>&amp;Gewählte Position</translation>
+        <translation>&amp;Gewähltes Feld</translation>
     </message>
     <message>
         <source>&amp;Random Positon</source>
-        <translation>&amp;Zufällige Position</translation>
+        <translation>&amp;Zufälliges Feld</translation>
     </message>
     <message>
         <source>&amp;None</source>
@@ -487,7 +487,7 @@
     </message>
     <message>
         <source>Clear &amp;Score Lists</source>
-        <translation>&amp;Punktelisten löschen</translation>
+        <translation>Bestenlisten l&amp;eeren</translation>
     </message>
     <message>
         <source>System Colors</source>
@@ -633,51 +633,51 @@
     </message>
     <message>
         <source>&amp;Light Color...</source>
-        <translation>Farbe he&amp;ll...</translation>
+        <translation>He&amp;lle Felder...</translation>
     </message>
     <message>
         <source>&amp;Light Image...</source>
-        <translation>Bild he&amp;ll...</translation>
+        <translation>He&amp;lle Felder...</translation>
     </message>
     <message>
         <source>&amp;Dark Color...</source>
-        <translation>Farbe &amp;dunkel...</translation>
+        <translation>&amp;Dunkle Felder...</translation>
     </message>
     <message>
         <source>&amp;Dark Image...</source>
-        <translation>Bild &amp;dunkel...</translation>
+        <translation>&amp;Dunkle Felder...</translation>
     </message>
     <message>
         <source>&amp;Visited Color...</source>
-        <translation>Farbe bes&amp;ucht...</translation>
+        <translation>Bes&amp;uchte Felder...</translation>
     </message>
     <message>
         <source>&amp;Visited Image...</source>
-        <translation>Bild bes&amp;ucht...</translation>
+        <translation>Bes&amp;uchte Felder...</translation>
     </message>
     <message>
         <source>&amp;Knight Color...</source>
-        <translation>Farbe Sp&amp;ringer...</translation>
+        <translation>Sp&amp;ringer...</translation>
     </message>
     <message>
         <source>&amp;Knight Image...</source>
-        <translation>Bild Sp&amp;ringer...</translation>
+        <translation>Sp&amp;ringer...</translation>
     </message>
     <message>
         <source>&amp;Highlight Color...</source>
-        <translation>Farbe &amp;Hervorhebung...</translation>
+        <translation>&amp;Hervorhebung...</translation>
     </message>
     <message>
         <source>&amp;Highlight Image...</source>
-        <translation>Bild &amp;Hervorhebung...</translation>
+        <translation>&amp;Hervorhebung...</translation>
     </message>
     <message>
         <source>&amp;Frame Color...</source>
-        <translation>Farbe R&amp;ahmen...</translation>
+        <translation>R&amp;ahmen...</translation>
     </message>
     <message>
         <source>&amp;Frame Image...</source>
-        <translation>Bild R&amp;ahmen...</translation>
+        <translation>R&amp;ahmen...</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -689,7 +689,7 @@
     </message>
     <message>
         <source>Are you sure you want to clear the score lists?</source>
-        <translation>Möchten Sie die Punktelisten wirklich löschen?</translation>
+        <translation>Möchten Sie die Bestenlisten wirklich leeren?</translation>
     </message>
     <message>
         <source>All Readable Images|*.bmp; *.dib; *.rle; *.jpg; *.jpeg; *.gif; *.png; *.ico; *.cur|Web Images (*.jpg;*.jpeg;*.gif)|*.jpg; *.jpeg; *.gif|PNG Images (*.png)|*.png|Icons (*.ico;*.cur)|*.ico; *.cur|Windows Images (*.bmp;*.dib;*.rle)|*.bmp; *.dib; *.rle|All Files (*.*)|*.*</source>
@@ -789,7 +789,7 @@
     </message>
     <message>
         <source>Sorry...</source>
-        <translation>Entschuldigung...</translation>
+        <translation>Leider...</translation>
     </message>
     <message>
         <source>Solve</source>
@@ -870,27 +870,10 @@ Es wird empfohlen, „Lösen“ nur bei Spielen zu verwenden,<byte value="xd"/>
 die 40 oder mehr Züge haben.  Fortfahren?</translation>
     </message>
     <message>
-        <source>%1: option %2 needs a value</source>
-        <extracomment>%1 is the command&apos;s name, %2 the option as typed, in quotes.</extracomment>
-        <translation>%1: Option %2 braucht einen Wert</translation>
-    </message>
-    <message>
-        <source>%1: unknown option %2</source>
-        <extracomment>%1 is the command&apos;s name, %2 the option as typed, in quotes.</extracomment>
-        <translation>%1: unbekannte Option %2</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <extracomment>%1 is the command&apos;s name.</extracomment>
         <translation>Mit „%1 --help“ erhalten Sie weitere Informationen.
-</translation>
-    </message>
-    <message>
-        <source>%1: not a game file, ignored: %2 (a game file&apos;s name ends in .knight)
-</source>
-        <extracomment>%1 is the command&apos;s name, %2 the ignored arguments, in quotes.</extracomment>
-        <translation>%1: keine Spieldatei, übergangen: %2 (der Name einer Spieldatei endet auf .knight)
 </translation>
     </message>
     <message>
@@ -935,35 +918,35 @@ die 40 oder mehr Züge haben.  Fortfahren?</translation>
     </message>
     <message>
         <source>Move %1 left the knight no jump.</source>
-        <translation>Zug %1 ließ dem Springer keinen Sprung.</translation>
+        <translation>Zug&#xa0;%1 ließ dem Springer keinen Sprung.</translation>
     </message>
     <message>
         <source>Move %1 left %2 no way in.</source>
-        <translation>Nach Zug %1 führt kein Weg mehr nach %2.</translation>
+        <translation>Nach Zug&#xa0;%1 führt kein Weg mehr nach %2.</translation>
     </message>
     <message>
         <source>Move %1 left %2 a single way in.</source>
-        <translation>Zug %1 ließ %2 nur einen Zugang.</translation>
+        <translation>Zug&#xa0;%1 ließ %2 nur einen Zugang.</translation>
     </message>
     <message>
         <source>Move %1 left %2 a single way in each.</source>
-        <translation>Zug %1 ließ %2 je nur einen Zugang.</translation>
+        <translation>Zug&#xa0;%1 ließ %2 je nur einen Zugang.</translation>
     </message>
     <message>
         <source>Move %1 cut %2 off from the knight.</source>
-        <translation>Zug %1 schnitt %2 vom Springer ab.</translation>
+        <translation>Zug&#xa0;%1 schnitt %2 vom Springer ab.</translation>
     </message>
     <message>
         <source>Move %1 cut %2 off from the other unvisited squares.</source>
-        <translation>Zug %1 schnitt %2 von den übrigen unbesuchten Feldern ab.</translation>
+        <translation>Zug&#xa0;%1 schnitt %2 von den übrigen unbesuchten Feldern ab.</translation>
     </message>
     <message>
         <source>Move %1 left %2 light and %3 dark squares.</source>
-        <translation>Zug %1 ließ %2 helle und %3 dunkle Felder übrig.</translation>
+        <translation>Zug&#xa0;%1 ließ %2 helle und %3 dunkle Felder übrig.</translation>
     </message>
     <message>
         <source>After move %1 every way on runs into a dead end.</source>
-        <translation>Nach Zug %1 führt jeder Weg in eine Sackgasse.</translation>
+        <translation>Nach Zug&#xa0;%1 führt jeder Weg in eine Sackgasse.</translation>
     </message>
     <message>
         <source>, </source>
@@ -983,7 +966,7 @@ die 40 oder mehr Züge haben.  Fortfahren?</translation>
     </message>
     <message>
         <source>The last position from which one could was after move %1. Take the last move back?</source>
-        <translation>Die letzte Stellung, von der aus das noch ging, war nach Zug %1. Den letzten Zug zurücknehmen?</translation>
+        <translation>Möglich war das zuletzt nach Zug&#xa0;%1. Den letzten Zug zurücknehmen?</translation>
     </message>
     <message>
         <source>The full tour is complete.</source>
@@ -1012,7 +995,7 @@ die 40 oder mehr Züge haben.  Fortfahren?</translation>
     <message>
         <source>%1, %2, move %3</source>
         <extracomment>A move as a screen reader speaks it: the square, &quot;knight&quot;, the move&apos;s number.</extracomment>
-        <translation>%1, %2, Zug %3</translation>
+        <translation>%1, %2, Zug&#xa0;%3</translation>
     </message>
     <message>
         <source>%1: no jump</source>
@@ -1029,7 +1012,7 @@ die 40 oder mehr Züge haben.  Fortfahren?</translation>
     </message>
     <message>
         <source>Score list</source>
-        <translation>Punkteliste</translation>
+        <translation>Bestenliste</translation>
     </message>
     <message>
         <source>Rank %1: %2 moves in %3</source>
@@ -1045,7 +1028,91 @@ die 40 oder mehr Züge haben.  Fortfahren?</translation>
     </message>
     <message>
         <source>Stopped at move %1</source>
-        <translation>Angehalten bei Zug %1</translation>
+        <translation>Angehalten bei Zug&#xa0;%1</translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value</source>
+        <extracomment>%1 is the command&apos;s name, %2 the option as typed.</extracomment>
+        <translation>%1: Option „%2“ braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;</source>
+        <extracomment>%1 is the command&apos;s name, %2 the option as typed.</extracomment>
+        <translation>%1: unbekannte Option „%2“</translation>
+    </message>
+    <message>
+        <source>%1: not a game file, ignored: &apos;%2&apos; (a game file&apos;s name ends in .knight)
+</source>
+        <extracomment>%1 is the command&apos;s name, %2 the ignored arguments.</extracomment>
+        <translation>%1: keine Spieldatei, übergangen: „%2“ (der Name einer Spieldatei endet auf .knight)
+</translation>
+    </message>
+    <message>
+        <source>%1 has a single way in, so a tour would have to end there; but from here a tour ends on a dark square.</source>
+        <translation>%1 hat nur einen Zugang, also müsste ein Rundgang dort enden; doch von hier aus endet ein Rundgang auf einem dunklen Feld.</translation>
+    </message>
+    <message>
+        <source>%1 has a single way in, so a tour would have to end there; but from here a tour ends on a light square.</source>
+        <translation>%1 hat nur einen Zugang, also müsste ein Rundgang dort enden; doch von hier aus endet ein Rundgang auf einem hellen Feld.</translation>
+    </message>
+    <message>
+        <source>Move %1 left %2 a single way in, on a square of the wrong colour to be last.</source>
+        <translation>Zug&#xa0;%1 ließ %2 nur einen Zugang; als letztes Feld hat es die falsche Farbe.</translation>
+    </message>
+    <message>
+        <source>Do you want to try saving your score again?</source>
+        <translation>Möchten Sie noch einmal versuchen, Ihr Ergebnis zu speichern?</translation>
+    </message>
+    <message>
+        <source>The file is too large.</source>
+        <translation>Die Datei ist zu groß.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist eine Verknüpfung auf %2, die bereits existiert.
+Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>The piece has no jump left.</source>
+        <translation>Die Figur hat keinen Sprung mehr.</translation>
+    </message>
+    <message>
+        <source>%1 is cut off from the piece.</source>
+        <translation>%1 ist von der Figur abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>%1 are cut off from the piece.</source>
+        <translation>%1 sind von der Figur abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>%1 is cut off from the other unvisited squares; the piece can visit only one part.</source>
+        <translation>%1 ist von den übrigen unbesuchten Feldern abgeschnitten; die Figur kann nur einen Teil besuchen.</translation>
+    </message>
+    <message>
+        <source>%1 are cut off from the other unvisited squares; the piece can visit only one part.</source>
+        <translation>%1 sind von den übrigen unbesuchten Feldern abgeschnitten; die Figur kann nur einen Teil besuchen.</translation>
+    </message>
+    <message>
+        <source>%1 light and %2 dark squares are left; the piece changes colour at every jump, so it cannot visit them all.</source>
+        <translation>Es bleiben %1 helle und %2 dunkle Felder; die Figur wechselt bei jedem Sprung die Farbe und kann daher nicht alle besuchen.</translation>
+    </message>
+    <message>
+        <source>The piece never changes colour, so it can never reach the %1 squares of the other colour.</source>
+        <extracomment>%1 is a number of squares.</extracomment>
+        <translation>Die Figur wechselt nie die Farbe und kann daher die %1 Felder der anderen Farbe nie erreichen.</translation>
+    </message>
+    <message>
+        <source>This board has no tour for this piece from any first square.</source>
+        <translation>Auf diesem Brett gibt es für diese Figur von keinem ersten Feld aus einen Rundgang.</translation>
+    </message>
+    <message>
+        <source>Move %1 left the piece no jump.</source>
+        <translation>Zug&#xa0;%1 ließ der Figur keinen Sprung.</translation>
+    </message>
+    <message>
+        <source>Move %1 cut %2 off from the piece.</source>
+        <translation>Zug&#xa0;%1 schnitt %2 von der Figur ab.</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]... [GAME.knight]
@@ -1083,74 +1150,109 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
 </translation>
     </message>
     <message>
-        <source>%1: invalid board size %2 (WIDTHxHEIGHT, each 3 to 16, such as 10x10)</source>
-        <extracomment>%1 is the command&apos;s name, %2 the value as typed, in quotes. WIDTHxHEIGHT may be translated; 10x10 stays as it is written on the command line.</extracomment>
-        <translation>%1: ungültige Brettgröße %2 (BREITExHÖHE, je 3 bis 16, etwa 10x10)</translation>
+        <source>It is a closed tour: the piece could jump back to where it began.</source>
+        <extracomment>The closed-tour line of a piece other than the knight.</extracomment>
+        <translation>Es ist ein geschlossener Rundgang: Die Figur könnte zu ihrem Ausgangsfeld zurückspringen.</translation>
     </message>
     <message>
-        <source>%1: invalid piece %2 (Knight, Camel, Zebra, Giraffe, Star, or leaps a,b with 0 &lt;= a &lt;= b &lt;= 4 such as 1,2 or 3,0;2,2)</source>
-        <extracomment>%1 is the command&apos;s name, %2 the value as typed, in quotes. The piece names and the leaps stay as they are written on the command line.</extracomment>
-        <translation>%1: ungültige Figur %2 (Knight, Camel, Zebra, Giraffe, Star oder Sprünge a,b mit 0 &lt;= a &lt;= b &lt;= 4 wie 1,2 oder 3,0;2,2)</translation>
+        <source>The score lists keep games on the 8×8 board with the knight; this game is not entered.</source>
+        <translation>Die Bestenlisten führen Spiele auf dem 8×8-Brett mit dem Springer; dieses Spiel wird nicht eingetragen.</translation>
     </message>
     <message>
-        <source>The piece has no jump left.</source>
-        <translation>Die Figur hat keinen Sprung mehr.</translation>
+        <source>Knight</source>
+        <translation>Springer</translation>
     </message>
     <message>
-        <source>%1 is cut off from the piece.</source>
-        <translation>%1 ist von der Figur abgeschnitten.</translation>
+        <source>Camel</source>
+        <translation>Kamel</translation>
     </message>
     <message>
-        <source>%1 are cut off from the piece.</source>
-        <translation>%1 sind von der Figur abgeschnitten.</translation>
+        <source>Zebra</source>
+        <translation>Zebra</translation>
     </message>
     <message>
-        <source>%1 is cut off from the other unvisited squares; the piece can visit only one part.</source>
-        <translation>%1 ist von den übrigen unbesuchten Feldern abgeschnitten; die Figur kann nur einen Teil besuchen.</translation>
+        <source>Giraffe</source>
+        <translation>Giraffe</translation>
     </message>
     <message>
-        <source>%1 are cut off from the other unvisited squares; the piece can visit only one part.</source>
-        <translation>%1 sind von den übrigen unbesuchten Feldern abgeschnitten; die Figur kann nur einen Teil besuchen.</translation>
+        <source>Star</source>
+        <translation>Stern</translation>
     </message>
     <message>
-        <source>%1 light and %2 dark squares are left; the piece changes colour at every jump, so it cannot visit them all.</source>
-        <translation>Es bleiben %1 helle und %2 dunkle Felder; die Figur wechselt bei jedem Sprung die Farbe und kann daher nicht alle besuchen.</translation>
+        <source>%1×%2 %3</source>
+        <extracomment>The caption&apos;s board and piece: %1 the width, %2 the height, %3 the piece (&quot;10×10 Zebra&quot;).</extracomment>
+        <translation>%1×%2 %3</translation>
     </message>
     <message>
-        <source>The piece never changes colour, so it can never reach the %1 squares of the other colour.</source>
-        <extracomment>%1 is a number of squares.</extracomment>
-        <translation>Die Figur wechselt nie die Farbe und kann daher die %1 Felder der anderen Farbe nie erreichen.</translation>
+        <source>Variant</source>
+        <translation>Variante</translation>
     </message>
     <message>
-        <source>This board has no tour for this piece from any first square.</source>
-        <translation>Auf diesem Brett gibt es für diese Figur von keinem ersten Feld aus einen Rundgang.</translation>
+        <source>Board</source>
+        <translation>Brett</translation>
     </message>
     <message>
-        <source>Move %1 left the piece no jump.</source>
-        <translation>Zug %1 ließ der Figur keinen Sprung.</translation>
+        <source>&amp;Width:</source>
+        <translation>&amp;Breite:</translation>
     </message>
     <message>
-        <source>Move %1 cut %2 off from the piece.</source>
-        <translation>Zug %1 schnitt %2 von der Figur ab.</translation>
+        <source>&amp;Height:</source>
+        <translation>&amp;Höhe:</translation>
     </message>
     <message>
-        <source>Do you want to try saving your score again?</source>
-        <translation>Möchten Sie noch einmal versuchen, Ihr Ergebnis zu speichern?</translation>
+        <source>&amp;Piece:</source>
+        <translation>&amp;Figur:</translation>
     </message>
     <message>
-        <source>The file is too large.</source>
-        <translation>Die Datei ist zu groß.</translation>
+        <source>&amp;Leaps:</source>
+        <extracomment>The custom piece&apos;s leaps; the text field takes them as 1,2 or 3,0;2,2.</extracomment>
+        <translation>&amp;Sprünge:</translation>
     </message>
     <message>
-        <source>%1 is a link to %2, which already exists.
-Do you want to replace it?</source>
-        <translation>%1 ist eine Verknüpfung auf %2, die bereits existiert.
-Möchten Sie sie ersetzen?</translation>
+        <source>Custom</source>
+        <translation>Eigene</translation>
     </message>
     <message>
-        <source>%1: invalid picture size %2 (%3 to %4 pixels)</source>
-        <extracomment>%1 is the command&apos;s name, %2 the value as typed, in quotes; %3 and %4 the least and largest.</extracomment>
-        <translation>%1: ungültige Bildgröße %2 (%3 bis %4 Pixel)</translation>
+        <source>Each leap a,b (0 &lt;= a &lt;= b &lt;= 4) jumps a squares one way and b the other.</source>
+        <translation>Jeder Sprung a,b (0 &lt;= a &lt;= b &lt;= 4) springt a Felder in die eine Richtung und b in die andere.</translation>
+    </message>
+    <message>
+        <source>Jumps of the piece</source>
+        <translation>Sprünge der Figur</translation>
+    </message>
+    <message>
+        <source>%1 jumps from a square</source>
+        <extracomment>%1 is the number of squares the piece can jump to from the middle of a large board.</extracomment>
+        <translation>%1 Sprünge von einem Feld</translation>
+    </message>
+    <message>
+        <source>%1 squares of the board are still empty.<byte value="xd"/>
+It may take several hours, or even days, to test for a solution.<byte value="xd"/>
+It is recommended that you use the &quot;Solve&quot; feature only with games that<byte value="xd"/>
+have %2 or fewer empty squares.  Proceed?</source>
+        <extracomment>%1 is the number of empty squares, %2 the largest number the Solve feature is meant for.</extracomment>
+        <translation>%1 Felder des Bretts sind noch leer.<byte value="xd"/>
+Die Suche nach einer Lösung kann mehrere Stunden oder sogar Tage dauern.<byte value="xd"/>
+Es wird empfohlen, „Lösen“ nur bei Spielen zu verwenden,<byte value="xd"/>
+die %2 oder weniger leere Felder haben.  Fortfahren?</translation>
+    </message>
+    <message>
+        <source>The leaps are not valid.<byte value="xd"/>
+Write them as a,b with 0 &lt;= a &lt;= b &lt;= 4, separated by semicolons,<byte value="xd"/>
+such as 1,2 or 3,0;2,2.</source>
+        <translation>Die Sprünge sind ungültig.<byte value="xd"/>
+Schreiben Sie sie als a,b mit 0 &lt;= a &lt;= b &lt;= 4, durch Strichpunkte getrennt,<byte value="xd"/>
+etwa 1,2 oder 3,0;2,2.</translation>
+    </message>
+    <message>
+        <source>%1: invalid board size &apos;%2&apos; (WIDTHxHEIGHT, each 3 to 16, such as 10x10)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed. WIDTHxHEIGHT may be translated; 10x10 stays as it is written on the command line.</extracomment>
+        <translation>%1: ungültige Brettgröße „%2“ (BREITExHÖHE, je 3 bis 16, etwa 10x10)</translation>
+    </message>
+    <message>
+        <source>%1: invalid piece &apos;%2&apos; (Knight, Camel, Zebra, Giraffe, Star, or leaps a,b with 0 &lt;= a &lt;= b &lt;= 4 such as 1,2 or 3,0;2,2)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed. The piece names and the leaps stay as they are written on the command line.</extracomment>
+        <translation>%1: ungültige Figur „%2“ (Knight, Camel, Zebra, Giraffe, Star oder Sprünge a,b mit 0 &lt;= a &lt;= b &lt;= 4 wie 1,2 oder 3,0;2,2)</translation>
     </message>
     <message>
         <source>
@@ -1181,7 +1283,7 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>The picture&apos;s size in pixels (%1 to %2):</source>
         <extracomment>%1 and %2 are the least and the largest size.</extracomment>
-        <translation>Die Größe des Bildes in Pixeln (%1 bis %2):</translation>
+        <translation>Größe des Bildes in Pixeln (%1 bis %2):</translation>
     </message>
     <message>
         <source>Your picture was not saved due to the following error:</source>
@@ -1190,6 +1292,11 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>a picture&apos;s name ends in .svg or .png</source>
         <translation>der Name eines Bildes endet auf .svg oder .png</translation>
+    </message>
+    <message>
+        <source>%1: invalid picture size &apos;%2&apos; (%3 to %4 pixels)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed; %3 and %4 the least and largest.</extracomment>
+        <translation>%1: ungültige Bildgröße „%2“ (%3 bis %4 Pixel)</translation>
     </message>
 </context>
 <context>
@@ -1302,20 +1409,12 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Z&amp;eit anzeigen</translation>
     </message>
     <message>
-        <source>&amp;Path</source>
-        <translation>&amp;Weg</translation>
-    </message>
-    <message>
-        <source>Move &amp;Numbers</source>
-        <translation>Zugnu&amp;mmern</translation>
-    </message>
-    <message>
         <source>&amp;High Scores...</source>
-        <translation>&amp;Hohe Punktzahlen...</translation>
+        <translation>&amp;Bestenliste (ab 33 Feldern)...</translation>
     </message>
     <message>
         <source>&amp;Low Scores...</source>
-        <translation>&amp;Niedrige Punktzahlen...</translation>
+        <translation>Bestenliste (&amp;unter 33 Feldern)...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1334,8 +1433,20 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Ü&amp;ber Calvetra...</translation>
     </message>
     <message>
+        <source>Var&amp;iant...</source>
+        <translation>&amp;Variante...</translation>
+    </message>
+    <message>
         <source>Expor&amp;t Picture...</source>
         <translation>Bild e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Path</source>
+        <translation>&amp;Weg</translation>
+    </message>
+    <message>
+        <source>Move &amp;Numbers</source>
+        <translation>Zugnu&amp;mmern</translation>
     </message>
 </context>
 </TS>

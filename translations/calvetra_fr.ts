@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>A knight&apos;s-tour puzzle for the desktop</source>
-        <translation>Un casse-tête du parcours du cavalier pour le bureau</translation>
+        <translation>Un casse-tête du parcours du cavalier pour votre ordinateur</translation>
     </message>
     <message>
         <source>This software and the accompanying files are provided &quot;as is&quot; and without warranties as to performance of the software and the accompanying files or any other warranties whether expressed or implied.  No warranty of fitness for a particular purpose is offered.</source>
@@ -129,15 +129,15 @@
     </message>
     <message>
         <source>Undo/Redo</source>
-        <translation>Défaire/Refaire</translation>
+        <translation>Annuler/Rétablir jusqu&apos;ici</translation>
     </message>
     <message>
         <source>Un&amp;do</source>
-        <translation>&amp;Défaire</translation>
+        <translation>&amp;Annuler jusqu&apos;ici</translation>
     </message>
     <message>
         <source>Re&amp;do</source>
-        <translation>&amp;Refaire</translation>
+        <translation>&amp;Rétablir jusqu&apos;ici</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -165,11 +165,11 @@
     </message>
     <message>
         <source>Undo</source>
-        <translation>Défaire</translation>
+        <translation>Annulation</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation>Refaire</translation>
+        <translation>Rétablissement</translation>
     </message>
     <message>
         <source>No Change</source>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>The last position from which one could was after move %1. Take the moves back to it?</source>
-        <translation>La dernière position qui le permettait était après le coup %1. Reprendre les coups jusqu&apos;à elle&#xa0;?</translation>
+        <translation>La dernière position qui le permettait suivait le coup&#xa0;%1. Annuler les coups jusqu&apos;à cette position&#xa0;?</translation>
     </message>
     <message>
         <source>No earlier position of this game had one either.</source>
@@ -254,11 +254,11 @@
     </message>
     <message>
         <source>No full tour is possible any more (since move %1).</source>
-        <translation>Plus aucun parcours complet n&apos;est possible (depuis le coup %1).</translation>
+        <translation>Plus aucun parcours complet n&apos;est possible (depuis le coup&#xa0;%1).</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation>Vérification…</translation>
+        <translation>Vérification...</translation>
     </message>
     <message>
         <source>Tour Status</source>
@@ -342,7 +342,7 @@
     </message>
     <message>
         <source> Advancement: </source>
-        <translation> Avancement&#xa0;: </translation>
+        <translation> Défilement&#xa0;: </translation>
     </message>
     <message>
         <source>A&amp;utomatic</source>
@@ -358,7 +358,7 @@
     </message>
     <message>
         <source>Seek:</source>
-        <translation>Recherche&#xa0;:</translation>
+        <translation>Aller au coup&#xa0;:</translation>
     </message>
     <message>
         <source> sec.</source>
@@ -383,7 +383,7 @@
     </message>
     <message>
         <source>&amp;Undo Last Move</source>
-        <translation>&amp;Défaire le dernier coup</translation>
+        <translation>&amp;Annuler le dernier coup</translation>
     </message>
     <message>
         <source>Scores picture</source>
@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>Names</source>
-        <translation>Noms</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Times</source>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>Aren&apos;t you forgetting something?</source>
-        <translation>N&apos;oubliez-vous pas quelque chose&#xa0;?</translation>
+        <translation>Vous n&apos;oubliez pas quelque chose&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;View Replay</source>
@@ -431,15 +431,15 @@
     </message>
     <message>
         <source>High Scores</source>
-        <translation>Scores élevés</translation>
+        <translation>Meilleurs scores (33&#xa0;cases et plus)</translation>
     </message>
     <message>
         <source>Low Scores</source>
-        <translation>Scores faibles</translation>
+        <translation>Meilleurs scores (moins de 33&#xa0;cases)</translation>
     </message>
     <message>
         <source> Starting Position: </source>
-        <translation> Position de départ&#xa0;: </translation>
+        <translation> Case de départ&#xa0;: </translation>
     </message>
     <message>
         <source> Chessboard: </source>
@@ -455,15 +455,15 @@
     </message>
     <message>
         <source>&amp;Above Position</source>
-        <translation>Position &amp;ci-dessus</translation>
+        <translation>Case &amp;ci-dessus</translation>
     </message>
     <message>
         <source>&amp;Chosen Positon</source>
-        <translation>Position c&amp;hoisie</translation>
+        <translation>Case c&amp;hoisie</translation>
     </message>
     <message>
         <source>&amp;Random Positon</source>
-        <translation>Position &amp;aléatoire</translation>
+        <translation>Case &amp;aléatoire</translation>
     </message>
     <message>
         <source>&amp;None</source>
@@ -633,51 +633,51 @@
     </message>
     <message>
         <source>&amp;Light Color...</source>
-        <translation>Couleur c&amp;laire...</translation>
+        <translation>Cases c&amp;laires...</translation>
     </message>
     <message>
         <source>&amp;Light Image...</source>
-        <translation>Image c&amp;laire...</translation>
+        <translation>Cases c&amp;laires...</translation>
     </message>
     <message>
         <source>&amp;Dark Color...</source>
-        <translation>Couleur f&amp;oncée...</translation>
+        <translation>Cases f&amp;oncées...</translation>
     </message>
     <message>
         <source>&amp;Dark Image...</source>
-        <translation>Image f&amp;oncée...</translation>
+        <translation>Cases f&amp;oncées...</translation>
     </message>
     <message>
         <source>&amp;Visited Color...</source>
-        <translation>Couleur visi&amp;tée...</translation>
+        <translation>Cases visi&amp;tées...</translation>
     </message>
     <message>
         <source>&amp;Visited Image...</source>
-        <translation>Image visi&amp;tée...</translation>
+        <translation>Cases visi&amp;tées...</translation>
     </message>
     <message>
         <source>&amp;Knight Color...</source>
-        <translation>Couleur ca&amp;valier...</translation>
+        <translation>Ca&amp;valier...</translation>
     </message>
     <message>
         <source>&amp;Knight Image...</source>
-        <translation>Image ca&amp;valier...</translation>
+        <translation>Ca&amp;valier...</translation>
     </message>
     <message>
         <source>&amp;Highlight Color...</source>
-        <translation>Couleur su&amp;rbrillance...</translation>
+        <translation>Su&amp;rbrillance...</translation>
     </message>
     <message>
         <source>&amp;Highlight Image...</source>
-        <translation>Image su&amp;rbrillance...</translation>
+        <translation>Su&amp;rbrillance...</translation>
     </message>
     <message>
         <source>&amp;Frame Color...</source>
-        <translation>Couleur cadr&amp;e...</translation>
+        <translation>Cadr&amp;e...</translation>
     </message>
     <message>
         <source>&amp;Frame Image...</source>
-        <translation>Image cadr&amp;e...</translation>
+        <translation>Cadr&amp;e...</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -809,7 +809,7 @@
     </message>
     <message>
         <source>&amp;Backtrack</source>
-        <translation>&amp;Reprendre</translation>
+        <translation>&amp;Revenir en arrière</translation>
     </message>
     <message>
         <source>Tested:</source>
@@ -849,11 +849,11 @@ Défaites quelques coups et essayez de nouveau de la résoudre.</translation>
     </message>
     <message>
         <source>Backtrack?</source>
-        <translation>Reprendre&#xa0;?</translation>
+        <translation>Revenir en arrière&#xa0;?</translation>
     </message>
     <message>
         <source>Do you want to backtrack before closing?</source>
-        <translation>Voulez-vous reprendre les coups de la recherche avant de fermer&#xa0;?</translation>
+        <translation>Voulez-vous annuler les coups de la recherche avant de fermer&#xa0;?</translation>
     </message>
     <message>
         <source>Solve?</source>
@@ -870,27 +870,10 @@ Il est recommandé de n&apos;utiliser la fonction «&#xa0;Résoudre&#xa0;» qu&a
 de 40 coups ou plus.  Continuer&#xa0;?</translation>
     </message>
     <message>
-        <source>%1: option %2 needs a value</source>
-        <extracomment>%1 is the command&apos;s name, %2 the option as typed, in quotes.</extracomment>
-        <translation>%1 : l&apos;option %2 demande une valeur</translation>
-    </message>
-    <message>
-        <source>%1: unknown option %2</source>
-        <extracomment>%1 is the command&apos;s name, %2 the option as typed, in quotes.</extracomment>
-        <translation>%1 : option inconnue %2</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <extracomment>%1 is the command&apos;s name.</extracomment>
         <translation>Essayez « %1 --help » pour plus d&apos;informations.
-</translation>
-    </message>
-    <message>
-        <source>%1: not a game file, ignored: %2 (a game file&apos;s name ends in .knight)
-</source>
-        <extracomment>%1 is the command&apos;s name, %2 the ignored arguments, in quotes.</extracomment>
-        <translation>%1 : pas un fichier de partie, ignoré : %2 (le nom d&apos;un fichier de partie se termine par .knight)
 </translation>
     </message>
     <message>
@@ -935,35 +918,35 @@ de 40 coups ou plus.  Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Move %1 left the knight no jump.</source>
-        <translation>Le coup %1 n&apos;a laissé aucun saut au cavalier.</translation>
+        <translation>Le coup&#xa0;%1 n&apos;a laissé aucun saut au cavalier.</translation>
     </message>
     <message>
         <source>Move %1 left %2 no way in.</source>
-        <translation>Après le coup %1, plus aucun chemin ne mène à %2.</translation>
+        <translation>Après le coup&#xa0;%1, plus aucun chemin ne mène à %2.</translation>
     </message>
     <message>
         <source>Move %1 left %2 a single way in.</source>
-        <translation>Le coup %1 n&apos;a laissé qu&apos;un seul accès à %2.</translation>
+        <translation>Le coup&#xa0;%1 n&apos;a laissé qu&apos;un seul accès à %2.</translation>
     </message>
     <message>
         <source>Move %1 left %2 a single way in each.</source>
-        <translation>Le coup %1 n&apos;a laissé qu&apos;un seul accès à chacune des cases %2.</translation>
+        <translation>Le coup&#xa0;%1 n&apos;a laissé qu&apos;un seul accès à chacune des cases %2.</translation>
     </message>
     <message>
         <source>Move %1 cut %2 off from the knight.</source>
-        <translation>Le coup %1 a coupé %2 du cavalier.</translation>
+        <translation>Le coup&#xa0;%1 a coupé %2 du cavalier.</translation>
     </message>
     <message>
         <source>Move %1 cut %2 off from the other unvisited squares.</source>
-        <translation>Le coup %1 a coupé %2 des autres cases non visitées.</translation>
+        <translation>Le coup&#xa0;%1 a coupé %2 des autres cases non visitées.</translation>
     </message>
     <message>
         <source>Move %1 left %2 light and %3 dark squares.</source>
-        <translation>Le coup %1 a laissé %2 cases claires et %3 cases foncées.</translation>
+        <translation>Le coup&#xa0;%1 a laissé %2 cases claires et %3 cases foncées.</translation>
     </message>
     <message>
         <source>After move %1 every way on runs into a dead end.</source>
-        <translation>Après le coup %1, tous les chemins mènent à une impasse.</translation>
+        <translation>Après le coup&#xa0;%1, tous les chemins mènent à une impasse.</translation>
     </message>
     <message>
         <source>, </source>
@@ -983,7 +966,7 @@ de 40 coups ou plus.  Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>The last position from which one could was after move %1. Take the last move back?</source>
-        <translation>La dernière position qui le permettait était après le coup %1. Reprendre le dernier coup&#xa0;?</translation>
+        <translation>La dernière position qui le permettait suivait le coup&#xa0;%1. Annuler le dernier coup&#xa0;?</translation>
     </message>
     <message>
         <source>The full tour is complete.</source>
@@ -1012,7 +995,7 @@ de 40 coups ou plus.  Continuer&#xa0;?</translation>
     <message>
         <source>%1, %2, move %3</source>
         <extracomment>A move as a screen reader speaks it: the square, &quot;knight&quot;, the move&apos;s number.</extracomment>
-        <translation>%1, %2, coup %3</translation>
+        <translation>%1, %2, coup&#xa0;%3</translation>
     </message>
     <message>
         <source>%1: no jump</source>
@@ -1025,7 +1008,7 @@ de 40 coups ou plus.  Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Marked: %1.</source>
-        <translation>Marquées&#xa0;: %1.</translation>
+        <translation>Mise en évidence&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Score list</source>
@@ -1045,7 +1028,91 @@ de 40 coups ou plus.  Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Stopped at move %1</source>
-        <translation>Arrêtée au coup %1</translation>
+        <translation>Arrêtée au coup&#xa0;%1</translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value</source>
+        <extracomment>%1 is the command&apos;s name, %2 the option as typed.</extracomment>
+        <translation>%1 : l&apos;option « %2 » demande une valeur</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;</source>
+        <extracomment>%1 is the command&apos;s name, %2 the option as typed.</extracomment>
+        <translation>%1 : option inconnue « %2 »</translation>
+    </message>
+    <message>
+        <source>%1: not a game file, ignored: &apos;%2&apos; (a game file&apos;s name ends in .knight)
+</source>
+        <extracomment>%1 is the command&apos;s name, %2 the ignored arguments.</extracomment>
+        <translation>%1 : pas un fichier de partie, ignoré : « %2 » (le nom d&apos;un fichier de partie se termine par .knight)
+</translation>
+    </message>
+    <message>
+        <source>%1 has a single way in, so a tour would have to end there; but from here a tour ends on a dark square.</source>
+        <translation>%1 n&apos;a qu&apos;un seul accès, un parcours devrait donc s&apos;y terminer&#xa0;; mais d&apos;ici un parcours se termine sur une case foncée.</translation>
+    </message>
+    <message>
+        <source>%1 has a single way in, so a tour would have to end there; but from here a tour ends on a light square.</source>
+        <translation>%1 n&apos;a qu&apos;un seul accès, un parcours devrait donc s&apos;y terminer&#xa0;; mais d&apos;ici un parcours se termine sur une case claire.</translation>
+    </message>
+    <message>
+        <source>Move %1 left %2 a single way in, on a square of the wrong colour to be last.</source>
+        <translation>Le coup&#xa0;%1 n&apos;a laissé qu&apos;un seul accès à %2, une case de la mauvaise couleur pour être la dernière.</translation>
+    </message>
+    <message>
+        <source>Do you want to try saving your score again?</source>
+        <translation>Voulez-vous essayer à nouveau d&apos;enregistrer votre score&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The file is too large.</source>
+        <translation>Le fichier est trop volumineux.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which already exists.
+Do you want to replace it?</source>
+        <translation>%1 est un lien vers %2, qui existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The piece has no jump left.</source>
+        <translation>La pièce n&apos;a plus aucun saut possible.</translation>
+    </message>
+    <message>
+        <source>%1 is cut off from the piece.</source>
+        <translation>%1 est coupée de la pièce.</translation>
+    </message>
+    <message>
+        <source>%1 are cut off from the piece.</source>
+        <translation>%1 sont coupées de la pièce.</translation>
+    </message>
+    <message>
+        <source>%1 is cut off from the other unvisited squares; the piece can visit only one part.</source>
+        <translation>%1 est coupée des autres cases non visitées&#xa0;; la pièce ne peut en visiter qu&apos;une partie.</translation>
+    </message>
+    <message>
+        <source>%1 are cut off from the other unvisited squares; the piece can visit only one part.</source>
+        <translation>%1 sont coupées des autres cases non visitées&#xa0;; la pièce ne peut en visiter qu&apos;une partie.</translation>
+    </message>
+    <message>
+        <source>%1 light and %2 dark squares are left; the piece changes colour at every jump, so it cannot visit them all.</source>
+        <translation>Il reste %1 cases claires et %2 cases foncées&#xa0;; la pièce change de couleur à chaque saut, elle ne peut donc pas toutes les visiter.</translation>
+    </message>
+    <message>
+        <source>The piece never changes colour, so it can never reach the %1 squares of the other colour.</source>
+        <extracomment>%1 is a number of squares.</extracomment>
+        <translation>La pièce ne change jamais de couleur, elle ne peut donc jamais atteindre les %1 cases de l&apos;autre couleur.</translation>
+    </message>
+    <message>
+        <source>This board has no tour for this piece from any first square.</source>
+        <translation>Sur cet échiquier, cette pièce n&apos;a aucun parcours, quelle que soit la première case.</translation>
+    </message>
+    <message>
+        <source>Move %1 left the piece no jump.</source>
+        <translation>Le coup&#xa0;%1 n&apos;a laissé aucun saut à la pièce.</translation>
+    </message>
+    <message>
+        <source>Move %1 cut %2 off from the piece.</source>
+        <translation>Le coup&#xa0;%1 a coupé %2 de la pièce.</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]... [GAME.knight]
@@ -1084,74 +1151,109 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
 </translation>
     </message>
     <message>
-        <source>%1: invalid board size %2 (WIDTHxHEIGHT, each 3 to 16, such as 10x10)</source>
-        <extracomment>%1 is the command&apos;s name, %2 the value as typed, in quotes. WIDTHxHEIGHT may be translated; 10x10 stays as it is written on the command line.</extracomment>
-        <translation>%1 : taille d&apos;échiquier %2 non valide (LARGEURxHAUTEUR, de 3 à 16 chacune, par exemple 10x10)</translation>
+        <source>It is a closed tour: the piece could jump back to where it began.</source>
+        <extracomment>The closed-tour line of a piece other than the knight.</extracomment>
+        <translation>C&apos;est un parcours fermé&#xa0;: la pièce pourrait sauter de nouveau sur sa case de départ.</translation>
     </message>
     <message>
-        <source>%1: invalid piece %2 (Knight, Camel, Zebra, Giraffe, Star, or leaps a,b with 0 &lt;= a &lt;= b &lt;= 4 such as 1,2 or 3,0;2,2)</source>
-        <extracomment>%1 is the command&apos;s name, %2 the value as typed, in quotes. The piece names and the leaps stay as they are written on the command line.</extracomment>
-        <translation>%1 : pièce %2 non valide (Knight, Camel, Zebra, Giraffe, Star ou des sauts a,b avec 0 &lt;= a &lt;= b &lt;= 4 comme 1,2 ou 3,0;2,2)</translation>
+        <source>The score lists keep games on the 8×8 board with the knight; this game is not entered.</source>
+        <translation>Les tableaux des scores ne gardent que les parties sur l&apos;échiquier 8×8 avec le cavalier&#xa0;; cette partie n&apos;y est pas inscrite.</translation>
     </message>
     <message>
-        <source>The piece has no jump left.</source>
-        <translation>La pièce n&apos;a plus aucun saut possible.</translation>
+        <source>Knight</source>
+        <translation>Cavalier</translation>
     </message>
     <message>
-        <source>%1 is cut off from the piece.</source>
-        <translation>%1 est coupée de la pièce.</translation>
+        <source>Camel</source>
+        <translation>Chameau</translation>
     </message>
     <message>
-        <source>%1 are cut off from the piece.</source>
-        <translation>%1 sont coupées de la pièce.</translation>
+        <source>Zebra</source>
+        <translation>Zèbre</translation>
     </message>
     <message>
-        <source>%1 is cut off from the other unvisited squares; the piece can visit only one part.</source>
-        <translation>%1 est coupée des autres cases non visitées&#xa0;; la pièce ne peut en visiter qu&apos;une partie.</translation>
+        <source>Giraffe</source>
+        <translation>Girafe</translation>
     </message>
     <message>
-        <source>%1 are cut off from the other unvisited squares; the piece can visit only one part.</source>
-        <translation>%1 sont coupées des autres cases non visitées&#xa0;; la pièce ne peut en visiter qu&apos;une partie.</translation>
+        <source>Star</source>
+        <translation>Étoile</translation>
     </message>
     <message>
-        <source>%1 light and %2 dark squares are left; the piece changes colour at every jump, so it cannot visit them all.</source>
-        <translation>Il reste %1 cases claires et %2 cases foncées&#xa0;; la pièce change de couleur à chaque saut, elle ne peut donc pas toutes les visiter.</translation>
+        <source>%1×%2 %3</source>
+        <extracomment>The caption&apos;s board and piece: %1 the width, %2 the height, %3 the piece (&quot;10×10 Zebra&quot;).</extracomment>
+        <translation>%1×%2 %3</translation>
     </message>
     <message>
-        <source>The piece never changes colour, so it can never reach the %1 squares of the other colour.</source>
-        <extracomment>%1 is a number of squares.</extracomment>
-        <translation>La pièce ne change jamais de couleur, elle ne peut donc jamais atteindre les %1 cases de l&apos;autre couleur.</translation>
+        <source>Variant</source>
+        <translation>Variante</translation>
     </message>
     <message>
-        <source>This board has no tour for this piece from any first square.</source>
-        <translation>Sur cet échiquier, cette pièce n&apos;a aucun parcours, quelle que soit la première case.</translation>
+        <source>Board</source>
+        <translation>Échiquier</translation>
     </message>
     <message>
-        <source>Move %1 left the piece no jump.</source>
-        <translation>Le coup %1 n&apos;a laissé aucun saut à la pièce.</translation>
+        <source>&amp;Width:</source>
+        <translation>&amp;Largeur&#xa0;:</translation>
     </message>
     <message>
-        <source>Move %1 cut %2 off from the piece.</source>
-        <translation>Le coup %1 a coupé %2 de la pièce.</translation>
+        <source>&amp;Height:</source>
+        <translation>&amp;Hauteur&#xa0;:</translation>
     </message>
     <message>
-        <source>Do you want to try saving your score again?</source>
-        <translation>Voulez-vous essayer à nouveau d&apos;enregistrer votre score&#xa0;?</translation>
+        <source>&amp;Piece:</source>
+        <translation>&amp;Pièce&#xa0;:</translation>
     </message>
     <message>
-        <source>The file is too large.</source>
-        <translation>Le fichier est trop volumineux.</translation>
+        <source>&amp;Leaps:</source>
+        <extracomment>The custom piece&apos;s leaps; the text field takes them as 1,2 or 3,0;2,2.</extracomment>
+        <translation>&amp;Sauts&#xa0;:</translation>
     </message>
     <message>
-        <source>%1 is a link to %2, which already exists.
-Do you want to replace it?</source>
-        <translation>%1 est un lien vers %2, qui existe déjà.
-Voulez-vous le remplacer&#xa0;?</translation>
+        <source>Custom</source>
+        <translation>Personnalisée</translation>
     </message>
     <message>
-        <source>%1: invalid picture size %2 (%3 to %4 pixels)</source>
-        <extracomment>%1 is the command&apos;s name, %2 the value as typed, in quotes; %3 and %4 the least and largest.</extracomment>
-        <translation>%1 : taille d&apos;image non valide %2 (%3 à %4 pixels)</translation>
+        <source>Each leap a,b (0 &lt;= a &lt;= b &lt;= 4) jumps a squares one way and b the other.</source>
+        <translation>Chaque saut a,b (0 &lt;= a &lt;= b &lt;= 4) franchit a cases dans un sens et b dans l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>Jumps of the piece</source>
+        <translation>Sauts de la pièce</translation>
+    </message>
+    <message>
+        <source>%1 jumps from a square</source>
+        <extracomment>%1 is the number of squares the piece can jump to from the middle of a large board.</extracomment>
+        <translation>%1 sauts depuis une case</translation>
+    </message>
+    <message>
+        <source>%1 squares of the board are still empty.<byte value="xd"/>
+It may take several hours, or even days, to test for a solution.<byte value="xd"/>
+It is recommended that you use the &quot;Solve&quot; feature only with games that<byte value="xd"/>
+have %2 or fewer empty squares.  Proceed?</source>
+        <extracomment>%1 is the number of empty squares, %2 the largest number the Solve feature is meant for.</extracomment>
+        <translation>%1 cases de l&apos;échiquier sont encore vides.<byte value="xd"/>
+La recherche d&apos;une solution peut prendre plusieurs heures, voire plusieurs jours.<byte value="xd"/>
+Il est recommandé de n&apos;utiliser la fonction «&#xa0;Résoudre&#xa0;» qu&apos;avec des parties<byte value="xd"/>
+qui ont %2 cases vides ou moins.  Continuer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The leaps are not valid.<byte value="xd"/>
+Write them as a,b with 0 &lt;= a &lt;= b &lt;= 4, separated by semicolons,<byte value="xd"/>
+such as 1,2 or 3,0;2,2.</source>
+        <translation>Les sauts ne sont pas valides.<byte value="xd"/>
+Écrivez-les sous la forme a,b avec 0 &lt;= a &lt;= b &lt;= 4, séparés par des points-virgules,<byte value="xd"/>
+par exemple 1,2 ou 3,0;2,2.</translation>
+    </message>
+    <message>
+        <source>%1: invalid board size &apos;%2&apos; (WIDTHxHEIGHT, each 3 to 16, such as 10x10)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed. WIDTHxHEIGHT may be translated; 10x10 stays as it is written on the command line.</extracomment>
+        <translation>%1 : taille d&apos;échiquier non valide « %2 » (LARGEURxHAUTEUR, chacune de 3 à 16, par exemple 10x10)</translation>
+    </message>
+    <message>
+        <source>%1: invalid piece &apos;%2&apos; (Knight, Camel, Zebra, Giraffe, Star, or leaps a,b with 0 &lt;= a &lt;= b &lt;= 4 such as 1,2 or 3,0;2,2)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed. The piece names and the leaps stay as they are written on the command line.</extracomment>
+        <translation>%1 : pièce non valide « %2 » (Knight, Camel, Zebra, Giraffe, Star, ou sauts a,b avec 0 &lt;= a &lt;= b &lt;= 4 comme 1,2 ou 3,0;2,2)</translation>
     </message>
     <message>
         <source>
@@ -1183,7 +1285,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>The picture&apos;s size in pixels (%1 to %2):</source>
         <extracomment>%1 and %2 are the least and the largest size.</extracomment>
-        <translation>La taille de l&apos;image en pixels (%1 à %2) :</translation>
+        <translation>Taille de l&apos;image en pixels (de %1 à %2) :</translation>
     </message>
     <message>
         <source>Your picture was not saved due to the following error:</source>
@@ -1192,6 +1294,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>a picture&apos;s name ends in .svg or .png</source>
         <translation>le nom d&apos;une image se termine par .svg ou .png</translation>
+    </message>
+    <message>
+        <source>%1: invalid picture size &apos;%2&apos; (%3 to %4 pixels)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed; %3 and %4 the least and largest.</extracomment>
+        <translation>%1 : taille d&apos;image non valide « %2 » (de %3 à %4 pixels)</translation>
     </message>
 </context>
 <context>
@@ -1265,11 +1372,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;Défaire</translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Refaire</translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>&amp;Command History...</source>
@@ -1304,20 +1411,12 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Afficher le &amp;temps</translation>
     </message>
     <message>
-        <source>&amp;Path</source>
-        <translation>Tra&amp;jet</translation>
-    </message>
-    <message>
-        <source>Move &amp;Numbers</source>
-        <translation>&amp;Numéros des coups</translation>
-    </message>
-    <message>
         <source>&amp;High Scores...</source>
-        <translation>Scores é&amp;levés...</translation>
+        <translation>Meilleurs scores (33&#xa0;cases et p&amp;lus)...</translation>
     </message>
     <message>
         <source>&amp;Low Scores...</source>
-        <translation>Scores &amp;faibles...</translation>
+        <translation>Meilleurs scores (&amp;moins de 33&#xa0;cases)...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1336,8 +1435,20 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>À &amp;propos de Calvetra...</translation>
     </message>
     <message>
+        <source>Var&amp;iant...</source>
+        <translation>&amp;Variante...</translation>
+    </message>
+    <message>
         <source>Expor&amp;t Picture...</source>
         <translation>E&amp;xporter l&apos;image...</translation>
+    </message>
+    <message>
+        <source>&amp;Path</source>
+        <translation>Tra&amp;jet</translation>
+    </message>
+    <message>
+        <source>Move &amp;Numbers</source>
+        <translation>&amp;Numéros des coups</translation>
     </message>
 </context>
 </TS>

@@ -47,14 +47,13 @@ bool OneOf(const std::array<std::string_view, N>& Names, std::string_view Name) 
     return false;
 }
 
-// Appended: "text" + a string inserts in place, which GCC 12 flags at -O3 (-Wrestrict).
-std::string Quoted(std::string_view Text) { return std::string("'").append(Text).append("'"); }
-
 // The texts, in the language spoken; "%1" is the command's name.
-//: %1 is the command's name, %2 the option as typed, in quotes.
-constexpr const char* NeedsValueText = QT_TRANSLATE_NOOP("Calvetra", "%1: option %2 needs a value");
-//: %1 is the command's name, %2 the option as typed, in quotes.
-constexpr const char* UnknownOptionText = QT_TRANSLATE_NOOP("Calvetra", "%1: unknown option %2");
+// The quotes around what the user typed belong to the language ("„%2“", "« %2 »").
+//: %1 is the command's name, %2 the option as typed.
+constexpr const char* NeedsValueText =
+    QT_TRANSLATE_NOOP("Calvetra", "%1: option '%2' needs a value");
+//: %1 is the command's name, %2 the option as typed.
+constexpr const char* UnknownOptionText = QT_TRANSLATE_NOOP("Calvetra", "%1: unknown option '%2'");
 //: The answer to --help; %1 is the command's name. The options and NAME, ID, GAME.knight stay.
 constexpr const char* UsageTemplate = QT_TRANSLATE_NOOP(
     "Calvetra",
@@ -72,18 +71,18 @@ constexpr const char* UsageTemplate = QT_TRANSLATE_NOOP(
     "\n"
     "The options every Qt program takes (such as -platform NAME, -style NAME or\n"
     "-session ID) are passed on to Qt.\n");
-//: %1 is the command's name, %2 the value as typed, in quotes. WIDTHxHEIGHT may be
+//: %1 is the command's name, %2 the value as typed. WIDTHxHEIGHT may be
 //: translated; 10x10 stays as it is written on the command line.
 constexpr const char* BadBoardText = QT_TRANSLATE_NOOP(
-    "Calvetra", "%1: invalid board size %2 (WIDTHxHEIGHT, each 3 to 16, such as 10x10)");
-//: %1 is the command's name, %2 the value as typed, in quotes. The piece names and the leaps
+    "Calvetra", "%1: invalid board size '%2' (WIDTHxHEIGHT, each 3 to 16, such as 10x10)");
+//: %1 is the command's name, %2 the value as typed. The piece names and the leaps
 //: stay as they are written on the command line.
 constexpr const char* BadPieceText = QT_TRANSLATE_NOOP(
-    "Calvetra", "%1: invalid piece %2 (Knight, Camel, Zebra, Giraffe, Star, or leaps a,b with "
+    "Calvetra", "%1: invalid piece '%2' (Knight, Camel, Zebra, Giraffe, Star, or leaps a,b with "
                 "0 <= a <= b <= 4 such as 1,2 or 3,0;2,2)");
-//: %1 is the command's name, %2 the value as typed, in quotes; %3 and %4 the least and largest.
+//: %1 is the command's name, %2 the value as typed; %3 and %4 the least and largest.
 constexpr const char* BadSizeText =
-    QT_TRANSLATE_NOOP("Calvetra", "%1: invalid picture size %2 (%3 to %4 pixels)");
+    QT_TRANSLATE_NOOP("Calvetra", "%1: invalid picture size '%2' (%3 to %4 pixels)");
 //: The end of --help: the command that draws a saved game; %1 is the command's name, %2 and %3
 //: the least and largest size, %4 the size without --size. The options and names stay.
 constexpr const char* UsagePictureTemplate = QT_TRANSLATE_NOOP(
@@ -97,9 +96,9 @@ constexpr const char* PictureFailureTemplate = QT_TRANSLATE_NOOP("Calvetra", "%1
 //: %1 is the command's name.
 constexpr const char* UsageHintTemplate =
     QT_TRANSLATE_NOOP("Calvetra", "Try '%1 --help' for more information.\n");
-//: %1 is the command's name, %2 the ignored arguments, in quotes.
+//: %1 is the command's name, %2 the ignored arguments.
 constexpr const char* IgnoredTemplate = QT_TRANSLATE_NOOP(
-    "Calvetra", "%1: not a game file, ignored: %2 (a game file's name ends in .knight)\n");
+    "Calvetra", "%1: not a game file, ignored: '%2' (a game file's name ends in .knight)\n");
 
 } // namespace
 
@@ -131,7 +130,7 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments) {
             if (I + 2 >= Arguments.size()) {
                 Request.What = CommandLineRequest::Kind::Error;
                 Request.Error =
-                    TranslatedWith(NeedsValueText, {CommonTexts::CommandName, Quoted(Argument)});
+                    TranslatedWith(NeedsValueText, {CommonTexts::CommandName, Argument});
                 return Request;
             }
             Exporting = true;
@@ -153,7 +152,7 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments) {
             } else {
                 Request.What = CommandLineRequest::Kind::Error;
                 Request.Error =
-                    TranslatedWith(NeedsValueText, {CommonTexts::CommandName, Quoted(Argument)});
+                    TranslatedWith(NeedsValueText, {CommonTexts::CommandName, Argument});
                 return Request;
             }
             if (Own == OwnOption::Size) {
@@ -162,7 +161,7 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments) {
                     continue;
                 }
                 Request.Error =
-                    TranslatedWith(BadSizeText, {CommonTexts::CommandName, Quoted(Value),
+                    TranslatedWith(BadSizeText, {CommonTexts::CommandName, Value,
                                                  std::to_string(PictureSizeLeast),
                                                  std::to_string(PictureSizeLargest)});
             } else if (Own == OwnOption::Board) {
@@ -170,15 +169,13 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments) {
                     Request.Board = Size.Value;
                     continue;
                 }
-                Request.Error =
-                    TranslatedWith(BadBoardText, {CommonTexts::CommandName, Quoted(Value)});
+                Request.Error = TranslatedWith(BadBoardText, {CommonTexts::CommandName, Value});
             } else {
                 if (const auto Piece = ParsePiece(Value)) {
                     Request.Piece = Piece.Value;
                     continue;
                 }
-                Request.Error =
-                    TranslatedWith(BadPieceText, {CommonTexts::CommandName, Quoted(Value)});
+                Request.Error = TranslatedWith(BadPieceText, {CommonTexts::CommandName, Value});
             }
             Request.What = CommandLineRequest::Kind::Error;
             return Request;
@@ -192,7 +189,7 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments) {
             if (I + 1 == Arguments.size()) {
                 Request.What = CommandLineRequest::Kind::Error;
                 Request.Error =
-                    TranslatedWith(NeedsValueText, {CommonTexts::CommandName, Quoted(Argument)});
+                    TranslatedWith(NeedsValueText, {CommonTexts::CommandName, Argument});
                 return Request;
             }
             Request.ToolkitArguments.emplace_back(Argument);
@@ -204,8 +201,7 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments) {
             continue;
         }
         Request.What = CommandLineRequest::Kind::Error;
-        Request.Error =
-            TranslatedWith(UnknownOptionText, {CommonTexts::CommandName, Quoted(Argument)});
+        Request.Error = TranslatedWith(UnknownOptionText, {CommonTexts::CommandName, Argument});
         return Request;
     }
     for (const std::string_view Name : Names) {
@@ -217,14 +213,14 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments) {
     if (Exporting != Request.PictureSize.has_value() && !Exporting) {
         Request.What = CommandLineRequest::Kind::Error;
         Request.Error =
-            TranslatedWith(UnknownOptionText, {CommonTexts::CommandName, Quoted("--size")});
+            TranslatedWith(UnknownOptionText, {CommonTexts::CommandName, "--size"});
         return Request;
     }
     if (Exporting) {
         if (!Request.GameLine.empty()) {
             Request.What = CommandLineRequest::Kind::Error;
             Request.Error = TranslatedWith(UnknownOptionText,
-                                           {CommonTexts::CommandName, Quoted(Request.GameLine)});
+                                           {CommonTexts::CommandName, Request.GameLine});
             return Request;
         }
         Request.What = CommandLineRequest::Kind::ExportPicture;
@@ -258,7 +254,7 @@ std::string UsageHintText() {
 }
 
 std::string IgnoredArgumentsText(const std::string& GameLine) {
-    return TranslatedWith(IgnoredTemplate, {CommonTexts::CommandName, Quoted(GameLine)});
+    return TranslatedWith(IgnoredTemplate, {CommonTexts::CommandName, GameLine});
 }
 
 std::string GameFileFromStartFolder(const std::string& GameLine, const std::string& StartFolder) {

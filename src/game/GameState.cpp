@@ -181,9 +181,9 @@ void GameState::EndOfGame() {
         Info.Message = Translated(GameTexts::FullTourMessage);
         const MoveRow First = D.MoveList[0], Last = D.MoveList[Squares - 1];
         if (D.TheVariant.IsJump(First.X, First.Y, Last.X, Last.Y))
-            Info.Message.append("\r\n").append(
-                Translated(D.TheVariant.Kind() == PieceKind::Knight ? GameTexts::ClosedTourLine
-                                                                    : GameTexts::ClosedTourPieceLine));
+            Info.Message.append("\r\n").append(Translated(D.TheVariant.Kind() == PieceKind::Knight
+                                                              ? GameTexts::ClosedTourLine
+                                                              : GameTexts::ClosedTourPieceLine));
     } else if (IsHighScoreGame(D.TotalMoves, Squares))
         Info.Message = Translated(GameTexts::HighDeadEndMessage);
     else
@@ -522,9 +522,9 @@ std::string PieceDisplayName(LeapSet Leaps) {
 }
 
 std::string VariantDisplayName(const Variant& V) {
-    return TranslatedWith(GameTexts::VariantTitle, {std::to_string(V.Width()),
-                                                    std::to_string(V.Height()),
-                                                    PieceDisplayName(V.Piece())});
+    return TranslatedWith(
+        GameTexts::VariantTitle,
+        {std::to_string(V.Width()), std::to_string(V.Height()), PieceDisplayName(V.Piece())});
 }
 
 void GameState::RefreshCaption() {

@@ -186,9 +186,7 @@ public:
     QString columnDescription(int Column) const override {
         return QString(QChar(static_cast<char16_t>(u'A' + Column)));
     }
-    QString rowDescription(int Row) const override {
-        return QString::number(rowCount() - Row);
-    }
+    QString rowDescription(int Row) const override { return QString::number(rowCount() - Row); }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override { return Shape().Width(); }
@@ -248,8 +246,8 @@ public:
                 });
             }
         } else if (Focused && !MovePending &&
-                   (FocusIn || (FocusMoved && (LastFocus < 0 ||
-                                               V.SquareY(Focus) != V.SquareY(LastFocus))))) {
+                   (FocusIn ||
+                    (FocusMoved && (LastFocus < 0 || V.SquareY(Focus) != V.SquareY(LastFocus))))) {
             Announce(SquareSpoken(V, Focus, Now[Focus]), Board());
             SaidOther(); // a move waiting to be said again is old news now
         }

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // BoardAccessible: the board as assistive technology (a screen reader over AT-SPI) sees it: a
 // table of one row per rank (the top rank first: 8 to 1 on 8×8) by one column per file (A to
-// H on 8×8), whose cells are named by their square ("A8") and described by its state ("knight", "visited, move 3", "open jump",
-// "unvisited"). The cell of the keyboard cursor (or, without one, of the knight) has the focus,
-// and a cell's Press action plays it as Enter would. What a player must hear at once is also
-// spoken as a message (Announcement): every move, a refused square, the square when the board
-// gets the focus back, and the square when the cursor changes rank (a screen reader reads the
-// whole rank then). Nothing is computed while no client listens, so the solver's refreshes
-// cost nothing more.
+// H on 8×8), whose cells are named by their square ("A8") and described by its state ("knight",
+// "visited, move 3", "open jump", "unvisited"). The cell of the keyboard cursor (or, without one,
+// of the knight) has the focus, and a cell's Press action plays it as Enter would. What a player
+// must hear at once is also spoken as a message (Announcement): every move, a refused square, the
+// square when the board gets the focus back, and the square when the cursor changes rank (a screen
+// reader reads the whole rank then). Nothing is computed while no client listens, so the solver's
+// refreshes cost nothing more.
 #pragma once
 
 #include "game/Variant.h"

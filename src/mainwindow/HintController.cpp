@@ -24,8 +24,8 @@ void TourWorker::Start(const Variant& V, std::vector<int> Squares, int Milliseco
                        std::function<void(const VariantAnalysis&)> Done) {
     Cancel();
     Stop = false;
-    Thread = std::thread(
-        [this, V, Squares = std::move(Squares), Milliseconds, Done = std::move(Done)] {
+    Thread =
+        std::thread([this, V, Squares = std::move(Squares), Milliseconds, Done = std::move(Done)] {
             const auto Deadline =
                 TourEngine::Clock::now() + std::chrono::milliseconds(Milliseconds);
             Done(AnalyseVariantGame(Engine, V, Squares, Deadline, &Stop));
@@ -254,9 +254,10 @@ void HintController::mnuEditHint_Click() {
     if (!BusyCursor.isActive() && !CursorShown) BusyCursor.start();
     HintWorker.Start(HintVariant, HintPosition, ThinkingMilliseconds,
                      [this, Job](const VariantAnalysis& Result) {
-        QMetaObject::invokeMethod(
-            this, [this, Job, Result] { HintDone(Job, Result); }, Qt::QueuedConnection);
-    });
+                         QMetaObject::invokeMethod(
+                             this, [this, Job, Result] { HintDone(Job, Result); },
+                             Qt::QueuedConnection);
+                     });
 }
 
 void HintController::EndBusyCursor() {
@@ -292,24 +293,26 @@ void HintController::ShowHint(const VariantAnalysis& Result) {
     if (Result.Verdict == TourVerdict::Possible && Result.NextSquare >= 0) {
         // Highlighted as the keyboard cursor is, and the cursor on it: Enter plays it.
         Main.ShowHintSquare(Result.NextSquare);
-        Announce(Tr(HintSpoken)
-                     .arg(QString::fromStdString(HintVariant.SquareName(Result.NextSquare))),
-                 qobject_cast<QWidget*>(parent()));
+        Announce(
+            Tr(HintSpoken).arg(QString::fromStdString(HintVariant.SquareName(Result.NextSquare))),
+            qobject_cast<QWidget*>(parent()));
         return;
     }
     ClockPause Pause(G);
     if (Result.Verdict == TourVerdict::Impossible) {
         // Why, on the second line; then what the move after the last good position did.
         const VariantLossReason& Now = Result.Reason;
-        const std::string Lost = Translated(DoomedText) + "\r\n" + VariantLossText(HintVariant, Now);
+        const std::string Lost =
+            Translated(DoomedText) + "\r\n" + VariantLossText(HintVariant, Now);
         if (Result.LastPossibleMove > 0) {
             // What the move did, unless that only says again that the search found no way.
             const std::string Move =
                 VariantGameMoveLossText(HintVariant, HintPosition, Result.LastPossibleMove + 1);
-            const bool SearchBoth = Now.Kind == LossKind::Search &&
-                                    ReasonNow(HintVariant, {HintPosition.begin(),
-                                               HintPosition.begin() + Result.LastPossibleMove + 1})
-                                            .Kind == LossKind::Search;
+            const bool SearchBoth =
+                Now.Kind == LossKind::Search &&
+                ReasonNow(HintVariant, {HintPosition.begin(),
+                                        HintPosition.begin() + Result.LastPossibleMove + 1})
+                        .Kind == LossKind::Search;
             const int Back = G.TotalMoves() - Result.LastPossibleMove;
             const char* Question = Back == 1 ? TakeBackOneText : TakeBackText;
             const std::string Text = Lost + "\r\n" + (SearchBoth ? std::string() : Move + "\r\n") +

@@ -161,8 +161,8 @@ private:
     std::vector<int> StatusPosition; // the squares the status shows (or checks)
     bool StatusKnown = false;
     Variant HintVariant, StatusVariant; // the boards those squares are on
-    VariantLossReason StatusReason; // why the status says the tour is lost: what Show Why marks
-    QString StatusSpoken;    // the last verdict a screen reader was told
+    VariantLossReason StatusReason;     // why the status says the tour is lost: what Show Why marks
+    QString StatusSpoken;               // the last verdict a screen reader was told
     QLabel* lblTourStatus = nullptr;
     QPushButton* cmdShowWhy = nullptr;
     int StatusBarEdges = 0;

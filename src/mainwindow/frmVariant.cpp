@@ -95,6 +95,14 @@ frmVariant::frmVariant(const Variant& Current, Platform& P, QWidget* Main)
     auto* lblHeight = new QLabel(Tr(HeightCaption), this);
     lblWidth->setBuddy(txtWidth);
     lblHeight->setBuddy(txtHeight);
+    // Each field is spoken by its caption, without the colon; a spin box's text field too.
+    const auto Name = [](QWidget* Field, const char* Caption) {
+        Field->setAccessibleName(SpokenCaption(Tr(Caption)));
+        if (auto* Text = Field->findChild<QLineEdit*>())
+            Text->setAccessibleName(SpokenCaption(Tr(Caption)));
+    };
+    Name(txtWidth, WidthCaption);
+    Name(txtHeight, HeightCaption);
     auto* fraBoard = new QGroupBox(Tr(BoardCaption), this);
     auto* BoardGrid = new QGridLayout(fraBoard);
     BoardGrid->addWidget(lblWidth, 0, 0);
@@ -120,6 +128,8 @@ frmVariant::frmVariant(const Variant& Current, Platform& P, QWidget* Main)
     txtLeaps->setAccessibleDescription(Tr(LeapsHelp));
     auto* lblLeaps = new QLabel(Tr(LeapsCaption), this);
     lblLeaps->setBuddy(txtLeaps);
+    Name(txtLeaps, LeapsCaption);
+    Name(cboPiece, PieceCaption);
     picPreview = new JumpPreview(P, this);
     picPreview->SetPiece(Current.Piece());
 
@@ -188,8 +198,8 @@ void frmVariant::LeapsEdited() {
 
 void frmVariant::cmdOK_Click() {
     const auto Read = ParsePiece(txtLeaps->text().toStdString());
-    const auto Made = Read ? Variant::Make(txtWidth->value(), txtHeight->value(), Read.Value)
-                           : std::nullopt;
+    const auto Made =
+        Read ? Variant::Make(txtWidth->value(), txtHeight->value(), Read.Value) : std::nullopt;
     if (!Made) {
         Plat.MsgBox(Translated(BadLeapsText), Translated(CaptionText), MsgButtons::OK,
                     MsgIcon::Exclamation);

@@ -159,11 +159,7 @@ void frmReplay::BuildControls() {
 // ============================================================================ settings
 
 QString frmReplay::SpeedText(int Tenths) {
-    // Tenths / 10 with no zero before the point and no trailing zeros.
-    QString Text;
-    if (Tenths / 10 != 0) Text = QString::number(Tenths / 10);
-    if (Tenths % 10 != 0) Text += QLatin1Char('.') + QString::number(Tenths % 10);
-    return Text + Tr(ReplayTexts::SecondsSuffix);
+    return SpokenTenths(Tenths) + Tr(ReplayTexts::SecondsSuffix);
 }
 
 ReplaySettings frmReplay::ReadStoredSettings(const std::string& IniPath) {
@@ -236,9 +232,10 @@ void frmReplay::SetMoveLabel(int16_t Move) {
 void frmReplay::lblMoveValue_Change() {
     const int N = lblMoveValue->text().toInt();
     QString Name;
-    if (N >= 1 && N <= 64) {
+    const Variant& V = G.GameVariant();
+    if (N >= 1 && N <= V.Squares()) {
         const MoveRow& Row = G.MoveList()[N - 1];
-        if (OnBoard(Row.X, Row.Y)) Name = QString::fromStdString(SquareName(Row.X, Row.Y));
+        if (V.OnBoard(Row.X, Row.Y)) Name = QString::fromStdString(V.SquareName(Row.X, Row.Y));
     }
     lblPositionValue->setText(Name);
 }

@@ -367,7 +367,8 @@ SolveProgressTexts CurrentSolveProgress(const GameState& G, const SolveCounters&
     const int Last = G.TotalMoves() - 1;
     if (Last >= 0 && Last < MoveListRows) {
         const MoveRow& Row = G.MoveList()[Last];
-        if (OnBoard(Row.X, Row.Y)) Texts.Position = SquareName(Row.X, Row.Y);
+        const Variant& V = G.GameVariant();
+        if (V.OnBoard(Row.X, Row.Y)) Texts.Position = V.SquareName(Row.X, Row.Y);
     }
     Texts.Tested = std::to_string(C.TestedPositions - 1);
     return Texts;

@@ -4,6 +4,8 @@
 // search has unwound.
 #include "solver/frmSolve.h"
 
+#include "solver/VariantSolveGame.h"
+
 #include "platform/Announcement.h"
 #include "platform/FormPlacement.h"
 #include "platform/KeyboardReach.h"
@@ -24,6 +26,13 @@
 namespace {
 
 QString FromStd(const std::string& Text) { return QString::fromStdString(Text); }
+
+// The count of tested positions as the language spoken groups its digits.
+QString SpokenCount(const std::string& Count) {
+    bool Number = false;
+    const qlonglong Value = QString::fromStdString(Count).toLongLong(&Number);
+    return Number ? SpokenNumber(Value) : FromStd(Count);
+}
 
 // A framed group whose controls sit on a borderless inner panel.
 QGroupBox* MakeFrame(const char* Caption, QWidget*& Panel, QWidget* Parent) {
@@ -80,7 +89,7 @@ void frmSolve::BuildControls() {
     lblTestedValue = new QLabel(fraxpKnight);
     // The tested count grows during a search; room for ten digits keeps the window still.
     lblTestedValue->setMinimumWidth(
-        lblTestedValue->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
+        lblTestedValue->fontMetrics().horizontalAdvance(SpokenNumber(9999999999LL)));
     auto* KnightLayout = new QGridLayout(fraxpKnight);
     KnightLayout->setContentsMargins(0, 0, 0, 0);
     KnightLayout->setColumnStretch(1, 1);
@@ -140,7 +149,7 @@ void frmSolve::StartAt(int16_t InitialPlace) { Initial = InitialPlace; }
 
 QString frmSolve::RefreshRateText(int SolveRefresh) {
     if (SolveRefresh < 2) return Tr(SolveTexts::EveryMove);
-    return Tr(SolveTexts::EveryPrefix) + " " + QString::number(SolveRefresh) +
+    return Tr(SolveTexts::EveryPrefix) + " " + SpokenNumber(SolveRefresh) +
            Tr(SolveTexts::MovesSuffix);
 }
 
@@ -180,7 +189,7 @@ void frmSolve::SetProgressLabels() {
     const SolveProgressTexts Texts = CurrentSolveProgress(G, SearchCounters);
     lblMoveValue->setText(FromStd(Texts.Move));
     lblPositionValue->setText(FromStd(Texts.Position));
-    lblTestedValue->setText(FromStd(Texts.Tested));
+    lblTestedValue->setText(SpokenCount(Texts.Tested));
 }
 
 void frmSolve::ShowPositionOnly() {
@@ -215,7 +224,7 @@ void frmSolve::Start() {
     EventsProcessed.invalidate();
     ShowThisRefresh = false;
     Link.SetBoardPaintInterval(HeldBoardPaint);
-    const bool Solved = SolveTheGameNoRefresh(G, SearchCounters, this);
+    const bool Solved = SolveGameNoRefresh(G, SearchCounters, this);
     Link.SetBoardPaintInterval(0);
     SearchRunning = false;
 

@@ -42,7 +42,12 @@ const std::vector<Square> DoomedGame{{0, 0}, {1, 2}, {3, 3}, {5, 4},
                                      {7, 5}, {5, 6}, {3, 5}, {4, 3}};
 
 const char* const DoomedStatus =
-    "No full tour is possible any more (since move 7). Every way on runs into a dead end.";
+    "No full tour is possible any more (since move 7). H1 has a single way in, so a tour would "
+    "have to end there; but from here a tour ends on a dark square.";
+
+// From A8: doomed by move 9 (G6), and only the engine's search shows it, then and after H8.
+const std::vector<Square> SearchOnlyGame{{0, 0}, {2, 1}, {4, 2}, {2, 3}, {1, 1},
+                                         {0, 3}, {2, 2}, {4, 3}, {6, 2}, {7, 0}};
 
 // From A8 again: move 8 (C1) leaves A1 a single way in beside A7's.
 const std::vector<Square> TwoLastSquares{{0, 0}, {1, 2}, {2, 0}, {4, 1},
@@ -214,9 +219,12 @@ TEST_F(HintFixture, SixtyThreeHintsFromAFreshStartFinishAFullTour) {
 TEST_F(HintFixture, ADoomedGameOffersToTakeTheMovesBack) {
     AcceptQuestion(true);
     Play(DoomedGame);
-    // The engine's search is all there is to say about this one: no move line repeats it.
+    // Why, and what move 7 did.
     const std::string Box = std::string(H::DoomedText) + "\r\n" +
-                            "Every way on runs into a dead end.\r\n"
+                            "H1 has a single way in, so a tour would have to end there; but from "
+                            "here a tour ends on a dark square.\r\n"
+                            "Move 7 left H1 a single way in, on a square of the wrong colour to "
+                            "be last.\r\n"
                             "The last position from which one could was after move 6. Take the "
                             "moves back to it?";
     P.ExpectMsgBox(Box, H::HintTitle, MsgButtons::YesNo, MsgIcon::Information, MsgResult::No);
@@ -244,12 +252,27 @@ TEST_F(HintFixture, ADoomedGameOffersToTakeTheMovesBack) {
     Settle();
     ASSERT_EQ(G().TotalMoves(), 7);
     P.ExpectMsgBox(std::string(H::DoomedText) + "\r\n" +
-                       "Every way on runs into a dead end.\r\n"
+                       "H1 has a single way in, so a tour would have to end there; but from here "
+                       "a tour ends on a dark square.\r\n"
+                       "Move 7 left H1 a single way in, on a square of the wrong colour to be "
+                       "last.\r\n"
                        "The last position from which one could was after move 6. Take the "
                        "last move back?",
                    H::HintTitle, MsgButtons::YesNo, MsgIcon::Information, MsgResult::Yes);
     Hint();
     EXPECT_EQ(G().TotalMoves(), 6);
+}
+
+TEST_F(HintFixture, WhenOnlyTheSearchKnowsNoMoveLineRepeatsIt) {
+    AcceptQuestion(true);
+    Play(SearchOnlyGame);
+    P.ExpectMsgBox(std::string(H::DoomedText) + "\r\n" +
+                       "Every way on runs into a dead end.\r\n"
+                       "The last position from which one could was after move 8. Take the "
+                       "moves back to it?",
+                   H::HintTitle, MsgButtons::YesNo, MsgIcon::Information, MsgResult::No);
+    Hint();
+    EXPECT_EQ(MovesPlayed(G()), SearchOnlyGame) << "No keeps the game";
 }
 
 // The answer comes while another window is open (here Preferences, opened before the engine

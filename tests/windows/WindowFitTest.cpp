@@ -46,6 +46,8 @@
 #include "history/MoveListExport.h"
 #include "history/frmHistory.h"
 #include "mainwindow/frmGame.h"
+#include "mainwindow/frmVariant.h"
+#include "platform/FormPlacement.h"
 #include "platform/QtPlatform.h"
 #include "platform/QtTranslation.h"
 #include "replay/frmReplay.h"
@@ -425,6 +427,25 @@ const std::vector<WindowCase>& Windows() {
              Dialog.lblMessage->setText(Tr(GameTexts::FullTourMessage));
              ShowAndCheck(Dialog);
          }},
+        {"Variant",
+         [](Stage& S) {
+             frmVariant Dialog(*Variant::Make(12, 7, PresetLeaps(PieceKind::Star)), S.P, &S.Main);
+             ShowAndCheck(Dialog);
+         }},
+        {"VariantLeapsRefused",
+         [](Stage& S) {
+             MessageBox(S, frmVariant::BadLeapsText, frmVariant::CaptionText, MsgButtons::OK,
+                        MsgIcon::Exclamation);
+         }},
+        {"GameOverNotScored",
+         [](Stage& S) {
+             frmGameOver Dialog(S.G, &S.Main);
+             Dialog.lblMessage->setText(Tr(GameTexts::FullTourMessage) + '\n' +
+                                        Tr(GameTexts::NotScoredLine));
+             // Placed again for its text, as the game's end does.
+             SizeAndCenterOverGame(&Dialog, &S.Main, S.P);
+             ShowAndCheck(Dialog);
+         }},
         {"GameOverHighDeadEndReplay",
          [](Stage& S) {
              frmGameOver Dialog(S.G, &S.Main);
@@ -527,6 +548,11 @@ const std::vector<WindowCase>& Windows() {
              MessageBox(S, SolveCommandTexts::WarningText, SolveCommandTexts::WarningTitle,
                         MsgButtons::YesNo, MsgIcon::Question);
          }},
+        {"SolveWarningOnAnotherBoard",
+         [](Stage& S) {
+             MessageBox(S, TranslatedWith(SolveCommandTexts::VariantWarningText, {"99", "24"}),
+                        SolveCommandTexts::WarningTitle, MsgButtons::YesNo, MsgIcon::Question);
+         }},
         {"NoSolution",
          [](Stage& S) {
              MessageBox(S, SolveTexts::NoSolutionText, SolveTexts::NoSolutionTitle, MsgButtons::OK,
@@ -598,7 +624,7 @@ const std::vector<WindowCase>& Windows() {
 
 // A run of the table: a window, a point size of the application font (0 is the platform's
 // own) and the language spoken ("" is English). English at three sizes; German, whose texts
-// are the longest, and French at the platform's font and the largest.
+// are the longest, Spanish and French at the platform's font and the largest.
 struct FitRun {
     size_t Window;
     int Points;
@@ -613,7 +639,7 @@ std::vector<FitRun> AllRuns() {
     std::vector<FitRun> Runs;
     for (size_t I = 0; I < Windows().size(); ++I) {
         for (const int Points : {0, 11, 14}) Runs.push_back({I, Points, ""});
-        for (const char* Language : {"de", "fr"})
+        for (const char* Language : {"de", "es", "fr"})
             for (const int Points : {0, 14}) Runs.push_back({I, Points, Language});
     }
     return Runs;
