@@ -160,10 +160,9 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments) {
                     Request.PictureSize = *Size;
                     continue;
                 }
-                Request.Error =
-                    TranslatedWith(BadSizeText, {CommonTexts::CommandName, Value,
-                                                 std::to_string(PictureSizeLeast),
-                                                 std::to_string(PictureSizeLargest)});
+                Request.Error = TranslatedWith(BadSizeText, {CommonTexts::CommandName, Value,
+                                                             std::to_string(PictureSizeLeast),
+                                                             std::to_string(PictureSizeLargest)});
             } else if (Own == OwnOption::Board) {
                 if (const auto Size = ParseBoardSize(Value)) {
                     Request.Board = Size.Value;
@@ -212,15 +211,14 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments) {
     // means nothing without it.
     if (Exporting != Request.PictureSize.has_value() && !Exporting) {
         Request.What = CommandLineRequest::Kind::Error;
-        Request.Error =
-            TranslatedWith(UnknownOptionText, {CommonTexts::CommandName, "--size"});
+        Request.Error = TranslatedWith(UnknownOptionText, {CommonTexts::CommandName, "--size"});
         return Request;
     }
     if (Exporting) {
         if (!Request.GameLine.empty()) {
             Request.What = CommandLineRequest::Kind::Error;
-            Request.Error = TranslatedWith(UnknownOptionText,
-                                           {CommonTexts::CommandName, Request.GameLine});
+            Request.Error =
+                TranslatedWith(UnknownOptionText, {CommonTexts::CommandName, Request.GameLine});
             return Request;
         }
         Request.What = CommandLineRequest::Kind::ExportPicture;
