@@ -1298,6 +1298,10 @@ etwa 1,2 oder 3,0;2,2.</translation>
         <extracomment>%1 is the command&apos;s name, %2 the value as typed; %3 and %4 the least and largest.</extracomment>
         <translation>%1: ungültige Bildgröße „%2“ (%3 bis %4 Pixel)</translation>
     </message>
+    <message>
+        <source>Print Moves with the &amp;Board&apos;s Picture</source>
+        <translation>Züge mit dem &amp;Bild des Bretts drucken</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -1299,6 +1299,10 @@ tengan %2 casillas vacías o menos.  ¿Continuar?</translation>
         <extracomment>%1 is the command&apos;s name, %2 the value as typed; %3 and %4 the least and largest.</extracomment>
         <translation>%1: tamaño de imagen no válido «%2» (de %3 a %4 píxeles)</translation>
     </message>
+    <message>
+        <source>Print Moves with the &amp;Board&apos;s Picture</source>
+        <translation>Imprimir las jugadas con la imagen del &amp;tablero</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -1300,6 +1300,10 @@ par exemple 1,2 ou 3,0;2,2.</translation>
         <extracomment>%1 is the command&apos;s name, %2 the value as typed; %3 and %4 the least and largest.</extracomment>
         <translation>%1 : taille d&apos;image non valide « %2 » (de %3 à %4 pixels)</translation>
     </message>
+    <message>
+        <source>Print Moves with the &amp;Board&apos;s Picture</source>
+        <translation>Im&amp;primer les coups avec l&apos;image de l&apos;échiquier</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "mainwindow/TourPicture.h"
+#include "history/TourPicture.h"
 #include "mainwindow/frmGame.h"
 #include "platform/QtPlatform.h"
 #include "platform/QtTranslation.h"

@@ -2,6 +2,8 @@
 // BoardModel: the colouring rule, the picture placement and the board's layout.
 #include "mainwindow/BoardModel.h"
 
+#include "shared/Squares.h"
+
 #include <algorithm>
 #include <cstdint>
 

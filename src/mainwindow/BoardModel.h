@@ -21,10 +21,6 @@ enum PictureHolder : int8_t {
     PictureHolders = 5
 };
 
-// The board's two colours: a square is dark where its file and row add up to an even number
-// (A8, the top-left corner, is dark).
-inline constexpr bool IsDarkSquare(int X, int Y) { return (X + Y) % 2 == 0; }
-
 struct SquareControl {
     // The square (a picture box), in the window's twips.
     int Left = 0, Top = 0, Width = 0, Height = 0;

@@ -13,8 +13,8 @@
 
 #include <functional>
 
+#include "history/TourOverlay.h"
 #include "mainwindow/BoardModel.h"
-#include "mainwindow/TourOverlay.h"
 #include "platform/Platform.h"
 
 class QPainter;

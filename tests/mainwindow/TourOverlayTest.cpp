@@ -12,8 +12,8 @@
 #include <cmath>
 
 #include "MainWindowFixture.h"
+#include "history/TourOverlay.h"
 #include "mainwindow/BoardWidget.h"
-#include "mainwindow/TourOverlay.h"
 #include "platform/Contrast.h"
 #include "platform/QtColour.h"
 

@@ -11,7 +11,7 @@
 
 #include "ScriptedPlatform.h"
 #include "TempFolder.h"
-#include "mainwindow/TourPicture.h"
+#include "history/TourPicture.h"
 #include "shared/ErrorCodes.h"
 #include "shared/Globals.h"
 

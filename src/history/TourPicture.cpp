@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TourPicture: the board and its tour as a PNG (drawn by the painter, as the board widget draws
 // it) and as an SVG (written as text with the same geometry and inks).
-#include "mainwindow/TourPicture.h"
+#include "history/TourPicture.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -14,13 +14,13 @@
 
 #include "files/GameFile.h"
 #include "files/GameLoader.h"
-#include "mainwindow/BoardModel.h"
-#include "mainwindow/TourOverlay.h"
+#include "history/TourOverlay.h"
 #include "platform/Contrast.h"
 #include "platform/QtColour.h"
 #include "platform/SafeWrite.h"
 #include "shared/Globals.h"
 #include "shared/ProgramFolder.h"
+#include "shared/Squares.h"
 
 TourPictureModel PictureOf(const Variant& V, const std::vector<MoveRow>& Rows, int32_t Light,
                            int32_t Dark, int32_t Visited, int32_t Piece) {
@@ -165,18 +165,23 @@ PictureFormat PictureFormatOf(const std::string& FileName) {
     return PictureFormat::Unknown;
 }
 
+std::string TourPicturePngBytes(const TourPictureModel& M, int Size) {
+    QByteArray Png;
+    QBuffer Buffer(&Png);
+    Buffer.open(QIODevice::WriteOnly);
+    if (!TourPicturePng(M, Size).save(&Buffer, "PNG")) return {};
+    return std::string(Png.constData(), static_cast<size_t>(Png.size()));
+}
+
 bool WriteTourPicture(const TourPictureModel& M, int Size, const std::string& FileName,
                       ErrorInfo* Error) {
     std::string Bytes;
     if (PictureFormatOf(FileName) == PictureFormat::Png) {
-        QByteArray Png;
-        QBuffer Buffer(&Png);
-        Buffer.open(QIODevice::WriteOnly);
-        if (!TourPicturePng(M, Size).save(&Buffer, "PNG")) {
+        Bytes = TourPicturePngBytes(M, Size);
+        if (Bytes.empty()) {
             if (Error) *Error = MakeError(ErrorKind::OutOfMemory);
             return false;
         }
-        Bytes.assign(Png.constData(), static_cast<size_t>(Png.size()));
     } else {
         Bytes = TourPictureSvg(M, Size);
     }

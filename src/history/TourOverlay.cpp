@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TourOverlay: the path, the first square's mark and the move numbers.
-#include "mainwindow/TourOverlay.h"
+#include "history/TourOverlay.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -52,6 +52,8 @@ TourPictureModel PictureWithSettings(Platform& P, const Variant& V,
 // The side of one square for a picture of Size pixels.
 int PictureSquareSide(const TourPictureModel& M, int Size);
 QImage TourPicturePng(const TourPictureModel& M, int Size);
+// The same encoded as a PNG file's bytes ("" when it cannot be encoded).
+std::string TourPicturePngBytes(const TourPictureModel& M, int Size);
 std::string TourPictureSvg(const TourPictureModel& M, int Size);
 
 enum class PictureFormat { Svg, Png, Unknown };
