@@ -23,6 +23,21 @@
 #include "platform/WindowFit.h"
 #include "shared/Globals.h"
 
+namespace {
+
+// The leaps as the field shows them, never a preset's name: "1,2", "0,3;2,2". Appended piece by
+// piece: "text" + a string inserts in place, which GCC 12 flags at -O3 (-Wrestrict).
+QString LeapsText(LeapSet Piece) {
+    std::string Text;
+    for (const Leap& L : Piece.Leaps()) {
+        if (!Text.empty()) Text.append(";");
+        Text.append(std::to_string(L.A)).append(",").append(std::to_string(L.B));
+    }
+    return QString::fromStdString(Text);
+}
+
+} // namespace
+
 // ============================================================================ the preview
 
 JumpPreview::JumpPreview(Platform& P, QWidget* Parent) : QWidget(Parent), Plat(&P) {
@@ -116,14 +131,7 @@ frmVariant::frmVariant(const Variant& Current, Platform& P, QWidget* Main)
     cboPiece->addItem(Tr(CustomPiece));
     auto* lblPiece = new QLabel(Tr(PieceCaption), this);
     lblPiece->setBuddy(cboPiece);
-    txtLeaps = new QLineEdit(QString::fromStdString(FormatPiece(Current.Piece())), this);
-    // The leaps, never the preset's name: the field always shows what the piece jumps.
-    if (Current.Kind() != PieceKind::Custom) {
-        std::string Leaps;
-        for (const Leap& L : Current.Piece().Leaps())
-            Leaps += (Leaps.empty() ? "" : ";") + std::to_string(L.A) + "," + std::to_string(L.B);
-        txtLeaps->setText(QString::fromStdString(Leaps));
-    }
+    txtLeaps = new QLineEdit(LeapsText(Current.Piece()), this);
     txtLeaps->setToolTip(Tr(LeapsHelp));
     txtLeaps->setAccessibleDescription(Tr(LeapsHelp));
     auto* lblLeaps = new QLabel(Tr(LeapsCaption), this);
@@ -180,10 +188,7 @@ void frmVariant::PieceChosen(int Row) {
         txtLeaps->selectAll();
         return;
     }
-    std::string Leaps;
-    for (const Leap& L : Presets[static_cast<size_t>(Row)].Leaps.Leaps())
-        Leaps += (Leaps.empty() ? "" : ";") + std::to_string(L.A) + "," + std::to_string(L.B);
-    txtLeaps->setText(QString::fromStdString(Leaps));
+    txtLeaps->setText(LeapsText(Presets[static_cast<size_t>(Row)].Leaps));
     picPreview->SetPiece(Presets[static_cast<size_t>(Row)].Leaps);
 }
 

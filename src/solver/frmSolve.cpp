@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <chrono>
 #include <utility>
 
 namespace {
@@ -147,6 +148,14 @@ void frmSolve::Form_Load() {
 
 void frmSolve::StartAt(int16_t InitialPlace) { Initial = InitialPlace; }
 
+int64_t frmSolve::SteadyNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void frmSolve::UsePaceClock(PaceClock NewClock) { Clock = std::move(NewClock); }
+
 QString frmSolve::RefreshRateText(int SolveRefresh) {
     if (SolveRefresh < 2) return Tr(SolveTexts::EveryMove);
     return Tr(SolveTexts::EveryPrefix) + " " + SpokenNumber(SolveRefresh) +
@@ -169,7 +178,8 @@ void frmSolve::UpdateProgress() {
     // show one position.
     if (!ShowThisRefresh) return;
     ShowThisRefresh = false;
-    RefreshShown.start();
+    RefreshShownAt = LiveRefreshAt;
+    RefreshShownValid = true;
     SetProgressLabels();
     Link.SetBoardPaintInterval(0);
     Link.SetBoardPaintInterval(HeldBoardPaint);
@@ -177,11 +187,14 @@ void frmSolve::UpdateProgress() {
 
 bool frmSolve::LiveRefresh() {
     if (!SearchRunning) return true;
-    ShowThisRefresh = !RefreshShown.isValid() || RefreshShown.elapsed() >= SearchPaintInterval;
-    if (!ShowThisRefresh && EventsProcessed.isValid() &&
-        EventsProcessed.nsecsElapsed() < SearchEventInterval)
+    const int64_t Now = Clock();
+    LiveRefreshAt = Now;
+    ShowThisRefresh =
+        !RefreshShownValid || Now - RefreshShownAt >= int64_t{SearchPaintInterval} * 1'000'000;
+    if (!ShowThisRefresh && EventsProcessedValid && Now - EventsProcessedAt < SearchEventInterval)
         return false;
-    EventsProcessed.start();
+    EventsProcessedAt = Now;
+    EventsProcessedValid = true;
     return true;
 }
 
@@ -220,8 +233,7 @@ void frmSolve::Start() {
     G.SetNoRefresh(true);
 
     SearchRunning = true;
-    RefreshShown.invalidate();
-    EventsProcessed.invalidate();
+    RefreshShownValid = EventsProcessedValid = false;
     ShowThisRefresh = false;
     Link.SetBoardPaintInterval(HeldBoardPaint);
     const bool Solved = SolveGameNoRefresh(G, SearchCounters, this);

@@ -83,13 +83,14 @@ int TextWidth(const QFont& Font, const QString& Text) {
 
 std::string Describe(const QWidget* W) {
     std::string Text = W->metaObject()->className();
-    if (!W->objectName().isEmpty()) Text += " " + W->objectName().toStdString();
+    // Appended: "text" + a string inserts in place, which GCC 12 flags at -O3 (-Wrestrict).
+    if (!W->objectName().isEmpty()) Text.append(" ").append(W->objectName().toStdString());
     if (const auto* Button = qobject_cast<const QAbstractButton*>(W))
-        Text += " \"" + Button->text().toStdString() + "\"";
+        Text.append(" \"").append(Button->text().toStdString()).append("\"");
     else if (const auto* Label = qobject_cast<const QLabel*>(W))
-        Text += " \"" + Label->text().toStdString() + "\"";
+        Text.append(" \"").append(Label->text().toStdString()).append("\"");
     else if (const auto* Group = qobject_cast<const QGroupBox*>(W))
-        Text += " \"" + Group->title().toStdString() + "\"";
+        Text.append(" \"").append(Group->title().toStdString()).append("\"");
     return Text;
 }
 
@@ -320,7 +321,8 @@ void ExpectKeysDistinct(const QStringList& Captions, const std::string& Where) {
 
 // Within the window and within each of its menus every access key leads to one control.
 void ExpectAccessKeysUnique(QWidget& Window) {
-    const std::string Title = "\"" + Window.windowTitle().toStdString() + "\"";
+    const std::string Title =
+        std::string("\"").append(Window.windowTitle().toStdString()).append("\"");
     QStringList Controls;
     for (QWidget* W : Window.findChildren<QWidget*>()) {
         if (W->window() != &Window) continue;
