@@ -1302,6 +1302,10 @@ etwa 1,2 oder 3,0;2,2.</translation>
         <source>Print Moves with the &amp;Board&apos;s Picture</source>
         <translation>Züge mit dem &amp;Bild des Bretts drucken</translation>
     </message>
+    <message>
+        <source>Save &amp;Picture...</source>
+        <translation>Bild s&amp;peichern...</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

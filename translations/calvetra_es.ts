@@ -1303,6 +1303,10 @@ tengan %2 casillas vacías o menos.  ¿Continuar?</translation>
         <source>Print Moves with the &amp;Board&apos;s Picture</source>
         <translation>Imprimir las jugadas con la imagen del &amp;tablero</translation>
     </message>
+    <message>
+        <source>Save &amp;Picture...</source>
+        <translation>Guardar la &amp;imagen...</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

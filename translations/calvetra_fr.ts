@@ -1304,6 +1304,10 @@ par exemple 1,2 ou 3,0;2,2.</translation>
         <source>Print Moves with the &amp;Board&apos;s Picture</source>
         <translation>Im&amp;primer les coups avec l&apos;image de l&apos;échiquier</translation>
     </message>
+    <message>
+        <source>Save &amp;Picture...</source>
+        <translation>Enregistrer l&apos;ima&amp;ge...</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

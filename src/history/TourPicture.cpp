@@ -66,6 +66,11 @@ std::string SvgColour(int32_t Colour) {
     return Text;
 }
 
+// Appends every part in turn (never an insert at the front, which GCC 12 flags at -O3).
+template <typename... Parts> void Put(std::string& Out, const Parts&... Each) {
+    (Out.append(Each), ...);
+}
+
 std::string Num(double Value) {
     char Text[32];
     std::snprintf(Text, sizeof Text, "%.2f", Value);
@@ -97,58 +102,60 @@ std::string TourPictureSvg(const TourPictureModel& M, int Size) {
     const int Side = PictureSquareSide(M, Size);
     const double S = Side;
     std::string Svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    Svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(M.Width * Side) +
-           "\" height=\"" + std::to_string(M.Height * Side) + "\" viewBox=\"0 0 " +
-           std::to_string(M.Width * Side) + " " + std::to_string(M.Height * Side) + "\">\n";
-    Svg += "<g shape-rendering=\"crispEdges\">\n";
+    Put(Svg, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"", std::to_string(M.Width * Side),
+        "\" height=\"", std::to_string(M.Height * Side), "\" viewBox=\"0 0 ",
+        std::to_string(M.Width * Side), " ", std::to_string(M.Height * Side), "\">\n");
+    Put(Svg, "<g shape-rendering=\"crispEdges\">\n");
     for (int X = 0; X < M.Width; ++X)
         for (int Y = 0; Y < M.Height; ++Y)
-            Svg += "<rect x=\"" + std::to_string(X * Side) + "\" y=\"" + std::to_string(Y * Side) +
-                   "\" width=\"" + std::to_string(Side) + "\" height=\"" + std::to_string(Side) +
-                   "\" fill=\"" + SvgColour(FillAt(M, X, Y)) + "\"/>\n";
-    Svg += "</g>\n";
+            Put(Svg, "<rect x=\"", std::to_string(X * Side), "\" y=\"", std::to_string(Y * Side),
+                "\" width=\"", std::to_string(Side), "\" height=\"", std::to_string(Side),
+                "\" fill=\"", SvgColour(FillAt(M, X, Y)), "\"/>\n");
+    Put(Svg, "</g>\n");
     if (!M.Rows.empty()) {
         const auto Centre = [S](const MoveRow& R) {
-            return Num((R.X + 0.5) * S) + "," + Num((R.Y + 0.5) * S);
+            std::string Point = Num((R.X + 0.5) * S);
+            Put(Point, ",", Num((R.Y + 0.5) * S));
+            return Point;
         };
         // The path, its rim first, then the ring round the first square's number.
         const OverlayInk Ink = InkAgainst(M.SquareColours, false, MarkContrast);
         const double Width = std::max(1.5, S * PathWidthPart);
         const double Rim = std::max(1.0, Width * PathRimPart);
         std::string Points;
-        for (const MoveRow& R : M.Rows) Points += (Points.empty() ? "" : " ") + Centre(R);
+        for (const MoveRow& R : M.Rows) Put(Points, Points.empty() ? "" : " ", Centre(R));
         const MoveRow& First = M.Rows.front();
         const auto Stroke = [&](int32_t Colour, double Extra) {
-            const std::string Pen = "fill=\"none\" stroke=\"" + SvgColour(Colour) +
-                                    "\" stroke-width=\"" + Num(Width + 2 * Extra) + "\"";
-            Svg += "<polyline points=\"" + Points + "\" " + Pen +
-                   " stroke-linecap=\"round\" stroke-linejoin=\"round\"/>\n";
-            Svg += "<circle cx=\"" + Num((First.X + 0.5) * S) + "\" cy=\"" +
-                   Num((First.Y + 0.5) * S) + "\" r=\"" + Num(S * FirstRingPart) + "\" " + Pen +
-                   "/>\n";
+            std::string Pen;
+            Put(Pen, "fill=\"none\" stroke=\"", SvgColour(Colour), "\" stroke-width=\"",
+                Num(Width + 2 * Extra), "\"");
+            Put(Svg, "<polyline points=\"", Points, "\" ", Pen,
+                " stroke-linecap=\"round\" stroke-linejoin=\"round\"/>\n");
+            Put(Svg, "<circle cx=\"", Num((First.X + 0.5) * S), "\" cy=\"",
+                Num((First.Y + 0.5) * S), "\" r=\"", Num(S * FirstRingPart), "\" ", Pen, "/>\n");
         };
         if (Ink.NeedsRim) Stroke(Ink.Rim, Rim);
         Stroke(Ink.Ink, 0);
         // The numbers, each with a rim of the other ink so that the path never hides it.
         const int FontSize = std::max(1, static_cast<int>(S * NumberSizePart));
         const double NumberRim = std::max(1.0, FontSize * NumberRimPart);
-        Svg += "<g font-family=\"Arial, Liberation Sans, sans-serif\" font-weight=\"bold\" "
-               "font-size=\"" +
-               std::to_string(FontSize) +
-               "\" text-anchor=\"middle\" stroke-linejoin=\"round\" stroke-width=\"" +
-               Num(2 * NumberRim) + "\" paint-order=\"stroke\">\n";
+        Put(Svg,
+            "<g font-family=\"Arial, Liberation Sans, sans-serif\" font-weight=\"bold\" "
+            "font-size=\"",
+            std::to_string(FontSize),
+            "\" text-anchor=\"middle\" stroke-linejoin=\"round\" stroke-width=\"",
+            Num(2 * NumberRim), "\" paint-order=\"stroke\">\n");
         for (size_t Row = 0; Row < M.Rows.size(); ++Row) {
             const MoveRow& R = M.Rows[Row];
             const OverlayInk Number = InkAgainst({FillAt(M, R.X, R.Y)}, false, TextContrast);
             // Digits stand on the baseline about 0.72 of the size high: centred on the square.
-            Svg += "<text x=\"" + Num((R.X + 0.5) * S) + "\" y=\"" +
-                   Num((R.Y + 0.5) * S + FontSize * 0.36) + "\" fill=\"" + SvgColour(Number.Ink) +
-                   "\" stroke=\"" + SvgColour(Number.Rim) + "\">" + std::to_string(Row + 1) +
-                   "</text>\n";
+            Put(Svg, "<text x=\"", Num((R.X + 0.5) * S), "\" y=\"",
+                Num((R.Y + 0.5) * S + FontSize * 0.36), "\" fill=\"", SvgColour(Number.Ink),
+                "\" stroke=\"", SvgColour(Number.Rim), "\">", std::to_string(Row + 1), "</text>\n");
         }
-        Svg += "</g>\n";
+        Put(Svg, "</g>\n");
     }
-    Svg += "</svg>\n";
+    Put(Svg, "</svg>\n");
     return Svg;
 }
 

@@ -132,10 +132,7 @@ void frmGame::BuildMenu() {
     File->addSeparator();
     mnuFileOpenReplay = Add(File, tr("O&pen Replay..."), [this] { LoadGame(true, false, ""); });
     mnuFileSaveReplay = Add(File, tr("Sa&ve Replay..."), [this] { ::mnuFileSaveReplay_Click(G); });
-    mnuFileExportPicture = Add(File, tr("Expor&t Picture..."), [this] {
-        const ClockPause Pause(G);
-        ExportTourPicture(Plat, PictureWithSettings(Plat, G.GameVariant(), VisitedRows(G)));
-    });
+    mnuFileExportPicture = Add(File, tr("Expor&t Picture..."), [this] { SaveTourPicture(); });
     File->addSeparator();
     // Alt+F4 is the system's close command; the item only shows it.
     mnuFileExit = Add(File, tr("E&xit\tAlt+F4"), [this] { close(); });
@@ -264,7 +261,7 @@ void frmGame::ReCenterImages() {
 void frmGame::ShowGameOver(const GameOverInfo& Info) {
     // The last move is heard before the window that reads the result.
     BoardAccessibilityFlush(pctBoard);
-    ::ShowGameOver(G, Info, this);
+    ::ShowGameOver(G, Info, this, [this] { SaveTourPicture(); });
 }
 
 void frmGame::mnuViewReplay_Click() { ::mnuViewReplay_Click(G, this); }
@@ -272,6 +269,11 @@ void frmGame::mnuViewReplay_Click() { ::mnuViewReplay_Click(G, this); }
 void frmGame::SetBoardPaintInterval(int Milliseconds) { pctBoard->SetPaintInterval(Milliseconds); }
 
 void frmGame::HintEnabledChanged(bool Enabled) { mnuEditHint->setEnabled(Enabled); }
+
+void frmGame::SaveTourPicture() {
+    const ClockPause Pause(G);
+    ExportTourPicture(Plat, PictureWithSettings(Plat, G.GameVariant(), VisitedRows(G)));
+}
 
 void frmGame::ToggleOverlay(bool& Shown, SettingId Id, QAction* Item) {
     Shown = !Shown;

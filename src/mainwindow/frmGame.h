@@ -101,6 +101,8 @@ public:
     // The tour drawn over the board (View > Path, View > Move Numbers), each kept as a setting.
     QAction *mnuViewPath, *mnuViewMoveNumbers;
     void ToggleOverlay(bool& Shown, SettingId Id, QAction* Item);
+    // File > Export Picture..., and Game Over's offer for a complete tour.
+    void SaveTourPicture();
     void ApplyOverlayChecks();
     QAction *mnuHelpContents, *mnuHelpHowToPlay, *mnuHelpAbout;
     QAction* Action(MenuItem Item) const;
