@@ -33,9 +33,11 @@
 #include <QTimer>
 
 #include <functional>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "WindowStage.h"
@@ -307,15 +309,38 @@ QChar AccessKey(const QString& Caption) {
     return {};
 }
 
+// The language the windows are shown in ("" for English), for the list of access keys.
+std::string ShownLanguage;
+
+// The letters and digits no caption of a group uses as its access key, for a translator or a
+// developer looking for one: every clash names them, and CALVETRA_ACCESS_KEYS=1 lists them
+// for every window, menu and language the run shows.
+std::string FreeAccessKeys(const std::map<QChar, QString>& Taken) {
+    std::string Free;
+    for (const char C : std::string_view("abcdefghijklmnopqrstuvwxyz0123456789"))
+        if (!Taken.contains(QChar(QLatin1Char(C)))) Free += C;
+    return Free;
+}
+
 // No two of the captions share an access key.
 void ExpectKeysDistinct(const QStringList& Captions, const std::string& Where) {
     std::map<QChar, QString> Taken;
+    std::vector<std::pair<QString, QString>> Clashes;
     for (const QString& Caption : Captions) {
         const QChar Key = AccessKey(Caption);
         if (Key.isNull()) continue;
         const auto [At, New] = Taken.emplace(Key, Caption);
-        EXPECT_TRUE(New) << Where << ": \"" << Caption.toStdString() << "\" and \""
-                         << At->second.toStdString() << "\" share the access key";
+        if (!New) Clashes.emplace_back(Caption, At->second);
+    }
+    for (const auto& [Caption, Other] : Clashes)
+        ADD_FAILURE() << Where << ": \"" << Caption.toStdString() << "\" and \""
+                      << Other.toStdString()
+                      << "\" share the access key; free: " << FreeAccessKeys(Taken);
+    if (qEnvironmentVariableIntValue("CALVETRA_ACCESS_KEYS") == 1) {
+        std::string Used;
+        for (const auto& [Key, Caption] : Taken) Used += QString(Key).toStdString();
+        std::cout << "access keys [" << (ShownLanguage.empty() ? "en" : ShownLanguage) << "] "
+                  << Where << ": used " << Used << ", free " << FreeAccessKeys(Taken) << "\n";
     }
 }
 
@@ -656,6 +681,7 @@ protected:
         if (const int Points = GetParam().Points) Font.setPointSize(Points);
         QApplication::setFont(Font);
         // The catalogues as the build puts them beside the executable.
+        ShownLanguage = GetParam().Language;
         ASSERT_TRUE(UseLanguage(QString::fromLatin1(GetParam().Language), CALVETRA_PROGRAM_DIR))
             << "no catalogue for " << GetParam().Language << " in " << CALVETRA_PROGRAM_DIR;
     }
@@ -665,6 +691,14 @@ protected:
     }
     QFont Saved;
 };
+
+// A clash names the keys still free in its group ("&&" is no access key).
+TEST(AccessKeys, AClashNamesTheKeysStillFree) {
+    EXPECT_NONFATAL_FAILURE(
+        ExpectKeysDistinct({"&Save", "Save &As", "&Stop", "Fish && &Chips"}, "Demo"),
+        "\"&Stop\" and \"&Save\" share the access key; free: bdefghijklmnopqrtuvwxyz0123456789");
+    ExpectKeysDistinct({"&Save", "Save &As"}, "Demo"); // no clash, no failure
+}
 
 TEST_P(WindowFitTest, EveryTextFitsAndEveryControlHasAName) {
     const WindowCase& Case = Windows()[GetParam().Window];
