@@ -1254,6 +1254,11 @@ tengan %2 casillas vacías o menos.  ¿Continuar?</translation>
         <extracomment>%1 is the command&apos;s name, %2 the value as typed. The piece names and the leaps stay as they are written on the command line.</extracomment>
         <translation>%1: pieza no válida «%2» (Knight, Camel, Zebra, Giraffe, Star o saltos a,b con 0 &lt;= a &lt;= b &lt;= 4 como 1,2 o 3,0;2,2)</translation>
     </message>
+    <message>
+        <source>piece</source>
+        <extracomment>The square of a piece other than the knight (a zebra, a camel...), for a screen reader.</extracomment>
+        <translation>pieza</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
