@@ -1255,6 +1255,16 @@ etwa 1,2 oder 3,0;2,2.</translation>
         <translation>%1: ungültige Figur „%2“ (Knight, Camel, Zebra, Giraffe, Star oder Sprünge a,b mit 0 &lt;= a &lt;= b &lt;= 4 wie 1,2 oder 3,0;2,2)</translation>
     </message>
     <message>
+        <source>piece</source>
+        <extracomment>The square of a piece other than the knight (a zebra, a camel...), for a screen reader.</extracomment>
+        <translation>Figur</translation>
+    </message>
+    <message>
+        <source>%1: invalid picture size &apos;%2&apos; (%3 to %4 pixels)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed; %3 and %4 the least and largest.</extracomment>
+        <translation>%1: ungültige Bildgröße „%2“ (%3 bis %4 Pixel)</translation>
+    </message>
+    <message>
         <source>
   %1 --export-picture GAME.knight OUT.svg [--size N]
                   draws the saved game&apos;s board, path and move numbers into
@@ -1271,6 +1281,10 @@ etwa 1,2 oder 3,0;2,2.</translation>
         <source>%1: %2: %3</source>
         <extracomment>%1 is the command&apos;s name, %2 the file&apos;s name, %3 why it failed.</extracomment>
         <translation>%1: %2: %3</translation>
+    </message>
+    <message>
+        <source>Print Moves with the &amp;Board&apos;s Picture</source>
+        <translation>Züge mit dem &amp;Bild des Bretts drucken</translation>
     </message>
     <message>
         <source>SVG Picture (*.svg)|*.svg|PNG Picture (*.png)|*.png|All Files (*.*)|*.*</source>
@@ -1292,15 +1306,6 @@ etwa 1,2 oder 3,0;2,2.</translation>
     <message>
         <source>a picture&apos;s name ends in .svg or .png</source>
         <translation>der Name eines Bildes endet auf .svg oder .png</translation>
-    </message>
-    <message>
-        <source>%1: invalid picture size &apos;%2&apos; (%3 to %4 pixels)</source>
-        <extracomment>%1 is the command&apos;s name, %2 the value as typed; %3 and %4 the least and largest.</extracomment>
-        <translation>%1: ungültige Bildgröße „%2“ (%3 bis %4 Pixel)</translation>
-    </message>
-    <message>
-        <source>Print Moves with the &amp;Board&apos;s Picture</source>
-        <translation>Züge mit dem &amp;Bild des Bretts drucken</translation>
     </message>
     <message>
         <source>Save &amp;Picture...</source>

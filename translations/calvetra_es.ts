@@ -1255,6 +1255,16 @@ tengan %2 casillas vacías o menos.  ¿Continuar?</translation>
         <translation>%1: pieza no válida «%2» (Knight, Camel, Zebra, Giraffe, Star o saltos a,b con 0 &lt;= a &lt;= b &lt;= 4 como 1,2 o 3,0;2,2)</translation>
     </message>
     <message>
+        <source>piece</source>
+        <extracomment>The square of a piece other than the knight (a zebra, a camel...), for a screen reader.</extracomment>
+        <translation>pieza</translation>
+    </message>
+    <message>
+        <source>%1: invalid picture size &apos;%2&apos; (%3 to %4 pixels)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed; %3 and %4 the least and largest.</extracomment>
+        <translation>%1: tamaño de imagen no válido «%2» (de %3 a %4 píxeles)</translation>
+    </message>
+    <message>
         <source>
   %1 --export-picture GAME.knight OUT.svg [--size N]
                   draws the saved game&apos;s board, path and move numbers into
@@ -1272,6 +1282,10 @@ tengan %2 casillas vacías o menos.  ¿Continuar?</translation>
         <source>%1: %2: %3</source>
         <extracomment>%1 is the command&apos;s name, %2 the file&apos;s name, %3 why it failed.</extracomment>
         <translation>%1: %2: %3</translation>
+    </message>
+    <message>
+        <source>Print Moves with the &amp;Board&apos;s Picture</source>
+        <translation>Imprimir las jugadas con la imagen del &amp;tablero</translation>
     </message>
     <message>
         <source>SVG Picture (*.svg)|*.svg|PNG Picture (*.png)|*.png|All Files (*.*)|*.*</source>
@@ -1293,15 +1307,6 @@ tengan %2 casillas vacías o menos.  ¿Continuar?</translation>
     <message>
         <source>a picture&apos;s name ends in .svg or .png</source>
         <translation>el nombre de una imagen termina en .svg o .png</translation>
-    </message>
-    <message>
-        <source>%1: invalid picture size &apos;%2&apos; (%3 to %4 pixels)</source>
-        <extracomment>%1 is the command&apos;s name, %2 the value as typed; %3 and %4 the least and largest.</extracomment>
-        <translation>%1: tamaño de imagen no válido «%2» (de %3 a %4 píxeles)</translation>
-    </message>
-    <message>
-        <source>Print Moves with the &amp;Board&apos;s Picture</source>
-        <translation>Imprimir las jugadas con la imagen del &amp;tablero</translation>
     </message>
     <message>
         <source>Save &amp;Picture...</source>

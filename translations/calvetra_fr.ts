@@ -1256,6 +1256,16 @@ par exemple 1,2 ou 3,0;2,2.</translation>
         <translation>%1 : pièce non valide « %2 » (Knight, Camel, Zebra, Giraffe, Star, ou sauts a,b avec 0 &lt;= a &lt;= b &lt;= 4 comme 1,2 ou 3,0;2,2)</translation>
     </message>
     <message>
+        <source>piece</source>
+        <extracomment>The square of a piece other than the knight (a zebra, a camel...), for a screen reader.</extracomment>
+        <translation>pièce</translation>
+    </message>
+    <message>
+        <source>%1: invalid picture size &apos;%2&apos; (%3 to %4 pixels)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed; %3 and %4 the least and largest.</extracomment>
+        <translation>%1 : taille d&apos;image non valide « %2 » (de %3 à %4 pixels)</translation>
+    </message>
+    <message>
         <source>
   %1 --export-picture GAME.knight OUT.svg [--size N]
                   draws the saved game&apos;s board, path and move numbers into
@@ -1273,6 +1283,10 @@ par exemple 1,2 ou 3,0;2,2.</translation>
         <source>%1: %2: %3</source>
         <extracomment>%1 is the command&apos;s name, %2 the file&apos;s name, %3 why it failed.</extracomment>
         <translation>%1 : %2 : %3</translation>
+    </message>
+    <message>
+        <source>Print Moves with the &amp;Board&apos;s Picture</source>
+        <translation>Im&amp;primer les coups avec l&apos;image de l&apos;échiquier</translation>
     </message>
     <message>
         <source>SVG Picture (*.svg)|*.svg|PNG Picture (*.png)|*.png|All Files (*.*)|*.*</source>
@@ -1294,15 +1308,6 @@ par exemple 1,2 ou 3,0;2,2.</translation>
     <message>
         <source>a picture&apos;s name ends in .svg or .png</source>
         <translation>le nom d&apos;une image se termine par .svg ou .png</translation>
-    </message>
-    <message>
-        <source>%1: invalid picture size &apos;%2&apos; (%3 to %4 pixels)</source>
-        <extracomment>%1 is the command&apos;s name, %2 the value as typed; %3 and %4 the least and largest.</extracomment>
-        <translation>%1 : taille d&apos;image non valide « %2 » (de %3 à %4 pixels)</translation>
-    </message>
-    <message>
-        <source>Print Moves with the &amp;Board&apos;s Picture</source>
-        <translation>Im&amp;primer les coups avec l&apos;image de l&apos;échiquier</translation>
     </message>
     <message>
         <source>Save &amp;Picture...</source>

@@ -563,9 +563,11 @@ void frmGame::BoardSizeChanged() {
 }
 
 void frmGame::mnuFileVariant_Click() {
-    const ClockPause Pause(G);
+    ClockPause Pause(G);
     frmVariant Dialog(G.GameVariant(), Plat, this);
     if (Dialog.exec() != QDialog::Accepted) return;
+    // The clock as it was: the new game's question pauses it again, and a new game stops it.
+    Pause.End();
     const Variant Chosen = Dialog.Chosen();
     if (!(Chosen == G.GameVariant()) && !G.NewGameWithVariant(Chosen)) return;
     // Kept for the next start, written as the player chose it.

@@ -3,13 +3,17 @@
 // window's start on the kept board and piece or the command line's.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "MainWindowFixture.h"
 #include "mainwindow/BoardWidget.h"
@@ -137,6 +141,54 @@ TEST_F(VariantStart, TheKeptBoardAndPieceOrTheCommandLines) {
     Restart("Variant=99x99 Knight");
     EXPECT_TRUE(G().GameVariant().IsDefault());
     EXPECT_EQ(G().Caption(), "Calvetra: 1 - 0:00:00.0");
+}
+
+// File > Variant...: OK on another board asks as New Game does, starts the game with the clock
+// stopped and keeps the choice; Cancel changes nothing and writes nothing.
+TEST_F(VariantStart, TheMenuStartsTheChosenGameAndKeepsTheChoice) {
+    Restart("Show Tour Status=0");
+    const auto Answer = [this](bool Accept, int Width) {
+        QTimer::singleShot(0, [Accept, Width] {
+            auto* Dialog = qobject_cast<frmVariant*>(QApplication::activeModalWidget());
+            ASSERT_NE(Dialog, nullptr) << "no Variant window";
+            Dialog->txtWidth->setValue(Width);
+            if (Accept)
+                Dialog->cmdOK_Click();
+            else
+                Dialog->reject();
+        });
+        Main->mnuFileVariant_Click();
+    };
+    const auto Kept = [this] {
+        std::ifstream Ini(Dir.Path() / "Calvetra.ini", std::ios::binary);
+        const std::string Text((std::istreambuf_iterator<char>(Ini)), {});
+        return Text.find("Variant=") == std::string::npos
+                   ? std::string()
+                   : Text.substr(Text.find("Variant="),
+                                 Text.find('\r', Text.find("Variant=")) - Text.find("Variant="));
+    };
+    G().PlayMove(1, 2); // a game in progress, its clock running
+    ASSERT_TRUE(G().ClockRunning());
+
+    Answer(false, 5);
+    EXPECT_TRUE(G().GameVariant().IsDefault());
+    EXPECT_TRUE(G().ClockRunning()) << "the clock goes on after Cancel";
+    EXPECT_EQ(Kept(), "");
+
+    P.ExpectQuestion(GameTexts::NewGameText, GameTexts::NewGameTitle, false);
+    Answer(true, 5);
+    EXPECT_TRUE(G().GameVariant().IsDefault()) << "the player kept the game";
+    EXPECT_EQ(G().TotalMoves(), 2);
+    EXPECT_TRUE(G().ClockRunning());
+    EXPECT_EQ(Kept(), "");
+
+    P.ExpectQuestion(GameTexts::NewGameText, GameTexts::NewGameTitle, true);
+    Answer(true, 5);
+    EXPECT_EQ(FormatVariant(G().GameVariant()), "5x8 Knight");
+    EXPECT_EQ(G().TotalMoves(), 1);
+    EXPECT_FALSE(G().ClockRunning()) << "a new game's clock waits for its first move";
+    EXPECT_EQ(Kept(), "Variant=5x8 Knight");
+    P.VerifyAllShown();
 }
 
 } // namespace
