@@ -123,7 +123,7 @@ void frmGameOver::OfferPicture(std::function<void()> SavePicture) {
     cmdPicture->setMinimumSize(ButtonMinimumWidth, ButtonMinimumHeight);
     // After the two buttons, before the closing stretch.
     ButtonRow->insertWidget(ButtonRow->count() - 1, cmdPicture);
-    OneWidth({cmdScoresReplay, cmdUndo, cmdPicture}, ButtonMinimumWidth);
+    // Its own width: three buttons as wide as the widest leave no room on a small screen.
     setTabOrder(cmdUndo, cmdPicture);
     connect(cmdPicture, &QPushButton::clicked, this, [SavePicture] { SavePicture(); });
 }
