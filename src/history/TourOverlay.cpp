@@ -69,15 +69,18 @@ void DrawPath(QPainter& Painter, const TourOverlayBoard& Board, bool Numbers) {
     const double Width = std::max(1.5, S * PathWidthPart);
     const double Rim = std::max(1.0, Width * PathRimPart);
     const QPointF First = Centre(Board, Board.Rows.front());
-    QPainterPath Line(First);
+    // Separate segments with round caps look as one line with round joins, and cost a fraction
+    // of stroking a path that crosses itself.
+    std::vector<QLineF> Line;
+    Line.reserve(Board.Rows.size());
     for (size_t Row = 1; Row < Board.Rows.size(); ++Row)
-        Line.lineTo(Centre(Board, Board.Rows[Row]));
+        Line.emplace_back(Centre(Board, Board.Rows[Row - 1]), Centre(Board, Board.Rows[Row]));
     // The first square's mark: a dot, or a ring round its number where the number stands there.
     const double Mark = Numbers ? S * FirstRingPart : std::max(3.0, S * FirstMarkPart);
     const auto Stroke = [&](QColor Colour, double Extra) {
         Painter.setPen(QPen(Colour, Width + 2 * Extra, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         Painter.setBrush(Qt::NoBrush);
-        Painter.drawPath(Line);
+        Painter.drawLines(Line.data(), static_cast<int>(Line.size()));
         if (Numbers) {
             Painter.drawEllipse(First, Mark, Mark);
             return;
@@ -90,7 +93,7 @@ void DrawPath(QPainter& Painter, const TourOverlayBoard& Board, bool Numbers) {
     Stroke(QColorOf(Ink.Ink), 0);
 }
 
-void DrawNumbers(QPainter& Painter, const TourOverlayBoard& Board, bool OverPath) {
+void DrawNumbers(QPainter& Painter, const TourOverlayBoard& Board) {
     const double S = Side(Board, Board.Rows.front());
     QFont Font(QStringLiteral("Arial"));
     Font.setBold(true);
@@ -111,7 +114,8 @@ void DrawNumbers(QPainter& Painter, const TourOverlayBoard& Board, bool OverPath
         const OverlayInk Ink = InkAgainst({Board.Fill(R.X, R.Y)}, Board.Pictures, TextContrast);
         QPainterPath Glyphs;
         Glyphs.addText(Base, Font, Text);
-        if (Ink.NeedsRim || OverPath) {
+        // Always a rim: the path, a hover or a picture may pass under the number.
+        {
             Painter.setPen(
                 QPen(QColorOf(Ink.Rim), 2 * Rim, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             Painter.setBrush(Qt::NoBrush);
@@ -130,6 +134,6 @@ void DrawTourOverlay(QPainter& Painter, const TourOverlayBoard& Board, TourOverl
     Painter.save();
     Painter.setRenderHint(QPainter::Antialiasing);
     if (View.Path) DrawPath(Painter, Board, View.Numbers && Board.Fill);
-    if (View.Numbers && Board.Fill) DrawNumbers(Painter, Board, View.Path);
+    if (View.Numbers && Board.Fill) DrawNumbers(Painter, Board);
     Painter.restore();
 }

@@ -2,8 +2,8 @@
 // TourOverlay: the tour drawn over a board: the path through the centres of the visited squares
 // in move order, with a mark on the first square, and each visited square's move number. The
 // board widget draws it over its squares; anything else that shows a board draws it the same
-// way. Black or white, whichever stands further from the squares' colours, with a rim of the
-// other where that alone is not enough (or pictures lie under it).
+// way. Black or white, whichever stands further from the squares' colours; the numbers always
+// with a rim of the other, the path where its ink alone is not enough (or pictures lie under it).
 #pragma once
 
 #include <QRectF>

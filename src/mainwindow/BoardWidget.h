@@ -92,6 +92,10 @@ private:
     const GameState* Shown = nullptr;
     // The tour last drawn (VisitedRowsKey): a move changes the path beyond its own squares.
     uint64_t DrawnTour = 0;
+    // The tour's layer over the squares and what it was drawn for.
+    QPixmap Layer;
+    uint64_t LayerKey = 0;
+    void DrawOverlay(QPainter& Painter, TourOverlayView View);
     QTimer RankWait;
 
     QRect SquareRect(const SquareControl& S) const;
