@@ -870,34 +870,6 @@ Es wird empfohlen, „Lösen“ nur bei Spielen zu verwenden,<byte value="xd"/>
 die 40 oder mehr Züge haben.  Fortfahren?</translation>
     </message>
     <message>
-        <source>Usage: %1 [OPTION]... [GAME.knight]
-A knight&apos;s-tour puzzle game. A saved game named on the command line (a name ending
-in .knight) opens at start-up; a relative name is found from the current folder.
-
-  -h, --help      show this help and exit
-  -v, --version   show the version and exit
-  --              end of the options: a name after it is a game file even when it
-                  starts with &quot;-&quot;
-
-The options every Qt program takes (such as -platform NAME, -style NAME or
--session ID) are passed on to Qt.
-</source>
-        <extracomment>The answer to --help; %1 is the command&apos;s name. The options and NAME, ID, GAME.knight stay.</extracomment>
-        <translation>Aufruf: %1 [OPTION]... [GAME.knight]
-Ein Springerrundgang-Rätsel. Ein gespeichertes Spiel, das auf der Befehlszeile genannt
-wird (ein Name, der auf .knight endet), öffnet sich beim Start; ein relativer Name wird
-vom aktuellen Ordner aus gesucht.
-
-  -h, --help      diese Hilfe anzeigen und beenden
-  -v, --version   die Version anzeigen und beenden
-  --              Ende der Optionen: ein Name danach ist eine Spieldatei, auch wenn er
-                  mit „-“ beginnt
-
-Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
--session ID), werden an Qt weitergegeben.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <extracomment>%1 is the command&apos;s name.</extracomment>
@@ -1077,22 +1049,22 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
     </message>
     <message>
         <source>Open jumps: %1.</source>
-        <extracomment>Said by the J key: the squares the knight can jump to, &quot;C5, D6, F6&quot;.</extracomment>
+        <extracomment>Said by the S key: the squares the knight can jump to, &quot;C5, D6, F6&quot;.</extracomment>
         <translation>Mögliche Sprünge: %1.</translation>
     </message>
     <message>
         <source>No open jumps.</source>
-        <extracomment>Said by the J key when the knight has no jump left (or is not on the board yet).</extracomment>
+        <extracomment>Said by the S key when the knight has no jump left (or is not on the board yet).</extracomment>
         <translation>Keine möglichen Sprünge.</translation>
     </message>
     <message>
         <source>Move %1, time %2</source>
-        <extracomment>Said by the N key: the move&apos;s number and the game&apos;s time (&quot;Move 5, time 0:01:23.4&quot;).</extracomment>
+        <extracomment>Said by the T key: the move&apos;s number and the game&apos;s time (&quot;Move 5, time 0:01:23.4&quot;).</extracomment>
         <translation>Zug %1, Zeit %2</translation>
     </message>
     <message>
         <source>Last moves: %1.</source>
-        <extracomment>Said by the L key: the last moves, oldest first (&quot;Last moves: 3 B3, 4 D2, 5 C4.&quot;).</extracomment>
+        <extracomment>Said by the R key: the last moves, oldest first (&quot;Last moves: 3 B3, 4 D2, 5 C4.&quot;).</extracomment>
         <translation>Letzte Züge: %1.</translation>
     </message>
     <message>
@@ -1102,7 +1074,7 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
     </message>
     <message>
         <source>No moves yet.</source>
-        <extracomment>Said by the L key before the first square is chosen.</extracomment>
+        <extracomment>Said by the R key before the first square is chosen.</extracomment>
         <translation>Noch keine Züge.</translation>
     </message>
     <message>
@@ -1203,6 +1175,203 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>Move %1 cut %2 off from the piece.</source>
         <translation>Zug&#xa0;%1 schnitt %2 von der Figur ab.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [GAME.knight]
+A knight&apos;s-tour puzzle game. A saved game named on the command line (a name ending
+in .knight) opens at start-up; a relative name is found from the current folder.
+
+  -h, --help      show this help and exit
+  -v, --version   show the version and exit
+  --board WxH     play on a board W squares wide and H high (3 to 16 each)
+  --piece NAME    play with Knight, Camel, Zebra, Giraffe, Star, or a piece of
+                  leaps such as 1,2 or 3,0;2,2 (each a,b with 0 &lt;= a &lt;= b &lt;= 4)
+  --              end of the options: a name after it is a game file even when it
+                  starts with &quot;-&quot;
+
+The options every Qt program takes (such as -platform NAME, -style NAME or
+-session ID) are passed on to Qt.
+</source>
+        <extracomment>The answer to --help; %1 is the command&apos;s name. The options and NAME, ID, GAME.knight stay.</extracomment>
+        <translation>Aufruf: %1 [OPTION]... [GAME.knight]
+Ein Springerrundgang-Rätsel. Ein gespeichertes Spiel, das auf der Befehlszeile genannt
+wird (ein Name, der auf .knight endet), öffnet sich beim Start; ein relativer Name wird
+vom aktuellen Ordner aus gesucht.
+
+  -h, --help      diese Hilfe anzeigen und beenden
+  -v, --version   die Version anzeigen und beenden
+  --board WxH     auf einem Brett von W mal H Feldern spielen (je 3 bis 16)
+  --piece NAME    mit Knight (Springer), Camel (Kamel), Zebra, Giraffe, Star (Stern)
+                  oder einer Figur aus Sprüngen wie 1,2 oder 3,0;2,2 spielen
+                  (jeder Sprung a,b mit 0 &lt;= a &lt;= b &lt;= 4)
+  --              Ende der Optionen: ein Name danach ist eine Spieldatei, auch wenn er
+                  mit „-“ beginnt
+
+Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
+-session ID), werden an Qt weitergegeben.
+</translation>
+    </message>
+    <message>
+        <source>It is a closed tour: the piece could jump back to where it began.</source>
+        <extracomment>The closed-tour line of a piece other than the knight.</extracomment>
+        <translation>Es ist ein geschlossener Rundgang: Die Figur könnte zu ihrem Ausgangsfeld zurückspringen.</translation>
+    </message>
+    <message>
+        <source>The score lists keep games on the 8×8 board with the knight; this game is not entered.</source>
+        <translation>Die Bestenlisten führen Spiele auf dem 8×8-Brett mit dem Springer; dieses Spiel wird nicht eingetragen.</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Springer</translation>
+    </message>
+    <message>
+        <source>Camel</source>
+        <translation>Kamel</translation>
+    </message>
+    <message>
+        <source>Zebra</source>
+        <translation>Zebra</translation>
+    </message>
+    <message>
+        <source>Giraffe</source>
+        <translation>Giraffe</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>Stern</translation>
+    </message>
+    <message>
+        <source>%1×%2 %3</source>
+        <extracomment>The caption&apos;s board and piece: %1 the width, %2 the height, %3 the piece (&quot;10×10 Zebra&quot;).</extracomment>
+        <translation>%1×%2 %3</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Brett</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Breite:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Höhe:</translation>
+    </message>
+    <message>
+        <source>&amp;Piece:</source>
+        <translation>&amp;Figur:</translation>
+    </message>
+    <message>
+        <source>&amp;Leaps:</source>
+        <extracomment>The custom piece&apos;s leaps; the text field takes them as 1,2 or 3,0;2,2.</extracomment>
+        <translation>&amp;Sprünge:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>Each leap a,b (0 &lt;= a &lt;= b &lt;= 4) jumps a squares one way and b the other.</source>
+        <translation>Jeder Sprung a,b (0 &lt;= a &lt;= b &lt;= 4) springt a Felder in die eine Richtung und b in die andere.</translation>
+    </message>
+    <message>
+        <source>Jumps of the piece</source>
+        <translation>Sprünge der Figur</translation>
+    </message>
+    <message>
+        <source>%1 jumps from a square</source>
+        <extracomment>%1 is the number of squares the piece can jump to from the middle of a large board.</extracomment>
+        <translation>%1 Sprünge von einem Feld</translation>
+    </message>
+    <message>
+        <source>%1 squares of the board are still empty.<byte value="xd"/>
+It may take several hours, or even days, to test for a solution.<byte value="xd"/>
+It is recommended that you use the &quot;Solve&quot; feature only with games that<byte value="xd"/>
+have %2 or fewer empty squares.  Proceed?</source>
+        <extracomment>%1 is the number of empty squares, %2 the largest number the Solve feature is meant for.</extracomment>
+        <translation>%1 Felder des Bretts sind noch leer.<byte value="xd"/>
+Die Suche nach einer Lösung kann mehrere Stunden oder sogar Tage dauern.<byte value="xd"/>
+Es wird empfohlen, „Lösen“ nur bei Spielen zu verwenden,<byte value="xd"/>
+die %2 oder weniger leere Felder haben.  Fortfahren?</translation>
+    </message>
+    <message>
+        <source>The leaps are not valid.<byte value="xd"/>
+Write them as a,b with 0 &lt;= a &lt;= b &lt;= 4, separated by semicolons,<byte value="xd"/>
+such as 1,2 or 3,0;2,2.</source>
+        <translation>Die Sprünge sind ungültig.<byte value="xd"/>
+Schreiben Sie sie als a,b mit 0 &lt;= a &lt;= b &lt;= 4, durch Strichpunkte getrennt,<byte value="xd"/>
+etwa 1,2 oder 3,0;2,2.</translation>
+    </message>
+    <message>
+        <source>%1: invalid board size &apos;%2&apos; (WIDTHxHEIGHT, each 3 to 16, such as 10x10)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed. WIDTHxHEIGHT may be translated; 10x10 stays as it is written on the command line.</extracomment>
+        <translation>%1: ungültige Brettgröße „%2“ (BREITExHÖHE, je 3 bis 16, etwa 10x10)</translation>
+    </message>
+    <message>
+        <source>%1: invalid piece &apos;%2&apos; (Knight, Camel, Zebra, Giraffe, Star, or leaps a,b with 0 &lt;= a &lt;= b &lt;= 4 such as 1,2 or 3,0;2,2)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed. The piece names and the leaps stay as they are written on the command line.</extracomment>
+        <translation>%1: ungültige Figur „%2“ (Knight, Camel, Zebra, Giraffe, Star oder Sprünge a,b mit 0 &lt;= a &lt;= b &lt;= 4 wie 1,2 oder 3,0;2,2)</translation>
+    </message>
+    <message>
+        <source>piece</source>
+        <extracomment>The square of a piece other than the knight (a zebra, a camel...), for a screen reader.</extracomment>
+        <translation>Figur</translation>
+    </message>
+    <message>
+        <source>%1: invalid picture size &apos;%2&apos; (%3 to %4 pixels)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed; %3 and %4 the least and largest.</extracomment>
+        <translation>%1: ungültige Bildgröße „%2“ (%3 bis %4 Pixel)</translation>
+    </message>
+    <message>
+        <source>
+  %1 --export-picture GAME.knight OUT.svg [--size N]
+                  draws the saved game&apos;s board, path and move numbers into
+                  OUT.svg or OUT.png (N pixels, %2 to %3, %4 unless given) and exits
+</source>
+        <extracomment>The end of --help: the command that draws a saved game; %1 is the command&apos;s name, %2 and %3 the least and largest size, %4 the size without --size. The options and names stay.</extracomment>
+        <translation>
+  %1 --export-picture GAME.knight OUT.svg [--size N]
+                  zeichnet Brett, Weg und Zugnummern des gespeicherten Spiels in
+                  OUT.svg oder OUT.png (N Pixel, %2 bis %3, sonst %4) und endet
+</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3</source>
+        <extracomment>%1 is the command&apos;s name, %2 the file&apos;s name, %3 why it failed.</extracomment>
+        <translation>%1: %2: %3</translation>
+    </message>
+    <message>
+        <source>Print Moves with the &amp;Board&apos;s Picture</source>
+        <translation>Züge mit dem &amp;Bild des Bretts drucken</translation>
+    </message>
+    <message>
+        <source>SVG Picture (*.svg)|*.svg|PNG Picture (*.png)|*.png|All Files (*.*)|*.*</source>
+        <translation>SVG-Bild (*.svg)|*.svg|PNG-Bild (*.png)|*.png|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Bild exportieren</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s size in pixels (%1 to %2):</source>
+        <extracomment>%1 and %2 are the least and the largest size.</extracomment>
+        <translation>Größe des Bildes in Pixeln (%1 bis %2):</translation>
+    </message>
+    <message>
+        <source>Your picture was not saved due to the following error:</source>
+        <translation>Ihr Bild wurde wegen des folgenden Fehlers nicht gespeichert:</translation>
+    </message>
+    <message>
+        <source>a picture&apos;s name ends in .svg or .png</source>
+        <translation>der Name eines Bildes endet auf .svg oder .png</translation>
+    </message>
+    <message>
+        <source>Save &amp;Picture...</source>
+        <translation>Bild s&amp;peichern...</translation>
     </message>
 </context>
 <context>
@@ -1341,6 +1510,22 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>&amp;Keyboard and Screen Reader</source>
         <translation>&amp;Tastatur und Bildschirmleser</translation>
+    </message>
+    <message>
+        <source>Var&amp;iant...</source>
+        <translation>&amp;Variante...</translation>
+    </message>
+    <message>
+        <source>Expor&amp;t Picture...</source>
+        <translation>Bild e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Path</source>
+        <translation>&amp;Weg</translation>
+    </message>
+    <message>
+        <source>Move &amp;Numbers</source>
+        <translation>Zugnu&amp;mmern</translation>
     </message>
 </context>
 </TS>

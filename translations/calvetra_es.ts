@@ -4,34 +4,6 @@
 <context>
     <name>Calvetra</name>
     <message>
-        <source>Usage: %1 [OPTION]... [GAME.knight]
-A knight&apos;s-tour puzzle game. A saved game named on the command line (a name ending
-in .knight) opens at start-up; a relative name is found from the current folder.
-
-  -h, --help      show this help and exit
-  -v, --version   show the version and exit
-  --              end of the options: a name after it is a game file even when it
-                  starts with &quot;-&quot;
-
-The options every Qt program takes (such as -platform NAME, -style NAME or
--session ID) are passed on to Qt.
-</source>
-        <extracomment>The answer to --help; %1 is the command&apos;s name. The options and NAME, ID, GAME.knight stay.</extracomment>
-        <translation>Uso: %1 [OPCIÓN]... [GAME.knight]
-Un rompecabezas del recorrido del caballo. Una partida guardada que se nombra en la
-línea de órdenes (un nombre que termina en .knight) se abre al empezar; un nombre
-relativo se busca a partir de la carpeta actual.
-
-  -h, --help      muestra esta ayuda y termina
-  -v, --version   muestra la versión y termina
-  --              fin de las opciones: un nombre que va detrás es un archivo de
-                  partida aunque empiece por «-»
-
-Las opciones que admite todo programa Qt (como -platform NAME, -style NAME o
--session ID) se pasan a Qt.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <extracomment>%1 is the command&apos;s name.</extracomment>
@@ -1091,22 +1063,22 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Open jumps: %1.</source>
-        <extracomment>Said by the J key: the squares the knight can jump to, &quot;C5, D6, F6&quot;.</extracomment>
+        <extracomment>Said by the S key: the squares the knight can jump to, &quot;C5, D6, F6&quot;.</extracomment>
         <translation>Saltos posibles: %1.</translation>
     </message>
     <message>
         <source>No open jumps.</source>
-        <extracomment>Said by the J key when the knight has no jump left (or is not on the board yet).</extracomment>
+        <extracomment>Said by the S key when the knight has no jump left (or is not on the board yet).</extracomment>
         <translation>No hay saltos posibles.</translation>
     </message>
     <message>
         <source>Move %1, time %2</source>
-        <extracomment>Said by the N key: the move&apos;s number and the game&apos;s time (&quot;Move 5, time 0:01:23.4&quot;).</extracomment>
+        <extracomment>Said by the T key: the move&apos;s number and the game&apos;s time (&quot;Move 5, time 0:01:23.4&quot;).</extracomment>
         <translation>Jugada %1, tiempo %2</translation>
     </message>
     <message>
         <source>Last moves: %1.</source>
-        <extracomment>Said by the L key: the last moves, oldest first (&quot;Last moves: 3 B3, 4 D2, 5 C4.&quot;).</extracomment>
+        <extracomment>Said by the R key: the last moves, oldest first (&quot;Last moves: 3 B3, 4 D2, 5 C4.&quot;).</extracomment>
         <translation>Últimas jugadas: %1.</translation>
     </message>
     <message>
@@ -1116,7 +1088,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>No moves yet.</source>
-        <extracomment>Said by the L key before the first square is chosen.</extracomment>
+        <extracomment>Said by the R key before the first square is chosen.</extracomment>
         <translation>Todavía no hay jugadas.</translation>
     </message>
     <message>
@@ -1203,6 +1175,204 @@ Do you want to replace it?</source>
     <message>
         <source>Move %1 cut %2 off from the piece.</source>
         <translation>La jugada&#xa0;%1 aisló %2 de la pieza.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [GAME.knight]
+A knight&apos;s-tour puzzle game. A saved game named on the command line (a name ending
+in .knight) opens at start-up; a relative name is found from the current folder.
+
+  -h, --help      show this help and exit
+  -v, --version   show the version and exit
+  --board WxH     play on a board W squares wide and H high (3 to 16 each)
+  --piece NAME    play with Knight, Camel, Zebra, Giraffe, Star, or a piece of
+                  leaps such as 1,2 or 3,0;2,2 (each a,b with 0 &lt;= a &lt;= b &lt;= 4)
+  --              end of the options: a name after it is a game file even when it
+                  starts with &quot;-&quot;
+
+The options every Qt program takes (such as -platform NAME, -style NAME or
+-session ID) are passed on to Qt.
+</source>
+        <extracomment>The answer to --help; %1 is the command&apos;s name. The options and NAME, ID, GAME.knight stay.</extracomment>
+        <translation>Uso: %1 [OPCIÓN]... [GAME.knight]
+Un rompecabezas del recorrido del caballo. Una partida guardada que se nombra en la
+línea de órdenes (un nombre que termina en .knight) se abre al empezar; un nombre
+relativo se busca a partir de la carpeta actual.
+
+  -h, --help      muestra esta ayuda y termina
+  -v, --version   muestra la versión y termina
+  --board WxH     juega en un tablero de W por H casillas (de 3 a 16 cada lado)
+  --piece NAME    juega con Knight (caballo), Camel (camello), Zebra (cebra),
+                  Giraffe (jirafa), Star (estrella) o una pieza de saltos como 1,2
+                  o 3,0;2,2 (cada salto a,b con 0 &lt;= a &lt;= b &lt;= 4)
+  --              fin de las opciones: un nombre que va detrás es un archivo de
+                  partida aunque empiece por «-»
+
+Las opciones que admite todo programa Qt (como -platform NAME, -style NAME o
+-session ID) se pasan a Qt.
+</translation>
+    </message>
+    <message>
+        <source>It is a closed tour: the piece could jump back to where it began.</source>
+        <extracomment>The closed-tour line of a piece other than the knight.</extracomment>
+        <translation>Es un recorrido cerrado: la pieza podría volver de un salto a la casilla donde empezó.</translation>
+    </message>
+    <message>
+        <source>The score lists keep games on the 8×8 board with the knight; this game is not entered.</source>
+        <translation>Las listas de puntuaciones guardan partidas del caballo en el tablero de 8×8; esta partida no se anota.</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Caballo</translation>
+    </message>
+    <message>
+        <source>Camel</source>
+        <translation>Camello</translation>
+    </message>
+    <message>
+        <source>Zebra</source>
+        <translation>Cebra</translation>
+    </message>
+    <message>
+        <source>Giraffe</source>
+        <translation>Jirafa</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>Estrella</translation>
+    </message>
+    <message>
+        <source>%1×%2 %3</source>
+        <extracomment>The caption&apos;s board and piece: %1 the width, %2 the height, %3 the piece (&quot;10×10 Zebra&quot;).</extracomment>
+        <translation>%3 %1×%2</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Ancho:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>A&amp;lto:</translation>
+    </message>
+    <message>
+        <source>&amp;Piece:</source>
+        <translation>&amp;Pieza:</translation>
+    </message>
+    <message>
+        <source>&amp;Leaps:</source>
+        <extracomment>The custom piece&apos;s leaps; the text field takes them as 1,2 or 3,0;2,2.</extracomment>
+        <translation>&amp;Saltos:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizada</translation>
+    </message>
+    <message>
+        <source>Each leap a,b (0 &lt;= a &lt;= b &lt;= 4) jumps a squares one way and b the other.</source>
+        <translation>Cada salto a,b (0 &lt;= a &lt;= b &lt;= 4) avanza a casillas en un sentido y b en el otro.</translation>
+    </message>
+    <message>
+        <source>Jumps of the piece</source>
+        <translation>Saltos de la pieza</translation>
+    </message>
+    <message>
+        <source>%1 jumps from a square</source>
+        <extracomment>%1 is the number of squares the piece can jump to from the middle of a large board.</extracomment>
+        <translation>%1 saltos desde una casilla</translation>
+    </message>
+    <message>
+        <source>The leaps are not valid.<byte value="xd"/>
+Write them as a,b with 0 &lt;= a &lt;= b &lt;= 4, separated by semicolons,<byte value="xd"/>
+such as 1,2 or 3,0;2,2.</source>
+        <translation>Los saltos no son válidos.<byte value="xd"/>
+Escríbalos como a,b con 0 &lt;= a &lt;= b &lt;= 4, separados por punto y coma,<byte value="xd"/>
+por ejemplo 1,2 o 3,0;2,2.</translation>
+    </message>
+    <message>
+        <source>%1 squares of the board are still empty.<byte value="xd"/>
+It may take several hours, or even days, to test for a solution.<byte value="xd"/>
+It is recommended that you use the &quot;Solve&quot; feature only with games that<byte value="xd"/>
+have %2 or fewer empty squares.  Proceed?</source>
+        <extracomment>%1 is the number of empty squares, %2 the largest number the Solve feature is meant for.</extracomment>
+        <translation>Quedan %1 casillas vacías en el tablero.<byte value="xd"/>
+Buscar una solución puede llevar varias horas, o incluso días.<byte value="xd"/>
+Se recomienda usar la función «Resolver» solo con partidas que<byte value="xd"/>
+tengan %2 casillas vacías o menos.  ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>%1: invalid board size &apos;%2&apos; (WIDTHxHEIGHT, each 3 to 16, such as 10x10)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed. WIDTHxHEIGHT may be translated; 10x10 stays as it is written on the command line.</extracomment>
+        <translation>%1: tamaño de tablero no válido «%2» (ANCHOxALTO, de 3 a 16 cada uno, como 10x10)</translation>
+    </message>
+    <message>
+        <source>%1: invalid piece &apos;%2&apos; (Knight, Camel, Zebra, Giraffe, Star, or leaps a,b with 0 &lt;= a &lt;= b &lt;= 4 such as 1,2 or 3,0;2,2)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed. The piece names and the leaps stay as they are written on the command line.</extracomment>
+        <translation>%1: pieza no válida «%2» (Knight, Camel, Zebra, Giraffe, Star o saltos a,b con 0 &lt;= a &lt;= b &lt;= 4 como 1,2 o 3,0;2,2)</translation>
+    </message>
+    <message>
+        <source>piece</source>
+        <extracomment>The square of a piece other than the knight (a zebra, a camel...), for a screen reader.</extracomment>
+        <translation>pieza</translation>
+    </message>
+    <message>
+        <source>%1: invalid picture size &apos;%2&apos; (%3 to %4 pixels)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed; %3 and %4 the least and largest.</extracomment>
+        <translation>%1: tamaño de imagen no válido «%2» (de %3 a %4 píxeles)</translation>
+    </message>
+    <message>
+        <source>
+  %1 --export-picture GAME.knight OUT.svg [--size N]
+                  draws the saved game&apos;s board, path and move numbers into
+                  OUT.svg or OUT.png (N pixels, %2 to %3, %4 unless given) and exits
+</source>
+        <extracomment>The end of --help: the command that draws a saved game; %1 is the command&apos;s name, %2 and %3 the least and largest size, %4 the size without --size. The options and names stay.</extracomment>
+        <translation>
+  %1 --export-picture GAME.knight OUT.svg [--size N]
+                  dibuja el tablero, el camino y los números de jugada de la
+                  partida guardada en OUT.svg u OUT.png (N píxeles, de %2 a %3,
+                  %4 si no se indica) y termina
+</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3</source>
+        <extracomment>%1 is the command&apos;s name, %2 the file&apos;s name, %3 why it failed.</extracomment>
+        <translation>%1: %2: %3</translation>
+    </message>
+    <message>
+        <source>Print Moves with the &amp;Board&apos;s Picture</source>
+        <translation>Imprimir las jugadas con la imagen del &amp;tablero</translation>
+    </message>
+    <message>
+        <source>SVG Picture (*.svg)|*.svg|PNG Picture (*.png)|*.png|All Files (*.*)|*.*</source>
+        <translation>Imagen SVG (*.svg)|*.svg|Imagen PNG (*.png)|*.png|Todos los archivos (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Exportar imagen</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s size in pixels (%1 to %2):</source>
+        <extracomment>%1 and %2 are the least and the largest size.</extracomment>
+        <translation>Tamaño de la imagen en píxeles (de %1 a %2):</translation>
+    </message>
+    <message>
+        <source>Your picture was not saved due to the following error:</source>
+        <translation>No se ha guardado la imagen debido al siguiente error:</translation>
+    </message>
+    <message>
+        <source>a picture&apos;s name ends in .svg or .png</source>
+        <translation>el nombre de una imagen termina en .svg o .png</translation>
+    </message>
+    <message>
+        <source>Save &amp;Picture...</source>
+        <translation>Guardar la &amp;imagen...</translation>
     </message>
 </context>
 <context>
@@ -1341,6 +1511,22 @@ Do you want to replace it?</source>
     <message>
         <source>&amp;Keyboard and Screen Reader</source>
         <translation>&amp;Teclado y lector de pantalla</translation>
+    </message>
+    <message>
+        <source>Var&amp;iant...</source>
+        <translation>&amp;Variante...</translation>
+    </message>
+    <message>
+        <source>Expor&amp;t Picture...</source>
+        <translation>E&amp;xportar imagen...</translation>
+    </message>
+    <message>
+        <source>&amp;Path</source>
+        <translation>&amp;Camino</translation>
+    </message>
+    <message>
+        <source>Move &amp;Numbers</source>
+        <translation>Números de ju&amp;gada</translation>
     </message>
 </context>
 </TS>

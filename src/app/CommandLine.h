@@ -3,17 +3,27 @@
 // (bytes, not decoded text) before any window or display exists.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/Variant.h"
+
 struct CommandLineRequest {
-    enum class Kind { Run, Help, Version, Error };
+    enum class Kind { Run, Help, Version, Error, ExportPicture };
     Kind What = Kind::Run;
     // The arguments that are not options, joined by blanks: the game's command line.
     std::string GameLine;
     // Qt's own options (-platform NAME, -style NAME, -session ID, ...) with their values, in
     // their order, for the application object.
     std::vector<std::string> ToolkitArguments;
+    // --board WxH and --piece NAME: the board and piece of the first game, when given.
+    std::optional<BoardSize> Board;
+    std::optional<LeapSet> Piece;
+    // Kind::ExportPicture (--export-picture GAME OUT [--size N]): the game file, the picture's
+    // file and its size in pixels.
+    std::string PictureGame, PictureFile;
+    std::optional<int> PictureSize;
     // Kind::Error: the one-line complaint (without the usage hint).
     std::string Error;
 };
@@ -22,10 +32,16 @@ struct CommandLineRequest {
 // -h/--help, -v/--version or fault decides; "--" ends the options.
 CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments);
 
+// The first game's variant: the command line's board and piece where it names them, the rest
+// from Kept (the variant of the last run).
+Variant StartVariant(const CommandLineRequest& Request, const Variant& Kept);
+
 // The texts: --help, --version, and the hint after a fault; each ends with a line break.
 std::string UsageText();
 std::string CommandVersionText();
 std::string UsageHintText();
+// What --export-picture writes on standard error when it fails: "calvetra: NAME: reason".
+std::string PictureFailureText(const std::string& FileName, const std::string& Reason);
 // The note for a command line that names no game file (it is ignored; the game starts).
 std::string IgnoredArgumentsText(const std::string& GameLine);
 // The one line said when no display can be opened (the program then ends with status 1).

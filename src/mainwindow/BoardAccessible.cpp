@@ -17,7 +17,6 @@
 #include "mainwindow/BoardWidget.h"
 #include "platform/Announcement.h"
 #include "platform/QtTranslation.h"
-#include "shared/Squares.h"
 
 void BoardAccessibilityRepeat(BoardWidget* Board, uint64_t Spoken);
 
@@ -32,22 +31,25 @@ void Send(QAccessibleEvent* Event) {
         QAccessible::updateAccessibility(Event);
 }
 
-QString NameOf(int Square) {
-    return QString::fromStdString(
-        SquareName(SquareX(static_cast<int16_t>(Square)), SquareY(static_cast<int16_t>(Square))));
+// The knight's square is "knight"; another piece's "piece".
+bool IsKnight(const Variant& V) { return V.Kind() == PieceKind::Knight; }
+
+QString NameOf(const Variant& V, int Square) {
+    return QString::fromStdString(V.SquareName(Square));
 }
 
 // "B7, unvisited"
-QString SquareSpoken(int Square, int16_t State) {
+QString SquareSpoken(const Variant& V, int Square, int16_t State) {
     return Tr(SpokenTexts::Square)
-        .arg(NameOf(Square), QString::fromStdString(SquareStateText(State)));
+        .arg(NameOf(V, Square), QString::fromStdString(SquareStateText(State, IsKnight(V))));
 }
 
 // The knight's square: the first square or a jump.
 int KnightSquare(const GameState& G) {
-    return G.KnightPlaced() && OnBoard(G.KnightX(), G.KnightY()) &&
+    const Variant& V = G.GameVariant();
+    return G.KnightPlaced() && V.OnBoard(G.KnightX(), G.KnightY()) &&
                    G.Board()[G.KnightX()][G.KnightY()] != 0
-               ? SquareIndex(G.KnightX(), G.KnightY())
+               ? V.SquareIndex(G.KnightX(), G.KnightY())
                : -1;
 }
 
@@ -86,7 +88,7 @@ public:
 private:
     BoardTable* Table;
     int Child;
-    int Square() const { return BoardSquareOfChild(Child); }
+    int Square() const;
 };
 
 // The board widget: a table of squares that offers no table interface (see the header).
@@ -96,6 +98,7 @@ public:
     explicit BoardTable(BoardWidget* Board) : QAccessibleWidget(Board, QAccessible::Table) {
         if (const GameState* G = Game()) {
             SquareStates(*G, Last);
+            LastShape = G->GameVariant();
             LastFocus = FocusSquare();
             LastMoves = G->TotalMoves();
             LastKnight = KnightSquare(*G);
@@ -109,14 +112,20 @@ public:
 
     BoardWidget* Board() const { return static_cast<BoardWidget*>(widget()); }
     const GameState* Game() const { return isValid() ? Board()->GameShown() : nullptr; }
+    // The board and piece whose squares the cells show (the default without a game).
+    Variant Shape() const {
+        const GameState* G = Game();
+        return G ? G->GameVariant() : Variant();
+    }
 
     // The square with the focus: the keyboard cursor, or the knight without one; -1 for none.
     int FocusSquare() const {
         const GameState* G = Game();
         if (!G) return -1;
-        if (OnBoard(G->CursorX(), G->CursorY())) return SquareIndex(G->CursorX(), G->CursorY());
-        if (G->KnightPlaced() && OnBoard(G->KnightX(), G->KnightY()))
-            return SquareIndex(G->KnightX(), G->KnightY());
+        const Variant& V = G->GameVariant();
+        if (V.OnBoard(G->CursorX(), G->CursorY())) return V.SquareIndex(G->CursorX(), G->CursorY());
+        if (G->KnightPlaced() && V.OnBoard(G->KnightX(), G->KnightY()))
+            return V.SquareIndex(G->KnightX(), G->KnightY());
         return -1;
     }
 
@@ -125,9 +134,9 @@ public:
             return Tr(BoardAccessibleName);
         return QAccessibleWidget::text(T);
     }
-    int childCount() const override { return BoardSquares; }
+    int childCount() const override { return Shape().Squares(); }
     QAccessibleInterface* child(int Child) const override {
-        if (Child < 0 || Child >= BoardSquares) return nullptr;
+        if (Child < 0 || Child >= childCount()) return nullptr;
         QAccessible::Id& Id = CellIds[static_cast<size_t>(Child)];
         if (!Id)
             Id = QAccessible::registerAccessibleInterface(
@@ -135,7 +144,7 @@ public:
         return QAccessible::accessibleInterface(Id);
     }
     int indexOfChild(const QAccessibleInterface* Cell) const override {
-        for (int Child = 0; Child < BoardSquares; ++Child)
+        for (int Child = 0; Child < Variant::MaxSquares; ++Child)
             if (CellIds[static_cast<size_t>(Child)] &&
                 QAccessible::accessibleInterface(CellIds[static_cast<size_t>(Child)]) == Cell)
                 return Child;
@@ -143,23 +152,33 @@ public:
     }
     QAccessibleInterface* childAt(int X, int Y) const override {
         const int Square = Board()->SquareAtPixel(Board()->mapFromGlobal(QPoint(X, Y)));
-        return Square >= 0 ? child(BoardChildOfSquare(Square)) : nullptr;
+        return Square >= 0 ? child(BoardChildOfSquare(Shape(), Square)) : nullptr;
     }
     QAccessibleInterface* focusChild() const override {
         const int Square = FocusSquare();
-        return Square >= 0 ? child(BoardChildOfSquare(Square)) : nullptr;
+        return Square >= 0 ? child(BoardChildOfSquare(Shape(), Square)) : nullptr;
     }
     // What the client was last told, and telling it what changed since.
     void Changed(bool FocusIn) {
         const GameState* G = Game();
         if (!G) return;
-        int16_t Now[BoardSquares];
+        const Variant& V = G->GameVariant();
+        // A board of another size or piece has cells of its own: the client reads them afresh.
+        if (Told && !(V == LastShape)) {
+            QAccessibleTableModelChangeEvent Reset(Board(),
+                                                   QAccessibleTableModelChangeEvent::ModelReset);
+            Send(&Reset);
+            LastFocus = -1;
+        }
+        const bool SameShape = V == LastShape;
+        LastShape = V;
+        int16_t Now[Variant::MaxSquares];
         SquareStates(*G, Now);
         // Made before the game was shown, the table told nothing yet: every square is news.
-        for (int Square = 0; Square < BoardSquares; ++Square) {
-            if (Told && Now[Square] == Last[Square]) continue;
+        for (int Square = 0; Square < V.Squares(); ++Square) {
+            if (Told && SameShape && Now[Square] == Last[Square]) continue;
             QAccessibleEvent Event(Board(), QAccessible::NameChanged);
-            Event.setChild(BoardChildOfSquare(Square));
+            Event.setChild(BoardChildOfSquare(V, Square));
             Send(&Event);
         }
         const int Focus = FocusSquare();
@@ -168,7 +187,7 @@ public:
         const bool Focused = Focus >= 0 && Board()->hasFocus();
         if (Focused && (FocusIn || FocusMoved)) {
             QAccessibleEvent Event(Board(), QAccessible::Focus);
-            Event.setChild(BoardChildOfSquare(Focus));
+            Event.setChild(BoardChildOfSquare(V, Focus));
             Send(&Event);
         }
         // Spoken after the focus, so that the message is the last word. A move is spoken once
@@ -189,7 +208,7 @@ public:
             // The position the program's own moves reached is spoken with its number.
             if (Focused && Focus == Knight && Focus != LastFocus && !AfterQuiet) SaidByFocus = true;
         } else if (Focused && !MovePending && FocusIn) {
-            Announce(SquareSpoken(Focus, Now[Focus]), Board());
+            Announce(SquareSpoken(V, Focus, Now[Focus]), Board());
             SaidOther(); // a move waiting to be said again is old news now
         }
         std::copy(std::begin(Now), std::end(Now), std::begin(Last));
@@ -211,6 +230,7 @@ public:
         MovePending = false;
         const GameState* G = Game();
         if (!G || G->QuietMoves()) return;
+        const Variant& V = G->GameVariant();
         const int Knight = KnightSquare(*G);
         // What was spoken is what the next change is measured against.
         LastMoves = G->TotalMoves();
@@ -221,13 +241,14 @@ public:
         }
         QString Text;
         if (SaidByFocus && Knight >= 0) // what the focus, cut short by a window, would have said
-            Text = SquareSpoken(Knight, StateKnight);
+            Text = SquareSpoken(V, Knight, StateKnight);
         else if (Knight >= 0)
             Text = Tr(SpokenTexts::Move)
-                       .arg(NameOf(Knight), QString::fromStdString(SquareStateText(StateKnight)))
+                       .arg(NameOf(V, Knight),
+                            QString::fromStdString(SquareStateText(StateKnight, IsKnight(V))))
                        .arg(G->TotalMoves());
         else if (const int Focus = FocusSquare(); Focus >= 0 && Board()->hasFocus())
-            Text = SquareSpoken(Focus, SquareState(*G, Focus));
+            Text = SquareSpoken(V, Focus, SquareState(*G, Focus));
         if (Text.isEmpty()) return;
         Announce(Text, Board());
         // A screen reader flooded by rapid play drops messages, at times the last one: the
@@ -258,8 +279,9 @@ private:
     QElapsedTimer SinceMove;
     QString LastMoveText;
     uint64_t MovesSpoken = 0;
-    mutable std::array<QAccessible::Id, BoardSquares> CellIds{};
-    int16_t Last[BoardSquares] = {};
+    mutable std::array<QAccessible::Id, Variant::MaxSquares> CellIds{};
+    int16_t Last[Variant::MaxSquares] = {};
+    Variant LastShape;
     int LastFocus = -1;
     int LastMoves = 0;
     int LastKnight = -1;
@@ -270,18 +292,19 @@ BoardTable* TableOf(BoardWidget* Board) {
     return dynamic_cast<BoardTable*>(QAccessible::queryAccessibleInterface(Board));
 }
 
-bool SquareCell::isValid() const { return Table->isValid(); }
+// A cell beyond the board (a larger board was shown before) is no cell of the board.
+bool SquareCell::isValid() const { return Table->isValid() && Child < Table->childCount(); }
+int SquareCell::Square() const { return BoardSquareOfChild(Table->Shape(), Child); }
 QWindow* SquareCell::window() const { return Table->window(); }
 QAccessibleInterface* SquareCell::parent() const { return Table; }
 
 QString SquareCell::text(QAccessible::Text T) const {
-    const int16_t X = SquareX(static_cast<int16_t>(Square()));
-    const int16_t Y = SquareY(static_cast<int16_t>(Square()));
+    if (!isValid()) return {};
     switch (T) {
     case QAccessible::Name: {
         const GameState* G = Table->Game();
-        return G ? SquareSpoken(Square(), SquareState(*G, Square()))
-                 : QString::fromStdString(SquareName(X, Y));
+        const Variant V = Table->Shape();
+        return G ? SquareSpoken(V, Square(), SquareState(*G, Square())) : NameOf(V, Square());
     }
     default: return {};
     }
@@ -357,15 +380,18 @@ void SetBoardAccessibleRecorder(BoardAccessibleRecorder NewRecorder) { Recorder 
 QString BoardSpokenAnswer(const BoardWidget* Board, int KeyCode) {
     const GameState* G = Board->GameShown();
     if (!G) return {};
+    const Variant& V = G->GameVariant();
     switch (KeyCode) {
     case SayOpenJumpsKey: {
-        int16_t States[BoardSquares];
+        int16_t States[Variant::MaxSquares];
         SquareStates(*G, States);
         QStringList Open;
-        for (int Square = 0; Square < BoardSquares; ++Square)
-            if (States[Square] == StateOpenJump) Open << NameOf(Square);
+        // File by file, each file's ranks upward: "A3, A5, B2" (and A9 before A10).
+        for (int X = 0; X < V.Width(); ++X)
+            for (int Y = V.Height() - 1; Y >= 0; --Y)
+                if (const int Square = V.SquareIndex(X, Y); States[Square] == StateOpenJump)
+                    Open << NameOf(V, Square);
         if (Open.empty()) return Tr(SpokenTexts::NoOpenJumps);
-        Open.sort(); // file by file, each file's ranks upward: "A3, A5, B2"
         return Tr(SpokenTexts::OpenJumps).arg(Open.join(QStringLiteral(", ")));
     }
     case SayMoveKey:
@@ -380,7 +406,7 @@ QString BoardSpokenAnswer(const BoardWidget* Board, int KeyCode) {
             Said << Tr(SpokenTexts::NumberedMove)
                         .arg(Row + 1)
                         .arg(QString::fromStdString(
-                            SquareName(G->MoveList()[Row].X, G->MoveList()[Row].Y)));
+                            V.SquareName(G->MoveList()[Row].X, G->MoveList()[Row].Y)));
         return Tr(SpokenTexts::LastMoves).arg(Said.join(QStringLiteral(", ")));
     }
     default: return {};
@@ -394,13 +420,17 @@ void BoardAccessibilitySay(BoardWidget* Board, const QString& Text) {
 }
 
 void BoardAccessibilityRefused(BoardWidget* Board, int Index) {
-    if (Index < 0 || Index >= BoardSquares || !BoardAccessibilityActive()) return;
+    const GameState* G = Board->GameShown();
+    if (!G || Index < 0 || Index >= G->GameVariant().Squares() || !BoardAccessibilityActive())
+        return;
     if (auto* Table = dynamic_cast<BoardTable*>(QAccessible::queryAccessibleInterface(Board)))
         Table->SaidOther();
-    Announce(Tr(SpokenTexts::NoJump).arg(NameOf(Index)), Board);
+    Announce(Tr(SpokenTexts::NoJump).arg(NameOf(G->GameVariant(), Index)), Board);
 }
 
 void BoardAccessibilityEdge(BoardWidget* Board, int Index) {
-    if (Index < 0 || Index >= BoardSquares || !BoardAccessibilityActive()) return;
-    BoardAccessibilitySay(Board, Tr(SpokenTexts::Edge).arg(NameOf(Index)));
+    const GameState* G = Board->GameShown();
+    if (!G || Index < 0 || Index >= G->GameVariant().Squares() || !BoardAccessibilityActive())
+        return;
+    BoardAccessibilitySay(Board, Tr(SpokenTexts::Edge).arg(NameOf(G->GameVariant(), Index)));
 }

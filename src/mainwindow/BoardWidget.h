@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // BoardWidget: paints the board model (frame colour, background picture, the 64 squares with
-// their colours, pictures and borders) and turns mouse and keys into the board's events.
-// Pictures are scaled smoothly once per size and device pixel ratio and kept. A screen reader
-// sees it as a table of squares (BoardAccessible).
+// their colours, pictures and borders, and the tour over them when the View menu asks) and turns
+// mouse and keys into the board's events. Pictures are scaled smoothly once per size and device
+// pixel ratio and kept. A screen reader sees it as a table of squares (BoardAccessible).
 #pragma once
 
 #include <QElapsedTimer>
@@ -13,6 +13,7 @@
 
 #include <functional>
 
+#include "history/TourOverlay.h"
 #include "mainwindow/BoardModel.h"
 #include "platform/Platform.h"
 
@@ -51,8 +52,16 @@ public:
     void SetGame(const GameState* Game) { Shown = Game; }
     const GameState* GameShown() const { return Shown; }
     // A square's area in the widget's pixels, and the square under a pixel (-1 for none).
-    QRect SquareArea(int Index) const { return SquareRect(Model.pctGrid[Index & 63]); }
+    QRect SquareArea(int Index) const {
+        return Index >= 0 && Index < Model.SquareCount() ? SquareRect(Model.pctGrid[Index])
+                                                         : QRect();
+    }
     int SquareAtPixel(QPoint Pixel) const;
+    // The shown game's tour as the overlay draws it over this board (no rows while the model's
+    // board is not the game's).
+    TourOverlayBoard OverlayBoard() const;
+    // View > Path or View > Move Numbers was switched: the board is drawn afresh.
+    void OverlayChanged();
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -76,11 +85,17 @@ private:
     QElapsedTimer SincePaint;
     QTimer DeferredPaint;
     // What waits for the next paint: squares by index, or everything.
-    uint64_t PendingSquares = 0;
+    BoardSquares PendingSquares;
     bool PendingAll = false;
     void FlushPending();
 
     const GameState* Shown = nullptr;
+    // The tour last drawn (VisitedRowsKey): a move changes the path beyond its own squares.
+    uint64_t DrawnTour = 0;
+    // The tour's layer over the squares and what it was drawn for.
+    QPixmap Layer;
+    uint64_t LayerKey = 0;
+    void DrawOverlay(QPainter& Painter, TourOverlayView View);
     QTimer RankWait;
 
     QRect SquareRect(const SquareControl& S) const;

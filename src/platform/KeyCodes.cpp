@@ -9,11 +9,11 @@ int WindowsKeyCode(int QtKey, int QtModifiers) {
     const bool Typing =
         (QtModifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
     if (Typing && !Keypad) {
-        if (QtKey >= Qt::Key_A && QtKey <= Qt::Key_H)
+        if (QtKey >= Qt::Key_A && QtKey <= Qt::Key_P)
             return VirtualKey::FileA + (QtKey - Qt::Key_A);
-        if (QtKey >= Qt::Key_1 && QtKey <= Qt::Key_8)
-            return VirtualKey::Rank1 + (QtKey - Qt::Key_1);
-        if (QtKey == Qt::Key_J || QtKey == Qt::Key_N || QtKey == Qt::Key_L)
+        if (QtKey >= Qt::Key_0 && QtKey <= Qt::Key_9)
+            return VirtualKey::Digit0 + (QtKey - Qt::Key_0);
+        if (QtKey == Qt::Key_S || QtKey == Qt::Key_T || QtKey == Qt::Key_R)
             return VirtualKey::FileA + (QtKey - Qt::Key_A);
     }
     switch (QtKey) {

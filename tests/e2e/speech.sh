@@ -63,9 +63,9 @@ step "jump by Enter" "B6, knight, move 2" --last Return
 # A typed square: the focus goes there and says it.
 step "typed square" "C4, knight" --last c 4
 # The keys that only speak: the open jumps, the move and time, the last moves.
-step "open jumps" "Open jumps: A3, A5, B2, D2, D6, E3, E5." --last j
-step "move and time" "^Move 3, time 0:00:[0-9.]+\.?" --last n
-step "last moves" "Last moves: 1 A8, 2 B6, 3 C4." --last l
+step "open jumps" "Open jumps: A3, A5, B2, D2, D6, E3, E5." --last s
+step "move and time" "^Move 3, time 0:00:[0-9.]+\.?" --last t
+step "last moves" "Last moves: 1 A8, 2 B6, 3 C4." --last r
 step "refused typed square" "A1: no jump" --last a 1
 step "Enter on no jump" "C4: no jump" --last Return
 # A menu speaks its items with their shortcuts; closing it gives the board's square back.

@@ -66,10 +66,11 @@ protected:
 
     BoardWidget* Board() { return Main->BoardView(); }
     QAccessibleInterface* Table() { return QAccessible::queryAccessibleInterface(Board()); }
-    // The cell of a square by its name: the children go rank by rank from A8.
+    // The cell of a square of the game's board by its name.
     QAccessibleInterface* Cell(const char* Name) {
-        const int Column = Name[0] - 'A', Row = '8' - Name[1];
-        return Table()->child(Row * BoardFiles + Column);
+        const Variant& V = G().GameVariant();
+        const int Square = V.SquareOfName(Name);
+        return Square >= 0 ? Table()->child(BoardChildOfSquare(V, Square)) : nullptr;
     }
     std::string Says(const char* Name) { return WordsOf(Cell(Name)).State; }
     std::string Focused() { return WordsOf(Table()->focusChild()).Square; }
@@ -235,7 +236,7 @@ TEST_F(BoardAccessibleTest, APlayerHearsMovesRefusalsEdgesAnswersAndTheFocusSqua
         {"a1", Qt::Key_unknown, {"A1: no jump"}},
         {"", Qt::Key_Up, {}},
         {"", Qt::Key_Backspace, {}},
-        {"j", Qt::Key_unknown, {"Open jumps: B6, C7."}},
+        {"s", Qt::Key_unknown, {"Open jumps: B6, C7."}},
         {"", Qt::Key_Left, {"A8: edge of the board"}},
         {"", Qt::Key_Up, {"A8: edge of the board"}},
         {"", Qt::Key_Down, {}},
@@ -244,8 +245,8 @@ TEST_F(BoardAccessibleTest, APlayerHearsMovesRefusalsEdgesAnswersAndTheFocusSqua
         {"", Qt::Key_Down, {}},
         {"", Qt::Key_Return, {"B6, knight, move 2"}},
         {"c4", Qt::Key_unknown, {}},
-        {"J", Qt::Key_unknown, {"Open jumps: A3, A5, B2, D2, D6, E3, E5."}},
-        {"l", Qt::Key_unknown, {"Last moves: 1 A8, 2 B6, 3 C4."}},
+        {"S", Qt::Key_unknown, {"Open jumps: A3, A5, B2, D2, D6, E3, E5."}},
+        {"r", Qt::Key_unknown, {"Last moves: 1 A8, 2 B6, 3 C4."}},
         {"", Qt::Key_Backspace, {}},
         {"", Qt::Key_Backspace, {}},
         {"c7", Qt::Key_unknown, {}},
@@ -267,13 +268,13 @@ TEST_F(BoardAccessibleTest, APlayerHearsMovesRefusalsEdgesAnswersAndTheFocusSqua
     Board()->setFocus(Qt::ActiveWindowFocusReason);
     EXPECT_EQ(Heard(), Words{"C7, knight"}) << "the cursor's square, on the knight";
     // The move's number and the clock; the last moves are at most five.
-    QTest::keyClick(Board(), Qt::Key_N);
+    QTest::keyClick(Board(), Qt::Key_T);
     const Words MoveAndTime = Heard();
     ASSERT_EQ(MoveAndTime.size(), 1u);
     EXPECT_EQ(MoveAndTime[0].rfind("Move 2, time 0:00:", 0), 0u) << MoveAndTime[0];
     QTest::keyClicks(Board(), "e6g5h3f2h1");
     Heard();
-    QTest::keyClick(Board(), Qt::Key_L);
+    QTest::keyClick(Board(), Qt::Key_R);
     EXPECT_EQ(Heard(), Words{"Last moves: 3 E6, 4 G5, 5 H3, 6 F2, 7 H1."});
     EXPECT_EQ(Main->Game().TotalMoves(), 7);
     for (int Undo = 0; Undo < 5; ++Undo) Main->mnuEditUndo->trigger();
@@ -408,6 +409,43 @@ TEST_F(BoardAccessibleTest, TheFirstSquareToChooseMayBeTypedAnywhere) {
     QTest::keyClicks(Board(), "E4");
     EXPECT_EQ(G().TotalMoves(), 1);
     EXPECT_EQ(Says("E4"), "knight");
+}
+
+// On another board there is a cell per square, rank by rank from the top, each named by the
+// board's own square names; a change of board is told as a reset, and a piece other than the
+// knight is "piece".
+TEST_F(BoardAccessibleTest, AnotherBoardHasACellPerSquareNamedAsTheBoardIs) {
+    Listen();
+    const auto Wide = Variant::Make(12, 7, PresetLeaps(PieceKind::Zebra));
+    ASSERT_TRUE(G().NewGameWithVariant(*Wide));
+    QCoreApplication::processEvents();
+    QAccessibleInterface* T = Table();
+    ASSERT_NE(T, nullptr);
+    EXPECT_EQ(T->tableInterface(), nullptr);
+    ASSERT_EQ(T->childCount(), 84);
+    const struct {
+        int Child;
+        const char* Name;
+    } Cells[] = {{0, "A7, piece"},      {11, "L7, unvisited"}, {72, "A1, unvisited"},
+                 {83, "L1, unvisited"}, {45, "J4, unvisited"}, {38, "C4, open jump"},
+                 {25, "B5, unvisited"}};
+    for (const auto& C : Cells)
+        EXPECT_EQ(T->child(C.Child)->text(QAccessible::Name).toStdString(), C.Name) << C.Child;
+    EXPECT_EQ(T->child(84), nullptr);
+    EXPECT_EQ(T->indexOfChild(T->child(83)), 83);
+    EXPECT_EQ(Says("C4"), "open jump") << "the zebra's jump from A7";
+    EXPECT_EQ(Says("B5"), "unvisited") << "a knight's jump from A7 is none of the zebra's";
+    const auto Reset = std::find_if(Events.begin(), Events.end(), [](const Told& E) {
+        return E.Type == QAccessible::TableModelChanged;
+    });
+    EXPECT_NE(Reset, Events.end()) << "the new board is told as a reset";
+    // Back on 8×8 the cells past the 64th are gone.
+    QAccessibleInterface* Last = T->child(83);
+    ASSERT_TRUE(G().NewGameWithVariant(Variant()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(T->childCount(), 64);
+    EXPECT_FALSE(Last->isValid());
+    EXPECT_EQ(T->child(63)->text(QAccessible::Name).toStdString(), "H1, unvisited");
 }
 
 } // namespace
