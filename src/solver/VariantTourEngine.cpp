@@ -765,7 +765,11 @@ private:
         Set<W> Moves;
         // The degree bound costs more than the rest together: a search pays for it only once it
         // has shown itself long.
-        if (!Prune(G, Work, Rules, Free, Knight, Moves, Nodes > DegreesAfter, Nodes > ProbeAfter)) {
+        // Probing likewise, and only for a piece that keeps its colour on some jump: for the
+        // others the colour count and the degree bound decide long searches, and the trials
+        // would only slow them.
+        if (!Prune(G, Work, Rules, Free, Knight, Moves, Nodes > DegreesAfter,
+                   !G.Bipartite && Nodes > ProbeAfter)) {
             if (UseTable) Refutations.Add(Free, Knight);
             return 0;
         }
