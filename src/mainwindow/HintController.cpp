@@ -92,10 +92,18 @@ void HintController::UpdateNow() {
     if (!Globals.ShowTourStatus) return;
     std::vector<int> Squares = CurrentSquares();
     const Variant& V = G.GameVariant();
-    if (StatusKnown && Squares == StatusPosition && V == StatusVariant) return;
+    if (StatusKnown && Squares == StatusPosition && V == StatusVariant && StatusRules == G.Rules())
+        return;
     StatusPosition = Squares;
     StatusVariant = V;
+    StatusRules = G.Rules();
     StatusKnown = true;
+    if (G.Rules().Hints != GameRules::AnyHints) {
+        StatusWorker.Cancel();
+        StatusJob = 0;
+        SetStatus(Tr(StatusHiddenText));
+        return;
+    }
     // A board with every square visited is a tour. On the 8×8 board every first square begins
     // one; on other boards some first squares (or all) begin none, so nothing is claimed until
     // the first square is chosen.
@@ -239,7 +247,28 @@ void HintController::ApplyTourStatus() {
 void HintController::mnuEditHint_Click() {
     // Not while the program itself plays moves (loading, autoplay, the solver, a replay).
     if (G.QuietMoves() || !HintAvailable()) return;
-    if (!G.ScoreLocked()) {
+    const auto Tell = [this](const char* Text) {
+        ClockPause Pause(G);
+        Plat.MsgBox(Translated(Text), Translated(HintTitle), MsgButtons::OK, MsgIcon::Information);
+    };
+    if (G.Goal() == TourGoal::Magic) {
+        Tell(MagicNoHintText);
+        return;
+    }
+    if (G.HintsLeft() == 0) {
+        Tell(G.Rules().Hints == 0 ? NoHintsText : HintsUsedText);
+        return;
+    }
+    if (G.HintsLeft() > 0) {
+        // The rules' hints belong to the game: taking one keeps it in its score list.
+        ClockPause Pause(G);
+        const MsgResult Answer =
+            Plat.MsgBox(Tr(LimitedQuestionText).arg(G.HintsLeft()).toStdString(),
+                        Translated(QuestionTitle), MsgButtons::YesNo, MsgIcon::Question);
+        Pause.End();
+        if (Answer != MsgResult::Yes) return;
+        G.CountHint();
+    } else if (!G.ScoreLocked()) {
         ClockPause Pause(G);
         const MsgResult Answer = Plat.MsgBox(Translated(QuestionText), Translated(QuestionTitle),
                                              MsgButtons::YesNo, MsgIcon::Question);
@@ -314,6 +343,11 @@ void HintController::ShowHint(const VariantAnalysis& Result) {
                                         HintPosition.begin() + Result.LastPossibleMove + 1})
                         .Kind == LossKind::Search;
             const int Back = G.TotalMoves() - Result.LastPossibleMove;
+            if (!G.UndoAllowed()) { // the rules take no move back: only what went wrong
+                Plat.MsgBox(Lost + (SearchBoth ? std::string() : "\r\n" + Move),
+                            Translated(HintTitle), MsgButtons::OK, MsgIcon::Information);
+                return;
+            }
             const char* Question = Back == 1 ? TakeBackOneText : TakeBackText;
             const std::string Text = Lost + "\r\n" + (SearchBoth ? std::string() : Move + "\r\n") +
                                      Tr(Question).arg(Result.LastPossibleMove).toStdString();

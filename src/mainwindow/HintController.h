@@ -97,6 +97,20 @@ public:
         QT_TRANSLATE_NOOP("Calvetra", "The full tour is complete.");
     static constexpr const char* StatusDoomedText =
         QT_TRANSLATE_NOOP("Calvetra", "No full tour is possible any more (since move %1).");
+    // Hints under rules that limit them.
+    static constexpr const char* NoHintsText =
+        QT_TRANSLATE_NOOP("Calvetra", "The rules of this game allow no hints.");
+    static constexpr const char* HintsUsedText =
+        QT_TRANSLATE_NOOP("Calvetra", "This game's hints are used up.");
+    //: %1 is the number of hints the rules still allow in this game (1 to 9).
+    static constexpr const char* LimitedQuestionText =
+        QT_TRANSLATE_NOOP("Calvetra", "Hints left in this game: %1. Take one?");
+    static constexpr const char* MagicNoHintText = QT_TRANSLATE_NOOP(
+        "Calvetra", "There is no hint for the magic check: any full tour is checked when it is "
+                    "finished.");
+    // The status bar of a game whose rules limit the hints: it would be a hint of its own.
+    static constexpr const char* StatusHiddenText =
+        QT_TRANSLATE_NOOP("Calvetra", "The rules of this game keep the tour status hidden.");
     static constexpr const char* StatusCheckingText =
         QT_TRANSLATE_NOOP("Calvetra", "Checking\u2026");
     static constexpr const char* StatusAccessibleName =
@@ -161,6 +175,7 @@ private:
     std::vector<int> StatusPosition; // the squares the status shows (or checks)
     bool StatusKnown = false;
     Variant HintVariant, StatusVariant; // the boards those squares are on
+    GameRules StatusRules;              // the rules the status was shown under
     VariantLossReason StatusReason;     // why the status says the tour is lost: what Show Why marks
     QString StatusSpoken;               // the last verdict a screen reader was told
     QLabel* lblTourStatus = nullptr;

@@ -27,6 +27,7 @@ enum class SettingId {
     ShowSolveWarnings,
     ShowTourStatus,
     GameVariant,
+    GameRules,
     SolveRefresh,
     Left,
     Top,
