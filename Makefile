@@ -2,10 +2,12 @@
 # Calvetra: each target installs what it needs on Debian 12 (scripts/install-deps), configures
 # its own build folder under build/, builds and runs.
 #   make run     build build/release and start the game from its program folder
-#   make test    sanitised, warnings-as-errors build in build/test; format check; all tests
-#   make bench   Release build in build/bench; runs every benchmark program
+#   make test    sanitised, warnings-as-errors build in build/test; format check; all tests;
+#                then the unit tests optimised (build/test-optimised) and the solver's tests
+#                without the code chosen by the processor's instructions (build/test-portable)
+#   make bench   the package's build (see package) in build/bench; runs every benchmark program
 #   make fuzz    clang build in build/fuzz; runs every fuzz target (fuzz/run)
-#   make package Release build in build/package; a Debian package, listed and checked
+#   make package Debian's build in build/package; a Debian package, listed and checked
 #                (MAINTAINER="Name <mail>" sets its Maintainer; without it a placeholder)
 
 SHELL := /bin/bash
@@ -37,10 +39,21 @@ test:
 	scripts/check-format
 	@# A test that hangs fails after five minutes instead of holding up the run.
 	cd build/test && $(SANITIZER_ENV) ctest --output-on-failure --timeout 300 -j $(JOBS)
+	@# The unit tests once more at full optimisation with warnings as errors, where a fault that
+	@# shows only at speed shows (no end-to-end tests, no benchmarks).
+	cmake -S . -B build/test-optimised $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release \
+		-DCALVETRA_STRICT=ON -DCALVETRA_BENCH=OFF -DCALVETRA_E2E=OFF
+	cmake --build build/test-optimised -j $(JOBS)
+	cd build/test-optimised && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j $(JOBS)
+	@# The code for every processor alone, through the solver's tests (equivalence, known counts).
+	cmake -S . -B build/test-portable $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release \
+		-DCALVETRA_STRICT=ON -DCALVETRA_BENCH=OFF -DCALVETRA_E2E=OFF -DCALVETRA_PORTABLE=ON
+	cmake --build build/test-portable -j $(JOBS) --target test_solver
+	QT_QPA_PLATFORM=offscreen build/test-portable/bin/test_solver --gtest_brief=1
 
 bench:
 	scripts/install-deps bench
-	cmake -S . -B build/bench $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release \
+	cmake -S . -B build/bench $(CMAKE_GENERATOR) $(SHIPPED_BUILD) \
 		-DCALVETRA_TESTS=OFF -DCALVETRA_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
 	@# Every program and the callgrind count judge their own targets ("met" or "missed" on a line
@@ -60,15 +73,18 @@ fuzz:
 	fuzz/run
 
 # Built with the flags Debian builds its packages with (dpkg-buildflags, all hardening), and
-# warnings as errors: a Release build optimises harder than the test build and sees what
-# that one cannot.
+# warnings as errors: an optimised build sees what the test build cannot.
 DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+# As Debian builds: CMake's build type None adds no flags of its own to dpkg-buildflags' (a
+# Release type would put its -O3 after their -O2). The package ships this build and make bench
+# measures it.
+SHIPPED_BUILD = -DCMAKE_BUILD_TYPE=None \
+	-DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
+	-DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)"
 package:
 	scripts/install-deps package
-	cmake -S . -B build/package $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release \
+	cmake -S . -B build/package $(CMAKE_GENERATOR) $(SHIPPED_BUILD) \
 		-DCALVETRA_TESTS=OFF -DCALVETRA_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr \
-		-DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
-		-DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)" \
 		-DCALVETRA_STRICT=ON $(if $(MAINTAINER),-DCALVETRA_MAINTAINER="$(MAINTAINER)")
 	cmake --build build/package -j $(JOBS)
 	rm -f build/package/calvetra_*.deb

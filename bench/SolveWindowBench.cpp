@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SolveWindowBench: the search as the player runs it, from the Solve window's Start button on a
 // real, shown main window with the wood pictures, stopped by the Stop button once enough
-// positions have been tested; measured against the bare search on a silent window for the
-// same positions, with the share of the time the refreshes (board, progress labels, event
-// processing) take. The window at the default Solve Refresh is judged against its target.
+// positions have been tested; measured in the same run against the bare search on a silent
+// window and against the yardstick (SolverBenchYardstick.h) for the same positions, with the
+// share of the time the refreshes (board, progress labels, event processing) take. The window
+// at the default Solve Refresh is judged against both.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -23,6 +24,8 @@
 #include "BenchTargets.h"
 #include "QuietQt.h"
 #include "SilentSeam.h"
+#include "SolverBenchRounds.h"
+#include "SolverBenchYardstick.h"
 #include "game/GameState.h"
 #include "mainwindow/frmGame.h"
 #include "platform/FormPlacement.h"
@@ -36,8 +39,11 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration D) { return std::chrono::duration<double>(D).count(); }
 
-// The window's speed per bare search of each run at the default Solve Refresh.
-std::vector<double> WindowPerRaw;
+// The window's speed per bare search and per yardstick of each run at the default Solve
+// Refresh, and the bare search's per yardstick.
+RoundRatios WindowPerRaw("Solve window at Solve Refresh 1000 per bare search");
+RoundRatios WindowPerYardstick("Solve window at Solve Refresh 1000 per yardstick");
+RoundRatios RawPerYardstick("bare search at Solve Refresh 1000 per yardstick");
 
 // Adds the time from construction to destruction to Total.
 class TimeInto {
@@ -117,15 +123,25 @@ public:
     }
 };
 
-// The Solve window with its progress labels timed.
+// The Solve window with its progress labels timed. Only the refreshes the window lets live can
+// set them: the others return at once and are not timed, since two clock readings would cost
+// them more than they take.
 class TimedSolve : public frmSolve {
 public:
     using frmSolve::frmSolve;
     Clock::duration InProgress{};
+    bool LiveRefresh() override { return Live = frmSolve::LiveRefresh(); }
     void UpdateProgress() override {
+        if (!Live) {
+            frmSolve::UpdateProgress();
+            return;
+        }
         TimeInto Timing(InProgress);
         frmSolve::UpdateProgress();
     }
+
+private:
+    bool Live = true;
 };
 
 // The program's folder for the window runs: the game's pictures, no settings file (so every
@@ -164,7 +180,7 @@ int64_t SearchRaw(int16_t SolveRefresh, int64_t StopAt) {
     return C.TestedPositions;
 }
 
-// The bare search's speed over the same positions, repeated until a quarter of a second has
+// The bare search's speed over the same positions, repeated until half a second has
 // passed so that short runs give a steady figure.
 RawRun RunRaw(int16_t SolveRefresh, int64_t StopAt) {
     RawRun Run;
@@ -176,9 +192,27 @@ RawRun RunRaw(int16_t SolveRefresh, int64_t StopAt) {
         if (Run.Tested == 0) Run.Tested = Tested;
         Total += Tested;
         Elapsed = Seconds(Clock::now() - Begin);
-    } while (Elapsed < 0.25);
+    } while (Elapsed < 0.5);
     Run.PerSecond = static_cast<double>(Total) / Elapsed;
     return Run;
+}
+
+// The yardstick's speed over the same positions, repeated as RunRaw repeats; 0 when this
+// processor cannot run it.
+double RunYardstick(int16_t SolveRefresh, int64_t StopAt, int64_t Expected) {
+    if (!BitboardYardstick::Available()) return 0;
+    static const BitboardYardstick Prepared;
+    BitboardYardstick Yardstick = Prepared;
+    int64_t Total = 0;
+    const Clock::time_point Begin = Clock::now();
+    double Elapsed = 0;
+    do {
+        benchmark::DoNotOptimize(Yardstick.Solve(0, 1, 1, SolveRefresh, StopAt));
+        if (Yardstick.Tested != Expected) return -1;
+        Total += Yardstick.Tested;
+        Elapsed = Seconds(Clock::now() - Begin);
+    } while (Elapsed < 0.5);
+    return static_cast<double>(Total) / Elapsed;
 }
 
 // ---------------------------------------------------------------- the window run
@@ -253,13 +287,27 @@ void BM_SolveWindow(benchmark::State& State) {
         State.SkipWithError("the window search and the bare search tested different counts");
         return;
     }
+    const double YardstickPerSecond = RunYardstick(SolveRefresh, P.StoppedAt, Tested);
+    if (YardstickPerSecond < 0) {
+        State.SkipWithError("the window search and the yardstick tested different counts");
+        return;
+    }
 
     const double Refreshes = Seconds(P.InEvents + Game.InRestore + Form.InProgress);
     State.SetItemsProcessed(Tested);
     State.counters["raw_per_s"] = Raw.PerSecond;
-    const double PerRaw = (static_cast<double>(Tested) / Window) / Raw.PerSecond;
+    const double WindowPerSecond = static_cast<double>(Tested) / Window;
+    const double PerRaw = WindowPerSecond / Raw.PerSecond;
     State.counters["window_per_raw"] = PerRaw;
-    if (SolveRefresh == 1000) WindowPerRaw.push_back(PerRaw);
+    if (YardstickPerSecond > 0)
+        State.counters["window_per_yardstick"] = WindowPerSecond / YardstickPerSecond;
+    if (SolveRefresh == 1000) {
+        WindowPerRaw.Add(PerRaw);
+        if (YardstickPerSecond > 0) {
+            WindowPerYardstick.Add(WindowPerSecond / YardstickPerSecond);
+            RawPerYardstick.Add(Raw.PerSecond / YardstickPerSecond);
+        }
+    }
     State.counters["refresh_share"] = Refreshes / Window;
     State.counters["events_share"] = Seconds(P.InEvents) / Window;
     State.counters["board_share"] = Seconds(Game.InRestore) / Window;
@@ -270,12 +318,12 @@ void BM_SolveWindow(benchmark::State& State) {
 
 } // namespace
 
-// Solve Refresh 1000 (the default) over some 100 million positions, and "On Every Move" over
+// Solve Refresh 1000 (the default) over some 200 million positions, and "On Every Move" over
 // 20 thousand: there every position pays a whole refresh, so fewer keep the run short. Five
 // runs each (the machine is shared: read the medians).
 BENCHMARK(BM_SolveWindow)
     ->ArgNames({"refresh", "positions"})
-    ->Args({1000, 100'000'000})
+    ->Args({1000, 200'000'000})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1)
@@ -292,14 +340,15 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietOffscreenNotes);
     QApplication App(argc, argv);
+    std::printf("load average before the runs %s\n", LoadAverage().c_str());
     if (!RunQuietBenchmarks(argc, argv)) return 1;
+    std::printf("load average after the runs %s\n", LoadAverage().c_str());
     BenchTargets Targets;
-    if (!WindowPerRaw.empty()) {
-        std::sort(WindowPerRaw.begin(), WindowPerRaw.end());
-        Targets.AtLeast("Solve window at Solve Refresh 1000, median of its runs, per bare search",
-                        WindowPerRaw[WindowPerRaw.size() / 2], 0.9, "of its speed");
-    } else {
-        Targets.AtLeast("Solve window runs at Solve Refresh 1000 that finished", 0, 1, "runs");
-    }
+    RawPerYardstick.Print();
+    WindowPerRaw.Judge(Targets, 0.97);
+    if (BitboardYardstick::Available())
+        WindowPerYardstick.Judge(Targets, 0.97);
+    else
+        std::printf("Solve window per yardstick: not measured, this processor has no PEXT\n");
     return Targets.ExitCode();
 }

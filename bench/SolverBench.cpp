@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// SolverBench: how fast the search runs, measured against a tight depth-first search on plain
-// arrays that tries the same jumps in the same order (the yardstick) and against the same search
-// playing every position through ValidMove and Undo on the live game; what one move with its
-// take-back costs; and a fixed search of some 2 million positions from A8 for callgrind
-// (bench/SolverCallgrind.sh counts its instructions per position).
+// SolverBench: how fast the search runs, measured in time against a tight bitboard search of
+// the same tree written apart from it (the yardstick, SolverBenchYardstick.h) in interleaved
+// rounds, and against the same search playing every position through ValidMove and Undo on the
+// live game; what one move with its take-back costs; and a fixed search of some 2 million
+// positions from A8 for callgrind (bench/SolverCallgrind.sh counts its instructions per
+// position). The bare search's speed per the yardstick's is judged against its target.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -14,6 +15,8 @@
 #include "BenchTargets.h"
 #include "LiveSearchReference.h"
 #include "SilentSeam.h"
+#include "SolverBenchRounds.h"
+#include "SolverBenchYardstick.h"
 #include "game/GameState.h"
 #include "solver/SolverSearch.h"
 
@@ -21,74 +24,7 @@ namespace {
 
 constexpr int64_t PositionsPerRun = 200'000'000;
 
-// ---------------------------------------------------------------- the yardstick
-
-// The same search on a plain 2-D board: count at entry, success before stop, the stop test at
-// the refresh interval, the jumps in the solver's order. Nothing else.
-struct PlainSearch {
-    std::array<std::array<int8_t, 8>, 64> Targets{};
-    std::array<int8_t, 64> Count{};
-    std::array<bool, 64> Visited{};
-    int Moves = 0;
-    int64_t Tested = 0;
-    int64_t Limit = 0;
-    int RefreshCounter = 0;
-    int Refresh = 32000;
-    bool Stop = false;
-
-    PlainSearch() {
-        const int Jumps[8][2] = {{1, 2},  {2, 1},  {-1, 2},  {-2, 1},
-                                 {1, -2}, {2, -1}, {-1, -2}, {-2, -1}};
-        for (int X = 0; X < 8; ++X)
-            for (int Y = 0; Y < 8; ++Y)
-                for (const auto& J : Jumps) {
-                    const int TX = X + J[0], TY = Y + J[1];
-                    if (TX >= 0 && TX < 8 && TY >= 0 && TY < 8)
-                        Targets[X * 8 + Y][Count[X * 8 + Y]++] = static_cast<int8_t>(TX * 8 + TY);
-                }
-    }
-
-    bool Solve(int Square) {
-        ++Tested;
-        bool Open = false;
-        for (int I = 0; I < Count[Square] && !Open; ++I) Open = !Visited[Targets[Square][I]];
-        if (!Open && Moves == 64) return true;
-        if (Stop) return false;
-        if (++RefreshCounter > Refresh) {
-            RefreshCounter = 0;
-            if (Tested >= Limit) Stop = true;
-        }
-        for (int I = 0; I < Count[Square]; ++I) {
-            const int Next = Targets[Square][I];
-            if (Visited[Next]) continue;
-            Visited[Next] = true;
-            ++Moves;
-            if (Solve(Next)) return true;
-            --Moves;
-            Visited[Next] = false;
-        }
-        return false;
-    }
-};
-
 // ---------------------------------------------------------------- benchmarks
-
-// The search as Start runs it, without a window, from the preset first square A8.
-void BM_BareSearch(benchmark::State& State) {
-    SilentPlatform P;
-    SilentWindow W;
-    GameState G(P, W);
-    SolveCounters C;
-    int64_t Positions = 0;
-    for (auto _ : State) {
-        ReadyAtA8(G, C, 32000);
-        StopAfter Stop(C, PositionsPerRun);
-        benchmark::DoNotOptimize(SolveTheGameNoRefresh(G, C, &Stop));
-        Positions += C.TestedPositions;
-    }
-    State.SetItemsProcessed(Positions);
-    State.counters["moves_left"] = G.TotalMoves(); // 1: unwound to the root
-}
 
 // The same search playing every position through ValidMove and Undo on the live game.
 void BM_LiveMovesSearch(benchmark::State& State) {
@@ -102,19 +38,6 @@ void BM_LiveMovesSearch(benchmark::State& State) {
         StopAfter Stop(C, PositionsPerRun / 4);
         benchmark::DoNotOptimize(LiveSearchReference::Solve(G, C, &Stop));
         Positions += C.TestedPositions;
-    }
-    State.SetItemsProcessed(Positions);
-}
-
-void BM_PlainYardstick(benchmark::State& State) {
-    int64_t Positions = 0;
-    for (auto _ : State) {
-        PlainSearch S;
-        S.Limit = PositionsPerRun;
-        S.Visited[0] = true;
-        S.Moves = 1;
-        benchmark::DoNotOptimize(S.Solve(0));
-        Positions += S.Tested;
     }
     State.SetItemsProcessed(Positions);
 }
@@ -135,13 +58,12 @@ void BM_SameTree(benchmark::State& State) {
         ReadyAtA8(G, C, 1000);
         LiveSearchReference::Solve(G, C, &Stop);
         const int64_t Live = C.TestedPositions;
-        PlainSearch S;
-        S.Limit = 5'000'000;
-        S.Refresh = 1000;
-        S.Visited[0] = true;
-        S.Moves = 1;
-        S.Solve(0);
-        Same = Same && S.Tested == Bare && Live == Bare;
+        Same = Same && Live == Bare;
+        if (BitboardYardstick::Available()) {
+            BitboardYardstick S;
+            S.Solve(0, 1, 1, 1000, 5'000'000);
+            Same = Same && S.Tested == Bare;
+        }
     }
     if (!Same) State.SkipWithError("the searches and the yardstick walked different trees");
     State.counters["same_tree"] = Same ? 1 : 0;
@@ -160,6 +82,17 @@ void BM_TwoMillionFromA8(benchmark::State& State) {
         benchmark::DoNotOptimize(SolveTheGameNoRefresh(G, C, &Stop));
     }
     State.counters["positions"] = static_cast<double>(C.TestedPositions);
+}
+
+// The yardstick over the same positions, for the callgrind count beside the search's.
+void BM_YardstickTwoMillionFromA8(benchmark::State& State) {
+    if (!BitboardYardstick::Available()) {
+        State.SkipWithError("this processor has no PEXT");
+        return;
+    }
+    BitboardYardstick Yardstick;
+    for (auto _ : State) benchmark::DoNotOptimize(Yardstick.Solve(0, 1, 1, 1000, 2'000'000));
+    State.counters["positions"] = static_cast<double>(Yardstick.Tested);
 }
 
 // One move and its take-back after Arg moves of the solver's tour from A8 (with 1 move the
@@ -199,13 +132,78 @@ void BM_CheckIfGameOver(benchmark::State& State) {
 
 } // namespace
 
-// Five runs each (the machine is shared: read the medians).
-BENCHMARK(BM_BareSearch)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
-BENCHMARK(BM_PlainYardstick)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+// The live search three times (the machine is shared: read the median).
 BENCHMARK(BM_LiveMovesSearch)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_SameTree)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_TwoMillionFromA8)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_YardstickTwoMillionFromA8)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MoveAndTakeBack)->Arg(1)->Arg(2)->Arg(20);
 BENCHMARK(BM_CheckIfGameOver);
 
-int main(int argc, char** argv) { return RunQuietBenchmarks(argc, argv) ? 0 : 1; }
+// ---------------------------------------------------------------- the judged rounds
+
+// The bare search as Start runs it, without a window, from the preset first square A8, and the
+// yardstick over the same positions, one after the other in every round. Both stop at the
+// first refresh past PositionsPerRun positions (Solve Refresh 32000) and unwind from there.
+void BareAgainstYardstick(BenchTargets& Targets, int Rounds) {
+    if (!BitboardYardstick::Available()) {
+        std::printf("bare search per yardstick: not measured, this processor has no PEXT\n");
+        Targets.AtLeast("bare search per yardstick, rounds that ran", 0, 1, "rounds");
+        return;
+    }
+    std::printf("bare search against the yardstick from A8, %d rounds (load average %s)\n", Rounds,
+                LoadAverage().c_str());
+    SilentPlatform P;
+    SilentWindow W;
+    GameState G(P, W);
+    SolveCounters C;
+    BitboardYardstick Yardstick;
+    RoundRatios PerYardstick("bare search per yardstick");
+    // The loop for every processor, which runs where PEXT is missing: shown, not judged.
+    RoundRatios PortablePerYardstick("bare search with the portable loop per yardstick");
+    for (int Round = 0; Round < Rounds; ++Round) {
+        ReadyAtA8(G, C, 32000);
+        StopAfter PortableStop(C, PositionsPerRun);
+        double Begin = WallSeconds();
+        benchmark::DoNotOptimize(SolverLoops::SolvePortable(G, C, &PortableStop));
+        const double Portable = WallSeconds() - Begin;
+        const int64_t PortableTested = C.TestedPositions;
+        ReadyAtA8(G, C, 32000);
+        StopAfter Stop(C, PositionsPerRun);
+        Begin = WallSeconds();
+        benchmark::DoNotOptimize(SolveTheGameNoRefresh(G, C, &Stop));
+        const double Bare = WallSeconds() - Begin;
+        Begin = WallSeconds();
+        benchmark::DoNotOptimize(Yardstick.Solve(0, 1, 1, 32000, PositionsPerRun));
+        const double Plain = WallSeconds() - Begin;
+        if (Yardstick.Tested != C.TestedPositions || PortableTested != C.TestedPositions ||
+            G.TotalMoves() != 1) {
+            std::printf("round %d: the bare search tested %lld positions, the yardstick %lld\n",
+                        Round + 1, static_cast<long long>(C.TestedPositions),
+                        static_cast<long long>(Yardstick.Tested));
+            Targets.AtLeast("bare search and yardstick on the same tree", 0, 1, "");
+            return;
+        }
+        std::printf(
+            "round %d: %lld positions, bare %.3f s (portable loop %.3f s), yardstick %.3f s\n",
+            Round + 1, static_cast<long long>(C.TestedPositions), Bare, Portable, Plain);
+        PerYardstick.Add(Plain / Bare);
+        PortablePerYardstick.Add(Plain / Portable);
+    }
+    std::printf("load average after the rounds %s; the search runs the %s loop\n",
+                LoadAverage().c_str(), SolverLoops::PextInUse() ? "PEXT" : "portable");
+    PortablePerYardstick.Print();
+    PerYardstick.Judge(Targets, 1.0);
+}
+
+int main(int argc, char** argv) {
+    // Only the whole program's run is judged; a run of some benchmarks (callgrind's) is not.
+    bool Filtered = false;
+    for (int I = 1; I < argc; ++I)
+        Filtered = Filtered || std::string(argv[I]).rfind("--benchmark_filter=", 0) == 0;
+    if (!RunQuietBenchmarks(argc, argv)) return 1;
+    if (Filtered) return 0;
+    BenchTargets Targets;
+    BareAgainstYardstick(Targets, 7);
+    return Targets.ExitCode();
+}

@@ -29,8 +29,8 @@ struct Lost {
 };
 
 const char* const KindNames[] = {
-    "no jump left",     "unreachable square", "single ways in", "cut off from the knight",
-    "split into parts", "colour parity",      "search only"};
+    "no jump left",     "unreachable square", "single ways in",       "cut off from the knight",
+    "split into parts", "colour parity",      "last square's colour", "search only"};
 constexpr int Kinds = static_cast<int>(std::size(KindNames));
 
 std::vector<Lost>& LostPositions() {

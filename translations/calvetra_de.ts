@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>&amp;Submit to Scores</source>
-        <translation>In die &amp;Punkteliste eintragen</translation>
+        <translation>In die &amp;Bestenliste eintragen</translation>
     </message>
     <message>
         <source>Congratulations, you have mastered Calvetra.</source>
@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>Tour St&amp;atus</source>
-        <translation>&amp;Rundgangstatus</translation>
+        <translation>&amp;Rundgangsstatus</translation>
     </message>
     <message>
         <source>Hint?</source>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>A game in which a hint is taken does not go to the score lists. Show a hint?</source>
-        <translation>Ein Spiel, in dem ein Tipp genommen wird, kommt nicht in die Punktelisten. Tipp anzeigen?</translation>
+        <translation>Ein Spiel, in dem Sie sich einen Tipp zeigen lassen, kommt nicht in die Bestenlisten. Tipp anzeigen?</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>The last position from which one could was after move %1. Take the moves back to it?</source>
-        <translation>Die letzte Stellung, von der aus das noch ging, war nach Zug %1. Die Züge bis dorthin zurücknehmen?</translation>
+        <translation>Möglich war das zuletzt nach Zug&#xa0;%1. Die Züge bis dorthin zurücknehmen?</translation>
     </message>
     <message>
         <source>No earlier position of this game had one either.</source>
@@ -254,15 +254,15 @@
     </message>
     <message>
         <source>No full tour is possible any more (since move %1).</source>
-        <translation>Kein vollständiger Rundgang mehr möglich (seit Zug %1).</translation>
+        <translation>Kein vollständiger Rundgang mehr möglich (seit Zug&#xa0;%1).</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation>Wird geprüft…</translation>
+        <translation>Wird geprüft...</translation>
     </message>
     <message>
         <source>Tour Status</source>
-        <translation>Rundgangstatus</translation>
+        <translation>Rundgangsstatus</translation>
     </message>
     <message>
         <source>Help page</source>
@@ -342,7 +342,7 @@
     </message>
     <message>
         <source> Advancement: </source>
-        <translation> Fortschritt: </translation>
+        <translation> Ablauf: </translation>
     </message>
     <message>
         <source>A&amp;utomatic</source>
@@ -387,7 +387,7 @@
     </message>
     <message>
         <source>Scores picture</source>
-        <translation>Bild der Punkteliste</translation>
+        <translation>Bild der Bestenliste</translation>
     </message>
     <message>
         <source>Your name</source>
@@ -395,11 +395,11 @@
     </message>
     <message>
         <source>Names</source>
-        <translation>Namen</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Times</source>
-        <translation>Zeiten</translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>No Scores Yet</source>
@@ -431,15 +431,15 @@
     </message>
     <message>
         <source>High Scores</source>
-        <translation>Hohe Punktzahlen</translation>
+        <translation>Bestenliste (ab 33 Feldern)</translation>
     </message>
     <message>
         <source>Low Scores</source>
-        <translation>Niedrige Punktzahlen</translation>
+        <translation>Bestenliste (unter 33 Feldern)</translation>
     </message>
     <message>
         <source> Starting Position: </source>
-        <translation> Startposition: </translation>
+        <translation> Startfeld: </translation>
     </message>
     <message>
         <source> Chessboard: </source>
@@ -455,15 +455,15 @@
     </message>
     <message>
         <source>&amp;Above Position</source>
-        <translation>&amp;Obige Position</translation>
+        <translation>&amp;Obiges Feld</translation>
     </message>
     <message>
         <source>&amp;Chosen Positon</source>
-        <translation>&amp;Gewählte Position</translation>
+        <translation>&amp;Gewähltes Feld</translation>
     </message>
     <message>
         <source>&amp;Random Positon</source>
-        <translation>&amp;Zufällige Position</translation>
+        <translation>&amp;Zufälliges Feld</translation>
     </message>
     <message>
         <source>&amp;None</source>
@@ -487,7 +487,7 @@
     </message>
     <message>
         <source>Clear &amp;Score Lists</source>
-        <translation>&amp;Punktelisten löschen</translation>
+        <translation>Bestenlisten l&amp;eeren</translation>
     </message>
     <message>
         <source>System Colors</source>
@@ -633,51 +633,51 @@
     </message>
     <message>
         <source>&amp;Light Color...</source>
-        <translation>Farbe he&amp;ll...</translation>
+        <translation>He&amp;lle Felder...</translation>
     </message>
     <message>
         <source>&amp;Light Image...</source>
-        <translation>Bild he&amp;ll...</translation>
+        <translation>He&amp;lle Felder...</translation>
     </message>
     <message>
         <source>&amp;Dark Color...</source>
-        <translation>Farbe &amp;dunkel...</translation>
+        <translation>&amp;Dunkle Felder...</translation>
     </message>
     <message>
         <source>&amp;Dark Image...</source>
-        <translation>Bild &amp;dunkel...</translation>
+        <translation>&amp;Dunkle Felder...</translation>
     </message>
     <message>
         <source>&amp;Visited Color...</source>
-        <translation>Farbe bes&amp;ucht...</translation>
+        <translation>Bes&amp;uchte Felder...</translation>
     </message>
     <message>
         <source>&amp;Visited Image...</source>
-        <translation>Bild bes&amp;ucht...</translation>
+        <translation>Bes&amp;uchte Felder...</translation>
     </message>
     <message>
         <source>&amp;Knight Color...</source>
-        <translation>Farbe Sp&amp;ringer...</translation>
+        <translation>Sp&amp;ringer...</translation>
     </message>
     <message>
         <source>&amp;Knight Image...</source>
-        <translation>Bild Sp&amp;ringer...</translation>
+        <translation>Sp&amp;ringer...</translation>
     </message>
     <message>
         <source>&amp;Highlight Color...</source>
-        <translation>Farbe &amp;Hervorhebung...</translation>
+        <translation>&amp;Hervorhebung...</translation>
     </message>
     <message>
         <source>&amp;Highlight Image...</source>
-        <translation>Bild &amp;Hervorhebung...</translation>
+        <translation>&amp;Hervorhebung...</translation>
     </message>
     <message>
         <source>&amp;Frame Color...</source>
-        <translation>Farbe R&amp;ahmen...</translation>
+        <translation>R&amp;ahmen...</translation>
     </message>
     <message>
         <source>&amp;Frame Image...</source>
-        <translation>Bild R&amp;ahmen...</translation>
+        <translation>R&amp;ahmen...</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -689,7 +689,7 @@
     </message>
     <message>
         <source>Are you sure you want to clear the score lists?</source>
-        <translation>Möchten Sie die Punktelisten wirklich löschen?</translation>
+        <translation>Möchten Sie die Bestenlisten wirklich leeren?</translation>
     </message>
     <message>
         <source>All Readable Images|*.bmp; *.dib; *.rle; *.jpg; *.jpeg; *.gif; *.png; *.ico; *.cur|Web Images (*.jpg;*.jpeg;*.gif)|*.jpg; *.jpeg; *.gif|PNG Images (*.png)|*.png|Icons (*.ico;*.cur)|*.ico; *.cur|Windows Images (*.bmp;*.dib;*.rle)|*.bmp; *.dib; *.rle|All Files (*.*)|*.*</source>
@@ -789,7 +789,7 @@
     </message>
     <message>
         <source>Sorry...</source>
-        <translation>Entschuldigung...</translation>
+        <translation>Leider...</translation>
     </message>
     <message>
         <source>Solve</source>
@@ -870,27 +870,10 @@ Es wird empfohlen, „Lösen“ nur bei Spielen zu verwenden,<byte value="xd"/>
 die 40 oder mehr Züge haben.  Fortfahren?</translation>
     </message>
     <message>
-        <source>%1: option %2 needs a value</source>
-        <extracomment>%1 is the command&apos;s name, %2 the option as typed, in quotes.</extracomment>
-        <translation>%1: Option %2 braucht einen Wert</translation>
-    </message>
-    <message>
-        <source>%1: unknown option %2</source>
-        <extracomment>%1 is the command&apos;s name, %2 the option as typed, in quotes.</extracomment>
-        <translation>%1: unbekannte Option %2</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <extracomment>%1 is the command&apos;s name.</extracomment>
         <translation>Mit „%1 --help“ erhalten Sie weitere Informationen.
-</translation>
-    </message>
-    <message>
-        <source>%1: not a game file, ignored: %2 (a game file&apos;s name ends in .knight)
-</source>
-        <extracomment>%1 is the command&apos;s name, %2 the ignored arguments, in quotes.</extracomment>
-        <translation>%1: keine Spieldatei, übergangen: %2 (der Name einer Spieldatei endet auf .knight)
 </translation>
     </message>
     <message>
@@ -935,35 +918,35 @@ die 40 oder mehr Züge haben.  Fortfahren?</translation>
     </message>
     <message>
         <source>Move %1 left the knight no jump.</source>
-        <translation>Zug %1 ließ dem Springer keinen Sprung.</translation>
+        <translation>Zug&#xa0;%1 ließ dem Springer keinen Sprung.</translation>
     </message>
     <message>
         <source>Move %1 left %2 no way in.</source>
-        <translation>Nach Zug %1 führt kein Weg mehr nach %2.</translation>
+        <translation>Nach Zug&#xa0;%1 führt kein Weg mehr nach %2.</translation>
     </message>
     <message>
         <source>Move %1 left %2 a single way in.</source>
-        <translation>Zug %1 ließ %2 nur einen Zugang.</translation>
+        <translation>Zug&#xa0;%1 ließ %2 nur einen Zugang.</translation>
     </message>
     <message>
         <source>Move %1 left %2 a single way in each.</source>
-        <translation>Zug %1 ließ %2 je nur einen Zugang.</translation>
+        <translation>Zug&#xa0;%1 ließ %2 je nur einen Zugang.</translation>
     </message>
     <message>
         <source>Move %1 cut %2 off from the knight.</source>
-        <translation>Zug %1 schnitt %2 vom Springer ab.</translation>
+        <translation>Zug&#xa0;%1 schnitt %2 vom Springer ab.</translation>
     </message>
     <message>
         <source>Move %1 cut %2 off from the other unvisited squares.</source>
-        <translation>Zug %1 schnitt %2 von den übrigen unbesuchten Feldern ab.</translation>
+        <translation>Zug&#xa0;%1 schnitt %2 von den übrigen unbesuchten Feldern ab.</translation>
     </message>
     <message>
         <source>Move %1 left %2 light and %3 dark squares.</source>
-        <translation>Zug %1 ließ %2 helle und %3 dunkle Felder übrig.</translation>
+        <translation>Zug&#xa0;%1 ließ %2 helle und %3 dunkle Felder übrig.</translation>
     </message>
     <message>
         <source>After move %1 every way on runs into a dead end.</source>
-        <translation>Nach Zug %1 führt jeder Weg in eine Sackgasse.</translation>
+        <translation>Nach Zug&#xa0;%1 führt jeder Weg in eine Sackgasse.</translation>
     </message>
     <message>
         <source>, </source>
@@ -983,7 +966,7 @@ die 40 oder mehr Züge haben.  Fortfahren?</translation>
     </message>
     <message>
         <source>The last position from which one could was after move %1. Take the last move back?</source>
-        <translation>Die letzte Stellung, von der aus das noch ging, war nach Zug %1. Den letzten Zug zurücknehmen?</translation>
+        <translation>Möglich war das zuletzt nach Zug&#xa0;%1. Den letzten Zug zurücknehmen?</translation>
     </message>
     <message>
         <source>The full tour is complete.</source>
@@ -1012,7 +995,7 @@ die 40 oder mehr Züge haben.  Fortfahren?</translation>
     <message>
         <source>%1, %2, move %3</source>
         <extracomment>A move as a screen reader speaks it: the square, &quot;knight&quot;, the move&apos;s number.</extracomment>
-        <translation>%1, %2, Zug %3</translation>
+        <translation>%1, %2, Zug&#xa0;%3</translation>
     </message>
     <message>
         <source>%1: no jump</source>
@@ -1029,7 +1012,7 @@ die 40 oder mehr Züge haben.  Fortfahren?</translation>
     </message>
     <message>
         <source>Score list</source>
-        <translation>Punkteliste</translation>
+        <translation>Bestenliste</translation>
     </message>
     <message>
         <source>Rank %1: %2 moves in %3</source>
@@ -1045,17 +1028,50 @@ die 40 oder mehr Züge haben.  Fortfahren?</translation>
     </message>
     <message>
         <source>Stopped at move %1</source>
-        <translation>Angehalten bei Zug %1</translation>
+        <translation>Angehalten bei Zug&#xa0;%1</translation>
     </message>
     <message>
-        <source>%1: invalid board size %2 (WIDTHxHEIGHT, each 3 to 16, such as 10x10)</source>
-        <extracomment>%1 is the command&apos;s name, %2 the value as typed, in quotes. WIDTHxHEIGHT may be translated; 10x10 stays as it is written on the command line.</extracomment>
-        <translation>%1: ungültige Brettgröße %2 (BREITExHÖHE, je 3 bis 16, etwa 10x10)</translation>
+        <source>%1: option &apos;%2&apos; needs a value</source>
+        <extracomment>%1 is the command&apos;s name, %2 the option as typed.</extracomment>
+        <translation>%1: Option „%2“ braucht einen Wert</translation>
     </message>
     <message>
-        <source>%1: invalid piece %2 (Knight, Camel, Zebra, Giraffe, Star, or leaps a,b with 0 &lt;= a &lt;= b &lt;= 4 such as 1,2 or 3,0;2,2)</source>
-        <extracomment>%1 is the command&apos;s name, %2 the value as typed, in quotes. The piece names and the leaps stay as they are written on the command line.</extracomment>
-        <translation>%1: ungültige Figur %2 (Knight, Camel, Zebra, Giraffe, Star oder Sprünge a,b mit 0 &lt;= a &lt;= b &lt;= 4 wie 1,2 oder 3,0;2,2)</translation>
+        <source>%1: unknown option &apos;%2&apos;</source>
+        <extracomment>%1 is the command&apos;s name, %2 the option as typed.</extracomment>
+        <translation>%1: unbekannte Option „%2“</translation>
+    </message>
+    <message>
+        <source>%1: not a game file, ignored: &apos;%2&apos; (a game file&apos;s name ends in .knight)
+</source>
+        <extracomment>%1 is the command&apos;s name, %2 the ignored arguments.</extracomment>
+        <translation>%1: keine Spieldatei, übergangen: „%2“ (der Name einer Spieldatei endet auf .knight)
+</translation>
+    </message>
+    <message>
+        <source>%1 has a single way in, so a tour would have to end there; but from here a tour ends on a dark square.</source>
+        <translation>%1 hat nur einen Zugang, also müsste ein Rundgang dort enden; doch von hier aus endet ein Rundgang auf einem dunklen Feld.</translation>
+    </message>
+    <message>
+        <source>%1 has a single way in, so a tour would have to end there; but from here a tour ends on a light square.</source>
+        <translation>%1 hat nur einen Zugang, also müsste ein Rundgang dort enden; doch von hier aus endet ein Rundgang auf einem hellen Feld.</translation>
+    </message>
+    <message>
+        <source>Move %1 left %2 a single way in, on a square of the wrong colour to be last.</source>
+        <translation>Zug&#xa0;%1 ließ %2 nur einen Zugang; als letztes Feld hat es die falsche Farbe.</translation>
+    </message>
+    <message>
+        <source>Do you want to try saving your score again?</source>
+        <translation>Möchten Sie noch einmal versuchen, Ihr Ergebnis zu speichern?</translation>
+    </message>
+    <message>
+        <source>The file is too large.</source>
+        <translation>Die Datei ist zu groß.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist eine Verknüpfung auf %2, die bereits existiert.
+Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>The piece has no jump left.</source>
@@ -1092,25 +1108,11 @@ die 40 oder mehr Züge haben.  Fortfahren?</translation>
     </message>
     <message>
         <source>Move %1 left the piece no jump.</source>
-        <translation>Zug %1 ließ der Figur keinen Sprung.</translation>
+        <translation>Zug&#xa0;%1 ließ der Figur keinen Sprung.</translation>
     </message>
     <message>
         <source>Move %1 cut %2 off from the piece.</source>
-        <translation>Zug %1 schnitt %2 von der Figur ab.</translation>
-    </message>
-    <message>
-        <source>Do you want to try saving your score again?</source>
-        <translation>Möchten Sie noch einmal versuchen, Ihr Ergebnis zu speichern?</translation>
-    </message>
-    <message>
-        <source>The file is too large.</source>
-        <translation>Die Datei ist zu groß.</translation>
-    </message>
-    <message>
-        <source>%1 is a link to %2, which already exists.
-Do you want to replace it?</source>
-        <translation>%1 ist eine Verknüpfung auf %2, die bereits existiert.
-Möchten Sie sie ersetzen?</translation>
+        <translation>Zug&#xa0;%1 schnitt %2 von der Figur ab.</translation>
     </message>
     <message>
         <source>It is a closed tour: the piece could jump back to where it began.</source>
@@ -1189,10 +1191,6 @@ Möchten Sie sie ersetzen?</translation>
         <translation>%1 Sprünge von einem Feld</translation>
     </message>
     <message>
-        <source>The leaps are not valid. Write them as a,b with 0 &lt;= a &lt;= b &lt;= 4, separated by semicolons, such as 1,2 or 3,0;2,2.</source>
-        <translation>Die Sprünge sind ungültig. Schreiben Sie sie als a,b mit 0 &lt;= a &lt;= b &lt;= 4, durch Strichpunkte getrennt, etwa 1,2 oder 3,0;2,2.</translation>
-    </message>
-    <message>
         <source>%1 squares of the board are still empty.<byte value="xd"/>
 It may take several hours, or even days, to test for a solution.<byte value="xd"/>
 It is recommended that you use the &quot;Solve&quot; feature only with games that<byte value="xd"/>
@@ -1202,6 +1200,24 @@ have %2 or fewer empty squares.  Proceed?</source>
 Die Suche nach einer Lösung kann mehrere Stunden oder sogar Tage dauern.<byte value="xd"/>
 Es wird empfohlen, „Lösen“ nur bei Spielen zu verwenden,<byte value="xd"/>
 die %2 oder weniger leere Felder haben.  Fortfahren?</translation>
+    </message>
+    <message>
+        <source>The leaps are not valid.<byte value="xd"/>
+Write them as a,b with 0 &lt;= a &lt;= b &lt;= 4, separated by semicolons,<byte value="xd"/>
+such as 1,2 or 3,0;2,2.</source>
+        <translation>Die Sprünge sind ungültig.<byte value="xd"/>
+Schreiben Sie sie als a,b mit 0 &lt;= a &lt;= b &lt;= 4, durch Strichpunkte getrennt,<byte value="xd"/>
+etwa 1,2 oder 3,0;2,2.</translation>
+    </message>
+    <message>
+        <source>%1: invalid board size &apos;%2&apos; (WIDTHxHEIGHT, each 3 to 16, such as 10x10)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed. WIDTHxHEIGHT may be translated; 10x10 stays as it is written on the command line.</extracomment>
+        <translation>%1: ungültige Brettgröße „%2“ (BREITExHÖHE, je 3 bis 16, etwa 10x10)</translation>
+    </message>
+    <message>
+        <source>%1: invalid piece &apos;%2&apos; (Knight, Camel, Zebra, Giraffe, Star, or leaps a,b with 0 &lt;= a &lt;= b &lt;= 4 such as 1,2 or 3,0;2,2)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed. The piece names and the leaps stay as they are written on the command line.</extracomment>
+        <translation>%1: ungültige Figur „%2“ (Knight, Camel, Zebra, Giraffe, Star oder Sprünge a,b mit 0 &lt;= a &lt;= b &lt;= 4 wie 1,2 oder 3,0;2,2)</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]... [GAME.knight]
@@ -1248,19 +1264,19 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
 </translation>
     </message>
     <message>
-        <source>%1: invalid goal %2 (any, closed or magic)</source>
-        <extracomment>%1 is the command&apos;s name, %2 the value as typed, in quotes. any, closed and magic stay as they are written on the command line.</extracomment>
-        <translation>%1: ungültiges Ziel %2 (any, closed oder magic)</translation>
+        <source>%1: invalid goal &apos;%2&apos; (any, closed or magic)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed. any, closed and magic stay as they are written on the command line.</extracomment>
+        <translation>%1: ungültiges Ziel „%2“ (any, closed oder magic)</translation>
     </message>
     <message>
-        <source>%1: invalid rules %2 (easy, medium, hard or expert)</source>
-        <extracomment>%1 is the command&apos;s name, %2 the value as typed, in quotes. The preset names stay as they are written on the command line.</extracomment>
-        <translation>%1: ungültige Regeln %2 (easy, medium, hard oder expert)</translation>
+        <source>%1: invalid rules &apos;%2&apos; (easy, medium, hard or expert)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed. The preset names stay as they are written on the command line.</extracomment>
+        <translation>%1: ungültige Regeln „%2“ (easy, medium, hard oder expert)</translation>
     </message>
     <message>
-        <source>%1: the magic goal needs a square board, not %2</source>
-        <extracomment>%1 is the command&apos;s name, %2 the board size as typed, in quotes.</extracomment>
-        <translation>%1: das Ziel magic braucht ein quadratisches Brett, nicht %2</translation>
+        <source>%1: the magic goal needs a square board, not &apos;%2&apos;</source>
+        <extracomment>%1 is the command&apos;s name, %2 the board size.</extracomment>
+        <translation>%1: das Ziel magic braucht ein quadratisches Brett, nicht „%2“</translation>
     </message>
     <message>
         <source>The score lists keep games of any tour on the Easy rules; this game is not entered.</source>
@@ -1269,6 +1285,20 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
     <message>
         <source>Every square is visited, but the tour is not closed: the last square is not a jump away from the first, so the goal of a closed tour is missed.</source>
         <translation>Alle Felder sind besucht, aber der Rundgang ist nicht geschlossen: Das letzte Feld liegt keinen Sprung vom ersten entfernt, das Ziel eines geschlossenen Rundgangs ist also verfehlt.</translation>
+    </message>
+    <message>
+        <source>It is a magic tour: every row, every column and both diagonals add up to %1.</source>
+        <translation>Es ist ein magischer Rundgang: Jede Reihe, jede Spalte und beide Diagonalen ergeben %1.</translation>
+    </message>
+    <message>
+        <source>It is a semi-magic tour: every row and every column add up to %1; the diagonals add up to %2 and %3.</source>
+        <extracomment>%1 the sum of every row and column, %2 and %3 the diagonals&apos; sums (from the top-left and the top-right corner).</extracomment>
+        <translation>Es ist ein halbmagischer Rundgang: Jede Reihe und jede Spalte ergibt %1; die Diagonalen ergeben %2 und %3.</translation>
+    </message>
+    <message>
+        <source>It is not a semi-magic tour: the rows and columns would each add up to %1. Rows: %2. Columns: %3.</source>
+        <extracomment>%1 the sum a magic tour has in every line; %2 the rows&apos; sums from the top, %3 the columns&apos; from the left, each list separated by commas.</extracomment>
+        <translation>Es ist kein halbmagischer Rundgang: Reihen und Spalten müssten jeweils %1 ergeben. Reihen: %2. Spalten: %3.</translation>
     </message>
     <message>
         <source>Any tour</source>
@@ -1299,6 +1329,10 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
         <translation>Experte</translation>
     </message>
     <message>
+        <source>Custom rules</source>
+        <translation>Eigene Regeln</translation>
+    </message>
+    <message>
         <source>Goal and Rules</source>
         <translation>Ziel und Regeln</translation>
     </message>
@@ -1312,7 +1346,7 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
     </message>
     <message>
         <source>Highlight the &amp;jumps</source>
-        <translation>&amp;Sprünge hervorheben</translation>
+        <translation>Sprünge her&amp;vorheben</translation>
     </message>
     <message>
         <source>Allow &amp;undo</source>
@@ -1360,24 +1394,6 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
     <message>
         <source>The rules of this game keep the tour status hidden.</source>
         <translation>Die Regeln dieses Spiels halten den Rundgangstatus verborgen.</translation>
-    </message>
-    <message>
-        <source>It is a magic tour: every row, every column and both diagonals add up to %1.</source>
-        <translation>Es ist ein magischer Rundgang: Jede Reihe, jede Spalte und beide Diagonalen ergeben %1.</translation>
-    </message>
-    <message>
-        <source>It is a semi-magic tour: every row and every column add up to %1; the diagonals add up to %2 and %3.</source>
-        <extracomment>%1 the sum of every row and column, %2 and %3 the diagonals&apos; sums (from the top-left and the top-right corner).</extracomment>
-        <translation>Es ist ein halbmagischer Rundgang: Jede Reihe und jede Spalte ergibt %1; die Diagonalen ergeben %2 und %3.</translation>
-    </message>
-    <message>
-        <source>It is not a semi-magic tour: the rows and columns would each add up to %1. Rows: %2. Columns: %3.</source>
-        <extracomment>%1 the sum a magic tour has in every line; %2 the rows&apos; sums from the top, %3 the columns&apos; from the left, each list separated by commas.</extracomment>
-        <translation>Es ist kein halbmagischer Rundgang: Reihen und Spalten müssten jeweils %1 ergeben. Reihen: %2. Spalten: %3.</translation>
-    </message>
-    <message>
-        <source>Custom rules</source>
-        <translation>Eigene Regeln</translation>
     </message>
 </context>
 <context>
@@ -1491,11 +1507,11 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
     </message>
     <message>
         <source>&amp;High Scores...</source>
-        <translation>&amp;Hohe Punktzahlen...</translation>
+        <translation>&amp;Bestenliste (ab 33 Feldern)...</translation>
     </message>
     <message>
         <source>&amp;Low Scores...</source>
-        <translation>&amp;Niedrige Punktzahlen...</translation>
+        <translation>Bestenliste (&amp;unter 33 Feldern)...</translation>
     </message>
     <message>
         <source>&amp;Help</source>

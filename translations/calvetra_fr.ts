@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>A knight&apos;s-tour puzzle for the desktop</source>
-        <translation>Un casse-tête du parcours du cavalier pour le bureau</translation>
+        <translation>Un casse-tête du parcours du cavalier pour votre ordinateur</translation>
     </message>
     <message>
         <source>This software and the accompanying files are provided &quot;as is&quot; and without warranties as to performance of the software and the accompanying files or any other warranties whether expressed or implied.  No warranty of fitness for a particular purpose is offered.</source>
@@ -129,15 +129,15 @@
     </message>
     <message>
         <source>Undo/Redo</source>
-        <translation>Défaire/Refaire</translation>
+        <translation>Annuler/Rétablir jusqu&apos;ici</translation>
     </message>
     <message>
         <source>Un&amp;do</source>
-        <translation>&amp;Défaire</translation>
+        <translation>&amp;Annuler jusqu&apos;ici</translation>
     </message>
     <message>
         <source>Re&amp;do</source>
-        <translation>&amp;Refaire</translation>
+        <translation>&amp;Rétablir jusqu&apos;ici</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -165,11 +165,11 @@
     </message>
     <message>
         <source>Undo</source>
-        <translation>Défaire</translation>
+        <translation>Annulation</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation>Refaire</translation>
+        <translation>Rétablissement</translation>
     </message>
     <message>
         <source>No Change</source>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>The last position from which one could was after move %1. Take the moves back to it?</source>
-        <translation>La dernière position qui le permettait était après le coup %1. Reprendre les coups jusqu&apos;à elle&#xa0;?</translation>
+        <translation>La dernière position qui le permettait suivait le coup&#xa0;%1. Annuler les coups jusqu&apos;à cette position&#xa0;?</translation>
     </message>
     <message>
         <source>No earlier position of this game had one either.</source>
@@ -254,11 +254,11 @@
     </message>
     <message>
         <source>No full tour is possible any more (since move %1).</source>
-        <translation>Plus aucun parcours complet n&apos;est possible (depuis le coup %1).</translation>
+        <translation>Plus aucun parcours complet n&apos;est possible (depuis le coup&#xa0;%1).</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation>Vérification…</translation>
+        <translation>Vérification...</translation>
     </message>
     <message>
         <source>Tour Status</source>
@@ -342,7 +342,7 @@
     </message>
     <message>
         <source> Advancement: </source>
-        <translation> Avancement&#xa0;: </translation>
+        <translation> Défilement&#xa0;: </translation>
     </message>
     <message>
         <source>A&amp;utomatic</source>
@@ -358,7 +358,7 @@
     </message>
     <message>
         <source>Seek:</source>
-        <translation>Recherche&#xa0;:</translation>
+        <translation>Aller au coup&#xa0;:</translation>
     </message>
     <message>
         <source> sec.</source>
@@ -383,7 +383,7 @@
     </message>
     <message>
         <source>&amp;Undo Last Move</source>
-        <translation>&amp;Défaire le dernier coup</translation>
+        <translation>&amp;Annuler le dernier coup</translation>
     </message>
     <message>
         <source>Scores picture</source>
@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>Names</source>
-        <translation>Noms</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Times</source>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>Aren&apos;t you forgetting something?</source>
-        <translation>N&apos;oubliez-vous pas quelque chose&#xa0;?</translation>
+        <translation>Vous n&apos;oubliez pas quelque chose&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;View Replay</source>
@@ -431,15 +431,15 @@
     </message>
     <message>
         <source>High Scores</source>
-        <translation>Scores élevés</translation>
+        <translation>Meilleurs scores (33&#xa0;cases et plus)</translation>
     </message>
     <message>
         <source>Low Scores</source>
-        <translation>Scores faibles</translation>
+        <translation>Meilleurs scores (moins de 33&#xa0;cases)</translation>
     </message>
     <message>
         <source> Starting Position: </source>
-        <translation> Position de départ&#xa0;: </translation>
+        <translation> Case de départ&#xa0;: </translation>
     </message>
     <message>
         <source> Chessboard: </source>
@@ -455,15 +455,15 @@
     </message>
     <message>
         <source>&amp;Above Position</source>
-        <translation>Position &amp;ci-dessus</translation>
+        <translation>Case &amp;ci-dessus</translation>
     </message>
     <message>
         <source>&amp;Chosen Positon</source>
-        <translation>Position c&amp;hoisie</translation>
+        <translation>Case c&amp;hoisie</translation>
     </message>
     <message>
         <source>&amp;Random Positon</source>
-        <translation>Position &amp;aléatoire</translation>
+        <translation>Case &amp;aléatoire</translation>
     </message>
     <message>
         <source>&amp;None</source>
@@ -633,51 +633,51 @@
     </message>
     <message>
         <source>&amp;Light Color...</source>
-        <translation>Couleur c&amp;laire...</translation>
+        <translation>Cases c&amp;laires...</translation>
     </message>
     <message>
         <source>&amp;Light Image...</source>
-        <translation>Image c&amp;laire...</translation>
+        <translation>Cases c&amp;laires...</translation>
     </message>
     <message>
         <source>&amp;Dark Color...</source>
-        <translation>Couleur f&amp;oncée...</translation>
+        <translation>Cases f&amp;oncées...</translation>
     </message>
     <message>
         <source>&amp;Dark Image...</source>
-        <translation>Image f&amp;oncée...</translation>
+        <translation>Cases f&amp;oncées...</translation>
     </message>
     <message>
         <source>&amp;Visited Color...</source>
-        <translation>Couleur visi&amp;tée...</translation>
+        <translation>Cases visi&amp;tées...</translation>
     </message>
     <message>
         <source>&amp;Visited Image...</source>
-        <translation>Image visi&amp;tée...</translation>
+        <translation>Cases visi&amp;tées...</translation>
     </message>
     <message>
         <source>&amp;Knight Color...</source>
-        <translation>Couleur ca&amp;valier...</translation>
+        <translation>Ca&amp;valier...</translation>
     </message>
     <message>
         <source>&amp;Knight Image...</source>
-        <translation>Image ca&amp;valier...</translation>
+        <translation>Ca&amp;valier...</translation>
     </message>
     <message>
         <source>&amp;Highlight Color...</source>
-        <translation>Couleur su&amp;rbrillance...</translation>
+        <translation>Su&amp;rbrillance...</translation>
     </message>
     <message>
         <source>&amp;Highlight Image...</source>
-        <translation>Image su&amp;rbrillance...</translation>
+        <translation>Su&amp;rbrillance...</translation>
     </message>
     <message>
         <source>&amp;Frame Color...</source>
-        <translation>Couleur cadr&amp;e...</translation>
+        <translation>Cadr&amp;e...</translation>
     </message>
     <message>
         <source>&amp;Frame Image...</source>
-        <translation>Image cadr&amp;e...</translation>
+        <translation>Cadr&amp;e...</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -809,7 +809,7 @@
     </message>
     <message>
         <source>&amp;Backtrack</source>
-        <translation>&amp;Reprendre</translation>
+        <translation>&amp;Revenir en arrière</translation>
     </message>
     <message>
         <source>Tested:</source>
@@ -849,11 +849,11 @@ Défaites quelques coups et essayez de nouveau de la résoudre.</translation>
     </message>
     <message>
         <source>Backtrack?</source>
-        <translation>Reprendre&#xa0;?</translation>
+        <translation>Revenir en arrière&#xa0;?</translation>
     </message>
     <message>
         <source>Do you want to backtrack before closing?</source>
-        <translation>Voulez-vous reprendre les coups de la recherche avant de fermer&#xa0;?</translation>
+        <translation>Voulez-vous annuler les coups de la recherche avant de fermer&#xa0;?</translation>
     </message>
     <message>
         <source>Solve?</source>
@@ -870,27 +870,10 @@ Il est recommandé de n&apos;utiliser la fonction «&#xa0;Résoudre&#xa0;» qu&a
 de 40 coups ou plus.  Continuer&#xa0;?</translation>
     </message>
     <message>
-        <source>%1: option %2 needs a value</source>
-        <extracomment>%1 is the command&apos;s name, %2 the option as typed, in quotes.</extracomment>
-        <translation>%1 : l&apos;option %2 demande une valeur</translation>
-    </message>
-    <message>
-        <source>%1: unknown option %2</source>
-        <extracomment>%1 is the command&apos;s name, %2 the option as typed, in quotes.</extracomment>
-        <translation>%1 : option inconnue %2</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <extracomment>%1 is the command&apos;s name.</extracomment>
         <translation>Essayez « %1 --help » pour plus d&apos;informations.
-</translation>
-    </message>
-    <message>
-        <source>%1: not a game file, ignored: %2 (a game file&apos;s name ends in .knight)
-</source>
-        <extracomment>%1 is the command&apos;s name, %2 the ignored arguments, in quotes.</extracomment>
-        <translation>%1 : pas un fichier de partie, ignoré : %2 (le nom d&apos;un fichier de partie se termine par .knight)
 </translation>
     </message>
     <message>
@@ -935,35 +918,35 @@ de 40 coups ou plus.  Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Move %1 left the knight no jump.</source>
-        <translation>Le coup %1 n&apos;a laissé aucun saut au cavalier.</translation>
+        <translation>Le coup&#xa0;%1 n&apos;a laissé aucun saut au cavalier.</translation>
     </message>
     <message>
         <source>Move %1 left %2 no way in.</source>
-        <translation>Après le coup %1, plus aucun chemin ne mène à %2.</translation>
+        <translation>Après le coup&#xa0;%1, plus aucun chemin ne mène à %2.</translation>
     </message>
     <message>
         <source>Move %1 left %2 a single way in.</source>
-        <translation>Le coup %1 n&apos;a laissé qu&apos;un seul accès à %2.</translation>
+        <translation>Le coup&#xa0;%1 n&apos;a laissé qu&apos;un seul accès à %2.</translation>
     </message>
     <message>
         <source>Move %1 left %2 a single way in each.</source>
-        <translation>Le coup %1 n&apos;a laissé qu&apos;un seul accès à chacune des cases %2.</translation>
+        <translation>Le coup&#xa0;%1 n&apos;a laissé qu&apos;un seul accès à chacune des cases %2.</translation>
     </message>
     <message>
         <source>Move %1 cut %2 off from the knight.</source>
-        <translation>Le coup %1 a coupé %2 du cavalier.</translation>
+        <translation>Le coup&#xa0;%1 a coupé %2 du cavalier.</translation>
     </message>
     <message>
         <source>Move %1 cut %2 off from the other unvisited squares.</source>
-        <translation>Le coup %1 a coupé %2 des autres cases non visitées.</translation>
+        <translation>Le coup&#xa0;%1 a coupé %2 des autres cases non visitées.</translation>
     </message>
     <message>
         <source>Move %1 left %2 light and %3 dark squares.</source>
-        <translation>Le coup %1 a laissé %2 cases claires et %3 cases foncées.</translation>
+        <translation>Le coup&#xa0;%1 a laissé %2 cases claires et %3 cases foncées.</translation>
     </message>
     <message>
         <source>After move %1 every way on runs into a dead end.</source>
-        <translation>Après le coup %1, tous les chemins mènent à une impasse.</translation>
+        <translation>Après le coup&#xa0;%1, tous les chemins mènent à une impasse.</translation>
     </message>
     <message>
         <source>, </source>
@@ -983,7 +966,7 @@ de 40 coups ou plus.  Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>The last position from which one could was after move %1. Take the last move back?</source>
-        <translation>La dernière position qui le permettait était après le coup %1. Reprendre le dernier coup&#xa0;?</translation>
+        <translation>La dernière position qui le permettait suivait le coup&#xa0;%1. Annuler le dernier coup&#xa0;?</translation>
     </message>
     <message>
         <source>The full tour is complete.</source>
@@ -1012,7 +995,7 @@ de 40 coups ou plus.  Continuer&#xa0;?</translation>
     <message>
         <source>%1, %2, move %3</source>
         <extracomment>A move as a screen reader speaks it: the square, &quot;knight&quot;, the move&apos;s number.</extracomment>
-        <translation>%1, %2, coup %3</translation>
+        <translation>%1, %2, coup&#xa0;%3</translation>
     </message>
     <message>
         <source>%1: no jump</source>
@@ -1025,7 +1008,7 @@ de 40 coups ou plus.  Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Marked: %1.</source>
-        <translation>Marquées&#xa0;: %1.</translation>
+        <translation>Mise en évidence&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Score list</source>
@@ -1045,17 +1028,50 @@ de 40 coups ou plus.  Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Stopped at move %1</source>
-        <translation>Arrêtée au coup %1</translation>
+        <translation>Arrêtée au coup&#xa0;%1</translation>
     </message>
     <message>
-        <source>%1: invalid board size %2 (WIDTHxHEIGHT, each 3 to 16, such as 10x10)</source>
-        <extracomment>%1 is the command&apos;s name, %2 the value as typed, in quotes. WIDTHxHEIGHT may be translated; 10x10 stays as it is written on the command line.</extracomment>
-        <translation>%1 : taille d&apos;échiquier %2 non valide (LARGEURxHAUTEUR, de 3 à 16 chacune, par exemple 10x10)</translation>
+        <source>%1: option &apos;%2&apos; needs a value</source>
+        <extracomment>%1 is the command&apos;s name, %2 the option as typed.</extracomment>
+        <translation>%1 : l&apos;option « %2 » demande une valeur</translation>
     </message>
     <message>
-        <source>%1: invalid piece %2 (Knight, Camel, Zebra, Giraffe, Star, or leaps a,b with 0 &lt;= a &lt;= b &lt;= 4 such as 1,2 or 3,0;2,2)</source>
-        <extracomment>%1 is the command&apos;s name, %2 the value as typed, in quotes. The piece names and the leaps stay as they are written on the command line.</extracomment>
-        <translation>%1 : pièce %2 non valide (Knight, Camel, Zebra, Giraffe, Star ou des sauts a,b avec 0 &lt;= a &lt;= b &lt;= 4 comme 1,2 ou 3,0;2,2)</translation>
+        <source>%1: unknown option &apos;%2&apos;</source>
+        <extracomment>%1 is the command&apos;s name, %2 the option as typed.</extracomment>
+        <translation>%1 : option inconnue « %2 »</translation>
+    </message>
+    <message>
+        <source>%1: not a game file, ignored: &apos;%2&apos; (a game file&apos;s name ends in .knight)
+</source>
+        <extracomment>%1 is the command&apos;s name, %2 the ignored arguments.</extracomment>
+        <translation>%1 : pas un fichier de partie, ignoré : « %2 » (le nom d&apos;un fichier de partie se termine par .knight)
+</translation>
+    </message>
+    <message>
+        <source>%1 has a single way in, so a tour would have to end there; but from here a tour ends on a dark square.</source>
+        <translation>%1 n&apos;a qu&apos;un seul accès, un parcours devrait donc s&apos;y terminer&#xa0;; mais d&apos;ici un parcours se termine sur une case foncée.</translation>
+    </message>
+    <message>
+        <source>%1 has a single way in, so a tour would have to end there; but from here a tour ends on a light square.</source>
+        <translation>%1 n&apos;a qu&apos;un seul accès, un parcours devrait donc s&apos;y terminer&#xa0;; mais d&apos;ici un parcours se termine sur une case claire.</translation>
+    </message>
+    <message>
+        <source>Move %1 left %2 a single way in, on a square of the wrong colour to be last.</source>
+        <translation>Le coup&#xa0;%1 n&apos;a laissé qu&apos;un seul accès à %2, une case de la mauvaise couleur pour être la dernière.</translation>
+    </message>
+    <message>
+        <source>Do you want to try saving your score again?</source>
+        <translation>Voulez-vous essayer à nouveau d&apos;enregistrer votre score&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The file is too large.</source>
+        <translation>Le fichier est trop volumineux.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which already exists.
+Do you want to replace it?</source>
+        <translation>%1 est un lien vers %2, qui existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The piece has no jump left.</source>
@@ -1092,25 +1108,11 @@ de 40 coups ou plus.  Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Move %1 left the piece no jump.</source>
-        <translation>Le coup %1 n&apos;a laissé aucun saut à la pièce.</translation>
+        <translation>Le coup&#xa0;%1 n&apos;a laissé aucun saut à la pièce.</translation>
     </message>
     <message>
         <source>Move %1 cut %2 off from the piece.</source>
-        <translation>Le coup %1 a coupé %2 de la pièce.</translation>
-    </message>
-    <message>
-        <source>Do you want to try saving your score again?</source>
-        <translation>Voulez-vous essayer à nouveau d&apos;enregistrer votre score&#xa0;?</translation>
-    </message>
-    <message>
-        <source>The file is too large.</source>
-        <translation>Le fichier est trop volumineux.</translation>
-    </message>
-    <message>
-        <source>%1 is a link to %2, which already exists.
-Do you want to replace it?</source>
-        <translation>%1 est un lien vers %2, qui existe déjà.
-Voulez-vous le remplacer&#xa0;?</translation>
+        <translation>Le coup&#xa0;%1 a coupé %2 de la pièce.</translation>
     </message>
     <message>
         <source>It is a closed tour: the piece could jump back to where it began.</source>
@@ -1189,10 +1191,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>%1 sauts depuis une case</translation>
     </message>
     <message>
-        <source>The leaps are not valid. Write them as a,b with 0 &lt;= a &lt;= b &lt;= 4, separated by semicolons, such as 1,2 or 3,0;2,2.</source>
-        <translation>Les sauts ne sont pas valides. Écrivez-les sous la forme a,b avec 0 &lt;= a &lt;= b &lt;= 4, séparés par des points-virgules, par exemple 1,2 ou 3,0;2,2.</translation>
-    </message>
-    <message>
         <source>%1 squares of the board are still empty.<byte value="xd"/>
 It may take several hours, or even days, to test for a solution.<byte value="xd"/>
 It is recommended that you use the &quot;Solve&quot; feature only with games that<byte value="xd"/>
@@ -1202,6 +1200,24 @@ have %2 or fewer empty squares.  Proceed?</source>
 La recherche d&apos;une solution peut prendre plusieurs heures, voire plusieurs jours.<byte value="xd"/>
 Il est recommandé de n&apos;utiliser la fonction «&#xa0;Résoudre&#xa0;» qu&apos;avec des parties<byte value="xd"/>
 qui ont %2 cases vides ou moins.  Continuer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The leaps are not valid.<byte value="xd"/>
+Write them as a,b with 0 &lt;= a &lt;= b &lt;= 4, separated by semicolons,<byte value="xd"/>
+such as 1,2 or 3,0;2,2.</source>
+        <translation>Les sauts ne sont pas valides.<byte value="xd"/>
+Écrivez-les sous la forme a,b avec 0 &lt;= a &lt;= b &lt;= 4, séparés par des points-virgules,<byte value="xd"/>
+par exemple 1,2 ou 3,0;2,2.</translation>
+    </message>
+    <message>
+        <source>%1: invalid board size &apos;%2&apos; (WIDTHxHEIGHT, each 3 to 16, such as 10x10)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed. WIDTHxHEIGHT may be translated; 10x10 stays as it is written on the command line.</extracomment>
+        <translation>%1 : taille d&apos;échiquier non valide « %2 » (LARGEURxHAUTEUR, chacune de 3 à 16, par exemple 10x10)</translation>
+    </message>
+    <message>
+        <source>%1: invalid piece &apos;%2&apos; (Knight, Camel, Zebra, Giraffe, Star, or leaps a,b with 0 &lt;= a &lt;= b &lt;= 4 such as 1,2 or 3,0;2,2)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed. The piece names and the leaps stay as they are written on the command line.</extracomment>
+        <translation>%1 : pièce non valide « %2 » (Knight, Camel, Zebra, Giraffe, Star, ou sauts a,b avec 0 &lt;= a &lt;= b &lt;= 4 comme 1,2 ou 3,0;2,2)</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]... [GAME.knight]
@@ -1249,19 +1265,19 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
 </translation>
     </message>
     <message>
-        <source>%1: invalid goal %2 (any, closed or magic)</source>
-        <extracomment>%1 is the command&apos;s name, %2 the value as typed, in quotes. any, closed and magic stay as they are written on the command line.</extracomment>
-        <translation>%1&#xa0;: objectif non valide %2 (any, closed ou magic)</translation>
+        <source>%1: invalid goal &apos;%2&apos; (any, closed or magic)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed. any, closed and magic stay as they are written on the command line.</extracomment>
+        <translation>%1 : objectif non valide « %2 » (any, closed ou magic)</translation>
     </message>
     <message>
-        <source>%1: invalid rules %2 (easy, medium, hard or expert)</source>
-        <extracomment>%1 is the command&apos;s name, %2 the value as typed, in quotes. The preset names stay as they are written on the command line.</extracomment>
-        <translation>%1&#xa0;: règles non valides %2 (easy, medium, hard ou expert)</translation>
+        <source>%1: invalid rules &apos;%2&apos; (easy, medium, hard or expert)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed. The preset names stay as they are written on the command line.</extracomment>
+        <translation>%1 : règles non valides « %2 » (easy, medium, hard ou expert)</translation>
     </message>
     <message>
-        <source>%1: the magic goal needs a square board, not %2</source>
-        <extracomment>%1 is the command&apos;s name, %2 the board size as typed, in quotes.</extracomment>
-        <translation>%1&#xa0;: l&apos;objectif magic demande un échiquier carré, pas %2</translation>
+        <source>%1: the magic goal needs a square board, not &apos;%2&apos;</source>
+        <extracomment>%1 is the command&apos;s name, %2 the board size.</extracomment>
+        <translation>%1 : l&apos;objectif magic demande un échiquier carré, pas « %2 »</translation>
     </message>
     <message>
         <source>The score lists keep games of any tour on the Easy rules; this game is not entered.</source>
@@ -1270,6 +1286,20 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
     <message>
         <source>Every square is visited, but the tour is not closed: the last square is not a jump away from the first, so the goal of a closed tour is missed.</source>
         <translation>Toutes les cases sont visitées, mais le parcours n&apos;est pas fermé&#xa0;: la dernière case n&apos;est pas à un saut de la première, l&apos;objectif d&apos;un parcours fermé est donc manqué.</translation>
+    </message>
+    <message>
+        <source>It is a magic tour: every row, every column and both diagonals add up to %1.</source>
+        <translation>C&apos;est un parcours magique&#xa0;: chaque rangée, chaque colonne et les deux diagonales font %1.</translation>
+    </message>
+    <message>
+        <source>It is a semi-magic tour: every row and every column add up to %1; the diagonals add up to %2 and %3.</source>
+        <extracomment>%1 the sum of every row and column, %2 and %3 the diagonals&apos; sums (from the top-left and the top-right corner).</extracomment>
+        <translation>C&apos;est un parcours semi-magique&#xa0;: chaque rangée et chaque colonne font %1&#xa0;; les diagonales font %2 et %3.</translation>
+    </message>
+    <message>
+        <source>It is not a semi-magic tour: the rows and columns would each add up to %1. Rows: %2. Columns: %3.</source>
+        <extracomment>%1 the sum a magic tour has in every line; %2 the rows&apos; sums from the top, %3 the columns&apos; from the left, each list separated by commas.</extracomment>
+        <translation>Ce n&apos;est pas un parcours semi-magique&#xa0;: les rangées et les colonnes devraient chacune faire %1. Rangées&#xa0;: %2. Colonnes&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Any tour</source>
@@ -1300,6 +1330,10 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
         <translation>Expert</translation>
     </message>
     <message>
+        <source>Custom rules</source>
+        <translation>Règles personnalisées</translation>
+    </message>
+    <message>
         <source>Goal and Rules</source>
         <translation>Objectif et règles</translation>
     </message>
@@ -1313,7 +1347,7 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
     </message>
     <message>
         <source>Highlight the &amp;jumps</source>
-        <translation>Mettre en évidence les &amp;sauts</translation>
+        <translation>Mettre en évidence les sau&amp;ts</translation>
     </message>
     <message>
         <source>Allow &amp;undo</source>
@@ -1361,24 +1395,6 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
     <message>
         <source>The rules of this game keep the tour status hidden.</source>
         <translation>Les règles de cette partie gardent l&apos;état du parcours caché.</translation>
-    </message>
-    <message>
-        <source>It is a magic tour: every row, every column and both diagonals add up to %1.</source>
-        <translation>C&apos;est un parcours magique&#xa0;: chaque rangée, chaque colonne et les deux diagonales font %1.</translation>
-    </message>
-    <message>
-        <source>It is a semi-magic tour: every row and every column add up to %1; the diagonals add up to %2 and %3.</source>
-        <extracomment>%1 the sum of every row and column, %2 and %3 the diagonals&apos; sums (from the top-left and the top-right corner).</extracomment>
-        <translation>C&apos;est un parcours semi-magique&#xa0;: chaque rangée et chaque colonne font %1&#xa0;; les diagonales font %2 et %3.</translation>
-    </message>
-    <message>
-        <source>It is not a semi-magic tour: the rows and columns would each add up to %1. Rows: %2. Columns: %3.</source>
-        <extracomment>%1 the sum a magic tour has in every line; %2 the rows&apos; sums from the top, %3 the columns&apos; from the left, each list separated by commas.</extracomment>
-        <translation>Ce n&apos;est pas un parcours semi-magique&#xa0;: les rangées et les colonnes devraient chacune faire %1. Rangées&#xa0;: %2. Colonnes&#xa0;: %3.</translation>
-    </message>
-    <message>
-        <source>Custom rules</source>
-        <translation>Règles personnalisées</translation>
     </message>
 </context>
 <context>
@@ -1452,11 +1468,11 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;Défaire</translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Refaire</translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>&amp;Command History...</source>
@@ -1492,11 +1508,11 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
     </message>
     <message>
         <source>&amp;High Scores...</source>
-        <translation>Scores é&amp;levés...</translation>
+        <translation>Meilleurs scores (33&#xa0;cases et p&amp;lus)...</translation>
     </message>
     <message>
         <source>&amp;Low Scores...</source>
-        <translation>Scores &amp;faibles...</translation>
+        <translation>Meilleurs scores (&amp;moins de 33&#xa0;cases)...</translation>
     </message>
     <message>
         <source>&amp;Help</source>

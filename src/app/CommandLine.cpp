@@ -48,14 +48,13 @@ bool OneOf(const std::array<std::string_view, N>& Names, std::string_view Name) 
     return false;
 }
 
-// Appended: "text" + a string inserts in place, which GCC 12 flags at -O3 (-Wrestrict).
-std::string Quoted(std::string_view Text) { return std::string("'").append(Text).append("'"); }
-
 // The texts, in the language spoken; "%1" is the command's name.
-//: %1 is the command's name, %2 the option as typed, in quotes.
-constexpr const char* NeedsValueText = QT_TRANSLATE_NOOP("Calvetra", "%1: option %2 needs a value");
-//: %1 is the command's name, %2 the option as typed, in quotes.
-constexpr const char* UnknownOptionText = QT_TRANSLATE_NOOP("Calvetra", "%1: unknown option %2");
+// The quotes around what the user typed belong to the language ("„%2“", "« %2 »").
+//: %1 is the command's name, %2 the option as typed.
+constexpr const char* NeedsValueText =
+    QT_TRANSLATE_NOOP("Calvetra", "%1: option '%2' needs a value");
+//: %1 is the command's name, %2 the option as typed.
+constexpr const char* UnknownOptionText = QT_TRANSLATE_NOOP("Calvetra", "%1: unknown option '%2'");
 //: The answer to --help; %1 is the command's name. The options and NAME, ID, GAME.knight stay.
 constexpr const char* UsageTemplate = QT_TRANSLATE_NOOP(
     "Calvetra",
@@ -77,32 +76,32 @@ constexpr const char* UsageTemplate = QT_TRANSLATE_NOOP(
     "\n"
     "The options every Qt program takes (such as -platform NAME, -style NAME or\n"
     "-session ID) are passed on to Qt.\n");
-//: %1 is the command's name, %2 the value as typed, in quotes. WIDTHxHEIGHT may be
+//: %1 is the command's name, %2 the value as typed. WIDTHxHEIGHT may be
 //: translated; 10x10 stays as it is written on the command line.
 constexpr const char* BadBoardText = QT_TRANSLATE_NOOP(
-    "Calvetra", "%1: invalid board size %2 (WIDTHxHEIGHT, each 3 to 16, such as 10x10)");
-//: %1 is the command's name, %2 the value as typed, in quotes. The piece names and the leaps
+    "Calvetra", "%1: invalid board size '%2' (WIDTHxHEIGHT, each 3 to 16, such as 10x10)");
+//: %1 is the command's name, %2 the value as typed. The piece names and the leaps
 //: stay as they are written on the command line.
 constexpr const char* BadPieceText = QT_TRANSLATE_NOOP(
-    "Calvetra", "%1: invalid piece %2 (Knight, Camel, Zebra, Giraffe, Star, or leaps a,b with "
+    "Calvetra", "%1: invalid piece '%2' (Knight, Camel, Zebra, Giraffe, Star, or leaps a,b with "
                 "0 <= a <= b <= 4 such as 1,2 or 3,0;2,2)");
-//: %1 is the command's name, %2 the value as typed, in quotes. any, closed and magic stay as
-//: they are written on the command line.
-constexpr const char* BadGoalText =
-    QT_TRANSLATE_NOOP("Calvetra", "%1: invalid goal %2 (any, closed or magic)");
-//: %1 is the command's name, %2 the value as typed, in quotes. The preset names stay as they are
+//: %1 is the command's name, %2 the value as typed. any, closed and magic stay as they are
 //: written on the command line.
+constexpr const char* BadGoalText =
+    QT_TRANSLATE_NOOP("Calvetra", "%1: invalid goal '%2' (any, closed or magic)");
+//: %1 is the command's name, %2 the value as typed. The preset names stay as they are written
+//: on the command line.
 constexpr const char* BadRulesText =
-    QT_TRANSLATE_NOOP("Calvetra", "%1: invalid rules %2 (easy, medium, hard or expert)");
-//: %1 is the command's name, %2 the board size as typed, in quotes.
+    QT_TRANSLATE_NOOP("Calvetra", "%1: invalid rules '%2' (easy, medium, hard or expert)");
+//: %1 is the command's name, %2 the board size.
 constexpr const char* MagicNotSquareText =
-    QT_TRANSLATE_NOOP("Calvetra", "%1: the magic goal needs a square board, not %2");
+    QT_TRANSLATE_NOOP("Calvetra", "%1: the magic goal needs a square board, not '%2'");
 //: %1 is the command's name.
 constexpr const char* UsageHintTemplate =
     QT_TRANSLATE_NOOP("Calvetra", "Try '%1 --help' for more information.\n");
-//: %1 is the command's name, %2 the ignored arguments, in quotes.
+//: %1 is the command's name, %2 the ignored arguments.
 constexpr const char* IgnoredTemplate = QT_TRANSLATE_NOOP(
-    "Calvetra", "%1: not a game file, ignored: %2 (a game file's name ends in .knight)\n");
+    "Calvetra", "%1: not a game file, ignored: '%2' (a game file's name ends in .knight)\n");
 
 } // namespace
 
@@ -143,7 +142,7 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments) {
             } else {
                 Request.What = CommandLineRequest::Kind::Error;
                 Request.Error =
-                    TranslatedWith(NeedsValueText, {CommonTexts::CommandName, Quoted(Argument)});
+                    TranslatedWith(NeedsValueText, {CommonTexts::CommandName, Argument});
                 return Request;
             }
             if (Own == OwnOption::Board) {
@@ -151,29 +150,25 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments) {
                     Request.Board = Size.Value;
                     continue;
                 }
-                Request.Error =
-                    TranslatedWith(BadBoardText, {CommonTexts::CommandName, Quoted(Value)});
+                Request.Error = TranslatedWith(BadBoardText, {CommonTexts::CommandName, Value});
             } else if (Own == OwnOption::Goal) {
                 if (const auto Goal = ParseGoal(Value)) {
                     Request.Goal = *Goal;
                     continue;
                 }
-                Request.Error =
-                    TranslatedWith(BadGoalText, {CommonTexts::CommandName, Quoted(Value)});
+                Request.Error = TranslatedWith(BadGoalText, {CommonTexts::CommandName, Value});
             } else if (Own == OwnOption::Rules) {
                 if (const auto Preset = ParseRulesPreset(Value)) {
                     Request.Rules = *Preset;
                     continue;
                 }
-                Request.Error =
-                    TranslatedWith(BadRulesText, {CommonTexts::CommandName, Quoted(Value)});
+                Request.Error = TranslatedWith(BadRulesText, {CommonTexts::CommandName, Value});
             } else {
                 if (const auto Piece = ParsePiece(Value)) {
                     Request.Piece = Piece.Value;
                     continue;
                 }
-                Request.Error =
-                    TranslatedWith(BadPieceText, {CommonTexts::CommandName, Quoted(Value)});
+                Request.Error = TranslatedWith(BadPieceText, {CommonTexts::CommandName, Value});
             }
             Request.What = CommandLineRequest::Kind::Error;
             return Request;
@@ -187,7 +182,7 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments) {
             if (I + 1 == Arguments.size()) {
                 Request.What = CommandLineRequest::Kind::Error;
                 Request.Error =
-                    TranslatedWith(NeedsValueText, {CommonTexts::CommandName, Quoted(Argument)});
+                    TranslatedWith(NeedsValueText, {CommonTexts::CommandName, Argument});
                 return Request;
             }
             Request.ToolkitArguments.emplace_back(Argument);
@@ -199,16 +194,14 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments) {
             continue;
         }
         Request.What = CommandLineRequest::Kind::Error;
-        Request.Error =
-            TranslatedWith(UnknownOptionText, {CommonTexts::CommandName, Quoted(Argument)});
+        Request.Error = TranslatedWith(UnknownOptionText, {CommonTexts::CommandName, Argument});
         return Request;
     }
     if (Request.Goal == TourGoal::Magic && Request.Board &&
         Request.Board->Width != Request.Board->Height) {
         Request.What = CommandLineRequest::Kind::Error;
-        Request.Error =
-            TranslatedWith(MagicNotSquareText,
-                           {CommonTexts::CommandName, Quoted(FormatBoardSize(*Request.Board))});
+        Request.Error = TranslatedWith(MagicNotSquareText,
+                                       {CommonTexts::CommandName, FormatBoardSize(*Request.Board)});
         return Request;
     }
     for (const std::string_view Name : Names) {
@@ -245,7 +238,7 @@ std::string UsageHintText() {
 }
 
 std::string IgnoredArgumentsText(const std::string& GameLine) {
-    return TranslatedWith(IgnoredTemplate, {CommonTexts::CommandName, Quoted(GameLine)});
+    return TranslatedWith(IgnoredTemplate, {CommonTexts::CommandName, GameLine});
 }
 
 std::string GameFileFromStartFolder(const std::string& GameLine, const std::string& StartFolder) {

@@ -2,10 +2,13 @@
 // frmWin: the win window's picture, its one-shot timer and the drawing loop it starts.
 #include "decorations/frmWin.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "platform/QtColour.h"
 #include "platform/QtTranslation.h"
@@ -58,6 +61,17 @@ PictureText NextLargeText(bool ManyColors, int32_t CurrentColour) {
     return Text;
 }
 
+QFont FittedLargeFont(QFont Font, const QString& Text, int InnerWidth) {
+    const QFontMetrics Metrics(Font);
+    // The italic's slant reaches beyond the advance: the wider of the two is what shows.
+    const int Width =
+        std::max(Metrics.horizontalAdvance(Text), Metrics.boundingRect(Text).right() + 1);
+    const int Room = InnerWidth - 2 * LargeX; // the left margin kept on the right as well
+    if (Width <= Room || Width <= 0 || Room <= 0) return Font;
+    Font.setPixelSize(std::max(1, static_cast<int>(int64_t(Font.pixelSize()) * Room / Width)));
+    return Font;
+}
+
 // ============================================================================ loading
 
 frmWin::frmWin(GameState& G, QWidget* Main) : AnimationDialog(G, Main) {
@@ -84,7 +98,7 @@ frmWin::frmWin(GameState& G, QWidget* Main) : AnimationDialog(G, Main) {
     BeginAnimating();
     ClearPicture(QColorOf(P.SystemColor(SystemButtonFace)));
     SmallFont = TextFont(SmallFontSize, false);
-    LargeFont = TextFont(LargeFontSize, true);
+    LargeFont = FittedLargeFont(TextFont(LargeFontSize, true), Tr(WinMessage), InnerWidthTwips());
 
     for (int I = 0; I < LoadTexts; ++I) DrawSmallText();
     DrawLargeText();

@@ -34,6 +34,11 @@ PictureText NextSmallText(Platform& P, int InnerWidth, int InnerHeight, bool Man
 // The large text, always at the same place.
 PictureText NextLargeText(bool ManyColors, int32_t CurrentColour);
 
+// The large text's font: Font as designed, or as much smaller as Text needs to fit a picture
+// InnerWidth twips wide with the margin of its place on both sides (a language whose words are
+// longer than "You Win!" would otherwise lose its last letters at the edge).
+QFont FittedLargeFont(QFont Font, const QString& Text, int InnerWidth);
+
 class frmWin : public AnimationDialog {
     Q_OBJECT
 public:

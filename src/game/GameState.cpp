@@ -4,6 +4,7 @@
 #include "game/GameState.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 
@@ -382,12 +383,18 @@ void GameState::ClearBoardAndMoves() {
 
 void GameState::SetPosition(const ReachedPosition& P) {
     const Variant& V = D.TheVariant;
-    for (int Row = 0; Row < MoveListRows; ++Row) D.MoveList[Row] = P.MoveList[Row];
+    const int EndRow = std::min<int>(P.EndChangedRow, MoveListRows);
+    for (int Row = std::max<int>(P.FirstChangedRow, 0); Row < EndRow; ++Row)
+        D.MoveList[Row] = P.MoveList[Row];
     D.TotalMoves = P.TotalMoves;
     if (V.Squares() <= 64) {
-        for (int Square = 0; Square < V.Squares(); ++Square)
+        for (uint64_t Changed = P.ChangedSquares; Changed != 0; Changed &= Changed - 1) {
+            const int Square = std::countr_zero(Changed);
+            if (Square >= V.Squares()) break;
             D.Board[V.SquareX(Square)][V.SquareY(Square)] = (P.Visited >> Square) & 1 ? -1 : 0;
+        }
     } else {
+        // Larger boards carry no word of squares: the rows below TotalMoves are the visited.
         for (auto& Column : D.Board)
             for (int16_t& Square : Column) Square = 0;
         for (int Row = 0; Row < D.TotalMoves; ++Row)

@@ -169,16 +169,22 @@ public:
 };
 
 // A position the program reached by moves of its own from the game's position (the solver's),
-// for SetPosition.
+// for SetPosition. Only the squares in ChangedSquares and the rows from FirstChangedRow up to
+// EndChangedRow are written (by default all of them): one who hands over positions again and
+// again names what differs from the last one.
 struct ReachedPosition {
     // Bit GameVariant().SquareIndex(X, Y) set: the square is visited. Boards of more than 64
-    // squares leave it empty: their visited squares are the rows below TotalMoves.
+    // squares leave it and ChangedSquares alone: their visited squares are the rows below
+    // TotalMoves.
     uint64_t Visited = 0;
+    uint64_t ChangedSquares = ~uint64_t{0};
     MoveRow MoveList[MoveListRows]; // redo rows included
-    int16_t TotalMoves = 0;         // the knight is on row TotalMoves - 1
-    int16_t StartMoves = 0;         // TotalMoves where the moves began (1 or more)
-    int64_t MovesMade = 0;          // moves played on the way, those taken back included
-    bool LastWasTakeBack = false;   // the last step took a move back, to StartMoves
+    int16_t FirstChangedRow = 0;
+    int16_t EndChangedRow = MoveListRows;
+    int16_t TotalMoves = 0;       // the knight is on row TotalMoves - 1
+    int16_t StartMoves = 0;       // TotalMoves where the moves began (1 or more)
+    int64_t MovesMade = 0;        // moves played on the way, those taken back included
+    bool LastWasTakeBack = false; // the last step took a move back, to StartMoves
 };
 
 class GameState {

@@ -544,9 +544,11 @@ void frmGame::BoardSizeChanged() {
 }
 
 void frmGame::mnuFileVariant_Click() {
-    const ClockPause Pause(G);
+    ClockPause Pause(G);
     frmVariant Dialog(G.GameConfiguration(), Plat, this);
     if (Dialog.exec() != QDialog::Accepted) return;
+    // The clock as it was: the new game's question pauses it again, and a new game stops it.
+    Pause.End();
     const Configuration Chosen = Dialog.Chosen();
     if (!(Chosen == G.GameConfiguration()) && !G.NewGameWithConfiguration(Chosen)) return;
     // Kept for the next start, written as the player chose it; each setting only once it

@@ -24,6 +24,21 @@
 #include "platform/WindowFit.h"
 #include "shared/Globals.h"
 
+namespace {
+
+// The leaps as the field shows them, never a preset's name: "1,2", "0,3;2,2". Appended piece by
+// piece: "text" + a string inserts in place, which GCC 12 flags at -O3 (-Wrestrict).
+QString LeapsText(LeapSet Piece) {
+    std::string Text;
+    for (const Leap& L : Piece.Leaps()) {
+        if (!Text.empty()) Text.append(";");
+        Text.append(std::to_string(L.A)).append(",").append(std::to_string(L.B));
+    }
+    return QString::fromStdString(Text);
+}
+
+} // namespace
+
 // ============================================================================ the preview
 
 JumpPreview::JumpPreview(Platform& P, QWidget* Parent) : QWidget(Parent), Plat(&P) {
@@ -97,6 +112,14 @@ frmVariant::frmVariant(const Configuration& CurrentConfiguration, Platform& P, Q
     auto* lblHeight = new QLabel(Tr(HeightCaption), this);
     lblWidth->setBuddy(txtWidth);
     lblHeight->setBuddy(txtHeight);
+    // Each field is spoken by its caption, without the colon; a spin box's text field too.
+    const auto Name = [](QWidget* Field, const char* Caption) {
+        Field->setAccessibleName(SpokenCaption(Tr(Caption)));
+        if (auto* Text = Field->findChild<QLineEdit*>())
+            Text->setAccessibleName(SpokenCaption(Tr(Caption)));
+    };
+    Name(txtWidth, WidthCaption);
+    Name(txtHeight, HeightCaption);
     auto* fraBoard = new QGroupBox(Tr(BoardCaption), this);
     auto* BoardGrid = new QGridLayout(fraBoard);
     BoardGrid->addWidget(lblWidth, 0, 0);
@@ -110,18 +133,13 @@ frmVariant::frmVariant(const Configuration& CurrentConfiguration, Platform& P, Q
     cboPiece->addItem(Tr(CustomPiece));
     auto* lblPiece = new QLabel(Tr(PieceCaption), this);
     lblPiece->setBuddy(cboPiece);
-    txtLeaps = new QLineEdit(QString::fromStdString(FormatPiece(Current.Piece())), this);
-    // The leaps, never the preset's name: the field always shows what the piece jumps.
-    if (Current.Kind() != PieceKind::Custom) {
-        std::string Leaps;
-        for (const Leap& L : Current.Piece().Leaps())
-            Leaps += (Leaps.empty() ? "" : ";") + std::to_string(L.A) + "," + std::to_string(L.B);
-        txtLeaps->setText(QString::fromStdString(Leaps));
-    }
+    txtLeaps = new QLineEdit(LeapsText(Current.Piece()), this);
     txtLeaps->setToolTip(Tr(LeapsHelp));
     txtLeaps->setAccessibleDescription(Tr(LeapsHelp));
     auto* lblLeaps = new QLabel(Tr(LeapsCaption), this);
     lblLeaps->setBuddy(txtLeaps);
+    Name(txtLeaps, LeapsCaption);
+    Name(cboPiece, PieceCaption);
     picPreview = new JumpPreview(P, this);
     picPreview->SetPiece(Current.Piece());
 
@@ -182,10 +200,19 @@ frmVariant::frmVariant(const Configuration& CurrentConfiguration, Platform& P, Q
     Buttons->addWidget(cmdCancel);
     OneWidth({cmdOK, cmdCancel}, cmdOK->sizeHint().width());
 
+    // The board and piece on the left, the goal and rules beside them, so that the window stays
+    // low enough for small screens.
+    auto* VariantColumn = new QVBoxLayout;
+    VariantColumn->addWidget(fraBoard);
+    VariantColumn->addLayout(PieceGrid);
+    auto* RulesColumn = new QVBoxLayout;
+    RulesColumn->addWidget(fraGoalRules);
+    RulesColumn->addStretch(1);
+    auto* Columns = new QHBoxLayout;
+    Columns->addLayout(VariantColumn);
+    Columns->addLayout(RulesColumn);
     auto* Contents = new QVBoxLayout;
-    Contents->addWidget(fraBoard);
-    Contents->addLayout(PieceGrid);
-    Contents->addWidget(fraGoalRules);
+    Contents->addLayout(Columns);
     Contents->addLayout(Buttons);
     DesignGrid(this, QSize(1, 1))->addLayout(Contents, 0, 0);
 
@@ -217,10 +244,7 @@ void frmVariant::PieceChosen(int Row) {
         txtLeaps->selectAll();
         return;
     }
-    std::string Leaps;
-    for (const Leap& L : Presets[static_cast<size_t>(Row)].Leaps.Leaps())
-        Leaps += (Leaps.empty() ? "" : ";") + std::to_string(L.A) + "," + std::to_string(L.B);
-    txtLeaps->setText(QString::fromStdString(Leaps));
+    txtLeaps->setText(LeapsText(Presets[static_cast<size_t>(Row)].Leaps));
     picPreview->SetPiece(Presets[static_cast<size_t>(Row)].Leaps);
 }
 

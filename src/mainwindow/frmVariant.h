@@ -54,8 +54,9 @@ public:
     static constexpr const char* PreviewDescription =
         QT_TRANSLATE_NOOP("Calvetra", "%1 jumps from a square");
     static constexpr const char* BadLeapsText = QT_TRANSLATE_NOOP(
-        "Calvetra", "The leaps are not valid. Write them as a,b with 0 <= a <= b <= 4, separated "
-                    "by semicolons, such as 1,2 or 3,0;2,2.");
+        "Calvetra", "The leaps are not valid.\r\n"
+                    "Write them as a,b with 0 <= a <= b <= 4, separated by semicolons,\r\n"
+                    "such as 1,2 or 3,0;2,2.");
     static constexpr const char* GoalRulesCaption = QT_TRANSLATE_NOOP("Calvetra", "Goal and Rules");
     static constexpr const char* GoalCaption = QT_TRANSLATE_NOOP("Calvetra", "&Goal:");
     static constexpr const char* RulesCaption = QT_TRANSLATE_NOOP("Calvetra", "&Rules:");

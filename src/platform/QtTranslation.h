@@ -27,6 +27,15 @@ QStringList WantedLanguages(const QStringList& UiLanguages, const QString& LcAll
 // The language chosen at start ("" for English).
 QString CurrentLanguage();
 
+// A count as the language spoken writes it: "28.196.167" in German, "28 196 167" in French
+// (with a narrow no-break space); in English plain digits, "28196167", as the windows have
+// always shown them. Files and the clipboard never take this form.
+QString SpokenNumber(qlonglong Value);
+
+// Tenths of a unit in the language spoken, with no trailing zero: "1,5", "0,5" and "2" in
+// German; English keeps its short form without a zero before the point (".5", "1.5", "2").
+QString SpokenTenths(int Tenths);
+
 // Speaks Language from now on: loads calvetra_<Language>.qm from DataFolder/translations and
 // Qt's qtbase_<Language>.qm, installs them in place of any earlier ones and binds the core's
 // translator. "" goes back to English. False (and English) when the program's catalogue is

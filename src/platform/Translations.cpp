@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -68,6 +69,36 @@ QStringList WantedLanguages(const QStringList& UiLanguages, const QString& LcAll
 }
 
 QString CurrentLanguage() { return ChosenLanguage; }
+
+QString SpokenNumber(qlonglong Value) {
+    if (ChosenLanguage.isEmpty()) return QString::number(Value);
+    // Grouped here rather than by QLocale::toString, which in Qt 6.4 loses the first separator
+    // of a seven-digit number in a language that leaves four digits alone (Spanish "6788.781"
+    // for 6.788.781). The language gives the separator and whether four digits are grouped.
+    const QLocale Locale(ChosenLanguage);
+    const QString Digits = QString::number(Value < 0 ? 0 - qulonglong(Value) : qulonglong(Value));
+    const bool GroupsFourDigits = Locale.toString(1000).size() > 4;
+    QString Text;
+    if (Digits.size() > 4 || (Digits.size() == 4 && GroupsFourDigits)) {
+        for (qsizetype I = 0; I < Digits.size(); ++I) {
+            if (I > 0 && (Digits.size() - I) % 3 == 0) Text += Locale.groupSeparator();
+            Text += Digits[I];
+        }
+    } else {
+        Text = Digits;
+    }
+    return Value < 0 ? Locale.negativeSign() + Text : Text;
+}
+
+QString SpokenTenths(int Tenths) {
+    if (ChosenLanguage.isEmpty()) {
+        QString Text;
+        if (Tenths / 10 != 0) Text = QString::number(Tenths / 10);
+        if (Tenths % 10 != 0) Text += QLatin1Char('.') + QString::number(std::abs(Tenths % 10));
+        return Text;
+    }
+    return QLocale(ChosenLanguage).toString(Tenths / 10.0, 'f', Tenths % 10 != 0 ? 1 : 0);
+}
 
 bool UseLanguage(const QString& Language, const std::string& DataFolder) {
     Remove(ProgramCatalogue);

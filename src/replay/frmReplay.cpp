@@ -159,11 +159,7 @@ void frmReplay::BuildControls() {
 // ============================================================================ settings
 
 QString frmReplay::SpeedText(int Tenths) {
-    // Tenths / 10 with no zero before the point and no trailing zeros.
-    QString Text;
-    if (Tenths / 10 != 0) Text = QString::number(Tenths / 10);
-    if (Tenths % 10 != 0) Text += QLatin1Char('.') + QString::number(Tenths % 10);
-    return Text + Tr(ReplayTexts::SecondsSuffix);
+    return SpokenTenths(Tenths) + Tr(ReplayTexts::SecondsSuffix);
 }
 
 ReplaySettings frmReplay::ReadStoredSettings(const std::string& IniPath) {

@@ -38,6 +38,14 @@ struct SolveCounters {
 // Progress may be null. Between refreshes nothing of the game is read or written.
 bool SolveTheGameNoRefresh(GameState& G, SolveCounters& C, SolverRefresh* Progress);
 
+// The search's two builds of its loop, for the tests and the benchmarks: whether the one with
+// the PEXT instruction is in use on this processor, and the search with the loop for every
+// processor whatever the processor has.
+namespace SolverLoops {
+bool PextInUse();
+bool SolvePortable(GameState& G, SolveCounters& C, SolverRefresh* Progress);
+} // namespace SolverLoops
+
 // The three progress texts, computed from the game.
 struct SolveProgressTexts {
     std::string Move;     // TotalMoves

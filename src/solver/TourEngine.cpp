@@ -18,7 +18,7 @@ constexpr uint64_t Bit(int Square) { return uint64_t{1} << Square; }
 // it examines, so it picks the search built for that instruction whenever it may.
 struct SearchBuild {
     int (*Search)(TourSearchState&, uint64_t, int, int);
-    bool (*Prune)(uint32_t, uint64_t, int, uint64_t&);
+    bool (*Prune)(uint32_t, uint64_t, int, uint64_t, TourOpenings&);
 };
 SearchBuild PickBuild() {
 #if defined(CALVETRA_POPCOUNT_BUILD)
@@ -82,8 +82,8 @@ uint64_t VisitedMask(const int* Squares, int Count) {
 bool TourEngine::RefutedAtOnce(uint64_t Visited, int Knight) const {
     const uint64_t Free = ~(Visited | Bit(Knight));
     if (Free == 0) return false;
-    uint64_t Moves = 0;
-    return !Active().Prune(State->Rules, Free, Knight, Moves);
+    TourOpenings Open;
+    return !Active().Prune(State->Rules, Free, Knight, ~uint64_t{0}, Open);
 }
 
 TourAnswer TourEngine::Decide(uint64_t Visited, int Knight, Clock::time_point Until,

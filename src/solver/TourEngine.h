@@ -2,10 +2,10 @@
 // TourEngine: decides whether a position can still be completed to a full 64-square tour and,
 // when it can, gives one completion. It works on a copy of the position (a 64-bit board of
 // visited squares and the knight's square), never on the live game, so it may run on a worker
-// thread. A Warnsdorff-ordered depth-first search with sound prunings, restarted in other tie
-// orders when it takes long; a deadline and a stop flag make it answer Unknown instead of
-// guessing. The Solve command's search is separate and
-// keeps its own fixed order.
+// thread. A Warnsdorff-ordered depth-first search with sound prunings, split on the tour's last
+// square when only a few may be last, restarted in other tie orders when it takes long; a
+// deadline and a stop flag make it answer Unknown instead of guessing. The Solve command's
+// search is separate and keeps its own fixed order.
 #pragma once
 
 #include <atomic>
@@ -26,7 +26,10 @@ inline constexpr uint32_t Refuted = 1u << 5;     // the table of positions alrea
 inline constexpr uint32_t Pigeonhole = 1u << 6;  // too many squares of two jumps on one square
 inline constexpr uint32_t EdgeFirst = 1u << 7;   // ties go to the square farther from the centre
 inline constexpr uint32_t Restarts = 1u << 8;    // searches again with a new tie order
-inline constexpr uint32_t All = (1u << 9) - 1;
+inline constexpr uint32_t LastColour = 1u << 9;  // the one square that must be last, wrong colour
+inline constexpr uint32_t EndSplit = 1u << 10;   // few squares may be last: tries each in turn
+inline constexpr uint32_t Probing = 1u << 11;    // a jump whose loss the forced edges refute
+inline constexpr uint32_t All = (1u << 12) - 1;
 } // namespace TourRules
 
 enum class TourVerdict : uint8_t { Possible, Impossible, Unknown };

@@ -55,13 +55,20 @@ struct TourSearchState {
     int Path[64] = {};
 };
 
+// What the prunings leave of a position: the jumps from the knight a completion may still use
+// and the squares that may still be its last.
+struct TourOpenings {
+    uint64_t Moves = 0;
+    uint64_t Ends = 0;
+};
+
 // Search: 1 when a completion was found (its squares are in Path from Depth on), 0 when none
 // exists, -1 when the deadline passed, a stop was asked for or the attempt's nodes ran out.
-// Prune: false when the rules prove the position doomed, else the jumps from the knight a
-// completion may still use in Moves.
+// Prune: false when the rules prove the position doomed (with its last square among MayEnd),
+// else what a completion may still use in Open.
 #define TOUR_SEARCH_DECLARATIONS                                                                   \
     int Search(TourSearchState& State, uint64_t Free, int Knight, int Depth);                      \
-    bool Prune(uint32_t Rules, uint64_t Free, int Knight, uint64_t& Moves);
+    bool Prune(uint32_t Rules, uint64_t Free, int Knight, uint64_t MayEnd, TourOpenings& Open);
 namespace TourSearchBaseline {
 TOUR_SEARCH_DECLARATIONS
 }

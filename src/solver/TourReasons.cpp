@@ -41,6 +41,13 @@ uint64_t Flood(uint64_t Start, uint64_t Free) {
     }
 }
 
+// The colour of a completion's last square, as light or not: the jumps alternate colours from
+// the knight's, so with n squares left the last one has the knight's colour when n is even.
+bool LastIsLight(uint64_t Free, int Knight) {
+    const bool KnightLight = (LightMask >> Knight) & 1;
+    return std::popcount(Free) % 2 == 0 ? KnightLight : !KnightLight;
+}
+
 // Free squares with exactly Ways ways in: jumps from a free square or from the knight.
 uint64_t WithWaysIn(uint64_t Free, int Knight, int Ways) {
     uint64_t Found = 0;
@@ -106,6 +113,13 @@ uint64_t SquaresOfKind(LossKind Kind, uint64_t Visited, int Knight) {
     // The path never returns to K and never leaves the free squares, so it stays in the part
     // it steps into first: the squares of the other parts are never visited.
     case LossKind::Split: return SmallerParts(Free, Knight);
+    // A free square with one way in is the path's last square (see SingleWayIn); when it is
+    // the only one and has the other colour than the last square must have, no path ends
+    // there. Named: the squares with one way in of that other colour.
+    case LossKind::LastColour: {
+        const uint64_t Single = WithWaysIn(Free, Knight, 1);
+        return Single & (LastIsLight(Free, Knight) ? ~LightMask : LightMask);
+    }
     // Every jump changes the colour; the squares it names are none.
     case LossKind::Parity:
     case LossKind::Search: return 0;
@@ -139,6 +153,12 @@ LossReason ExplainLoss(uint64_t Visited, int Knight) {
         Reason.Kind = LossKind::Parity;
         return Reason;
     }
+    // (Two or more squares with one way in were the reason above; here there is at most one.)
+    if (const uint64_t Named = SquaresOfKind(LossKind::LastColour, Visited, Knight)) {
+        Reason.Kind = LossKind::LastColour;
+        Reason.Squares = SquaresOf(Named);
+        return Reason;
+    }
     Reason.Kind = LossKind::Search;
     return Reason;
 }
@@ -155,6 +175,11 @@ std::string LossText(const LossReason& Reason) {
     case LossKind::Split: return TranslatedWith(One ? SplitOne : SplitMany, {List});
     case LossKind::Parity:
         return TranslatedWith(Parity, {std::to_string(Reason.Light), std::to_string(Reason.Dark)});
+    case LossKind::LastColour: {
+        // The named square has the other colour than the last one.
+        const bool NamedLight = !Reason.Squares.empty() && ((LightMask >> Reason.Squares[0]) & 1);
+        return TranslatedWith(NamedLight ? LastColourDark : LastColourLight, {List});
+    }
     case LossKind::Search: return Translated(Search);
     }
     return Translated(Search);
@@ -180,6 +205,7 @@ std::string LossMoveText(int Move, const LossReason& After, uint64_t Before) {
     case LossKind::Parity:
         return TranslatedWith(MoveParity,
                               {N, std::to_string(After.Light), std::to_string(After.Dark)});
+    case LossKind::LastColour: return TranslatedWith(MoveLastColour, {N, List});
     case LossKind::Search: return TranslatedWith(MoveSearch, {N});
     }
     return TranslatedWith(MoveSearch, {N});

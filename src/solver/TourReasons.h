@@ -19,6 +19,7 @@ enum class LossKind : uint8_t {
     CutOff,      // unvisited squares no path from the knight reaches
     Split,       // the unvisited squares fall into parts the knight cannot all visit
     Parity,      // the colour counts do not alternate as the jumps must
+    LastColour,  // the one square with one way in has the wrong colour to be last
     Search,      // none of the above: the engine's search proved it
 };
 
@@ -75,6 +76,13 @@ inline constexpr const char* SplitMany = QT_TRANSLATE_NOOP(
 inline constexpr const char* Parity =
     QT_TRANSLATE_NOOP("Calvetra", "%1 light and %2 dark squares are left; the knight changes "
                                   "colour at every jump, so it cannot visit them all.");
+// %1 the square. (The last square's colour stays the same as the game goes on.)
+inline constexpr const char* LastColourDark =
+    QT_TRANSLATE_NOOP("Calvetra", "%1 has a single way in, so a tour would have to end there; "
+                                  "but from here a tour ends on a dark square.");
+inline constexpr const char* LastColourLight =
+    QT_TRANSLATE_NOOP("Calvetra", "%1 has a single way in, so a tour would have to end there; "
+                                  "but from here a tour ends on a light square.");
 inline constexpr const char* Search =
     QT_TRANSLATE_NOOP("Calvetra", "Every way on runs into a dead end.");
 
@@ -94,6 +102,8 @@ inline constexpr const char* MoveSplit =
 // %1 the move, %2 light, %3 dark.
 inline constexpr const char* MoveParity =
     QT_TRANSLATE_NOOP("Calvetra", "Move %1 left %2 light and %3 dark squares.");
+inline constexpr const char* MoveLastColour = QT_TRANSLATE_NOOP(
+    "Calvetra", "Move %1 left %2 a single way in, on a square of the wrong colour to be last.");
 inline constexpr const char* MoveSearch =
     QT_TRANSLATE_NOOP("Calvetra", "After move %1 every way on runs into a dead end.");
 

@@ -421,11 +421,113 @@ template <int W> bool CutSquares(const Graph<W>& G, const Set<W>& Free, int K, S
     return (MayEnd & Free).Any();
 }
 
+// ---------------------------------------------------------------- the degree bound
+//
+// For a piece that changes colour at every jump: the completion's n jumps each join a square of
+// K's colour to one of the other colour, and each free square is an end of at most two of them,
+// K of one. So the jumps between the two colours must hold n jumps with at most two at each free
+// square and one at K (a flow from one colour to the other). The colour count makes one side's
+// capacities add up to n exactly (the other colour when n is even, K's when it is odd), so every
+// square of that side must be filled. Augmenting paths find the largest such set of jumps; when
+// they can no longer add one from any square of that side and a square is not filled, there is
+// no completion. Every augmenting path starts at a square of that side with room left, so when
+// a whole pass adds none the set is the largest there is.
+template <int W> class DegreeBound {
+public:
+    explicit DegreeBound(const Graph<W>& Jumps) : G(Jumps) {}
+
+    // False when the jumps cannot hold a completion.
+    bool Holds(const Set<W>& Free, int Knight) {
+        K = Knight;
+        All = Free;
+        All.Add(K);
+        const int N = Free.Count();
+        const int Own = G.Colour[0].Test(K) ? 0 : 1;
+        const Set<W> Side = All & G.Colour[(N % 2 == 0) ? 1 - Own : Own];
+        Other = All.Without(Side);
+        All.ForEach([&](int V) {
+            Load[V] = 0;
+            Partner[V][0] = Partner[V][1] = -1;
+        });
+        bool Added = true, Short = true;
+        while (Added && Short) {
+            Added = false;
+            Short = false;
+            Side.ForEach([&](int V) {
+                while (Load[V] < Capacity(V)) {
+                    Seen = Set<W>{};
+                    if (!Augment(V)) {
+                        Short = true;
+                        break;
+                    }
+                    Added = true;
+                }
+            });
+        }
+        return !Short;
+    }
+
+private:
+    const Graph<W>& G;
+    int K = 0;
+    Set<W> All, Other, Seen;
+    int8_t Load[Variant::MaxSquares];
+    int16_t Partner[Variant::MaxSquares][2]; // the side's squares joined to a square (either side)
+
+    int Capacity(int V) const { return V == K ? 1 : 2; }
+    bool Joined(int V, int T) const { return Partner[T][0] == V || Partner[T][1] == V; }
+    void Join(int V, int T) {
+        Partner[T][Partner[T][0] < 0 ? 0 : 1] = static_cast<int16_t>(V);
+        ++Load[T];
+        ++Load[V];
+    }
+    void Leave(int V, int T) {
+        Partner[T][Partner[T][0] == V ? 0 : 1] = -1;
+        --Load[T];
+        --Load[V];
+    }
+
+    // One more jump at V (a square of the side), moving others' jumps along the way if need be.
+    bool Augment(int V) {
+        bool Done = false;
+        (G.Adj[size_t(V)] & Other).ForEach([&](int T) {
+            if (Done || Seen.Test(T) || Joined(V, T)) return;
+            Seen.Add(T);
+            if (Load[T] < Capacity(T)) {
+                Join(V, T);
+                Done = true;
+                return;
+            }
+            for (int I = 0; I < 2 && !Done; ++I) {
+                const int S = Partner[T][I];
+                if (S < 0 || S == V) continue;
+                // S gives up T if it can find another jump.
+                Leave(S, T);
+                if (Augment(S)) {
+                    Join(V, T);
+                    Done = true;
+                } else {
+                    Join(S, T);
+                }
+            }
+        });
+        return Done;
+    }
+};
+
 // ---------------------------------------------------------------- the prunings
 
+template <int W> struct Scratch {
+    std::unique_ptr<ForcedEdges<W>> Edges;
+    std::unique_ptr<DegreeBound<W>> Degrees;
+    explicit Scratch(const Graph<W>& G)
+        : Edges(std::make_unique<ForcedEdges<W>>(G)), Degrees(std::make_unique<DegreeBound<W>>(G)) {
+    }
+};
+
 template <int W>
-bool Prune(const Graph<W>& G, ForcedEdges<W>& Edges, uint32_t Rules, const Set<W>& Free, int Knight,
-           Set<W>& Moves) {
+bool Prune(const Graph<W>& G, Scratch<W>& Work, uint32_t Rules, const Set<W>& Free, int Knight,
+           Set<W>& Moves, bool WithDegrees = true) {
     Moves = G.Adj[size_t(Knight)] & Free;
     // The rule of the game itself: with squares left, the piece needs a jump.
     if (!Moves.Any()) return false;
@@ -459,8 +561,13 @@ bool Prune(const Graph<W>& G, ForcedEdges<W>& Edges, uint32_t Rules, const Set<W
 
     if ((Rules & TourRules::CutOff) && !CutSquares(G, Free, Knight, MayEnd)) return false;
 
+    // The degree bound needs the colour count to hold (see DegreeBound).
+    if (WithDegrees && (Rules & TourRules::ForcedEdges) && (Rules & TourRules::Parity) &&
+        G.Bipartite && !Work.Degrees->Holds(Free, Knight))
+        return false;
+
     if (Rules & TourRules::ForcedEdges) {
-        if (!Edges.Run(Free, Knight, MayEnd, (Rules & TourRules::Pigeonhole) != 0, Moves))
+        if (!Work.Edges->Run(Free, Knight, MayEnd, (Rules & TourRules::Pigeonhole) != 0, Moves))
             return false;
         if (!Moves.Any()) return false;
     }
@@ -513,12 +620,12 @@ public:
 };
 
 constexpr int64_t FirstBudget = 1000;
+constexpr int64_t DegreesAfter = 2000; // the nodes of a search before it uses the degree bound
 constexpr int64_t BudgetGrowth = 4;
 
 template <int W> class Core final : public SearchCore {
 public:
-    Core(const Variant& V, uint32_t EnabledRules)
-        : G(V), Edges(std::make_unique<ForcedEdges<W>>(G)), Rules(EnabledRules) {}
+    Core(const Variant& V, uint32_t EnabledRules) : G(V), Work(G), Rules(EnabledRules) {}
 
     TourAnswer Decide(const BoardSquares& Visited, int Knight, TourEngine::Clock::time_point Until,
                       const std::atomic<bool>* StopFlag) override {
@@ -561,14 +668,14 @@ public:
         const Set<W> Free = FreeSquares(Visited, Knight);
         if (!Free.Any()) return false;
         Set<W> Moves;
-        return !Prune(G, *Edges, Rules, Free, Knight, Moves);
+        return !Prune(G, Work, Rules, Free, Knight, Moves);
     }
 
     void Clear() override { Refutations.Clear(); }
 
 private:
     Graph<W> G;
-    std::unique_ptr<ForcedEdges<W>> Edges;
+    Scratch<W> Work;
     uint32_t Rules;
     RefutedTable<W> Refutations;
     TourEngine::Clock::time_point Deadline{};
@@ -602,7 +709,9 @@ private:
             return 0;
         }
         Set<W> Moves;
-        if (!Prune(G, *Edges, Rules, Free, Knight, Moves)) {
+        // The degree bound costs more than the rest together: a search pays for it only once it
+        // has shown itself long.
+        if (!Prune(G, Work, Rules, Free, Knight, Moves, Nodes > DegreesAfter)) {
             if (UseTable) Refutations.Add(Free, Knight);
             return 0;
         }

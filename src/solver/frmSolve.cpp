@@ -21,11 +21,19 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <chrono>
 #include <utility>
 
 namespace {
 
 QString FromStd(const std::string& Text) { return QString::fromStdString(Text); }
+
+// The count of tested positions as the language spoken groups its digits.
+QString SpokenCount(const std::string& Count) {
+    bool Number = false;
+    const qlonglong Value = QString::fromStdString(Count).toLongLong(&Number);
+    return Number ? SpokenNumber(Value) : FromStd(Count);
+}
 
 // A framed group whose controls sit on a borderless inner panel.
 QGroupBox* MakeFrame(const char* Caption, QWidget*& Panel, QWidget* Parent) {
@@ -82,7 +90,7 @@ void frmSolve::BuildControls() {
     lblTestedValue = new QLabel(fraxpKnight);
     // The tested count grows during a search; room for ten digits keeps the window still.
     lblTestedValue->setMinimumWidth(
-        lblTestedValue->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
+        lblTestedValue->fontMetrics().horizontalAdvance(SpokenNumber(9999999999LL)));
     auto* KnightLayout = new QGridLayout(fraxpKnight);
     KnightLayout->setContentsMargins(0, 0, 0, 0);
     KnightLayout->setColumnStretch(1, 1);
@@ -140,9 +148,17 @@ void frmSolve::Form_Load() {
 
 void frmSolve::StartAt(int16_t InitialPlace) { Initial = InitialPlace; }
 
+int64_t frmSolve::SteadyNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void frmSolve::UsePaceClock(PaceClock NewClock) { Clock = std::move(NewClock); }
+
 QString frmSolve::RefreshRateText(int SolveRefresh) {
     if (SolveRefresh < 2) return Tr(SolveTexts::EveryMove);
-    return Tr(SolveTexts::EveryPrefix) + " " + QString::number(SolveRefresh) +
+    return Tr(SolveTexts::EveryPrefix) + " " + SpokenNumber(SolveRefresh) +
            Tr(SolveTexts::MovesSuffix);
 }
 
@@ -162,7 +178,8 @@ void frmSolve::UpdateProgress() {
     // show one position.
     if (!ShowThisRefresh) return;
     ShowThisRefresh = false;
-    RefreshShown.start();
+    RefreshShownAt = LiveRefreshAt;
+    RefreshShownValid = true;
     SetProgressLabels();
     Link.SetBoardPaintInterval(0);
     Link.SetBoardPaintInterval(HeldBoardPaint);
@@ -170,11 +187,14 @@ void frmSolve::UpdateProgress() {
 
 bool frmSolve::LiveRefresh() {
     if (!SearchRunning) return true;
-    ShowThisRefresh = !RefreshShown.isValid() || RefreshShown.elapsed() >= SearchPaintInterval;
-    if (!ShowThisRefresh && EventsProcessed.isValid() &&
-        EventsProcessed.nsecsElapsed() < SearchEventInterval)
+    const int64_t Now = Clock();
+    LiveRefreshAt = Now;
+    ShowThisRefresh =
+        !RefreshShownValid || Now - RefreshShownAt >= int64_t{SearchPaintInterval} * 1'000'000;
+    if (!ShowThisRefresh && EventsProcessedValid && Now - EventsProcessedAt < SearchEventInterval)
         return false;
-    EventsProcessed.start();
+    EventsProcessedAt = Now;
+    EventsProcessedValid = true;
     return true;
 }
 
@@ -182,7 +202,7 @@ void frmSolve::SetProgressLabels() {
     const SolveProgressTexts Texts = CurrentSolveProgress(G, SearchCounters);
     lblMoveValue->setText(FromStd(Texts.Move));
     lblPositionValue->setText(FromStd(Texts.Position));
-    lblTestedValue->setText(FromStd(Texts.Tested));
+    lblTestedValue->setText(SpokenCount(Texts.Tested));
 }
 
 void frmSolve::ShowPositionOnly() {
@@ -213,8 +233,7 @@ void frmSolve::Start() {
     G.SetNoRefresh(true);
 
     SearchRunning = true;
-    RefreshShown.invalidate();
-    EventsProcessed.invalidate();
+    RefreshShownValid = EventsProcessedValid = false;
     ShowThisRefresh = false;
     Link.SetBoardPaintInterval(HeldBoardPaint);
     const bool Solved = SolveGameNoRefresh(G, SearchCounters, this);

@@ -6,9 +6,9 @@
 #include "shared/CommonTexts.h"
 
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 #include "game/GameState.h"
 #include "game/MainWindowLink.h"
@@ -71,9 +71,18 @@ public:
     static constexpr int HeldBoardPaint = 3'600'000;
     // The board is brought up to date and pending events are processed at a refresh when this
     // long has passed since they last were (ns), or when the refresh is shown: no one can tell
-    // the difference, and doing both at every refresh would cost the search a quarter of its
-    // speed.
-    static constexpr qint64 SearchEventInterval = 1'000'000;
+    // the difference (a click on Stop waits at most this long, a fraction of a screen frame),
+    // and doing both at every refresh would cost the search a quarter of its speed; once a
+    // millisecond they still cost it some 2 %.
+    static constexpr qint64 SearchEventInterval = 4'000'000;
+
+    // The clock a running search's painting and event processing are paced by: nanoseconds
+    // from any fixed start, never going back. The window reads it once per refresh; by
+    // default it is the system's steady clock, and tests give it one of their own so that
+    // what they see does not depend on how fast the machine is.
+    using PaceClock = std::function<int64_t()>;
+    static int64_t SteadyNanoseconds();
+    void UsePaceClock(PaceClock Clock);
 
     // Builds the window and runs its load step (Start ready, progress of the current game).
     frmSolve(GameState& Game, MainWindowLink& Link, QWidget* Parent = nullptr);
@@ -136,9 +145,13 @@ private:
     int16_t Initial = 0;
     SolveCounters SearchCounters;
     bool SearchRunning = false;
-    QElapsedTimer RefreshShown;    // since the board and the labels last showed a refresh
-    QElapsedTimer EventsProcessed; // since a refresh last processed pending events
-    bool ShowThisRefresh = false;  // the live refresh under way is the one shown
+    PaceClock Clock = SteadyNanoseconds;
+    // When the board and the labels last showed a refresh, and when a refresh last processed
+    // pending events (valid once it happened in the search under way).
+    int64_t RefreshShownAt = 0, EventsProcessedAt = 0;
+    bool RefreshShownValid = false, EventsProcessedValid = false;
+    bool ShowThisRefresh = false; // the live refresh under way is the one shown
+    int64_t LiveRefreshAt = 0;    // the clock when it was asked
     bool Backtracking = false;
     bool Unloading = false;
     // Closed while a search was on the stack: the window is hidden and leaves its modal loop

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The win window alone: the large text, and the picture it opens with. What it shares with the
 // About window (the small texts' rule, the colours of the loop, closing) is in DecorationsTest.
+#include <QFontMetrics>
 #include <QTimer>
+
+#include <algorithm>
 
 #include "DecorationFixture.h"
 #include "decorations/frmWin.h"
@@ -58,5 +61,37 @@ INSTANTIATE_TEST_SUITE_P(Displays, WinLoadTest,
                          [](const ::testing::TestParamInfo<DepthCase>& Info) {
                              return std::to_string(Info.param.Depth) + "Bits";
                          });
+
+// The large text keeps its design size where it fits the picture, as "You Win!" does, and
+// shrinks just enough where a language's words are longer, so that no letter is cut at the edge.
+class WinLargeFontTest : public DecorationFixture {};
+
+TEST_F(WinLargeFontTest, TheLargeTextFitsThePictureInEveryLanguage) {
+    frmWin Win(G, &Main);
+    const int Inner = Win.picWin->contentsRect().width() * P.TwipsPerPixelX();
+    QFont Design(QString::fromLatin1(AnimationDialog::TextFontName));
+    Design.setPixelSize(frmWin::LargeFontSize * 20);
+    Design.setBold(true);
+    Design.setItalic(true);
+    const auto Shown = [](const QFont& Font, const QString& Text) {
+        const QFontMetrics Metrics(Font);
+        return std::max(Metrics.horizontalAdvance(Text), Metrics.boundingRect(Text).right() + 1);
+    };
+    EXPECT_EQ(FittedLargeFont(Design, QStringLiteral("You Win!"), Inner).pixelSize(),
+              Design.pixelSize());
+    for (const QString& Text :
+         {QStringLiteral("Gewonnen!"), QStringLiteral("¡Victoria!"), QStringLiteral("Gagné\u00a0!"),
+          QStringLiteral("Herzlichen Glückwunsch!")}) {
+        const QFont Fitted = FittedLargeFont(Design, Text, Inner);
+        EXPECT_LE(Shown(Fitted, Text), Inner - 400) << Text.toStdString();
+        EXPECT_LE(Fitted.pixelSize(), Design.pixelSize());
+        if (Shown(Design, Text) > Inner - 400) {
+            // No smaller than needed: a size larger by one step would not fit.
+            QFont Larger = Fitted;
+            Larger.setPixelSize(Fitted.pixelSize() * 105 / 100);
+            EXPECT_GT(Shown(Larger, Text), Inner - 400) << Text.toStdString();
+        }
+    }
+}
 
 } // namespace

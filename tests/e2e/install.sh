@@ -14,13 +14,23 @@ cmake --install "$BUILD_DIR" --prefix "$PREFIX" >"$WORK/install.log" 2>&1 ||
   fail "cmake --install failed: $(cat "$WORK/install.log")"
 [ "$(ls "$PREFIX/bin")" = calvetra ] || fail "bin/ holds $(ls "$PREFIX/bin")"
 [ ! -e "$PREFIX/games" ] || fail "games/ was made: only the Debian package puts the program there"
-for f in doc/calvetra/copyright doc/calvetra/changelog.gz man/man6/calvetra.6.gz icons/hicolor/scalable/apps/calvetra.svg; do
+for f in doc/calvetra/copyright doc/calvetra/changelog.gz man/man6/calvetra.6.gz man/de/man6/calvetra.6.gz \
+    man/es/man6/calvetra.6.gz man/fr/man6/calvetra.6.gz icons/hicolor/scalable/apps/calvetra.svg; do
   [ -f "$PREFIX/share/$f" ] || fail "share/$f was not installed"
 done
 for f in "Wood Light.gif" "Wood Chessboard.gif" Scores.gif About.gif GameOver.png Calvetra.png Calvetra.hlp \
-    Calvetra_de.hlp Calvetra_fr.hlp translations/calvetra_de.qm translations/calvetra_fr.qm; do
+    Calvetra_de.hlp Calvetra_es.hlp Calvetra_fr.hlp translations/calvetra_de.qm translations/calvetra_es.qm \
+    translations/calvetra_fr.qm; do
   [ -f "$PREFIX/share/calvetra/$f" ] || fail "share/calvetra/$f was not installed"
 done
+# The manual page answers in each language (man -L), from the installed man folder.
+if command -v man >/dev/null; then
+  for page in "en NAME" "de BEZEICHNUNG" "es SINOPSIS" "fr ENVIRONNEMENT"; do
+    read -r language heading <<<"$page"
+    MANPATH="$PREFIX/share/man" man -L "$language" calvetra 2>/dev/null | grep -q "^$heading" ||
+      fail "man -L $language calvetra does not show the $language page"
+  done
+fi
 # A staged install (DESTDIR), as packagers make it, puts the same files below the stage.
 STAGE="$WORK/stage"
 DESTDIR="$STAGE" cmake --install "$BUILD_DIR" --prefix /usr >>"$WORK/install.log" 2>&1 ||

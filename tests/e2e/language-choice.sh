@@ -29,7 +29,9 @@ check "Calvetra-Hilfe" LANG=de_DE.UTF-8
 check "Aide de Calvetra" LANG=fr_FR.UTF-8
 check "Aide de Calvetra" LC_MESSAGES=fr_FR.UTF-8 LANG=de_DE.UTF-8
 check "Calvetra-Hilfe" LC_ALL=de_AT.UTF-8 LANG=fr_FR.UTF-8
-check "Aide de Calvetra" LANGUAGE=es:fr LANG=de_DE.UTF-8
+check "Ayuda de Calvetra" LANGUAGE=es:fr LANG=de_DE.UTF-8
+check "Aide de Calvetra" LANGUAGE=it:fr LANG=de_DE.UTF-8
+check "Ayuda de Calvetra" LANG=es_MX.UTF-8
 check "Calvetra-Hilfe" LANGUAGE=de LANG=en_GB.UTF-8
 check "Calvetra Help" LANGUAGE=en:de LANG=de_DE.UTF-8
 check "Calvetra Help" LANGUAGE=de LC_ALL=C

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# language.sh BIN_DIR LANGUAGE: the game in German or French as the desktop asks for it
-# (LANGUAGE=de or fr): its menus and the Game Over window read in that language over the
+# language.sh BIN_DIR LANGUAGE: the game in German, Spanish or French as the desktop asks for
+# it (LANGUAGE=de, es or fr): its menus and the Game Over window read in that language over the
 # accessibility bus after a game played to its end; and a game saved in it (through the
 # translated menu and file dialog) is byte for byte the file the English program writes.
 source "$(dirname "$0")/e2e-lib.sh"
-SPOKEN=${2:?de or fr}
+SPOKEN=${2:?de, es or fr}
 
 case "$SPOKEN" in
 de)
@@ -16,8 +16,18 @@ de)
   SAVE_TITLE="Speichern unter"
   OVER_TITLE="Spielende..."
   OVER_TEXTS=("label: Es gibt keine gültigen Züge mehr."
-              "push button: In die Punkteliste eintragen"
+              "push button: In die Bestenliste eintragen"
               "push button: Letzten Zug rückgängig machen") ;;
+es)
+  MENUS="Archivo|Editar|Ver|Ayuda"
+  FINISHED_TITLE="Partida terminada"
+  HELP_FIRST="Uso: calvetra [OPCIÓN]... [GAME.knight]"
+  SAVE_REPLAY_KEYS="alt+a t"
+  SAVE_TITLE="Guardar como"
+  OVER_TITLE="Partida terminada..."
+  OVER_TEXTS=("label: No quedan jugadas válidas."
+              "push button: Anotar la puntuación"
+              "push button: Deshacer la última jugada") ;;
 fr)
   MENUS="Fichier|Édition|Affichage|Aide"
   FINISHED_TITLE="Partie terminée"
@@ -27,7 +37,7 @@ fr)
   OVER_TITLE="Partie terminée..."
   OVER_TEXTS=("label: Il n'y a plus de coup valide."
               "push button: Inscrire le score"
-              "push button: Défaire le dernier coup") ;;
+              "push button: Annuler le dernier coup") ;;
 *) fail "no such language: $SPOKEN" ;;
 esac
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from this build folder with CPack and checks what it holds
-# (scripts/check-package): the same check `make package` runs on its Release build.
+# (scripts/check-package): the same check `make package` runs on its own build.
 #   package.sh BUILD_DIR
 set -euo pipefail
 BUILD_DIR=${1:?build folder}

@@ -4,6 +4,10 @@
 // doomed box with its take-back, the status texts and setting, and the closed-tour line.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "platform/QtTranslation.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -42,7 +46,12 @@ const std::vector<Square> DoomedGame{{0, 0}, {1, 2}, {3, 3}, {5, 4},
                                      {7, 5}, {5, 6}, {3, 5}, {4, 3}};
 
 const char* const DoomedStatus =
-    "No full tour is possible any more (since move 7). Every way on runs into a dead end.";
+    "No full tour is possible any more (since move 7). H1 has a single way in, so a tour would "
+    "have to end there; but from here a tour ends on a dark square.";
+
+// From A8: doomed by move 9 (G6), and only the engine's search shows it, then and after H8.
+const std::vector<Square> SearchOnlyGame{{0, 0}, {2, 1}, {4, 2}, {2, 3}, {1, 1},
+                                         {0, 3}, {2, 2}, {4, 3}, {6, 2}, {7, 0}};
 
 // From A8 again: move 8 (C1) leaves A1 a single way in beside A7's.
 const std::vector<Square> TwoLastSquares{{0, 0}, {1, 2}, {2, 0}, {4, 1},
@@ -135,6 +144,66 @@ protected:
 std::vector<std::string> Spoken;
 void RecordSpoken(const QString& Text, QWidget*) { Spoken.push_back(Text.toStdString()); }
 
+// ---------------------------------------------------------------- other boards and pieces
+
+TEST_F(HintFixture, TwentyFourHintsFinishATourOfTheFiveByFiveBoard) {
+    const auto Small = Variant::Make(5, 5, PresetLeaps(PieceKind::Knight));
+    ASSERT_TRUE(G().NewGameWithVariant(*Small));
+    Settle();
+    AcceptQuestion(true);
+    QString Message;
+    for (int Move = 1; Move < 25; ++Move) {
+        Hint();
+        ASSERT_TRUE(Small->IsJump(G().KnightX(), G().KnightY(), G().CursorX(), G().CursorY()))
+            << "hint " << Move;
+        if (Move < 24)
+            Main->pctGrid_KeyDown(13);
+        else
+            Message = LeaveGameOverByUndo([this] { Main->pctGrid_KeyDown(13); });
+    }
+    Settle();
+    ASSERT_EQ(MovesAtTheEnd.size(), 25u);
+    std::set<Square> Seen(MovesAtTheEnd.begin(), MovesAtTheEnd.end());
+    EXPECT_EQ(Seen.size(), 25u) << "every square once";
+    for (size_t I = 1; I < MovesAtTheEnd.size(); ++I)
+        EXPECT_TRUE(Small->IsJump(MovesAtTheEnd[I - 1].first, MovesAtTheEnd[I - 1].second,
+                                  MovesAtTheEnd[I].first, MovesAtTheEnd[I].second));
+    EXPECT_TRUE(Message.startsWith(Tr(GameTexts::FullTourMessage))) << Message.toStdString();
+}
+
+// Boards and first squares from which no tour exists: the status says so after the first square,
+// with the reason.
+TEST_F(HintFixture, TheStatusSaysWhenATourWasImpossibleFromTheStart) {
+    const struct {
+        int Width, Height;
+        const char* Piece;
+        int16_t X, Y; // the first square, chosen by the player
+        const char* Reason;
+    } Cases[] = {
+        {5, 5, "Knight", 1, 0, "13 light and 11 dark squares are left"},
+        {6, 6, "Camel", 2, 2, "The piece never changes colour"},
+        {4, 4, "Knight", 0, 0, "no tour for this piece from any first square"},
+    };
+    Main->mnuViewTourStatus->trigger();
+    Globals.StartingPosition = 1;
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(std::to_string(C.Width) + "x" + std::to_string(C.Height) + " " + C.Piece);
+        const auto V = Variant::Make(C.Width, C.Height, ParsePiece(C.Piece).Value);
+        ASSERT_TRUE(V);
+        // A chosen first square is a game in progress: the usual question first.
+        if (G().GameInProgress())
+            P.ExpectQuestion(GameTexts::NewGameText, GameTexts::NewGameTitle, true);
+        ASSERT_TRUE(G().NewGameWithVariant(*V));
+        Settle();
+        EXPECT_EQ(Hints().StatusText(), QString()) << "nothing claimed before the first square";
+        Main->pctGrid_Click(V->SquareIndex(C.X, C.Y));
+        Settle();
+        const QString Status = Hints().StatusText();
+        EXPECT_TRUE(Status.startsWith(Tr(H::StatusDoomedText).arg(1))) << Status.toStdString();
+        EXPECT_TRUE(Status.contains(QString::fromUtf8(C.Reason))) << Status.toStdString();
+    }
+}
+
 } // namespace
 
 TEST_F(HintFixture, MenuItemsAndTheirPlaces) {
@@ -214,9 +283,12 @@ TEST_F(HintFixture, SixtyThreeHintsFromAFreshStartFinishAFullTour) {
 TEST_F(HintFixture, ADoomedGameOffersToTakeTheMovesBack) {
     AcceptQuestion(true);
     Play(DoomedGame);
-    // The engine's search is all there is to say about this one: no move line repeats it.
+    // Why, and what move 7 did.
     const std::string Box = std::string(H::DoomedText) + "\r\n" +
-                            "Every way on runs into a dead end.\r\n"
+                            "H1 has a single way in, so a tour would have to end there; but from "
+                            "here a tour ends on a dark square.\r\n"
+                            "Move 7 left H1 a single way in, on a square of the wrong colour to "
+                            "be last.\r\n"
                             "The last position from which one could was after move 6. Take the "
                             "moves back to it?";
     P.ExpectMsgBox(Box, H::HintTitle, MsgButtons::YesNo, MsgIcon::Information, MsgResult::No);
@@ -244,12 +316,27 @@ TEST_F(HintFixture, ADoomedGameOffersToTakeTheMovesBack) {
     Settle();
     ASSERT_EQ(G().TotalMoves(), 7);
     P.ExpectMsgBox(std::string(H::DoomedText) + "\r\n" +
-                       "Every way on runs into a dead end.\r\n"
+                       "H1 has a single way in, so a tour would have to end there; but from here "
+                       "a tour ends on a dark square.\r\n"
+                       "Move 7 left H1 a single way in, on a square of the wrong colour to be "
+                       "last.\r\n"
                        "The last position from which one could was after move 6. Take the "
                        "last move back?",
                    H::HintTitle, MsgButtons::YesNo, MsgIcon::Information, MsgResult::Yes);
     Hint();
     EXPECT_EQ(G().TotalMoves(), 6);
+}
+
+TEST_F(HintFixture, WhenOnlyTheSearchKnowsNoMoveLineRepeatsIt) {
+    AcceptQuestion(true);
+    Play(SearchOnlyGame);
+    P.ExpectMsgBox(std::string(H::DoomedText) + "\r\n" +
+                       "Every way on runs into a dead end.\r\n"
+                       "The last position from which one could was after move 8. Take the "
+                       "moves back to it?",
+                   H::HintTitle, MsgButtons::YesNo, MsgIcon::Information, MsgResult::No);
+    Hint();
+    EXPECT_EQ(MovesPlayed(G()), SearchOnlyGame) << "No keeps the game";
 }
 
 // The answer comes while another window is open (here Preferences, opened before the engine

@@ -755,7 +755,9 @@ TEST_F(QtPlatformTest, PrintedLinesRunOntoFurtherPages) {
     Job.FontName = "Arial";
     Job.FontSize = 10;
     Job.Lines = {"\t\tCalvetra", "\t\t - Move List - "};
-    for (int I = 1; I <= 200; ++I) Job.Lines.push_back("\t" + std::to_string(I) + ".\tA8");
+    // Appended: "text" + a string inserts in place, which GCC 12 flags at -O3 (-Wrestrict).
+    for (int I = 1; I <= 200; ++I)
+        Job.Lines.push_back(std::string("\t").append(std::to_string(I)).append(".\tA8"));
     std::string Error;
     ASSERT_TRUE(QtPlatform::PrintOn(Printer, Job, Error)) << Error;
 

@@ -95,7 +95,9 @@ protected:
     void WriteList(const char* Section, const std::vector<std::pair<int, int>>& Entries) {
         ScoreRows Rows;
         for (size_t I = 0; I < Entries.size(); ++I) {
-            Rows[I].Name = "P" + std::to_string(I + 1);
+            // Appended: "text" + a string inserts in place, which GCC 12 flags at -O3
+            // (-Wrestrict).
+            Rows[I].Name = std::string("P").append(std::to_string(I + 1));
             Rows[I].MovesText = std::to_string(Entries[I].first);
             Rows[I].TimeValue = std::to_string(Entries[I].second);
         }

@@ -371,7 +371,7 @@ TEST_F(ScoresWindowTest, InGermanAHighScoreGoesToTheHighListUnderItsEnglishSecti
         Form.LoadHigh();
         Form.SendScore(40, 100, true);
         ShowActive(Form);
-        EXPECT_EQ(Form.windowTitle(), QStringLiteral("Hohe Punktzahlen"));
+        EXPECT_EQ(Form.windowTitle(), QStringLiteral("Bestenliste (ab 33 Feldern)"));
         QTest::keyClicks(Form.txtHighScore, "Ann");
         Form.close();
     }
@@ -380,7 +380,7 @@ TEST_F(ScoresWindowTest, InGermanAHighScoreGoesToTheHighListUnderItsEnglishSecti
     ASSERT_FALSE(Written.empty());
     EXPECT_EQ(Written[0].Name, "Ann");
     EXPECT_TRUE(ScoreFileBytes().contains("[High Scores]"));
-    EXPECT_FALSE(ScoreFileBytes().contains("Punktzahlen"));
+    EXPECT_FALSE(ScoreFileBytes().contains("Bestenliste"));
 }
 
 std::vector<std::string> Spoken;

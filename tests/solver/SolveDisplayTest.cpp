@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of what a running search shows, on the real main window and Solve window: the board
 // and the progress labels are painted from the same refresh, and when refreshes come more
-// slowly than the paint interval every one of them is shown.
+// slowly than the paint interval every one of them is shown. The window's pace clock is the
+// test's, so what is shown does not depend on how fast the machine is.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -11,11 +12,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "ScriptedPlatform.h"
 #include "TempFolder.h"
@@ -45,6 +44,9 @@ protected:
     PaintWatch Watch;
     // Runs in every event processing of the search: before Qt's, and after it.
     std::function<void()> Before, After;
+    // The Solve window's clock: it moves on by ClockStep at every reading (once per refresh).
+    int64_t ClockNow = 0;
+    int64_t ClockStep = 0;
 
     // What the screen shows: the position the board was last painted with (the knight's
     // square and the number of squares), and the last painted texts of the two labels.
@@ -71,6 +73,7 @@ protected:
         G.SetClock(true);
         QuietScope Quiet(G);
         Form = std::make_unique<frmSolve>(G, *Main, Main.get());
+        Form->UsePaceClock([this] { return ClockNow += ClockStep; });
         Form->StartAt(G.TotalMoves());
         Form->show();
         QCoreApplication::processEvents();
@@ -110,13 +113,15 @@ void RecordSpoken(const QString& Text, QWidget*) { Spoken.push_back(Text.toStdSt
 TEST_F(SolveDisplayFixture, BoardAndLabelsShowTheSamePosition) {
     Globals.SolveRefresh = 1;
     Form->hsclRefreshRateValue->setValue(1);
-    // Some ten paint intervals of a search that refreshes every second position.
-    const auto Until = std::chrono::steady_clock::now() + std::chrono::milliseconds(450);
+    // A millisecond per refresh: events at every fourth, one shown at every fortieth. Some ten
+    // paint intervals of a search that refreshes every second position.
+    ClockStep = 1'000'000;
     int Checked = 0;
     int Mismatches = 0;
+    int Processings = 0;
     After = [&] {
         if (!Form->Searching()) return;
-        if (std::chrono::steady_clock::now() > Until &&
+        if (++Processings == 100 &&
             Form->cmdStartStop->text() == QString::fromUtf8(SolveTexts::StopButton))
             ClickStop();
         if (BoardPaints < 2 || LabelPaints < 2) return;
@@ -144,10 +149,10 @@ TEST_F(SolveDisplayFixture, EveryRefreshIsShownWhenRefreshesAreSlow) {
     Form->hsclRefreshRateValue->setValue(1);
     int Refreshes = 0;
     std::string RefreshSquare;
+    // Every refresh comes later than a paint interval after the last.
+    ClockStep = int64_t{frmSolve::SearchPaintInterval + 15} * 1'000'000;
     Before = [&] {
         if (!Form->Searching()) return;
-        // A refresh that takes longer than the paint interval.
-        std::this_thread::sleep_for(std::chrono::milliseconds(frmSolve::SearchPaintInterval + 15));
         RefreshSquare = SquareName(Main->Game().KnightX(), Main->Game().KnightY());
     };
     After = [&] {

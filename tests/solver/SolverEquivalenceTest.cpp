@@ -239,14 +239,25 @@ void ExpectSameRun(const SearchCase& C, const SearchRun& Live, const SearchRun& 
     EXPECT_EQ(Fast.AtEnd, Live.AtEnd);
 }
 
+// The search as the program runs it (its loop chosen for the processor) and the search with the
+// loop for every processor, which the program runs where the processor lacks an instruction.
+struct SearchBuild {
+    const char* Name;
+    bool (*Solve)(GameState&, SolveCounters&, SolverRefresh*);
+};
+const SearchBuild Builds[] = {{"chosen loop", SolveTheGameNoRefresh},
+                              {"portable loop", SolverLoops::SolvePortable}};
+
 } // namespace
 
 TEST(SolverEquivalence, SameCountsRefreshesAndGameAsPlayingEveryMove) {
     int Solved = 0, Stopped = 0, Exhausted = 0;
     for (const SearchCase& C : Cases()) {
         const SearchRun Live = RunCase(C, LiveSearchReference::Solve);
-        const SearchRun Fast = RunCase(C, SolveTheGameNoRefresh);
-        ExpectSameRun(C, Live, Fast);
+        for (const SearchBuild& B : Builds) {
+            SCOPED_TRACE(B.Name);
+            ExpectSameRun(C, Live, RunCase(C, B.Solve));
+        }
         if (Live.Result)
             ++Solved;
         else if (Live.AtEnd.StopSolving)
@@ -273,9 +284,12 @@ TEST(SolverEquivalence, BackToTheFirstSquare) {
             C.SolveRefresh = 5;
             C.StopAtRefresh = StopAt;
             const SearchRun Live = RunCase(C, LiveSearchReference::Solve);
-            const SearchRun Fast = RunCase(C, SolveTheGameNoRefresh);
-            ExpectSameRun(C, Live, Fast);
-            EXPECT_EQ(Fast.AtEnd.TotalMoves, 1);
+            for (const SearchBuild& B : Builds) {
+                SCOPED_TRACE(B.Name);
+                const SearchRun Fast = RunCase(C, B.Solve);
+                ExpectSameRun(C, Live, Fast);
+                EXPECT_EQ(Fast.AtEnd.TotalMoves, 1);
+            }
         }
     }
 }
@@ -302,9 +316,12 @@ TEST(SolverEquivalence, AnswersAtTheRoot) {
         C.Moves = K.Moves;
         C.StopBefore = K.StopBefore;
         const SearchRun Live = RunCase(C, LiveSearchReference::Solve);
-        const SearchRun Fast = RunCase(C, SolveTheGameNoRefresh);
-        ExpectSameRun(C, Live, Fast);
-        EXPECT_EQ(Fast.Result, K.Solved) << K.Name;
-        EXPECT_EQ(Fast.AtEnd.TestedPositions, 1) << K.Name;
+        for (const SearchBuild& B : Builds) {
+            SCOPED_TRACE(B.Name);
+            const SearchRun Fast = RunCase(C, B.Solve);
+            ExpectSameRun(C, Live, Fast);
+            EXPECT_EQ(Fast.Result, K.Solved) << K.Name;
+            EXPECT_EQ(Fast.AtEnd.TestedPositions, 1) << K.Name;
+        }
     }
 }

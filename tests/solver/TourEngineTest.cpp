@@ -5,6 +5,7 @@
 #include <chrono>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "SolverFixture.h"
@@ -15,6 +16,9 @@ namespace {
 
 using Clock = TourEngine::Clock;
 const auto Plenty = std::chrono::seconds(60);
+// The tests of a search choice or a pruning that the search needs long without compare it with
+// the trial of single jumps off, which would cut those searches short whatever the choice.
+constexpr uint32_t NoProbing = TourRules::All & ~TourRules::Probing;
 
 std::vector<int> Indices(const std::vector<Square>& Squares) {
     std::vector<int> Result;
@@ -157,12 +161,14 @@ TEST_F(TourEngineVsSolver, AgreesOnASeededSoakFromFortyMovesOn) {
 }
 
 TEST(TourEngine, EveryRuleAndSearchChoiceLeavesTheVerdictsAlone) {
-    // The pigeonhole step, the tie order and the restarts change how fast, never what: the
+    // The pigeonhole step, the tie order, the restarts and the end split change how fast, never
+    // what: the
     // same seeded positions (from 30 squares on, where every variant is quick) get the same
     // verdict from each variant, and every completion is a tour.
     const uint32_t Variants[] = {
         TourRules::All & ~TourRules::Pigeonhole, TourRules::All & ~TourRules::EdgeFirst,
-        TourRules::All & ~TourRules::Restarts, TourRules::All & ~TourRules::Refuted};
+        TourRules::All & ~TourRules::Restarts,   TourRules::All & ~TourRules::Refuted,
+        TourRules::All & ~TourRules::EndSplit,   TourRules::All & ~TourRules::Probing};
     std::mt19937 Random(2526);
     TourEngine Engine, Guide;
     int Possible = 0;
@@ -222,18 +228,23 @@ const RuleCase RuleCases[] = {
     {"Unreachable", "2 1 3 3 1 2 2 4", TourRules::Unreachable,
      TourRules::CutOff | TourRules::ForcedEdges},
     // Two squares with one way in each: both would have to be last.
-    {"SingleWayIn", "5 6 6 4 4 3 6 2 4 1", TourRules::SingleWayIn, TourRules::ForcedEdges},
+    // (One of them has the wrong colour to be last, too.)
+    {"SingleWayIn", "5 6 6 4 4 3 6 2 4 1", TourRules::SingleWayIn,
+     TourRules::ForcedEdges | TourRules::LastColour},
     // The squares left fall in two pieces.
     {"CutOff", "1 5 3 4 2 6", TourRules::CutOff, TourRules::ForcedEdges},
     // Squares with two ways in force a chain that cannot be part of one path.
-    {"ForcedEdges", "6 3 5 1 7 2 6 4 5 2", TourRules::ForcedEdges, 0},
+    // (The square with one way in, forced to be last, has the wrong colour too.)
+    {"ForcedEdges", "6 3 5 1 7 2 6 4 5 2", TourRules::ForcedEdges, TourRules::LastColour},
+    // F1 G3 E2: H1's one way in is F2, so H1 is last; but the last of 61 squares is dark.
+    {"LastColour", "5 7 6 5 4 6", TourRules::LastColour, 0},
 };
 
 class TourEngineRule : public ::testing::TestWithParam<RuleCase> {};
 
-constexpr uint32_t SingleRules[] = {TourRules::Parity, TourRules::Unreachable,
+constexpr uint32_t SingleRules[] = {TourRules::Parity,      TourRules::Unreachable,
                                     TourRules::SingleWayIn, TourRules::CutOff,
-                                    TourRules::ForcedEdges};
+                                    TourRules::ForcedEdges, TourRules::LastColour};
 
 } // namespace
 
@@ -267,15 +278,25 @@ uint64_t VisitedBy(const std::vector<int>& Squares) {
     return VisitedMask(Squares.data(), static_cast<int>(Squares.size()));
 }
 
+// Squares by their names: "H8 G6 F8".
+std::vector<Square> Named(const char* Text) {
+    std::vector<Square> Moves;
+    std::istringstream In(Text);
+    for (std::string Name; In >> Name;)
+        Moves.push_back({static_cast<int16_t>(Name[0] - 'A'), static_cast<int16_t>('8' - Name[1])});
+    return Moves;
+}
+
 } // namespace
 
 TEST(TourEngine, ThePigeonholeStepRefutesWhatForcedEdgesAloneCannot) {
     // Doomed after A3, but the forced-edge pass alone does not see it: more squares with two
-    // jumps left are jumps of one square than it can serve, when only one can be last.
+    // jumps left are jumps of one square than it can serve, when only one can be last. (Its
+    // trials of single jumps see it too.)
     const std::vector<int> Squares = Indices(ParseSquares(NineSquaresThenA3));
     const uint64_t Visited = VisitedBy(Squares);
     EXPECT_FALSE(
-        TourEngine(TourRules::All & ~TourRules::Pigeonhole).RefutedAtOnce(Visited, Squares.back()));
+        TourEngine(NoProbing & ~TourRules::Pigeonhole).RefutedAtOnce(Visited, Squares.back()));
     EXPECT_TRUE(TourEngine(TourRules::ForcedEdges | TourRules::Pigeonhole)
                     .RefutedAtOnce(Visited, Squares.back()));
     EXPECT_FALSE(TourEngine(TourRules::Pigeonhole).RefutedAtOnce(Visited, Squares.back()))
@@ -290,13 +311,69 @@ TEST(TourEngine, ThePigeonholeStepRefutesWhatForcedEdgesAloneCannot) {
     EXPECT_LT(A.Nodes, 100);
 }
 
+TEST(TourEngine, TheEndSplitDecidesAtOnceWhatTheOpenSearchBacktracksOver) {
+    // Few squares may be the last one; fixed in turn as the last, each is refuted at once or
+    // leads straight to a tour, where the open search keeps them all and backtracks long.
+    const struct {
+        const char* Moves;
+        TourVerdict Verdict;
+        int64_t SplitNodes; // at most, with the split
+    } Cases[] = {
+        {"B8 C6 A5 C4 D6 E4 C3 A2 B4 D5 E7 G8 F6 H7", TourVerdict::Impossible, 1},
+        {"H2 G4 E3 F5 G7 E8 F6 H7 G5 H3 G1 E2 C1 A2 C3 A4 C5", TourVerdict::Possible, 100},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Moves);
+        const std::vector<Square> Moves = Named(C.Moves);
+        TourEngine Split(NoProbing), Open(NoProbing & ~TourRules::EndSplit);
+        const TourAnswer WithSplit = DecideAfter(Split, Moves);
+        const TourAnswer Without = DecideAfter(Open, Moves);
+        EXPECT_EQ(WithSplit.Verdict, C.Verdict);
+        EXPECT_EQ(Without.Verdict, C.Verdict);
+        if (C.Verdict == TourVerdict::Possible) {
+            EXPECT_TRUE(CompletesTheTour(Moves, WithSplit.Completion));
+        }
+        EXPECT_LE(WithSplit.Nodes, C.SplitNodes);
+        EXPECT_GT(Without.Nodes, 10'000);
+    }
+}
+
+TEST(TourEngine, TrialsOfSingleJumpsRefuteEarlyPositionsAlongTheEdge) {
+    // Every square has enough jumps and no chain of forced ones closes, yet each way to choose
+    // them closes a loop or strands a square: the forced-edge pass alone does not see it, and
+    // the search without the trials needs thousands of positions (the first of these some
+    // 300,000). Striking single jumps out on trial, a few trials force what refutes them.
+    const char* const Cases[] = {
+        "H8 G6 F8 D7 E5 D3 C1 A2 C3 D5 E7 G8 H6 F5 G7",
+        "A8 C7 A6 B4 D5 F4 H3 G1 F3 D4 B5 A7 C8 D6 B7",
+        "F8 D7 E5 D3 C1 A2 C3 D5 B6 A8 C7 E8 G7 F5 E7 G6",
+    };
+    for (const char* Text : Cases) {
+        SCOPED_TRACE(Text);
+        const std::vector<int> Squares = Indices(Named(Text));
+        const uint64_t Visited = VisitedBy(Squares);
+        EXPECT_TRUE(TourEngine().RefutedAtOnce(Visited, Squares.back()));
+        EXPECT_FALSE(TourEngine(NoProbing).RefutedAtOnce(Visited, Squares.back()));
+        EXPECT_FALSE(TourEngine(TourRules::Probing).RefutedAtOnce(Visited, Squares.back()))
+            << "a step of the forced-edge pass, nothing alone";
+    }
+    // The search, which starts the trials once a decision has taken 64 positions.
+    const std::vector<Square> Moves = Named(Cases[2]);
+    TourEngine With, Without(NoProbing);
+    const TourAnswer Tried = DecideAfter(With, Moves), Searched = DecideAfter(Without, Moves);
+    EXPECT_EQ(Tried.Verdict, TourVerdict::Impossible);
+    EXPECT_EQ(Searched.Verdict, TourVerdict::Impossible);
+    EXPECT_LT(Tried.Nodes, 200);
+    EXPECT_GT(Searched.Nodes, 10'000);
+}
+
 TEST(TourEngine, TiesGoToTheSquareFartherFromTheCentre) {
     // D6 C4 A3 C2 A1 B3 D2 E4 C5 D7: in the solver's jump order the search wanders into the
     // middle of the board first and must come back; preferring the edge, it never backtracks.
     const std::vector<Square> Moves = ParseSquares("3 2 2 4 0 5 2 6 0 7 1 5 3 6 4 4 2 3 3 1");
     const int Left = 64 - static_cast<int>(Moves.size());
-    TourEngine EdgeFirst(TourRules::All & ~TourRules::Restarts);
-    TourEngine JumpOrder(TourRules::All & ~TourRules::Restarts & ~TourRules::EdgeFirst);
+    TourEngine EdgeFirst(NoProbing & ~TourRules::Restarts);
+    TourEngine JumpOrder(NoProbing & ~TourRules::Restarts & ~TourRules::EdgeFirst);
     const TourAnswer Edge = DecideAfter(EdgeFirst, Moves);
     const TourAnswer Plain = DecideAfter(JumpOrder, Moves);
     ASSERT_EQ(Edge.Verdict, TourVerdict::Possible);
@@ -312,8 +389,8 @@ TEST(TourEngine, RestartsInAnotherTieOrderCutALongSearchShort) {
     // thousand. (Given 0.3 s, the single order gets nowhere near: it either runs out of time
     // or has visited more than a million positions.)
     const std::vector<Square> Moves = ParseSquares(NineSquares);
-    TourEngine Restarting(TourRules::All & ~TourRules::Pigeonhole);
-    TourEngine OneOrder(TourRules::All & ~TourRules::Pigeonhole & ~TourRules::Restarts);
+    TourEngine Restarting(NoProbing & ~TourRules::Pigeonhole);
+    TourEngine OneOrder(NoProbing & ~TourRules::Pigeonhole & ~TourRules::Restarts);
     const TourAnswer Restarted = DecideAfter(Restarting, Moves);
     ASSERT_EQ(Restarted.Verdict, TourVerdict::Possible);
     EXPECT_TRUE(CompletesTheTour(Moves, Restarted.Completion));
@@ -345,14 +422,15 @@ TEST(TourEngine, BothBuildsOfTheSearchAgree) {
         }
         const uint64_t Free = ~Visited;
         if (Free == 0) continue;
-        uint64_t BaselineMoves = 0, PopcountMoves = 0;
+        TourOpenings BaselineOpen, PopcountOpen;
         const bool Baseline =
-            TourSearchBaseline::Prune(TourRules::All, Free, Knight, BaselineMoves);
+            TourSearchBaseline::Prune(TourRules::All, Free, Knight, ~uint64_t{0}, BaselineOpen);
         const bool Popcount =
-            TourSearchPopcount::Prune(TourRules::All, Free, Knight, PopcountMoves);
+            TourSearchPopcount::Prune(TourRules::All, Free, Knight, ~uint64_t{0}, PopcountOpen);
         ASSERT_EQ(Baseline, Popcount) << "game " << Game;
         if (Baseline) {
-            EXPECT_EQ(BaselineMoves, PopcountMoves) << "game " << Game;
+            EXPECT_EQ(BaselineOpen.Moves, PopcountOpen.Moves) << "game " << Game;
+            EXPECT_EQ(BaselineOpen.Ends, PopcountOpen.Ends) << "game " << Game;
         } else {
             ++Doomed;
         }
@@ -364,8 +442,8 @@ TEST(TourEngine, TheRefutedTableAnswersPositionsItHasSeen) {
     // Doomed, but only a search shows it; the search meets some positions twice.
     const std::vector<Square> Moves =
         ParseSquares("2 5 4 4 2 3 1 1 3 2 2 4 4 5 6 6 4 7 3 5 5 4 7 3 5 2 7 1");
-    TourEngine Without(TourRules::All & ~TourRules::Refuted);
-    TourEngine With;
+    TourEngine Without(NoProbing & ~TourRules::Refuted);
+    TourEngine With(NoProbing);
     const TourAnswer Plain = DecideAfter(Without, Moves);
     const TourAnswer Tabled = DecideAfter(With, Moves);
     EXPECT_EQ(Plain.Verdict, TourVerdict::Impossible);

@@ -94,7 +94,8 @@ std::vector<int> Free(const Position& P) {
 // NoJump: no free square is a jump away. Unreachable: a free square has no way in.
 // SingleWayIn: two free squares have one. CutOff: a free square no walk from the knight
 // reaches. Split: the knight reaches every free square, but not all in one piece.
-// Parity: the colours do not alternate.
+// Parity: the colours do not alternate. LastColour: one free square has one way in and its
+// colour is not the one the jumps bring the knight to on the last square.
 bool Holds(LossKind Kind, const Position& P) {
     const std::vector<int> Left = Free(P);
     const std::array<bool, 64> FromKnight = Walk(P, Neighbours(P.Knight));
@@ -131,14 +132,23 @@ bool Holds(LossKind Kind, const Position& P) {
         const int N = static_cast<int>(Left.size());
         return Other != N - N / 2;
     }
+    case LossKind::LastColour: {
+        std::vector<int> Singles;
+        for (const int S : Left)
+            if (WaysIn(P, S) == 1) Singles.push_back(S);
+        // The last of N squares is N jumps away: the knight's colour when N is even.
+        const int N = static_cast<int>(Left.size());
+        const int LastColour = ((P.Knight / 8 + P.Knight % 8) + N) % 2;
+        return Singles.size() == 1 && (Singles[0] / 8 + Singles[0] % 8) % 2 != LastColour;
+    }
     case LossKind::Search: return true;
     }
     return false;
 }
 
-constexpr LossKind Order[] = {LossKind::NoJump, LossKind::Unreachable, LossKind::SingleWayIn,
-                              LossKind::CutOff, LossKind::Split,       LossKind::Parity,
-                              LossKind::Search};
+constexpr LossKind Order[] = {LossKind::NoJump,     LossKind::Unreachable, LossKind::SingleWayIn,
+                              LossKind::CutOff,     LossKind::Split,       LossKind::Parity,
+                              LossKind::LastColour, LossKind::Search};
 
 LossKind FirstThatHolds(const Position& P) {
     for (const LossKind Kind : Order)
@@ -155,7 +165,8 @@ void ExpectNamedSquaresBearItOut(const LossReason& Reason, const Position& P) {
         switch (Reason.Kind) {
         case LossKind::NoJump: EXPECT_EQ(S, P.Knight); break;
         case LossKind::Unreachable: EXPECT_EQ(WaysIn(P, S), 0); break;
-        case LossKind::SingleWayIn: EXPECT_EQ(WaysIn(P, S), 1); break;
+        case LossKind::SingleWayIn:
+        case LossKind::LastColour: EXPECT_EQ(WaysIn(P, S), 1); break;
         case LossKind::CutOff:
             EXPECT_FALSE(P.Visited[S]);
             EXPECT_FALSE(FromKnight[S]);
@@ -178,6 +189,9 @@ void ExpectNamedSquaresBearItOut(const LossReason& Reason, const Position& P) {
     }
     if (Reason.Kind == LossKind::SingleWayIn) {
         EXPECT_GE(Reason.Squares.size(), 2u);
+    }
+    if (Reason.Kind == LossKind::LastColour) {
+        EXPECT_EQ(Reason.Squares.size(), 1u);
     }
     int Light = 0, Dark = 0;
     for (const int S : Free(P)) ((S / 8 + S % 8) % 2 == 0 ? Light : Dark)++;
@@ -225,7 +239,15 @@ const std::vector<Case>& Cases() {
         {"ColoursOutOfStep", Constructed({"C8"}, "A8"), LossKind::Parity,
          "30 light and 32 dark squares are left; the knight changes colour at every jump, so "
          "it cannot visit them all."},
-        {"OnlyTheSearchKnows", Path("F1 G3 E2"), LossKind::Search,
+        // H1's one way in is F2, so H1 would be last; but the last of 61 squares is dark.
+        {"OneWayInOnTheWrongColour", Path("F1 G3 E2"), LossKind::LastColour,
+         "H1 has a single way in, so a tour would have to end there; but from here a tour ends "
+         "on a dark square."},
+        // The same for a dark square (A1's one way in is B3): the last square is light.
+        {"DarkSquareWithOneWayIn", Path("D4 C2 E1"), LossKind::LastColour,
+         "A1 has a single way in, so a tour would have to end there; but from here a tour ends "
+         "on a light square."},
+        {"OnlyTheSearchKnows", Path("B8 C6 E5 C4 D2 B3"), LossKind::Search,
          "Every way on runs into a dead end."},
     };
     return Table;
@@ -323,6 +345,10 @@ TEST(TourReasons, TheMoveTextNamesWhatTheMoveAdded) {
     // The move made nothing new of this kind: all its squares are named.
     EXPECT_EQ(LossMoveText(7, After, G2Before | uint64_t{1} << Parse("H1")),
               "Move 7 left G2 and H1 a single way in each.");
+    After.Kind = LossKind::LastColour;
+    After.Squares = {Parse("H1")};
+    EXPECT_EQ(LossMoveText(3, After, 0),
+              "Move 3 left H1 a single way in, on a square of the wrong colour to be last.");
     After.Kind = LossKind::Search;
     After.Squares.clear();
     EXPECT_EQ(LossMoveText(12, After, 0), "After move 12 every way on runs into a dead end.");

@@ -56,6 +56,12 @@ public:
         const uint32_t All = V.Squares() == 32 ? ~0u : (1u << V.Squares()) - 1;
         return Search(All & ~(1u << First), First);
     }
+    // After the squares of Moves, the piece on the last.
+    bool HasCompletion(const std::vector<int>& Moves) {
+        uint32_t Free = V.Squares() == 32 ? ~0u : (1u << V.Squares()) - 1;
+        for (const int S : Moves) Free &= ~(1u << S);
+        return Search(Free, Moves.back());
+    }
 
 private:
     const Variant& V;
@@ -184,6 +190,61 @@ TEST(VariantTourEngineTest, TheClassicEngineGivesTheSameVerdicts) {
     }
     EXPECT_GT(Verdicts[0], 0);
     EXPECT_GT(Verdicts[1], 0);
+}
+
+// The analysis of a game on another board: the next square is a jump that keeps a tour, and a lost
+// game names the last move after which a tour was still possible.
+TEST(VariantTourEngineTest, AnalysisOfAGame) {
+    const Variant V = Make(10, 10, "Knight");
+    VariantTourEngine Engine;
+    std::vector<int> Game;
+    for (const char* Name : {"B8", "D7"}) Game.push_back(V.SquareOfName(Name));
+    const VariantAnalysis Open = AnalyseVariantGame(Engine, V, Game, Clock::now() + Plenty);
+    ASSERT_EQ(Open.Verdict, TourVerdict::Possible);
+    EXPECT_TRUE(V.IsJump(V.SquareX(Game.back()), V.SquareY(Game.back()), V.SquareX(Open.NextSquare),
+                         V.SquareY(Open.NextSquare)));
+    // C9 then E8 take both ways into the corner A10.
+    for (const char* Name : {"C9", "E8"}) Game.push_back(V.SquareOfName(Name));
+    const VariantAnalysis Lost = AnalyseVariantGame(Engine, V, Game, Clock::now() + Plenty);
+    EXPECT_EQ(Lost.Verdict, TourVerdict::Impossible);
+    EXPECT_EQ(Lost.LastPossibleMove, 2);
+    EXPECT_EQ(Lost.Reason.Kind, LossKind::Unreachable);
+    EXPECT_EQ(VariantLossText(V, Lost.Reason), "A10 can no longer be reached.");
+}
+
+// Every pruning, the costly ones included, refuses only positions the plain search finds no
+// completion for (random play on small boards, where the search could not show it alone).
+TEST(VariantTourEngineTest, ThePruningsRefuseOnlyLostPositions) {
+    VariantTourEngine Engine;
+    std::mt19937 Random(5);
+    int Refuted = 0, Kept = 0;
+    for (const char* Piece : {"Knight", "Star", "1,1;1,2"})
+        for (const auto& [W, H] : {std::pair{5, 6}, {4, 7}, {6, 5}, {5, 5}}) {
+            const Variant V = Make(W, H, Piece);
+            PlainSearch Plain(V);
+            for (int Game = 0; Game < 150; ++Game) {
+                std::vector<int> Moves{int(Random() % unsigned(V.Squares()))};
+                const size_t Length = 1 + Random() % 12;
+                while (Moves.size() < Length) {
+                    std::vector<int> Open;
+                    for (const uint8_t T : V.Targets(Moves.back()))
+                        if (std::find(Moves.begin(), Moves.end(), T) == Moves.end())
+                            Open.push_back(T);
+                    if (Open.empty()) break;
+                    Moves.push_back(Open[Random() % Open.size()]);
+                }
+                const bool Doomed = Engine.RefutedAtOnce(
+                    V, VisitedSquares(Moves.data(), int(Moves.size())), Moves.back());
+                if (Doomed) {
+                    ++Refuted;
+                    EXPECT_FALSE(Plain.HasCompletion(Moves)) << Piece << " " << W << "x" << H;
+                } else {
+                    ++Kept;
+                }
+            }
+        }
+    EXPECT_GT(Refuted, 0);
+    EXPECT_GT(Kept, 0);
 }
 
 } // namespace

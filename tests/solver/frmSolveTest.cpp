@@ -31,6 +31,13 @@ protected:
     int Refreshes = 0; // event processings seen (refreshes, and the ones after them)
     // Runs inside every event processing of the search and the window, before Qt's own.
     std::function<void(int)> DuringEvents;
+    // The windows' clock, which moves on by ClockStep at every reading: by default a paint
+    // interval, so that every refresh is shown and processes events however fast the search.
+    int64_t ClockNow = 0;
+    int64_t ClockStep = int64_t{frmSolve::SearchPaintInterval} * 1'000'000;
+    void UseTestClock(frmSolve& Form) {
+        Form.UsePaceClock([this] { return ClockNow += ClockStep; });
+    }
 
     void SetUp() override {
         P.OnDoEvents = [this] {
@@ -49,6 +56,7 @@ protected:
 
     std::unique_ptr<frmSolve> ShowWindow(int16_t InitialPlace) {
         auto Form = std::make_unique<frmSolve>(G, W);
+        UseTestClock(*Form);
         Form->StartAt(InitialPlace);
         Form->show();
         return Form;
@@ -290,8 +298,8 @@ TEST_F(SolveWindowFixture, RefreshRateLabelAndSetting) {
 }
 
 TEST_F(SolveWindowFixture, DraggingTheBarDuringASearchTakesEffectAtOnce) {
-    // Every refresh updates the progress; pending events are processed at those that come a
-    // millisecond or more after the last processing (and at those shown).
+    // Every refresh updates the progress; pending events are processed at those that come an
+    // event interval or more after the last processing (and at those shown).
     struct RecordingSolve : frmSolve {
         RecordingSolve(GameState& Game, MainWindowLink& Main) : frmSolve(Game, Main) {}
         std::vector<int64_t> RefreshedAt;
@@ -302,6 +310,9 @@ TEST_F(SolveWindowFixture, DraggingTheBarDuringASearchTakesEffectAtOnce) {
     };
     OpenedAt(ParseSquares("0 0"), 1000);
     RecordingSolve Form(G, W);
+    // A tenth of the event interval between refreshes: events at every tenth.
+    ClockStep = frmSolve::SearchEventInterval / 10;
+    UseTestClock(Form);
     Form.StartAt(1);
     Form.show();
     bool Changed = false;
@@ -320,6 +331,8 @@ TEST_F(SolveWindowFixture, DraggingTheBarDuringASearchTakesEffectAtOnce) {
     ASSERT_GE(Form.RefreshedAt.size(), 5000u);
     EXPECT_LT(Refreshes, static_cast<int>(Form.RefreshedAt.size()) / 4)
         << "events are not processed at every refresh";
+    EXPECT_GT(Refreshes, static_cast<int>(Form.RefreshedAt.size()) / 20)
+        << "but at every tenth, once an event interval has passed";
     EXPECT_EQ(std::vector<int64_t>(Form.RefreshedAt.begin(), Form.RefreshedAt.begin() + 3),
               (std::vector<int64_t>{1001, 1003, 1005}));
     EXPECT_EQ(Std(Form.lblRefreshRate->text()), "On Every Move");
@@ -345,6 +358,7 @@ protected:
                 return;
             }
             OpenedWith = Form->InitialPlace();
+            UseTestClock(*Form);
             Action(*Form);
             if (Form->isVisible() && !Form->Searching()) {
                 ADD_FAILURE() << "the Solve window was left open";

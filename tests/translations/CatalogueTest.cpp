@@ -84,6 +84,10 @@ int AccessKeys(const QString& Text) {
 
 QString Std(const std::string& Text) { return QString::fromStdString(Text); }
 
+bool EndsWithEllipsis(const QString& Text) {
+    return Text.endsWith(u"...") || Text.endsWith(u"\u2026");
+}
+
 class Catalogue : public testing::TestWithParam<const char*> {};
 
 TEST_P(Catalogue, KeepsWhatEveryTranslationMustKeep) {
@@ -93,6 +97,14 @@ TEST_P(Catalogue, KeepsWhatEveryTranslationMustKeep) {
     ASSERT_GT(Entries.size(), 100u) << Path.toStdString();
     const QRegularExpression Placeholder(QStringLiteral("%[0-9]"));
     const QRegularExpression Patterns(QStringLiteral("\\*\\.[a-z*]+"));
+    // A language writes its ellipsis one way: three dots or the one character, not both.
+    int Dots = 0, Characters = 0;
+    for (const Entry& E : Entries) {
+        Dots += E.Translation.contains(u"...");
+        Characters += E.Translation.contains(u"\u2026");
+    }
+    EXPECT_TRUE(Dots == 0 || Characters == 0)
+        << Dots << " texts with \"...\" and " << Characters << " with \"\u2026\"";
     for (const Entry& E : Entries) {
         const std::string What = E.Context.toStdString() + " \"" + E.Source.toStdString() + "\"";
         EXPECT_TRUE(E.Type.isEmpty()) << What << " is " << E.Type.toStdString();
@@ -107,7 +119,7 @@ TEST_P(Catalogue, KeepsWhatEveryTranslationMustKeep) {
         EXPECT_EQ(E.Translation.startsWith(u' '), E.Source.startsWith(u' ')) << What;
         EXPECT_EQ(E.Translation.endsWith(u' '), E.Source.endsWith(u' ')) << What;
         EXPECT_EQ(E.Translation.section(u'\t', 1), E.Source.section(u'\t', 1)) << What;
-        EXPECT_EQ(E.Translation.endsWith(u"..."), E.Source.endsWith(u"...")) << What;
+        EXPECT_EQ(EndsWithEllipsis(E.Translation), EndsWithEllipsis(E.Source)) << What;
         EXPECT_EQ(E.Translation.count(u"\r\n"), E.Source.count(u"\r\n")) << What;
         // A file dialog's filter: the same patterns in the same places.
         if (E.Source.contains(u'|')) {
@@ -117,20 +129,21 @@ TEST_P(Catalogue, KeepsWhatEveryTranslationMustKeep) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Catalogue, testing::Values("de", "fr"));
+INSTANTIATE_TEST_SUITE_P(Languages, Catalogue, testing::Values("de", "es", "fr"));
 
-// The catalogues hold the same texts, so that no language lacks one the other has.
+// The catalogues hold the same texts, so that no language lacks one another has.
 TEST(Catalogues, HoldTheSameTexts) {
-    QStringList Sources[2];
-    int Index = 0;
-    for (const char* Language : {"de", "fr"}) {
+    std::vector<QStringList> Sources;
+    for (const char* Language : {"de", "es", "fr"}) {
+        QStringList Texts;
         for (const Entry& E :
              ReadCatalogue(QStringLiteral(CALVETRA_TRANSLATIONS_SOURCE_DIR "/calvetra_%1.ts")
                                .arg(QString::fromLatin1(Language))))
-            Sources[Index] << E.Context + u'\x1f' + E.Source;
-        ++Index;
+            Texts << E.Context + u'\x1f' + E.Source;
+        Sources.push_back(Sorted(Texts));
     }
-    EXPECT_EQ(Sorted(Sources[0]), Sorted(Sources[1]));
+    EXPECT_EQ(Sources[1], Sources[0]) << "es and de differ";
+    EXPECT_EQ(Sources[2], Sources[0]) << "fr and de differ";
 }
 
 // The anchors of a help file, and the anchors its links lead to.
@@ -200,12 +213,12 @@ TEST(WantedLanguages, FollowTheDesktopsPreferredLanguagesUpToEnglish) {
 // A text's placeholders take the values in their order, in the language spoken; a value is not
 // read for placeholders in its turn.
 TEST(TranslatedWith, FillsThePlaceholdersOfTheTranslatedText) {
-    EXPECT_EQ(TranslatedWith("%1: unknown option %2", {"calvetra", "'-%1'"}),
+    EXPECT_EQ(TranslatedWith("%1: unknown option '%2'", {"calvetra", "-%1"}),
               "calvetra: unknown option '-%1'");
     EXPECT_EQ(TranslatedWith("%2 before %1, %3 kept", {"a", "b"}), "b before a, %3 kept");
     ASSERT_TRUE(UseLanguage(QStringLiteral("fr"), CALVETRA_PROGRAM_DIR));
-    EXPECT_EQ(TranslatedWith("%1: unknown option %2", {"calvetra", "'-x'"}),
-              "calvetra : option inconnue '-x'");
+    EXPECT_EQ(TranslatedWith("%1: unknown option '%2'", {"calvetra", "-x"}),
+              "calvetra : option inconnue « -x »");
     ASSERT_TRUE(UseLanguage({}, {}));
 }
 
@@ -221,6 +234,37 @@ TEST(TranslatedWith, PutsTheReasonForALostTourTogetherInTheLanguageSpoken) {
     EXPECT_EQ(LossText(Three), "A1, B3 und C2 sind vom Springer abgeschnitten.");
     ASSERT_TRUE(UseLanguage(QStringLiteral("fr"), CALVETRA_PROGRAM_DIR));
     EXPECT_EQ(LossText(Three), "A1, B3 et C2 sont coupées du cavalier.");
+    ASSERT_TRUE(UseLanguage({}, {}));
+}
+
+// Numbers in a window follow the language spoken; English keeps the program's own forms (no
+// grouping, no zero before the point).
+TEST(SpokenNumbers, FollowTheLanguageSpokenAndStayAsTheyWereInEnglish) {
+    struct NumberCase {
+        const char* Language;
+        qlonglong Count;
+        const char* CountText;
+        int Tenths;
+        const char* TenthsText;
+    };
+    const NumberCase Cases[] = {
+        {"", 28196167, "28196167", 5, ".5"},
+        {"", 999, "999", 15, "1.5"},
+        {"", 0, "0", 20, "2"},
+        {"de", 28196167, "28.196.167", 5, "0,5"},
+        {"de", 999, "999", 15, "1,5"},
+        {"de", 1000, "1.000", 20, "2"},
+        {"fr", 28196167, "28\u202f196\u202f167", 5, "0,5"},
+        {"es", 28196167, "28.196.167", 15, "1,5"},
+        {"es", 6788781, "6.788.781", 5, "0,5"}, // seven digits: Qt 6.4 alone writes "6788.781"
+        {"es", 1000, "1000", 20, "2"},          // four digits stay together in Spanish
+        {"de", 1234567890, "1.234.567.890", 1, "0,1"},
+    };
+    for (const NumberCase& Case : Cases) {
+        ASSERT_TRUE(UseLanguage(QString::fromLatin1(Case.Language), CALVETRA_PROGRAM_DIR));
+        EXPECT_EQ(SpokenNumber(Case.Count), QString::fromUtf8(Case.CountText)) << Case.Language;
+        EXPECT_EQ(SpokenTenths(Case.Tenths), QString::fromUtf8(Case.TenthsText)) << Case.Language;
+    }
     ASSERT_TRUE(UseLanguage({}, {}));
 }
 

@@ -33,9 +33,11 @@
 #include <QTimer>
 
 #include <functional>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "WindowStage.h"
@@ -46,6 +48,8 @@
 #include "history/MoveListExport.h"
 #include "history/frmHistory.h"
 #include "mainwindow/frmGame.h"
+#include "mainwindow/frmVariant.h"
+#include "platform/FormPlacement.h"
 #include "platform/QtPlatform.h"
 #include "platform/QtTranslation.h"
 #include "replay/frmReplay.h"
@@ -81,13 +85,14 @@ int TextWidth(const QFont& Font, const QString& Text) {
 
 std::string Describe(const QWidget* W) {
     std::string Text = W->metaObject()->className();
-    if (!W->objectName().isEmpty()) Text += " " + W->objectName().toStdString();
+    // Appended: "text" + a string inserts in place, which GCC 12 flags at -O3 (-Wrestrict).
+    if (!W->objectName().isEmpty()) Text.append(" ").append(W->objectName().toStdString());
     if (const auto* Button = qobject_cast<const QAbstractButton*>(W))
-        Text += " \"" + Button->text().toStdString() + "\"";
+        Text.append(" \"").append(Button->text().toStdString()).append("\"");
     else if (const auto* Label = qobject_cast<const QLabel*>(W))
-        Text += " \"" + Label->text().toStdString() + "\"";
+        Text.append(" \"").append(Label->text().toStdString()).append("\"");
     else if (const auto* Group = qobject_cast<const QGroupBox*>(W))
-        Text += " \"" + Group->title().toStdString() + "\"";
+        Text.append(" \"").append(Group->title().toStdString()).append("\"");
     return Text;
 }
 
@@ -304,21 +309,45 @@ QChar AccessKey(const QString& Caption) {
     return {};
 }
 
+// The language the windows are shown in ("" for English), for the list of access keys.
+std::string ShownLanguage;
+
+// The letters and digits no caption of a group uses as its access key, for a translator or a
+// developer looking for one: every clash names them, and CALVETRA_ACCESS_KEYS=1 lists them
+// for every window, menu and language the run shows.
+std::string FreeAccessKeys(const std::map<QChar, QString>& Taken) {
+    std::string Free;
+    for (const char C : std::string_view("abcdefghijklmnopqrstuvwxyz0123456789"))
+        if (!Taken.contains(QChar(QLatin1Char(C)))) Free += C;
+    return Free;
+}
+
 // No two of the captions share an access key.
 void ExpectKeysDistinct(const QStringList& Captions, const std::string& Where) {
     std::map<QChar, QString> Taken;
+    std::vector<std::pair<QString, QString>> Clashes;
     for (const QString& Caption : Captions) {
         const QChar Key = AccessKey(Caption);
         if (Key.isNull()) continue;
         const auto [At, New] = Taken.emplace(Key, Caption);
-        EXPECT_TRUE(New) << Where << ": \"" << Caption.toStdString() << "\" and \""
-                         << At->second.toStdString() << "\" share the access key";
+        if (!New) Clashes.emplace_back(Caption, At->second);
+    }
+    for (const auto& [Caption, Other] : Clashes)
+        ADD_FAILURE() << Where << ": \"" << Caption.toStdString() << "\" and \""
+                      << Other.toStdString()
+                      << "\" share the access key; free: " << FreeAccessKeys(Taken);
+    if (qEnvironmentVariableIntValue("CALVETRA_ACCESS_KEYS") == 1) {
+        std::string Used;
+        for (const auto& [Key, Caption] : Taken) Used += QString(Key).toStdString();
+        std::cout << "access keys [" << (ShownLanguage.empty() ? "en" : ShownLanguage) << "] "
+                  << Where << ": used " << Used << ", free " << FreeAccessKeys(Taken) << "\n";
     }
 }
 
 // Within the window and within each of its menus every access key leads to one control.
 void ExpectAccessKeysUnique(QWidget& Window) {
-    const std::string Title = "\"" + Window.windowTitle().toStdString() + "\"";
+    const std::string Title =
+        std::string("\"").append(Window.windowTitle().toStdString()).append("\"");
     QStringList Controls;
     for (QWidget* W : Window.findChildren<QWidget*>()) {
         if (W->window() != &Window) continue;
@@ -425,6 +454,27 @@ const std::vector<WindowCase>& Windows() {
              Dialog.lblMessage->setText(Tr(GameTexts::FullTourMessage));
              ShowAndCheck(Dialog);
          }},
+        {"Variant",
+         [](Stage& S) {
+             frmVariant Dialog(Configuration{*Variant::Make(12, 7, PresetLeaps(PieceKind::Star)),
+                                             TourGoal::Closed, PresetRules(RulesPreset::Expert)},
+                               S.P, &S.Main);
+             ShowAndCheck(Dialog);
+         }},
+        {"VariantLeapsRefused",
+         [](Stage& S) {
+             MessageBox(S, frmVariant::BadLeapsText, frmVariant::CaptionText, MsgButtons::OK,
+                        MsgIcon::Exclamation);
+         }},
+        {"GameOverNotScored",
+         [](Stage& S) {
+             frmGameOver Dialog(S.G, &S.Main);
+             Dialog.lblMessage->setText(Tr(GameTexts::FullTourMessage) + '\n' +
+                                        Tr(GameTexts::NotScoredLine));
+             // Placed again for its text, as the game's end does.
+             SizeAndCenterOverGame(&Dialog, &S.Main, S.P);
+             ShowAndCheck(Dialog);
+         }},
         {"GameOverHighDeadEndReplay",
          [](Stage& S) {
              frmGameOver Dialog(S.G, &S.Main);
@@ -527,6 +577,11 @@ const std::vector<WindowCase>& Windows() {
              MessageBox(S, SolveCommandTexts::WarningText, SolveCommandTexts::WarningTitle,
                         MsgButtons::YesNo, MsgIcon::Question);
          }},
+        {"SolveWarningOnAnotherBoard",
+         [](Stage& S) {
+             MessageBox(S, TranslatedWith(SolveCommandTexts::VariantWarningText, {"99", "24"}),
+                        SolveCommandTexts::WarningTitle, MsgButtons::YesNo, MsgIcon::Question);
+         }},
         {"NoSolution",
          [](Stage& S) {
              MessageBox(S, SolveTexts::NoSolutionText, SolveTexts::NoSolutionTitle, MsgButtons::OK,
@@ -598,7 +653,7 @@ const std::vector<WindowCase>& Windows() {
 
 // A run of the table: a window, a point size of the application font (0 is the platform's
 // own) and the language spoken ("" is English). English at three sizes; German, whose texts
-// are the longest, and French at the platform's font and the largest.
+// are the longest, Spanish and French at the platform's font and the largest.
 struct FitRun {
     size_t Window;
     int Points;
@@ -613,7 +668,7 @@ std::vector<FitRun> AllRuns() {
     std::vector<FitRun> Runs;
     for (size_t I = 0; I < Windows().size(); ++I) {
         for (const int Points : {0, 11, 14}) Runs.push_back({I, Points, ""});
-        for (const char* Language : {"de", "fr"})
+        for (const char* Language : {"de", "es", "fr"})
             for (const int Points : {0, 14}) Runs.push_back({I, Points, Language});
     }
     return Runs;
@@ -628,6 +683,7 @@ protected:
         if (const int Points = GetParam().Points) Font.setPointSize(Points);
         QApplication::setFont(Font);
         // The catalogues as the build puts them beside the executable.
+        ShownLanguage = GetParam().Language;
         ASSERT_TRUE(UseLanguage(QString::fromLatin1(GetParam().Language), CALVETRA_PROGRAM_DIR))
             << "no catalogue for " << GetParam().Language << " in " << CALVETRA_PROGRAM_DIR;
     }
@@ -637,6 +693,14 @@ protected:
     }
     QFont Saved;
 };
+
+// A clash names the keys still free in its group ("&&" is no access key).
+TEST(AccessKeys, AClashNamesTheKeysStillFree) {
+    EXPECT_NONFATAL_FAILURE(
+        ExpectKeysDistinct({"&Save", "Save &As", "&Stop", "Fish && &Chips"}, "Demo"),
+        "\"&Stop\" and \"&Save\" share the access key; free: bdefghijklmnopqrtuvwxyz0123456789");
+    ExpectKeysDistinct({"&Save", "Save &As"}, "Demo"); // no clash, no failure
+}
 
 TEST_P(WindowFitTest, EveryTextFitsAndEveryControlHasAName) {
     const WindowCase& Case = Windows()[GetParam().Window];
