@@ -1395,6 +1395,30 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
         <source>The rules of this game keep the tour status hidden.</source>
         <translation>Die Regeln dieses Spiels halten den Rundgangstatus verborgen.</translation>
     </message>
+    <message>
+        <source>No closed tour can be completed from here.</source>
+        <translation>Von hier aus lässt sich kein geschlossener Rundgang mehr vollenden.</translation>
+    </message>
+    <message>
+        <source>A closed tour is still possible.</source>
+        <translation>Ein geschlossener Rundgang ist noch möglich.</translation>
+    </message>
+    <message>
+        <source>No closed tour is possible any more (since move %1).</source>
+        <translation>Kein geschlossener Rundgang mehr möglich (seit Zug&#xa0;%1).</translation>
+    </message>
+    <message>
+        <source>The board has an odd number of squares, and the piece changes colour at every jump: a tour around it cannot close.</source>
+        <translation>Das Brett hat eine ungerade Zahl von Feldern, und die Figur wechselt bei jedem Sprung die Farbe: Ein Rundgang darauf kann sich nicht schließen.</translation>
+    </message>
+    <message>
+        <source>The first square&apos;s last free neighbour was used.</source>
+        <translation>Der letzte freie Nachbar des ersten Feldes wurde besetzt.</translation>
+    </message>
+    <message>
+        <source>No way through the free squares ends a jump from the first square.</source>
+        <translation>Kein Weg durch die freien Felder endet einen Sprung vom ersten Feld entfernt.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

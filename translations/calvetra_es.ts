@@ -1395,6 +1395,30 @@ Las opciones que admite todo programa Qt (como -platform NAME, -style NAME o
         <source>The rules of this game keep the tour status hidden.</source>
         <translation>Las reglas de esta partida mantienen oculto el estado del recorrido.</translation>
     </message>
+    <message>
+        <source>No closed tour can be completed from here.</source>
+        <translation>Desde aquí ya no se puede completar ningún recorrido cerrado.</translation>
+    </message>
+    <message>
+        <source>A closed tour is still possible.</source>
+        <translation>Todavía es posible un recorrido cerrado.</translation>
+    </message>
+    <message>
+        <source>No closed tour is possible any more (since move %1).</source>
+        <translation>Ya no es posible ningún recorrido cerrado (desde la jugada&#xa0;%1).</translation>
+    </message>
+    <message>
+        <source>The board has an odd number of squares, and the piece changes colour at every jump: a tour around it cannot close.</source>
+        <translation>El tablero tiene un número impar de casillas y la pieza cambia de color en cada salto: un recorrido en él no puede cerrarse.</translation>
+    </message>
+    <message>
+        <source>The first square&apos;s last free neighbour was used.</source>
+        <translation>Se ocupó la última casilla libre vecina de la primera casilla.</translation>
+    </message>
+    <message>
+        <source>No way through the free squares ends a jump from the first square.</source>
+        <translation>Ningún camino por las casillas libres termina a un salto de la primera casilla.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -1396,6 +1396,30 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
         <source>The rules of this game keep the tour status hidden.</source>
         <translation>Les règles de cette partie gardent l&apos;état du parcours caché.</translation>
     </message>
+    <message>
+        <source>No closed tour can be completed from here.</source>
+        <translation>Aucun parcours fermé ne peut plus être achevé d&apos;ici.</translation>
+    </message>
+    <message>
+        <source>A closed tour is still possible.</source>
+        <translation>Un parcours fermé est encore possible.</translation>
+    </message>
+    <message>
+        <source>No closed tour is possible any more (since move %1).</source>
+        <translation>Plus aucun parcours fermé n&apos;est possible (depuis le coup&#xa0;%1).</translation>
+    </message>
+    <message>
+        <source>The board has an odd number of squares, and the piece changes colour at every jump: a tour around it cannot close.</source>
+        <translation>L&apos;échiquier a un nombre impair de cases, et la pièce change de couleur à chaque saut&#xa0;: un parcours ne peut pas s&apos;y fermer.</translation>
+    </message>
+    <message>
+        <source>The first square&apos;s last free neighbour was used.</source>
+        <translation>La dernière case libre voisine de la première case a été prise.</translation>
+    </message>
+    <message>
+        <source>No way through the free squares ends a jump from the first square.</source>
+        <translation>Aucun chemin par les cases libres ne finit à un saut de la première case.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -58,8 +58,9 @@ public:
 
     // Runs the analysis of the game on the variant over Squares with a deadline of
     // Milliseconds, then Done on the worker.
+    // The closed goal's analysis when Goal is Closed.
     void Start(const Variant& V, std::vector<int> Squares, int Milliseconds,
-               std::function<void(const VariantAnalysis&)> Done);
+               std::function<void(const VariantAnalysis&)> Done, TourGoal Goal = TourGoal::Any);
     void Cancel();
 
 private:
@@ -111,6 +112,20 @@ public:
     // The status bar of a game whose rules limit the hints: it would be a hint of its own.
     static constexpr const char* StatusHiddenText =
         QT_TRANSLATE_NOOP("Calvetra", "The rules of this game keep the tour status hidden.");
+    // The same texts for a game whose goal is a closed tour.
+    static constexpr const char* ClosedDoomedText =
+        QT_TRANSLATE_NOOP("Calvetra", "No closed tour can be completed from here.");
+    static constexpr const char* ClosedPossibleText =
+        QT_TRANSLATE_NOOP("Calvetra", "A closed tour is still possible.");
+    static constexpr const char* ClosedStatusDoomedText =
+        QT_TRANSLATE_NOOP("Calvetra", "No closed tour is possible any more (since move %1).");
+    static constexpr const char* OddBoardReason = QT_TRANSLATE_NOOP(
+        "Calvetra", "The board has an odd number of squares, and the piece changes colour at "
+                    "every jump: a tour around it cannot close.");
+    static constexpr const char* FirstSquareCutReason =
+        QT_TRANSLATE_NOOP("Calvetra", "The first square's last free neighbour was used.");
+    static constexpr const char* ClosedSearchReason = QT_TRANSLATE_NOOP(
+        "Calvetra", "No way through the free squares ends a jump from the first square.");
     static constexpr const char* StatusCheckingText =
         QT_TRANSLATE_NOOP("Calvetra", "Checking\u2026");
     static constexpr const char* StatusAccessibleName =
@@ -183,6 +198,9 @@ private:
     int StatusBarEdges = 0;
 
     std::vector<int> CurrentSquares() const;
+    // Why the analysed position has no tour of the game's goal, as a sentence.
+    static std::string LossText(const Variant& V, const VariantAnalysis& Result);
+    TourGoal HintGoal = TourGoal::Any, StatusGoal = TourGoal::Any;
     void HintDone(uint64_t Job, const VariantAnalysis& Result);
     void StatusDone(uint64_t Job, const VariantAnalysis& Result);
     // Shows Result if it is still about the position on the board and no other window is open
