@@ -1048,6 +1048,13 @@ die 40 oder mehr Züge haben.  Fortfahren?</translation>
 </translation>
     </message>
     <message>
+        <source>%1: no display to show the game on: DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) must name a running desktop
+</source>
+        <extracomment>%1 is the command&apos;s name. DISPLAY and WAYLAND_DISPLAY are the variables&apos; names and stay.</extracomment>
+        <translation>%1: keine Anzeige für das Spiel: DISPLAY (X11) oder WAYLAND_DISPLAY (Wayland) muss einen laufenden Desktop nennen
+</translation>
+    </message>
+    <message>
         <source>%1 has a single way in, so a tour would have to end there; but from here a tour ends on a dark square.</source>
         <translation>%1 hat nur einen Zugang, also müsste ein Rundgang dort enden; doch von hier aus endet ein Rundgang auf einem dunklen Feld.</translation>
     </message>
@@ -1218,6 +1225,11 @@ etwa 1,2 oder 3,0;2,2.</translation>
         <source>%1: invalid piece &apos;%2&apos; (Knight, Camel, Zebra, Giraffe, Star, or leaps a,b with 0 &lt;= a &lt;= b &lt;= 4 such as 1,2 or 3,0;2,2)</source>
         <extracomment>%1 is the command&apos;s name, %2 the value as typed. The piece names and the leaps stay as they are written on the command line.</extracomment>
         <translation>%1: ungültige Figur „%2“ (Knight, Camel, Zebra, Giraffe, Star oder Sprünge a,b mit 0 &lt;= a &lt;= b &lt;= 4 wie 1,2 oder 3,0;2,2)</translation>
+    </message>
+    <message>
+        <source>piece</source>
+        <extracomment>The square of a piece other than the knight (a zebra, a camel...), for a screen reader.</extracomment>
+        <translation>Figur</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]... [GAME.knight]

@@ -1062,6 +1062,13 @@ Do you want to replace it?</source>
         <translation>El archivo es demasiado grande.</translation>
     </message>
     <message>
+        <source>%1: no display to show the game on: DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) must name a running desktop
+</source>
+        <extracomment>%1 is the command&apos;s name. DISPLAY and WAYLAND_DISPLAY are the variables&apos; names and stay.</extracomment>
+        <translation>%1: no hay pantalla donde mostrar el juego: DISPLAY (X11) o WAYLAND_DISPLAY (Wayland) debe nombrar un escritorio en marcha
+</translation>
+    </message>
+    <message>
         <source>%1 has a single way in, so a tour would have to end there; but from here a tour ends on a dark square.</source>
         <translation>%1 tiene un solo acceso, así que un recorrido tendría que terminar allí; pero desde aquí un recorrido termina en una casilla oscura.</translation>
     </message>
@@ -1218,6 +1225,11 @@ tengan %2 casillas vacías o menos.  ¿Continuar?</translation>
         <source>%1: invalid piece &apos;%2&apos; (Knight, Camel, Zebra, Giraffe, Star, or leaps a,b with 0 &lt;= a &lt;= b &lt;= 4 such as 1,2 or 3,0;2,2)</source>
         <extracomment>%1 is the command&apos;s name, %2 the value as typed. The piece names and the leaps stay as they are written on the command line.</extracomment>
         <translation>%1: pieza no válida «%2» (Knight, Camel, Zebra, Giraffe, Star o saltos a,b con 0 &lt;= a &lt;= b &lt;= 4 como 1,2 o 3,0;2,2)</translation>
+    </message>
+    <message>
+        <source>piece</source>
+        <extracomment>The square of a piece other than the knight (a zebra, a camel...), for a screen reader.</extracomment>
+        <translation>pieza</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]... [GAME.knight]

@@ -1048,6 +1048,13 @@ de 40 coups ou plus.  Continuer&#xa0;?</translation>
 </translation>
     </message>
     <message>
+        <source>%1: no display to show the game on: DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) must name a running desktop
+</source>
+        <extracomment>%1 is the command&apos;s name. DISPLAY and WAYLAND_DISPLAY are the variables&apos; names and stay.</extracomment>
+        <translation>%1 : aucun écran où afficher le jeu : DISPLAY (X11) ou WAYLAND_DISPLAY (Wayland) doit désigner un bureau en marche
+</translation>
+    </message>
+    <message>
         <source>%1 has a single way in, so a tour would have to end there; but from here a tour ends on a dark square.</source>
         <translation>%1 n&apos;a qu&apos;un seul accès, un parcours devrait donc s&apos;y terminer&#xa0;; mais d&apos;ici un parcours se termine sur une case foncée.</translation>
     </message>
@@ -1218,6 +1225,11 @@ par exemple 1,2 ou 3,0;2,2.</translation>
         <source>%1: invalid piece &apos;%2&apos; (Knight, Camel, Zebra, Giraffe, Star, or leaps a,b with 0 &lt;= a &lt;= b &lt;= 4 such as 1,2 or 3,0;2,2)</source>
         <extracomment>%1 is the command&apos;s name, %2 the value as typed. The piece names and the leaps stay as they are written on the command line.</extracomment>
         <translation>%1 : pièce non valide « %2 » (Knight, Camel, Zebra, Giraffe, Star, ou sauts a,b avec 0 &lt;= a &lt;= b &lt;= 4 comme 1,2 ou 3,0;2,2)</translation>
+    </message>
+    <message>
+        <source>piece</source>
+        <extracomment>The square of a piece other than the knight (a zebra, a camel...), for a screen reader.</extracomment>
+        <translation>pièce</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]... [GAME.knight]

@@ -387,7 +387,15 @@ void GameState::SetPosition(const ReachedPosition& P) {
     for (int Row = std::max<int>(P.FirstChangedRow, 0); Row < EndRow; ++Row)
         D.MoveList[Row] = P.MoveList[Row];
     D.TotalMoves = P.TotalMoves;
-    if (V.Squares() <= 64) {
+    if (V.Height() == 8) {
+        // The solver hands positions over thousands of times a second: on the boards eight
+        // squares high a square's column and row are a shift and a mask.
+        for (uint64_t Changed = P.ChangedSquares; Changed != 0; Changed &= Changed - 1) {
+            const int Square = std::countr_zero(Changed);
+            if (Square >= V.Squares()) break;
+            D.Board[Square >> 3][Square & 7] = (P.Visited >> Square) & 1 ? -1 : 0;
+        }
+    } else if (V.Squares() <= 64) {
         for (uint64_t Changed = P.ChangedSquares; Changed != 0; Changed &= Changed - 1) {
             const int Square = std::countr_zero(Changed);
             if (Square >= V.Squares()) break;

@@ -31,6 +31,9 @@ void Send(QAccessibleEvent* Event) {
         QAccessible::updateAccessibility(Event);
 }
 
+// The knight's square is "knight"; another piece's "piece".
+bool IsKnight(const Variant& V) { return V.Kind() == PieceKind::Knight; }
+
 QString NameOf(const Variant& V, int Square) {
     return QString::fromStdString(V.SquareName(Square));
 }
@@ -38,7 +41,7 @@ QString NameOf(const Variant& V, int Square) {
 // "B7, unvisited"
 QString SquareSpoken(const Variant& V, int Square, int16_t State) {
     return Tr(SpokenTexts::Square)
-        .arg(NameOf(V, Square), QString::fromStdString(SquareStateText(State)));
+        .arg(NameOf(V, Square), QString::fromStdString(SquareStateText(State, IsKnight(V))));
 }
 
 // The knight's square: the first square or a jump.
@@ -273,7 +276,8 @@ public:
         if (Knight >= 0)
             Text = Tr(SpokenTexts::Move)
                        .arg(NameOf(G->GameVariant(), Knight),
-                            QString::fromStdString(SquareStateText(StateKnight)))
+                            QString::fromStdString(
+                                SquareStateText(StateKnight, IsKnight(G->GameVariant()))))
                        .arg(G->TotalMoves());
         else if (const int Focus = FocusSquare(); Focus >= 0 && Board()->hasFocus())
             Text = SquareSpoken(G->GameVariant(), Focus, SquareState(*G, Focus));
@@ -329,7 +333,9 @@ QString SquareCell::text(QAccessible::Text T) const {
     case QAccessible::Name: return NameOf(Table->Shape(), Square());
     case QAccessible::Description: {
         const GameState* G = Table->Game();
-        return G ? QString::fromStdString(SquareStateText(SquareState(*G, Square()))) : QString();
+        return G ? QString::fromStdString(
+                       SquareStateText(SquareState(*G, Square()), IsKnight(G->GameVariant())))
+                 : QString();
     }
     default: return {};
     }

@@ -211,9 +211,9 @@ int16_t SquareState(const GameState& G, int Index) {
     return Index >= 0 && Index < Variant::MaxSquares ? States[Index] : int16_t{StateUnvisited};
 }
 
-std::string SquareStateText(int16_t State) {
+std::string SquareStateText(int16_t State, bool Knight) {
     switch (State) {
-    case StateKnight: return Translated(SquareTexts::Knight);
+    case StateKnight: return Translated(Knight ? SquareTexts::Knight : SquareTexts::Piece);
     case StateOpenJump: return Translated(SquareTexts::OpenJump);
     case StateUnvisited: return Translated(SquareTexts::Unvisited);
     default: return Translated(SquareTexts::Visited) + std::to_string(State);

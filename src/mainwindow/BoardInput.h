@@ -55,6 +55,8 @@ private:
 
 namespace SquareTexts {
 inline constexpr const char* Knight = QT_TRANSLATE_NOOP("Calvetra", "knight");
+//: The square of a piece other than the knight (a zebra, a camel...), for a screen reader.
+inline constexpr const char* Piece = QT_TRANSLATE_NOOP("Calvetra", "piece");
 //: A square's state for a screen reader, followed by the move's number: "visited, move 3".
 inline constexpr const char* Visited = QT_TRANSLATE_NOOP("Calvetra", "visited, move ");
 inline constexpr const char* OpenJump = QT_TRANSLATE_NOOP("Calvetra", "open jump");
@@ -69,5 +71,6 @@ enum SquareStateCode : int16_t { StateUnvisited = 0, StateOpenJump = -1, StateKn
 void SquareStates(const GameState& G, int16_t (&States)[Variant::MaxSquares]);
 // The state of one square.
 int16_t SquareState(const GameState& G, int Index);
-// The words for a state: "knight", "visited, move N", "open jump" or "unvisited".
-std::string SquareStateText(int16_t State);
+// The words for a state: "knight" ("piece" for another piece than the knight), "visited, move
+// N", "open jump" or "unvisited".
+std::string SquareStateText(int16_t State, bool Knight = true);

@@ -28,21 +28,22 @@ void BoardModel::RestoreColors(const GameState& G, int16_t X, int16_t Y) {
     if (G.NoRefresh()) return;
     PaintedX = X;
     PaintedY = Y;
-    const Variant& V = G.GameVariant();
-    const int KnightIndex = V.SquareIndex(G.KnightX(), G.KnightY());
-    // The settings are read once: the loop below writes the squares, which the compiler
-    // cannot tell apart from Globals.
+    // The board's size and the settings are read once: the loop below writes the squares,
+    // which the compiler cannot tell apart from them.
+    const int Width = Columns, Height = Rows;
+    const int KnightIndex = G.KnightX() * Height + G.KnightY();
+    const auto& Squares = G.Board();
     const int32_t Dark = Globals.DarkColor, Light = Globals.LightColor,
                   Visited = Globals.VisitedColor;
     const int16_t Border = Globals.UseBorders ? 1 : 0;
     const bool Images = Globals.UseImages;
     const bool Stretch = Globals.ImagePositioning == 0;
     const bool Centre = Globals.ImagePositioning == 1;
-    for (int SqY = 0; SqY < Rows; ++SqY) {
-        for (int SqX = 0; SqX < Columns; ++SqX) {
-            const int Index = V.SquareIndex(SqX, SqY);
+    for (int SqY = 0; SqY < Height; ++SqY) {
+        for (int SqX = 0; SqX < Width; ++SqX) {
+            const int Index = SqX * Height + SqY;
             SquareControl& S = pctGrid[Index];
-            if (G.Board()[SqX][SqY] == 0) {
+            if (Squares[SqX][SqY] == 0) {
                 const bool DarkSquare = (SqX + SqY) % 2 == 0;
                 const int32_t Base = DarkSquare ? Dark : Light;
                 if (S.BackColor != Base) SetColor(Index, Base, DarkSquare ? PicDark : PicLight);
@@ -76,10 +77,11 @@ void BoardModel::RestoreColors(const GameState& G, int16_t X, int16_t Y) {
     }
     if (G.KnightPlaced() && pctGrid[KnightIndex].BackColor != Globals.KnightColor)
         SetColor(KnightIndex, Globals.KnightColor, PicKnight);
-    for (int Index = 0; Index < SquareCount(); ++Index) {
-        if (!MarkedSquares.test(static_cast<size_t>(Index))) continue;
-        if (pctGrid[Index].BackColor != Globals.HighlightColor)
-            SetColor(Index, Globals.HighlightColor, PicHighlight);
+    if (MarkedSquares.any()) {
+        for (int Index = 0; Index < Width * Height; ++Index)
+            if (MarkedSquares.test(static_cast<size_t>(Index)) &&
+                pctGrid[Index].BackColor != Globals.HighlightColor)
+                SetColor(Index, Globals.HighlightColor, PicHighlight);
     }
     if (Globals.UseImages && Globals.ImagePositioning == 1) ReCenterImages();
 }
