@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // BoardWidget: paints the board model (frame colour, background picture, the 64 squares with
-// their colours, pictures and borders) and turns mouse and keys into the board's events.
-// Pictures are scaled smoothly once per size and device pixel ratio and kept. A screen reader
-// sees it as a table of squares (BoardAccessible).
+// their colours, pictures and borders, and the tour over them when the View menu asks) and turns
+// mouse and keys into the board's events. Pictures are scaled smoothly once per size and device
+// pixel ratio and kept. A screen reader sees it as a table of squares (BoardAccessible).
 #pragma once
 
 #include <QElapsedTimer>
@@ -13,6 +13,7 @@
 
 #include <functional>
 
+#include "history/TourOverlay.h"
 #include "mainwindow/BoardModel.h"
 #include "platform/Platform.h"
 
@@ -56,6 +57,11 @@ public:
                                                          : QRect();
     }
     int SquareAtPixel(QPoint Pixel) const;
+    // The shown game's tour as the overlay draws it over this board (no rows while the model's
+    // board is not the game's).
+    TourOverlayBoard OverlayBoard() const;
+    // View > Path or View > Move Numbers was switched: the board is drawn afresh.
+    void OverlayChanged();
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -84,6 +90,12 @@ private:
     void FlushPending();
 
     const GameState* Shown = nullptr;
+    // The tour last drawn (VisitedRowsKey): a move changes the path beyond its own squares.
+    uint64_t DrawnTour = 0;
+    // The tour's layer over the squares and what it was drawn for.
+    QPixmap Layer;
+    uint64_t LayerKey = 0;
+    void DrawOverlay(QPainter& Painter, TourOverlayView View);
     QTimer RankWait;
 
     QRect SquareRect(const SquareControl& S) const;
