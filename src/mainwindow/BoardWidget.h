@@ -11,9 +11,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "mainwindow/BoardModel.h"
+#include "platform/Pace.h"
 #include "platform/Platform.h"
 
 class QPainter;
@@ -46,6 +49,8 @@ public:
     // called once the wait (TypedRankWaitMs) has run out; a new call starts the wait afresh.
     void WaitForRank(bool Waiting);
     std::function<void()> OnRankWaitOver;
+    // The clock that wait is measured by (by default the steady clock; a test gives its own).
+    void UseRankPace(Pace NewPace) { RankPace = std::move(NewPace); }
 
     // The game whose squares the accessible table describes.
     void SetGame(const GameState* Game) { Shown = Game; }
@@ -81,7 +86,8 @@ private:
     void FlushPending();
 
     const GameState* Shown = nullptr;
-    QTimer RankWait;
+    Pace RankPace = Pace::Steady();
+    uint64_t RankWaits = 0; // counts the waits started and stopped; only the last one counts
 
     QRect SquareRect(const SquareControl& S) const;
     const QPixmap& ScaledPicture(int Holder, QSize Size);
