@@ -41,6 +41,7 @@
 #include <unistd.h>
 
 #include "../platform/TempFolder.h"
+#include "ManualPace.h"
 #include "WhenDialogOpen.h"
 #include "platform/PictureFile.h"
 #include "platform/QtPlatform.h"
@@ -520,6 +521,8 @@ TEST_F(QtPlatformTest, HelpGoesBackAndForwardFindsTextAndKeepsItsPlace) {
         Html += "</body></html>";
         F.write(Html);
     }
+    ManualPace Time;
+    P.UsePace(Time.Get());
     Main.move(60, 40);
     P.ShowHelp(HelpFile.toStdString(), HelpContents, "");
     QTextBrowser* Browser = P.HelpBrowser();
@@ -573,7 +576,7 @@ TEST_F(QtPlatformTest, HelpGoesBackAndForwardFindsTextAndKeepsItsPlace) {
 
     // Not moved by the player, closed, the main window moved, opened again: beside the main
     // window where it is now.
-    QTest::qWait(QtPlatform::HelpSettleMilliseconds + 100);
+    Time.Pass(QtPlatform::HelpSettleMilliseconds);
     Window->close();
     Main.move(Main.pos() + QPoint(120, 30));
     QCoreApplication::processEvents();
