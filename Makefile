@@ -2,12 +2,13 @@
 # Calvetra: each target installs what it needs on Debian 12 (scripts/install-deps), configures
 # its own build folder under build/, builds and runs.
 #   make run     build build/release and start the game from its program folder
-#   make test    sanitised, warnings-as-errors build in build/test; format check; all tests;
+#   make test    format check; sanitised, warnings-as-errors build in build/test; all tests;
 #                then the unit tests optimised (build/test-optimised) and the solver's tests
 #                without the code chosen by the processor's instructions (build/test-portable)
 #   make bench   the package's build (see package) in build/bench; runs every benchmark program
 #   make fuzz    clang build in build/fuzz; runs every fuzz target (fuzz/run)
-#   make package Debian's build in build/package; a Debian package, listed and checked
+#   make package Debian's build in build/package; a Debian package, listed and checked, then
+#                built again from nothing and compared byte for byte
 #                (MAINTAINER="Name <mail>" sets its Maintainer; without it a placeholder)
 
 SHELL := /bin/bash
@@ -31,12 +32,25 @@ run:
 	cmake --build build/release -j $(JOBS)
 	cd build/release/bin && ./Calvetra
 
+# Each test runs with a home and temporary folder of its own (tests/support/own-home). The run
+# as a whole is given empty ones in build/test, which must still be empty when it ends: so no
+# test reaches the home of whoever runs make test, nor leaves a file in its temporary folder.
+TEST_RUN_HOME = $(CURDIR)/build/test/run-home
+test: export HOME = $(TEST_RUN_HOME)
+test: export XDG_CONFIG_HOME = $(TEST_RUN_HOME)/.config
+test: export XDG_DATA_HOME = $(TEST_RUN_HOME)/.local/share
+test: export XDG_CACHE_HOME = $(TEST_RUN_HOME)/.cache
+test: export XDG_STATE_HOME = $(TEST_RUN_HOME)/.local/state
+test: export TMPDIR = $(CURDIR)/build/test/run-tmp
+
 test:
+	rm -rf "$$HOME" "$$TMPDIR" && mkdir -p "$$HOME" "$$TMPDIR"
 	scripts/install-deps test
+	@# The layout and licence lines first: a fault there is found before the long build.
+	scripts/check-format
 	cmake -S . -B build/test $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Debug \
 		-DCALVETRA_SANITIZE=ON -DCALVETRA_STRICT=ON -DCALVETRA_BENCH=ON
 	$(SANITIZER_ENV) cmake --build build/test -j $(JOBS)
-	scripts/check-format
 	@# A test that hangs fails after five minutes instead of holding up the run.
 	cd build/test && $(SANITIZER_ENV) ctest --output-on-failure --timeout 300 -j $(JOBS)
 	@# The unit tests once more at full optimisation with warnings as errors, where a fault that
@@ -50,6 +64,9 @@ test:
 		-DCALVETRA_STRICT=ON -DCALVETRA_BENCH=OFF -DCALVETRA_E2E=OFF -DCALVETRA_PORTABLE=ON
 	cmake --build build/test-portable -j $(JOBS) --target test_solver
 	QT_QPA_PLATFORM=offscreen build/test-portable/bin/test_solver --gtest_brief=1
+	@Left=$$(find "$$HOME" "$$TMPDIR" -mindepth 1); [ -z "$$Left" ] || \
+		{ echo "make test: written outside the tests' own folders:"; echo "$$Left"; exit 1; }
+	@echo "make test: the run's home and temporary folder are as empty as they began"
 
 bench:
 	scripts/install-deps bench
@@ -90,6 +107,8 @@ package:
 	rm -f build/package/calvetra_*.deb
 	cd build/package && cpack -G DEB
 	scripts/check-package build/package/calvetra_*.deb
+	@# Reproducible: everything compiled and packaged again gives the same bytes.
+	scripts/check-reproducible build/package $(JOBS)
 
 format:
 	scripts/check-format --fix

@@ -1076,6 +1076,13 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
 </translation>
     </message>
     <message>
+        <source>%1: no display to show the game on: DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) must name a running desktop
+</source>
+        <extracomment>%1 is the command&apos;s name. DISPLAY and WAYLAND_DISPLAY are the variables&apos; names and stay.</extracomment>
+        <translation>%1: keine Anzeige für das Spiel: DISPLAY (X11) oder WAYLAND_DISPLAY (Wayland) muss einen laufenden Desktop nennen
+</translation>
+    </message>
+    <message>
         <source>%1 has a single way in, so a tour would have to end there; but from here a tour ends on a dark square.</source>
         <translation>%1 hat nur einen Zugang, also müsste ein Rundgang dort enden; doch von hier aus endet ein Rundgang auf einem dunklen Feld.</translation>
     </message>

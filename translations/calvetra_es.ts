@@ -1090,6 +1090,13 @@ Do you want to replace it?</source>
         <translation>El archivo es demasiado grande.</translation>
     </message>
     <message>
+        <source>%1: no display to show the game on: DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) must name a running desktop
+</source>
+        <extracomment>%1 is the command&apos;s name. DISPLAY and WAYLAND_DISPLAY are the variables&apos; names and stay.</extracomment>
+        <translation>%1: no hay pantalla donde mostrar el juego: DISPLAY (X11) o WAYLAND_DISPLAY (Wayland) debe nombrar un escritorio en marcha
+</translation>
+    </message>
+    <message>
         <source>%1 has a single way in, so a tour would have to end there; but from here a tour ends on a dark square.</source>
         <translation>%1 tiene un solo acceso, así que un recorrido tendría que terminar allí; pero desde aquí un recorrido termina en una casilla oscura.</translation>
     </message>

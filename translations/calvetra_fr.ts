@@ -1076,6 +1076,13 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
 </translation>
     </message>
     <message>
+        <source>%1: no display to show the game on: DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) must name a running desktop
+</source>
+        <extracomment>%1 is the command&apos;s name. DISPLAY and WAYLAND_DISPLAY are the variables&apos; names and stay.</extracomment>
+        <translation>%1 : aucun écran où afficher le jeu : DISPLAY (X11) ou WAYLAND_DISPLAY (Wayland) doit désigner un bureau en marche
+</translation>
+    </message>
+    <message>
         <source>%1 has a single way in, so a tour would have to end there; but from here a tour ends on a dark square.</source>
         <translation>%1 n&apos;a qu&apos;un seul accès, un parcours devrait donc s&apos;y terminer&#xa0;; mais d&apos;ici un parcours se termine sur une case foncée.</translation>
     </message>

@@ -65,6 +65,11 @@ constexpr const char* UsageHintTemplate =
 constexpr const char* IgnoredTemplate = QT_TRANSLATE_NOOP(
     "Calvetra", "%1: not a game file, ignored: '%2' (a game file's name ends in .knight)\n");
 
+//: %1 is the command's name. DISPLAY and WAYLAND_DISPLAY are the variables' names and stay.
+constexpr const char* NoDisplayTemplate =
+    QT_TRANSLATE_NOOP("Calvetra", "%1: no display to show the game on: DISPLAY (X11) or "
+                                  "WAYLAND_DISPLAY (Wayland) must name a running desktop\n");
+
 } // namespace
 
 CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments) {
@@ -135,6 +140,10 @@ std::string UsageHintText() {
 
 std::string IgnoredArgumentsText(const std::string& GameLine) {
     return TranslatedWith(IgnoredTemplate, {CommonTexts::CommandName, GameLine});
+}
+
+std::string NoDisplayText() {
+    return TranslatedWith(NoDisplayTemplate, {CommonTexts::CommandName});
 }
 
 std::string GameFileFromStartFolder(const std::string& GameLine, const std::string& StartFolder) {

@@ -28,6 +28,8 @@ std::string CommandVersionText();
 std::string UsageHintText();
 // The note for a command line that names no game file (it is ignored; the game starts).
 std::string IgnoredArgumentsText(const std::string& GameLine);
+// The one line said when no display can be opened (the program then ends with status 1).
+std::string NoDisplayText();
 
 // The game file the game's command line names (a name ending in ".knight", or one in double
 // quotes ending in knight"), made absolute against StartFolder, the folder the program was

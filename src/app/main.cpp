@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "mainwindow/frmGame.h"
+#include "platform/ModalDialogs.h"
 #include "platform/QtPlatform.h"
 #include "platform/QtTranslation.h"
 #include "platform/QuitRequests.h"
@@ -28,6 +30,27 @@ std::string StartFolder() {
         Buffer.resize(Buffer.size() * 2);
     }
     return Buffer.data();
+}
+
+// Qt ends a program that finds no display with a fatal message and SIGABRT. While the
+// application object is made, that message becomes the program's one line and status 1, and
+// Qt's words about its platform plugins are held back until the display is known to be there.
+QtMessageHandler HandlerBefore = nullptr;
+std::vector<QString> HeldBack;
+void WhileStarting(QtMsgType Type, const QMessageLogContext& Context, const QString& Message) {
+    if (Type == QtFatalMsg && Message.contains(u"platform plugin")) {
+        std::fputs(NoDisplayText().c_str(), stderr);
+        std::fflush(stderr);
+        _exit(1);
+    }
+    if (Context.category && std::string_view(Context.category).starts_with("qt.qpa")) {
+        HeldBack.push_back(qFormatLogMessage(Type, Context, Message));
+        return;
+    }
+    if (HandlerBefore)
+        HandlerBefore(Type, Context, Message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(Type, Context, Message)));
 }
 
 } // namespace
@@ -66,7 +89,11 @@ int main(int argc, char** argv) {
     ToolkitArgv.push_back(nullptr);
     int ToolkitArgc = static_cast<int>(ToolkitArguments.size());
 
+    HandlerBefore = qInstallMessageHandler(WhileStarting);
     QApplication App(ToolkitArgc, ToolkitArgv.data());
+    qInstallMessageHandler(HandlerBefore);
+    for (const QString& Held : HeldBack) std::fprintf(stderr, "%s\n", qPrintable(Held));
+    HeldBack.clear();
     QApplication::setApplicationName(CommonTexts::ProgramName);
     // The main window's close ends the program; the help window must not keep it alive.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -75,6 +102,7 @@ int main(int argc, char** argv) {
     // The desktop's language, from its catalogues beside the data; English without them.
     InstallTranslations(CurrentFileLocations().DataFolder);
 
+    const ModalDialogsStayNormal DialogStates;
     QtPlatform Plat;
     frmGame Game(Plat);
     Plat.SetParentWidget(&Game);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -196,6 +197,9 @@ void HintController::ApplyTourStatus() {
         QStatusBar* Bar = Main.TourStatusBar();
         Bar->setAccessibleName(Tr(StatusAccessibleName));
         Bar->setSizeGripEnabled(false);
+        // The text and Show Why keep the room a window's layout keeps from its sides.
+        const int Side = Bar->style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+        Bar->setContentsMargins(Side, 0, Side, 0);
         lblTourStatus = new QLabel(Bar);
         lblTourStatus->setAccessibleDescription(Tr(StatusAccessibleName));
         lblTourStatus->setTextFormat(Qt::PlainText);
@@ -304,7 +308,7 @@ void HintController::ShowHint(const GameAnalysis& Result) {
             const char* Question = Back == 1 ? TakeBackOneText : TakeBackText;
             const std::string Text = Lost + "\r\n" + (SearchBoth ? std::string() : Move + "\r\n") +
                                      Tr(Question).arg(Result.LastPossibleMove).toStdString();
-            if (Plat.MsgBox(Text, Translated(HintTitle), MsgButtons::YesNo, MsgIcon::Information) ==
+            if (Plat.MsgBox(Text, Translated(HintTitle), MsgButtons::YesNo, MsgIcon::Question) ==
                 MsgResult::Yes) {
                 // Through Undo, so that Redo can play the moves again; Undo runs the clock.
                 Pause.Release();

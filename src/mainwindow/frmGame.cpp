@@ -270,6 +270,13 @@ void frmGame::TourStatusBarChanged() {
             Bar->isVisibleTo(this) ? (Fixed ? Bar->maximumHeight() : Bar->sizeHint().height()) : 0;
         StatusKeptHeight = menuBar()->height() + pctBoard->width() + BarHeight;
         StatusKeep.start();
+        // A window that grows past the bottom of the screen (a status of several lines in a
+        // large font) moves up as far as it must, never above the top.
+        const int Frame = frameGeometry().height() - height();
+        const int Bottom = TwipsToPixels(Plat.ScreenHeight(), Plat.TwipsPerPixelY());
+        const int Top =
+            std::max(0, std::min(frameGeometry().top(), Bottom - StatusKeptHeight - Frame));
+        if (Top != frameGeometry().top()) move(frameGeometry().left(), Top);
         resize(width(), StatusKeptHeight);
     } else {
         layout()->activate();

@@ -35,21 +35,30 @@ void SetDialogFrame(QWidget* Form) {
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 }
 
+namespace {
+
+// The form's outer rectangle; for a form not shown yet, which has no frame, the one the window
+// manager will give it, framed as it framed the main window.
+WindowRect FramedRectTwips(const QWidget* Form, const QWidget* Main, Platform& P) {
+    const WindowRect FormRect = FormRectTwips(Form, P);
+    if (Form->isVisible()) return FormRect;
+    const QRect Inside = Main->geometry();
+    const WindowRect MainInner{Inside.x() * P.TwipsPerPixelX(), Inside.y() * P.TwipsPerPixelY(),
+                               Inside.width() * P.TwipsPerPixelX(),
+                               Inside.height() * P.TwipsPerPixelY()};
+    return WithFrameLike(FormRect, InnerWidthTwips(Form, P), InnerHeightTwips(Form, P),
+                         FormRectTwips(Main, P), MainInner);
+}
+
+} // namespace
+
 void CenterFormOverGame(QWidget* Form, const QWidget* Main, Platform& P) {
     const WindowRect MainRect = FormRectTwips(Main, P);
     const int InnerW = InnerWidthTwips(Form, P);
     const int InnerH = InnerHeightTwips(Form, P);
-    WindowRect FormRect = FormRectTwips(Form, P);
     // A dialog placed before it is first shown has no frame yet: centred by its inside alone it
-    // would come up lower than the middle by half its title bar. The window manager will frame
-    // it as it framed the main window.
-    if (!Form->isVisible()) {
-        const QRect Inside = Main->geometry();
-        const WindowRect MainInner{Inside.x() * P.TwipsPerPixelX(), Inside.y() * P.TwipsPerPixelY(),
-                                   Inside.width() * P.TwipsPerPixelX(),
-                                   Inside.height() * P.TwipsPerPixelY()};
-        FormRect = WithFrameLike(FormRect, InnerW, InnerH, MainRect, MainInner);
-    }
+    // would come up lower than the middle by half its title bar.
+    const WindowRect FormRect = FramedRectTwips(Form, Main, P);
     const WindowRect Placed =
         CenterFormOverGame(MainRect, FormRect, InnerW, InnerH, P.ScreenWidth(), P.ScreenHeight());
     MoveFormTwips(Form, Placed.Left, Placed.Top, P);
@@ -72,10 +81,12 @@ DockSaved DockFormBeside(QWidget* Tool, QWidget* Main, Platform& P) {
     // Where the main window's inside begins below its outer top, as its frame has it.
     const int InsideTop =
         (Main->geometry().top() - Main->frameGeometry().top()) * P.TwipsPerPixelY();
+    // The tool window is docked before it is shown: by the frame it will have, so that whether
+    // it fits beside and below is judged with its title bar.
     const DockResult R =
         DockBeside(FormRectTwips(Main, P), FormState(Main), InnerWidthTwips(Main, P),
-                   InnerHeightTwips(Main, P), FormRectTwips(Tool, P), InnerHeightTwips(Tool, P),
-                   P.ScreenWidth(), P.ScreenHeight(), InsideTop);
+                   InnerHeightTwips(Main, P), FramedRectTwips(Tool, Main, P),
+                   InnerHeightTwips(Tool, P), P.ScreenWidth(), P.ScreenHeight(), InsideTop);
     const WindowRect Before = FormRectTwips(Main, P);
     if (FormState(Main) == 0 && (R.Main.Left != Before.Left || R.Main.Top != Before.Top))
         MoveFormTwips(Main, R.Main.Left, R.Main.Top, P);

@@ -9,6 +9,8 @@ add_library(calvetra_platform_qt STATIC
   ${CMAKE_CURRENT_LIST_DIR}/QtPlatform.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeyCodes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuAccessible.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ModalDialogs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OptionMarks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PictureFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QuitRequests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Translations.cpp)

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/Contrast.h"
 #include "platform/KeyCodes.h"
 #include "platform/PictureFile.h"
 #include "platform/QtColour.h"
@@ -34,16 +35,34 @@ void MiniSquare::SetBackColor(int32_t NewColour) {
     update();
 }
 
+void MiniSquare::SetRinged(bool On) {
+    if (Ring == On) return;
+    Ring = On;
+    update();
+}
+
+QColor MiniSquare::MarkColour() const {
+    const int32_t Fill = ResolveColor(Plat, Colour);
+    return ContrastRatio(Fill, 0) >= ContrastRatio(Fill, 0xFFFFFF) ? Qt::black : Qt::white;
+}
+
 void MiniSquare::paintEvent(QPaintEvent*) {
     QPainter Painter(this);
     Painter.fillRect(rect(), ResolvedQColor(Plat, Colour));
-    // One marker: while the board has the focus, the focus box follows the marked square that
-    // the keys move, not the square that was clicked.
-    if (!Tag.empty() && BoardHasFocus()) {
-        QPen Pen(palette().color(QPalette::WindowText), 1, Qt::DotLine);
-        Painter.setPen(Pen);
-        Painter.drawRect(rect().adjusted(1, 1, -2, -2));
-    }
+    if (Tag.empty()) return;
+    const auto Frame = [&](int Inset, int Width) {
+        const QRect R = rect().adjusted(Inset, Inset, -Inset, -Inset);
+        const QColor Mark = MarkColour();
+        Painter.fillRect(QRect(R.left(), R.top(), R.width(), Width), Mark);
+        Painter.fillRect(QRect(R.left(), R.bottom() + 1 - Width, R.width(), Width), Mark);
+        Painter.fillRect(QRect(R.left(), R.top(), Width, R.height()), Mark);
+        Painter.fillRect(QRect(R.right() + 1 - Width, R.top(), Width, R.height()), Mark);
+    };
+    if (Ring) Frame(0, MarkWidth);
+    // While the board has the focus, a frame inside the square follows the marked square that
+    // the keys move, not the square that was clicked; solid and in the colour that stands
+    // furthest from the square, so that it shows in any scheme.
+    if (BoardHasFocus()) Frame(FocusInset, MarkWidth);
 }
 
 bool MiniSquare::BoardHasFocus() const {

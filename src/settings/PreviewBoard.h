@@ -22,11 +22,22 @@ class MiniSquare : public QWidget {
 public:
     MiniSquare(int Index, Platform& P, QWidget* Parent);
 
+    // The marks' width and the focus frame's distance from the square's edge, in pixels.
+    static constexpr int MarkWidth = 2;
+    static constexpr int FocusInset = 4;
+
     int Index() const { return SquareIndex; }
     void SetBackColor(int32_t Colour);
     int32_t BackColor() const { return Colour; }
     // "Selected" on the marked square, "" elsewhere.
     std::string Tag;
+    // The marked square's colour alone does not stand apart from the board's other colours (a
+    // dark scheme's highlight on its dark grey): a ring marks it as well.
+    void SetRinged(bool On);
+    bool Ringed() const { return Ring; }
+    // The colour of the ring and of the focus mark: black or white, whichever stands further
+    // from the square's own colour.
+    QColor MarkColour() const;
 
     std::function<void(int Index)> OnClick;
     // Virtual-key code and shift state (1 Shift, 2 Ctrl, 4 Alt).
@@ -49,6 +60,7 @@ private:
     Platform& Plat;
     int32_t Colour = 0;
     bool Pressed = false;
+    bool Ring = false;
 };
 
 // A swatch: a picture box with a border whose background shows a colour, holding an image

@@ -27,8 +27,11 @@ void ReadTextSetting(const SettingEntry& Entry, bool Read, const std::string& Te
         Variable = Text;
         return;
     }
-    Variable = Entry.Rule == ReadRule::FolderOrProgram ? CurrentFileLocations().DefaultDirectory
-                                                       : Str(Entry.DefaultText);
+    // The default folder in the form of a chosen one, with its separator, so that both folder
+    // settings are written alike.
+    Variable = Entry.Rule == ReadRule::FolderOrProgram
+                   ? AsStoredFolder(CurrentFileLocations().DefaultDirectory)
+                   : Str(Entry.DefaultText);
 }
 
 void ReadBooleanSetting(const SettingEntry& Entry, bool Read, const std::string& Text,

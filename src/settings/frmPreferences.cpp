@@ -21,9 +21,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Contrast.h"
 #include "platform/FormPlacement.h"
 #include "platform/KeyCodes.h"
 #include "platform/KeyboardReach.h"
+#include "platform/OptionMarks.h"
 #include "platform/QtTranslation.h"
 #include "platform/SafeWrite.h"
 #include "platform/Twips.h"
@@ -269,6 +271,7 @@ void frmPreferences::BuildControls() {
     Contents->addLayout(Buttons);
     DesignGrid(this, QSize(TwipsX(ClientWidth), TwipsY(ClientHeight)))->addLayout(Contents, 0, 0);
     KeepTitleWhole(this);
+    ShowOptionMarks(this);
 
     // Tab reads the window as it is laid out: each column top to bottom, then OK and Cancel.
     TabChain({pctGrid[0], optPosition[0], optPosition[1], optPosition[2],
@@ -623,13 +626,21 @@ void frmPreferences::FrameWidthInput() {
 // ============================================================================ preview
 
 void frmPreferences::ReColorChessboard() {
+    // The marked square's colour marks it alone where it stands apart from both of the board's
+    // colours; elsewhere it is ringed.
+    Platform& P = Game.Plat();
+    const int32_t Marked = ResolveColor(P, Globals.KnightColor);
+    const bool Apart = ContrastRatio(Marked, ResolveColor(P, Globals.LightColor)) >= MarkContrast &&
+                       ContrastRatio(Marked, ResolveColor(P, Globals.DarkColor)) >= MarkContrast;
     for (int X = 0; X < 8; ++X) {
         for (int Y = 0; Y < 8; ++Y) {
             MiniSquare* Square = pctGrid[SquareIndex(X, Y)];
             if (!Square) continue;
             int32_t Colour = (X + Y) % 2 ? Globals.LightColor : Globals.DarkColor;
-            if (Square->Tag == SelectedTag) Colour = Globals.KnightColor;
+            const bool Selected = Square->Tag == SelectedTag;
+            if (Selected) Colour = Globals.KnightColor;
             Square->SetBackColor(Colour);
+            Square->SetRinged(Selected && !Apart);
         }
     }
 }

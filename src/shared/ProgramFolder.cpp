@@ -8,6 +8,11 @@ std::string FolderOf(const std::string& Path) {
     return Path.substr(0, Last + 1);
 }
 
+std::string AsStoredFolder(std::string Folder) {
+    if (!Folder.empty() && Folder.back() != '/') Folder += '/';
+    return Folder;
+}
+
 std::string JoinPath(const std::string& Folder, const std::string& Name) {
     if (Folder.empty() || (!Name.empty() && Name.front() == '/')) return Name;
     if (Folder.back() == '/') return Folder + Name;

@@ -7,6 +7,10 @@
 // The path up to and including its last '/'; "" when it has none.
 std::string FolderOf(const std::string& Path);
 
+// A folder as the folder settings keep it, ending in '/' like every folder FolderOf gives;
+// "" stays "".
+std::string AsStoredFolder(std::string Folder);
+
 // Name inside Folder: one '/' between them. An absolute Name (starting with '/') or an empty
 // Folder gives Name unchanged, so a picture stored with its full path stays where it is.
 std::string JoinPath(const std::string& Folder, const std::string& Name);

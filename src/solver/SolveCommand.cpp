@@ -4,6 +4,7 @@
 #include "solver/SolveCommand.h"
 
 #include "platform/FormPlacement.h"
+#include "platform/WindowFit.h"
 #include "solver/frmSolve.h"
 
 void mnuFileSolve_Click(GameState& G, MainWindowLink& Link, QWidget* Main) {
@@ -25,7 +26,9 @@ void mnuFileSolve_Click(GameState& G, MainWindowLink& Link, QWidget* Main) {
     DockSaved Saved;
     {
         frmSolve Form(G, Link, Main);
-        Form.adjustSize();
+        // Placed at the size it is shown at, its layout worked out with the fonts it has (a
+        // window whose size changes once placed is put there by its inside).
+        SizeToLayout(&Form);
         if (Main) Saved = DockFormBeside(&Form, Main, G.Plat());
         Form.StartAt(InitialPlace);
         Form.exec();

@@ -31,6 +31,15 @@ option_case 2 "" "calvetra: unknown option '--nonsense'"$'\n'"$HINT" --nonsense
 option_case 2 "" "calvetra: unknown option '-x'"$'\n'"$HINT" -x game.knight
 option_case 2 "" "calvetra: option '-platform' needs a value"$'\n'"$HINT" -platform
 
+# Without a display the game says so in one line and ends with status 1: with none named, and
+# with one named that nothing serves.
+NO_DISPLAY="calvetra: no display to show the game on: DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) must name a running desktop"
+option_case 1 "" "$NO_DISPLAY"
+rc=0
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:999 "$PROGRAM/Calvetra" >"$WORK/out" 2>"$WORK/err" || rc=$?
+[ "$rc" = 1 ] && [ "$(cat "$WORK/err")" = "$NO_DISPLAY" ] ||
+  fail "calvetra on a display nobody serves: status $rc, said \"$(cat "$WORK/err")\""
+
 # An answer that cannot be written is a failure, not a success.
 rc=0
 env -u DISPLAY "$PROGRAM/Calvetra" --version >/dev/full 2>"$WORK/err" || rc=$?
@@ -41,6 +50,14 @@ grep -q '^calvetra: ' "$WORK/err" || fail "--version into a full output: nothing
 MAN="$(dirname "$0")/../../assets/calvetra.6"
 for option in '\-h' '\-\-help' '\-v' '\-\-version' '\-\-'; do
   grep -qF -- "$option" "$MAN" || fail "the man page does not list $option"
+done
+# and every page, in each language, every exit status the program uses.
+for Page in "$(dirname "$0")"/../../assets/calvetra*.6; do
+  Section=$(sed -n '/^\.SH \(EXIT STATUS\|EXIT-STATUS\|"ESTADO DE SALIDA"\|"CODE DE RETOUR"\)$/,/^\.SH [^E"]/p' "$Page")
+  [ -n "$Section" ] || fail "$(basename "$Page") has no section of exit statuses"
+  for status in 0 1 2; do
+    grep -qx "\.B $status" <<<"$Section" || fail "$(basename "$Page")'s exit statuses do not list $status"
+  done
 done
 
 # ---- game files

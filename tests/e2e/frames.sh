@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The windows' frames under a real window manager (openbox, or xfwm4 with CALVETRA_E2E_WM):
 # the first start centres the main window by its frame; a dialog offers no minimise or
-# maximise; the Solve window docked to a maximised main window is level with its inside, below
+# maximise, and where the window manager offers them anyway a dialog minimised or maximised
+# comes back; the Solve window docked to a maximised main window is level with its inside, below
 # no part of its frame and over no part of its menu bar.
 source "$(dirname "$0")/e2e-lib.sh"
 command -v wmctrl >/dev/null || fail "wmctrl is missing (scripts/install-deps test installs it)"
@@ -54,7 +55,20 @@ for Action in "${NotOffered[@]}"; do
     *"_NET_WM_ACTION_$Action"*) fail "$E2E_WM: the dialog offers $Action: $ACTIONS" ;;
   esac
 done
-keys "$PREFS" Escape
+# Where the window manager offers it anyway (openbox), a minimised or maximised dialog comes
+# back as it was, in front, the main window with it, and still answers its keys.
+wm_state() { xprop -id "$1" WM_STATE | sed -n 's/.*window state: *//p'; }
+for Change in "xdotool windowminimize $PREFS" "wmctrl -i -r $PREFS -b add,maximized_vert,maximized_horz"; do
+  $Change
+  sleep 0.5
+  [ "$(steady 20 wm_state "$PREFS")" = Normal ] || fail "$E2E_WM: after $Change the dialog is $(wm_state "$PREFS")"
+  [ "$(wm_state "$WIN")" = Normal ] || fail "$E2E_WM: after $Change the main window is $(wm_state "$WIN")"
+  case "$(xprop -id "$PREFS" _NET_WM_STATE)" in
+    *MAXIMIZED*|*HIDDEN*) fail "$E2E_WM: after $Change: $(xprop -id "$PREFS" _NET_WM_STATE)" ;;
+  esac
+  wait_active "$PREFS" "the dialog after $Change"
+done
+typed Escape
 for _ in $(seq 30); do
   xdotool search --onlyvisible --name '^Preferences$' >/dev/null 2>&1 || break
   sleep 0.1

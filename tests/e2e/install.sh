@@ -41,8 +41,8 @@ DESTDIR="$STAGE" cmake --install "$BUILD_DIR" --prefix /usr >>"$WORK/install.log
 for tool in desktop-file-validate appstreamcli setpriv; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps test installs it)"
 done
-desktop-file-validate "$PREFIX/share/applications/calvetra.desktop" || fail "the desktop entry does not validate"
-grep -qx 'Exec=calvetra %f' "$PREFIX/share/applications/calvetra.desktop" || fail "the desktop entry does not start calvetra"
+desktop-file-validate "$PREFIX/share/applications/org.calvetra.calvetra.desktop" || fail "the desktop entry does not validate"
+grep -qx 'Exec=calvetra %f' "$PREFIX/share/applications/org.calvetra.calvetra.desktop" || fail "the desktop entry does not start calvetra"
 appstreamcli validate --pedantic --no-net "$PREFIX/share/metainfo/org.calvetra.calvetra.metainfo.xml" >"$WORK/appstream.log" 2>&1 ||
   fail "the metainfo file does not validate: $(cat "$WORK/appstream.log")"
 chmod -R a-w "$PREFIX"
@@ -113,8 +113,8 @@ INI="$USER_HOME/.config/calvetra/Calvetra.ini"
 SCORE_FILE="$USER_HOME/.local/share/calvetra/Scores.dat"
 [ -f "$INI" ] || fail "no $INI: $(find "$USER_HOME" | sort)"
 [ -f "$SCORE_FILE" ] || fail "no $SCORE_FILE: $(find "$USER_HOME" | sort)"
-for line in "Solve Refresh= 1000" "Previous Directory=$USER_HOME" \
-  "Preferences Previous Directory=$USER_HOME"; do
+for line in "Solve Refresh= 1000" "Previous Directory=$USER_HOME/" \
+  "Preferences Previous Directory=$USER_HOME/"; do
   grep -qxF "$line"$'\r' "$INI" || fail "Calvetra.ini lacks \"$line\": $(cat -A "$INI")"
 done
 for line in "[Low Scores]" "Name 1=Ann Installed" "Moves 1=8" "Name 2="; do

@@ -5,14 +5,16 @@
 # runs with its default settings from a folder of its own. Sourced after e2e-lib.sh (which
 # gives WORK, fail and cleanup); sets the trap that ends it all.
 # Orca runs once per user: a second one refuses to start, and --replace kills every other one
-# on any bus. Runs of this test (and bench/speech-rate.sh) take turns through a lock; an Orca
-# that is not ours (the user's own screen reader) is left alone and the test is skipped (77).
+# on any bus. Runs of this test (and bench/speech-rate.sh) take turns through a lock on Orca's
+# own program file, which every run finds, whatever its temporary folder, and which leaves no
+# lock file behind; an Orca that is not ours (the user's own screen reader) is left alone and
+# the test is skipped (77).
 SD_GENERIC=/usr/lib/speech-dispatcher-modules/sd_generic
 for tool in dbus-daemon /usr/libexec/at-spi-bus-launcher orca speech-dispatcher "$SD_GENERIC"; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps test installs it)"
 done
 
-exec 9>"${TMPDIR:-/tmp}/calvetra-orca-$(id -u).lock"
+exec 9<"$(command -v orca)"
 flock -w 240 9 || fail "another run with Orca held the lock for four minutes"
 if pgrep -u "$(id -u)" -x orca >/dev/null; then
   echo "e2e SKIPPED: an Orca of this user runs already; it is not stopped for a test"

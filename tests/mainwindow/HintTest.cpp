@@ -227,12 +227,12 @@ TEST_F(HintFixture, ADoomedGameOffersToTakeTheMovesBack) {
                             "be last.\r\n"
                             "The last position from which one could was after move 6. Take the "
                             "moves back to it?";
-    P.ExpectMsgBox(Box, H::HintTitle, MsgButtons::YesNo, MsgIcon::Information, MsgResult::No);
+    P.ExpectMsgBox(Box, H::HintTitle, MsgButtons::YesNo, MsgIcon::Question, MsgResult::No);
     Hint();
     EXPECT_EQ(MovesPlayed(G()), DoomedGame) << "No keeps the game";
     EXPECT_TRUE(G().ClockRunning()) << "the clock is restored";
 
-    P.ExpectMsgBox(Box, H::HintTitle, MsgButtons::YesNo, MsgIcon::Information, MsgResult::Yes);
+    P.ExpectMsgBox(Box, H::HintTitle, MsgButtons::YesNo, MsgIcon::Question, MsgResult::Yes);
     Hint();
     EXPECT_EQ(G().TotalMoves(), 6);
     EXPECT_TRUE(Main->mnuEditRedo->isEnabled()) << "taken back through Undo";
@@ -258,7 +258,7 @@ TEST_F(HintFixture, ADoomedGameOffersToTakeTheMovesBack) {
                        "last.\r\n"
                        "The last position from which one could was after move 6. Take the "
                        "last move back?",
-                   H::HintTitle, MsgButtons::YesNo, MsgIcon::Information, MsgResult::Yes);
+                   H::HintTitle, MsgButtons::YesNo, MsgIcon::Question, MsgResult::Yes);
     Hint();
     EXPECT_EQ(G().TotalMoves(), 6);
 }
@@ -270,7 +270,7 @@ TEST_F(HintFixture, WhenOnlyTheSearchKnowsNoMoveLineRepeatsIt) {
                        "Every way on runs into a dead end.\r\n"
                        "The last position from which one could was after move 8. Take the "
                        "moves back to it?",
-                   H::HintTitle, MsgButtons::YesNo, MsgIcon::Information, MsgResult::No);
+                   H::HintTitle, MsgButtons::YesNo, MsgIcon::Question, MsgResult::No);
     Hint();
     EXPECT_EQ(MovesPlayed(G()), SearchOnlyGame) << "No keeps the game";
 }
@@ -593,6 +593,6 @@ TEST_F(HintFixture, TheDoomedBoxSaysWhyAndWhatTheLosingMoveDid) {
                        "\r\nA7 and A1 have one way in each; only the last square of a tour may "
                        "have one.\r\nMove 8 left A1 a single way in.\r\nThe last position from "
                        "which one could was after move 7. Take the last move back?",
-                   H::HintTitle, MsgButtons::YesNo, MsgIcon::Information, MsgResult::No);
+                   H::HintTitle, MsgButtons::YesNo, MsgIcon::Question, MsgResult::No);
     Hint();
 }

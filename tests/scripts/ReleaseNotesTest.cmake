@@ -73,6 +73,17 @@ calvetra (1.2.3) unstable; urgency=medium
 
 ]=])
 
+# The package's time: noon UTC of the release day, across a leap day, a century that is no
+# leap year and the first day of the count (`date -u -d "DAY 12:00" +%s` gives the same).
+foreach(Case "1970-01-01|43200" "2000-02-29|951825600" "2027-01-03|1798977600"
+             "2028-02-29|1835438400" "2100-03-01|4107585600")
+  string(REPLACE "|" ";" Parts "${Case}")
+  list(GET Parts 0 Day)
+  list(GET Parts 1 Seconds)
+  calvetra_release_epoch(Epoch ${Day})
+  expect_equal("epoch of ${Day}" "${Epoch}" "${Seconds}")
+endforeach()
+
 # Files the build refuses, each with the words its message must hold.
 set(Cases
   "wrong version|News\n\n1.2.3 (2027-08-09)\n\n  * old\n|the newest release is \"1.2.3\""

@@ -16,6 +16,9 @@
 namespace {
 
 constexpr const char* Folder0 = "/opt/calvetra";
+// The program folder as the folder settings default to it: ending in a separator, as a chosen
+// folder does.
+constexpr const char* StoredFolder0 = "/opt/calvetra/";
 
 class SettingsModelTest : public testing::Test {
 protected:
@@ -32,8 +35,8 @@ protected:
 
 TEST_F(SettingsModelTest, WithoutASettingsFileEverySettingTakesItsDefault) {
     ReadGameSetup(Ini, Path);
-    EXPECT_EQ(Globals.PreviousDirectory, Folder0);
-    EXPECT_EQ(Globals.PreferencesPreviousDirectory, Folder0);
+    EXPECT_EQ(Globals.PreviousDirectory, StoredFolder0);
+    EXPECT_EQ(Globals.PreferencesPreviousDirectory, StoredFolder0);
     EXPECT_EQ(Globals.ScoresImage, "Scores.gif");
     EXPECT_EQ(Globals.AboutImage, "About.gif");
     EXPECT_TRUE(Globals.ShowTime);
@@ -84,15 +87,15 @@ std::vector<KeyRule> KeyRules() {
          "Previous Directory",
          [] { Globals.PreviousDirectory = "earlier"; },
          [] { return Globals.PreviousDirectory; },
-         {{Missing, Folder0},
-          {"", Folder0},
+         {{Missing, StoredFolder0},
+          {"", StoredFolder0},
           {"/home/ann/games/", "/home/ann/games/"},
           {"  rel  ", "rel"}}},
         {"Settings",
          "Preferences Previous Directory",
          [] { Globals.PreferencesPreviousDirectory = "earlier"; },
          [] { return Globals.PreferencesPreviousDirectory; },
-         {{Missing, Folder0}, {"", Folder0}, {"/pics/", "/pics/"}}},
+         {{Missing, StoredFolder0}, {"", StoredFolder0}, {"/pics/", "/pics/"}}},
         {"Settings",
          "Scores Image",
          [] { Globals.ScoresImage = "earlier"; },
@@ -304,7 +307,7 @@ TEST_F(SettingsModelTest, EveryLoadReReadsTheDirectories) {
     Globals.PreferencesPreviousDirectory = "/also/changed/";
     ReadGameSetup(Ini, Path);
     EXPECT_EQ(Globals.PreviousDirectory, "/a/");
-    EXPECT_EQ(Globals.PreferencesPreviousDirectory, Folder0);
+    EXPECT_EQ(Globals.PreferencesPreviousDirectory, StoredFolder0);
 }
 
 void SetNonDefaultAppearance() {
@@ -652,15 +655,15 @@ TEST_F(SettingsModelTest, AnInstalledCopyStartsInTheHomeFolderAndWritesToTheUser
         DecideFileLocations({"/usr/bin", false, false, true, "", "", Home.Path().string()});
     const std::string UserIni = IniFilePathIn(CurrentFileLocations().SettingsFolder);
     ReadGameSetup(Ini, UserIni);
-    EXPECT_EQ(Globals.PreviousDirectory, Home.Path().string());
-    EXPECT_EQ(Globals.PreferencesPreviousDirectory, Home.Path().string());
+    EXPECT_EQ(Globals.PreviousDirectory, Home.Path().string() + "/");
+    EXPECT_EQ(Globals.PreferencesPreviousDirectory, Home.Path().string() + "/");
 
     // The first write creates ~/.config/calvetra; the file's form is the portable one.
     WriteExitSettings(Ini, UserIni, WindowPlacementValues{false, 0, 1, 2, 3, 4});
     EXPECT_EQ(UserIni, (Home.Path() / ".config" / "calvetra" / "Calvetra.ini").string());
     const std::string Written = ReadBytes(UserIni);
-    EXPECT_EQ(Written.rfind("[Settings]\r\nPrevious Directory=" + Home.Path().string() + "\r\n", 0),
-              0u)
+    EXPECT_EQ(
+        Written.rfind("[Settings]\r\nPrevious Directory=" + Home.Path().string() + "/\r\n", 0), 0u)
         << Written;
     EXPECT_NE(Written.find("Solve Refresh= 1000\r\n"), std::string::npos) << Written;
 }

@@ -28,6 +28,7 @@
 #include "RecordingGameWindow.h"
 #include "ScriptedPlatform.h"
 #include "platform/FrameAccessible.h"
+#include "platform/QtColour.h"
 #include "scores/ScoreList.h"
 #include "settings/PreviewBoard.h"
 #include "settings/SettingsModel.h"
@@ -198,7 +199,7 @@ TEST_F(PreferencesTest, OkStoresThePreferencesKeysAndAppliesThemToTheMainWindow)
                               "[Settings]\r\n"
                               "Show Solve Warnings=1\r\n"
                               "Preferences Previous Directory=" +
-                                  Folder0 + "\r\n");
+                                  Folder0 + "/\r\n");
     // The new look shown once (and the settings read back once more when the dialog unloads).
     EXPECT_EQ(W.Appearances, 1);
     EXPECT_EQ(W.SetupLoads, 2);
@@ -842,7 +843,51 @@ TEST_F(PreferencesTest, TheMiniBoardShowsOneMarkerWhenTheKeysMoveIt) {
     EXPECT_GT(ColoursShown(Square(3, 2)).size(), 1u)
         << "the marked square shows where the keys are";
     Form->cmdOK->setFocus();
-    EXPECT_EQ(ColoursShown(Square(3, 2)).size(), 1u) << "without the focus, only its colour";
+    const QImage Unfocused = Square(3, 2)->grab().toImage();
+    EXPECT_EQ(Unfocused.pixelColor(MiniSquare::FocusInset, Unfocused.height() / 2),
+              ResolvedQColor(P, Square(3, 2)->BackColor()))
+        << "without the focus, no focus frame";
+}
+
+// The marked square in schemes where its colour stands apart from the board's and where it
+// does not (a dark scheme's dark blue on dark grey): ringed only in the second, in black or
+// white, whichever stands further from it; the focus frame in that colour in either.
+TEST_F(PreferencesTest, TheMarkedSquareAndItsFocusShowInEveryScheme) {
+    struct Scheme {
+        const char* What;
+        int32_t Light, Dark, Knight;
+        bool Ringed;
+        QColor Mark;
+    };
+    const Scheme Schemes[] = {
+        {"black on white and silver", 0xFFFFFF, 0xC0C0C0, 0x000000, false, Qt::white},
+        {"dark blue on dark grey", 0x3C3C3C, 0x2D2D2D, 0x6A3A1E, true, Qt::white},
+        {"pale yellow on white and silver", 0xFFFFFF, 0xC0C0C0, 0xA0FFFF, true, Qt::black},
+    };
+    Open();
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    for (const Scheme& S : Schemes) {
+        Globals.LightColor = S.Light;
+        Globals.DarkColor = S.Dark;
+        Globals.KnightColor = S.Knight;
+        Form->cmdOK->setFocus();
+        Form->ReColorChessboard();
+        MiniSquare* MarkedSquare = Square(Globals.StartingX, Globals.StartingY);
+        ASSERT_EQ(MarkedSquare->Tag, "Selected") << S.What;
+        EXPECT_EQ(MarkedSquare->Ringed(), S.Ringed) << S.What;
+        EXPECT_EQ(MarkedSquare->MarkColour(), S.Mark) << S.What;
+        const QImage Shown = MarkedSquare->grab().toImage();
+        const int Middle = Shown.height() / 2;
+        EXPECT_EQ(Shown.pixelColor(0, Middle), S.Ringed ? S.Mark : Rgb(S.Knight)) << S.What;
+        EXPECT_EQ(Shown.pixelColor(Shown.width() / 2, Middle), Rgb(S.Knight)) << S.What;
+        EXPECT_FALSE(Square(0, 1)->Ringed()) << S.What << ": only the marked square";
+
+        MarkedSquare->setFocus();
+        const QImage Focused = MarkedSquare->grab().toImage();
+        EXPECT_EQ(Focused.pixelColor(MiniSquare::FocusInset, Middle), S.Mark) << S.What;
+        EXPECT_EQ(Focused.pixelColor(MiniSquare::FocusInset + 1, Middle), S.Mark) << S.What;
+    }
 }
 
 TEST_F(PreferencesTest, APresetSquareOffTheBoardMarksNothingAndOkKeepsIt) {

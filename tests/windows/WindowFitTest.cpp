@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -259,6 +260,22 @@ void ExpectReadAsWindow(QWidget& Window) {
     ExpectReadAsShown(Accessible);
 }
 
+// A text never runs into the window's left or right edge: a button or a label with a text keeps
+// some room to each side of the window, as a layout's margin gives it.
+constexpr int LeastSideRoom = 3;
+void ExpectSideRoom(QWidget& Window) {
+    for (QWidget* W : ShownControls(Window)) {
+        const auto* Button = qobject_cast<const QAbstractButton*>(W);
+        const auto* Label = qobject_cast<const QLabel*>(W);
+        if (!(Button && !Button->text().isEmpty()) && !(Label && !Label->text().isEmpty()))
+            continue;
+        const QRect InWindow(W->mapTo(&Window, QPoint(0, 0)), W->size());
+        EXPECT_GE(InWindow.left(), LeastSideRoom) << Describe(W) << " touches the left edge";
+        EXPECT_LE(InWindow.right(), Window.width() - 1 - LeastSideRoom)
+            << Describe(W) << " touches the right edge";
+    }
+}
+
 // A message box keeps the lines as the program broke them: no line is wrapped again.
 void ExpectLinesWhole(QWidget& Window) {
     if (!qobject_cast<QMessageBox*>(&Window)) return;
@@ -372,6 +389,7 @@ void ExpectWindowFits(QWidget& Window) {
     ExpectAccessKeysUnique(Window);
     ExpectOnScreen(Window);
     ExpectTextsFit(Window);
+    ExpectSideRoom(Window);
     ExpectLinesWhole(Window);
     ExpectControlsNamed(Window);
     ExpectReadAsWindow(Window);
@@ -427,6 +445,37 @@ const std::vector<WindowCase>& Windows() {
          [](Stage& S) {
              frmGame Form(S.P);
              Form.Form_Load("");
+             ShowAndCheck(Form);
+         }},
+        {"MainWindowTourStatus",
+         [](Stage& S) {
+             // A game that no full tour can complete any more, for a reason Show Why can mark:
+             // the status on several lines and Show Why beside it.
+             WriteBytes(Globals.IniFilePathName, "[Settings]\r\nShow Tour Status=1\r\n");
+             std::string File = "10\r\n";
+             for (auto [X, Y] :
+                  {std::pair{0, 0}, {1, 2}, {2, 0}, {4, 1}, {2, 2}, {0, 3}, {1, 5}, {2, 7}})
+                 File += std::to_string(X) + " " + std::to_string(Y) + "\r\n";
+             for (int I = 8; I < 64; ++I) File += "-1 -1\r\n";
+             const std::string Path = S.Folder.File("lost.knight");
+             WriteBytes(Path, File);
+             frmGame Form(S.P);
+             Form.Form_Load(Path);
+             Form.show();
+             auto* Bar = Form.findChild<QStatusBar*>();
+             ASSERT_NE(Bar, nullptr);
+             auto* ShowWhy = Bar->findChild<QPushButton*>();
+             ASSERT_NE(ShowWhy, nullptr);
+             ASSERT_TRUE(QTest::qWaitFor([&] { return ShowWhy->isVisible(); }, 10000));
+             QCoreApplication::processEvents();
+             if (Form.frameGeometry().height() > Form.screen()->availableGeometry().height()) {
+                 // At twice the scale in a large font the board and four lines of status are
+                 // taller than the whole screen: the window cannot lie on it, the rest holds.
+                 ExpectTextsFit(Form);
+                 ExpectSideRoom(Form);
+                 ExpectControlsNamed(Form);
+                 return;
+             }
              ShowAndCheck(Form);
          }},
         {"PreferencesColours",
