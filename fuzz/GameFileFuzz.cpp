@@ -27,10 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     const GameFileParse Parse =
         ParseGameFile(std::string_view(reinterpret_cast<const char*>(Data), Size));
 
-    Check(Parse.Moves.size() <= static_cast<size_t>(GameFileMaxMoves));
-    bool Seen[8][8] = {};
+    const Variant& V = Parse.TheVariant;
+    Check(Parse.Moves.size() <= static_cast<size_t>(V.Squares()));
+    bool Seen[Variant::MaxSide][Variant::MaxSide] = {};
     for (const MoveRow& Move : Parse.Moves) {
-        Check(Move.X >= 0 && Move.X <= 7 && Move.Y >= 0 && Move.Y <= 7);
+        Check(V.OnBoard(Move.X, Move.Y));
         Check(!Seen[Move.X][Move.Y]);
         Seen[Move.X][Move.Y] = true;
     }
@@ -45,8 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     MoveRow List[MoveListRows];
     for (size_t I = 0; I < Parse.Moves.size(); ++I) List[I] = Parse.Moves[I];
     const GameFileParse Again = ParseGameFile(FormatGameFile(
-        Parse.GameTime, Parse.ScoreLockedMark, static_cast<int16_t>(Parse.Moves.size()), List));
+        V, Parse.GameTime, Parse.ScoreLockedMark, static_cast<int16_t>(Parse.Moves.size()), List));
     Check(!Again.Fault.has_value());
+    Check(Again.TheVariant == V);
     Check(Again.GameTime == Parse.GameTime);
     Check(Again.ScoreLockedMark == Parse.ScoreLockedMark);
     Check(SameMoves(Again, Parse));

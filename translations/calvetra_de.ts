@@ -870,34 +870,6 @@ Es wird empfohlen, „Lösen“ nur bei Spielen zu verwenden,<byte value="xd"/>
 die 40 oder mehr Züge haben.  Fortfahren?</translation>
     </message>
     <message>
-        <source>Usage: %1 [OPTION]... [GAME.knight]
-A knight&apos;s-tour puzzle game. A saved game named on the command line (a name ending
-in .knight) opens at start-up; a relative name is found from the current folder.
-
-  -h, --help      show this help and exit
-  -v, --version   show the version and exit
-  --              end of the options: a name after it is a game file even when it
-                  starts with &quot;-&quot;
-
-The options every Qt program takes (such as -platform NAME, -style NAME or
--session ID) are passed on to Qt.
-</source>
-        <extracomment>The answer to --help; %1 is the command&apos;s name. The options and NAME, ID, GAME.knight stay.</extracomment>
-        <translation>Aufruf: %1 [OPTION]... [GAME.knight]
-Ein Springerrundgang-Rätsel. Ein gespeichertes Spiel, das auf der Befehlszeile genannt
-wird (ein Name, der auf .knight endet), öffnet sich beim Start; ein relativer Name wird
-vom aktuellen Ordner aus gesucht.
-
-  -h, --help      diese Hilfe anzeigen und beenden
-  -v, --version   die Version anzeigen und beenden
-  --              Ende der Optionen: ein Name danach ist eine Spieldatei, auch wenn er
-                  mit „-“ beginnt
-
-Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
--session ID), werden an Qt weitergegeben.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <extracomment>%1 is the command&apos;s name.</extracomment>
@@ -1149,6 +1121,151 @@ Möchten Sie sie ersetzen?</translation>
         <source>Move %1 cut %2 off from the piece.</source>
         <translation>Zug&#xa0;%1 schnitt %2 von der Figur ab.</translation>
     </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [GAME.knight]
+A knight&apos;s-tour puzzle game. A saved game named on the command line (a name ending
+in .knight) opens at start-up; a relative name is found from the current folder.
+
+  -h, --help      show this help and exit
+  -v, --version   show the version and exit
+  --board WxH     play on a board W squares wide and H high (3 to 16 each)
+  --piece NAME    play with Knight, Camel, Zebra, Giraffe, Star, or a piece of
+                  leaps such as 1,2 or 3,0;2,2 (each a,b with 0 &lt;= a &lt;= b &lt;= 4)
+  --              end of the options: a name after it is a game file even when it
+                  starts with &quot;-&quot;
+
+The options every Qt program takes (such as -platform NAME, -style NAME or
+-session ID) are passed on to Qt.
+</source>
+        <extracomment>The answer to --help; %1 is the command&apos;s name. The options and NAME, ID, GAME.knight stay.</extracomment>
+        <translation>Aufruf: %1 [OPTION]... [GAME.knight]
+Ein Springerrundgang-Rätsel. Ein gespeichertes Spiel, das auf der Befehlszeile genannt
+wird (ein Name, der auf .knight endet), öffnet sich beim Start; ein relativer Name wird
+vom aktuellen Ordner aus gesucht.
+
+  -h, --help      diese Hilfe anzeigen und beenden
+  -v, --version   die Version anzeigen und beenden
+  --board WxH     auf einem Brett von W mal H Feldern spielen (je 3 bis 16)
+  --piece NAME    mit Knight (Springer), Camel (Kamel), Zebra, Giraffe, Star (Stern)
+                  oder einer Figur aus Sprüngen wie 1,2 oder 3,0;2,2 spielen
+                  (jeder Sprung a,b mit 0 &lt;= a &lt;= b &lt;= 4)
+  --              Ende der Optionen: ein Name danach ist eine Spieldatei, auch wenn er
+                  mit „-“ beginnt
+
+Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
+-session ID), werden an Qt weitergegeben.
+</translation>
+    </message>
+    <message>
+        <source>It is a closed tour: the piece could jump back to where it began.</source>
+        <extracomment>The closed-tour line of a piece other than the knight.</extracomment>
+        <translation>Es ist ein geschlossener Rundgang: Die Figur könnte zu ihrem Ausgangsfeld zurückspringen.</translation>
+    </message>
+    <message>
+        <source>The score lists keep games on the 8×8 board with the knight; this game is not entered.</source>
+        <translation>Die Bestenlisten führen Spiele auf dem 8×8-Brett mit dem Springer; dieses Spiel wird nicht eingetragen.</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Springer</translation>
+    </message>
+    <message>
+        <source>Camel</source>
+        <translation>Kamel</translation>
+    </message>
+    <message>
+        <source>Zebra</source>
+        <translation>Zebra</translation>
+    </message>
+    <message>
+        <source>Giraffe</source>
+        <translation>Giraffe</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>Stern</translation>
+    </message>
+    <message>
+        <source>%1×%2 %3</source>
+        <extracomment>The caption&apos;s board and piece: %1 the width, %2 the height, %3 the piece (&quot;10×10 Zebra&quot;).</extracomment>
+        <translation>%1×%2 %3</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Brett</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Breite:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Höhe:</translation>
+    </message>
+    <message>
+        <source>&amp;Piece:</source>
+        <translation>&amp;Figur:</translation>
+    </message>
+    <message>
+        <source>&amp;Leaps:</source>
+        <extracomment>The custom piece&apos;s leaps; the text field takes them as 1,2 or 3,0;2,2.</extracomment>
+        <translation>&amp;Sprünge:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>Each leap a,b (0 &lt;= a &lt;= b &lt;= 4) jumps a squares one way and b the other.</source>
+        <translation>Jeder Sprung a,b (0 &lt;= a &lt;= b &lt;= 4) springt a Felder in die eine Richtung und b in die andere.</translation>
+    </message>
+    <message>
+        <source>Jumps of the piece</source>
+        <translation>Sprünge der Figur</translation>
+    </message>
+    <message>
+        <source>%1 jumps from a square</source>
+        <extracomment>%1 is the number of squares the piece can jump to from the middle of a large board.</extracomment>
+        <translation>%1 Sprünge von einem Feld</translation>
+    </message>
+    <message>
+        <source>%1 squares of the board are still empty.<byte value="xd"/>
+It may take several hours, or even days, to test for a solution.<byte value="xd"/>
+It is recommended that you use the &quot;Solve&quot; feature only with games that<byte value="xd"/>
+have %2 or fewer empty squares.  Proceed?</source>
+        <extracomment>%1 is the number of empty squares, %2 the largest number the Solve feature is meant for.</extracomment>
+        <translation>%1 Felder des Bretts sind noch leer.<byte value="xd"/>
+Die Suche nach einer Lösung kann mehrere Stunden oder sogar Tage dauern.<byte value="xd"/>
+Es wird empfohlen, „Lösen“ nur bei Spielen zu verwenden,<byte value="xd"/>
+die %2 oder weniger leere Felder haben.  Fortfahren?</translation>
+    </message>
+    <message>
+        <source>The leaps are not valid.<byte value="xd"/>
+Write them as a,b with 0 &lt;= a &lt;= b &lt;= 4, separated by semicolons,<byte value="xd"/>
+such as 1,2 or 3,0;2,2.</source>
+        <translation>Die Sprünge sind ungültig.<byte value="xd"/>
+Schreiben Sie sie als a,b mit 0 &lt;= a &lt;= b &lt;= 4, durch Strichpunkte getrennt,<byte value="xd"/>
+etwa 1,2 oder 3,0;2,2.</translation>
+    </message>
+    <message>
+        <source>%1: invalid board size &apos;%2&apos; (WIDTHxHEIGHT, each 3 to 16, such as 10x10)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed. WIDTHxHEIGHT may be translated; 10x10 stays as it is written on the command line.</extracomment>
+        <translation>%1: ungültige Brettgröße „%2“ (BREITExHÖHE, je 3 bis 16, etwa 10x10)</translation>
+    </message>
+    <message>
+        <source>%1: invalid piece &apos;%2&apos; (Knight, Camel, Zebra, Giraffe, Star, or leaps a,b with 0 &lt;= a &lt;= b &lt;= 4 such as 1,2 or 3,0;2,2)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed. The piece names and the leaps stay as they are written on the command line.</extracomment>
+        <translation>%1: ungültige Figur „%2“ (Knight, Camel, Zebra, Giraffe, Star oder Sprünge a,b mit 0 &lt;= a &lt;= b &lt;= 4 wie 1,2 oder 3,0;2,2)</translation>
+    </message>
+    <message>
+        <source>piece</source>
+        <extracomment>The square of a piece other than the knight (a zebra, a camel...), for a screen reader.</extracomment>
+        <translation>Figur</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -1282,6 +1399,10 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>&amp;About Calvetra...</source>
         <translation>Ü&amp;ber Calvetra...</translation>
+    </message>
+    <message>
+        <source>Var&amp;iant...</source>
+        <translation>&amp;Variante...</translation>
     </message>
 </context>
 </TS>

@@ -4,34 +4,6 @@
 <context>
     <name>Calvetra</name>
     <message>
-        <source>Usage: %1 [OPTION]... [GAME.knight]
-A knight&apos;s-tour puzzle game. A saved game named on the command line (a name ending
-in .knight) opens at start-up; a relative name is found from the current folder.
-
-  -h, --help      show this help and exit
-  -v, --version   show the version and exit
-  --              end of the options: a name after it is a game file even when it
-                  starts with &quot;-&quot;
-
-The options every Qt program takes (such as -platform NAME, -style NAME or
--session ID) are passed on to Qt.
-</source>
-        <extracomment>The answer to --help; %1 is the command&apos;s name. The options and NAME, ID, GAME.knight stay.</extracomment>
-        <translation>Uso: %1 [OPCIÓN]... [GAME.knight]
-Un rompecabezas del recorrido del caballo. Una partida guardada que se nombra en la
-línea de órdenes (un nombre que termina en .knight) se abre al empezar; un nombre
-relativo se busca a partir de la carpeta actual.
-
-  -h, --help      muestra esta ayuda y termina
-  -v, --version   muestra la versión y termina
-  --              fin de las opciones: un nombre que va detrás es un archivo de
-                  partida aunque empiece por «-»
-
-Las opciones que admite todo programa Qt (como -platform NAME, -style NAME o
--session ID) se pasan a Qt.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <extracomment>%1 is the command&apos;s name.</extracomment>
@@ -1149,6 +1121,151 @@ Do you want to replace it?</source>
         <source>Move %1 cut %2 off from the piece.</source>
         <translation>La jugada&#xa0;%1 aisló %2 de la pieza.</translation>
     </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [GAME.knight]
+A knight&apos;s-tour puzzle game. A saved game named on the command line (a name ending
+in .knight) opens at start-up; a relative name is found from the current folder.
+
+  -h, --help      show this help and exit
+  -v, --version   show the version and exit
+  --board WxH     play on a board W squares wide and H high (3 to 16 each)
+  --piece NAME    play with Knight, Camel, Zebra, Giraffe, Star, or a piece of
+                  leaps such as 1,2 or 3,0;2,2 (each a,b with 0 &lt;= a &lt;= b &lt;= 4)
+  --              end of the options: a name after it is a game file even when it
+                  starts with &quot;-&quot;
+
+The options every Qt program takes (such as -platform NAME, -style NAME or
+-session ID) are passed on to Qt.
+</source>
+        <extracomment>The answer to --help; %1 is the command&apos;s name. The options and NAME, ID, GAME.knight stay.</extracomment>
+        <translation>Uso: %1 [OPCIÓN]... [GAME.knight]
+Un rompecabezas del recorrido del caballo. Una partida guardada que se nombra en la
+línea de órdenes (un nombre que termina en .knight) se abre al empezar; un nombre
+relativo se busca a partir de la carpeta actual.
+
+  -h, --help      muestra esta ayuda y termina
+  -v, --version   muestra la versión y termina
+  --board WxH     juega en un tablero de W por H casillas (de 3 a 16 cada lado)
+  --piece NAME    juega con Knight (caballo), Camel (camello), Zebra (cebra),
+                  Giraffe (jirafa), Star (estrella) o una pieza de saltos como 1,2
+                  o 3,0;2,2 (cada salto a,b con 0 &lt;= a &lt;= b &lt;= 4)
+  --              fin de las opciones: un nombre que va detrás es un archivo de
+                  partida aunque empiece por «-»
+
+Las opciones que admite todo programa Qt (como -platform NAME, -style NAME o
+-session ID) se pasan a Qt.
+</translation>
+    </message>
+    <message>
+        <source>It is a closed tour: the piece could jump back to where it began.</source>
+        <extracomment>The closed-tour line of a piece other than the knight.</extracomment>
+        <translation>Es un recorrido cerrado: la pieza podría volver de un salto a la casilla donde empezó.</translation>
+    </message>
+    <message>
+        <source>The score lists keep games on the 8×8 board with the knight; this game is not entered.</source>
+        <translation>Las listas de puntuaciones guardan partidas del caballo en el tablero de 8×8; esta partida no se anota.</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Caballo</translation>
+    </message>
+    <message>
+        <source>Camel</source>
+        <translation>Camello</translation>
+    </message>
+    <message>
+        <source>Zebra</source>
+        <translation>Cebra</translation>
+    </message>
+    <message>
+        <source>Giraffe</source>
+        <translation>Jirafa</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>Estrella</translation>
+    </message>
+    <message>
+        <source>%1×%2 %3</source>
+        <extracomment>The caption&apos;s board and piece: %1 the width, %2 the height, %3 the piece (&quot;10×10 Zebra&quot;).</extracomment>
+        <translation>%3 %1×%2</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Ancho:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>A&amp;lto:</translation>
+    </message>
+    <message>
+        <source>&amp;Piece:</source>
+        <translation>&amp;Pieza:</translation>
+    </message>
+    <message>
+        <source>&amp;Leaps:</source>
+        <extracomment>The custom piece&apos;s leaps; the text field takes them as 1,2 or 3,0;2,2.</extracomment>
+        <translation>&amp;Saltos:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizada</translation>
+    </message>
+    <message>
+        <source>Each leap a,b (0 &lt;= a &lt;= b &lt;= 4) jumps a squares one way and b the other.</source>
+        <translation>Cada salto a,b (0 &lt;= a &lt;= b &lt;= 4) avanza a casillas en un sentido y b en el otro.</translation>
+    </message>
+    <message>
+        <source>Jumps of the piece</source>
+        <translation>Saltos de la pieza</translation>
+    </message>
+    <message>
+        <source>%1 jumps from a square</source>
+        <extracomment>%1 is the number of squares the piece can jump to from the middle of a large board.</extracomment>
+        <translation>%1 saltos desde una casilla</translation>
+    </message>
+    <message>
+        <source>The leaps are not valid.<byte value="xd"/>
+Write them as a,b with 0 &lt;= a &lt;= b &lt;= 4, separated by semicolons,<byte value="xd"/>
+such as 1,2 or 3,0;2,2.</source>
+        <translation>Los saltos no son válidos.<byte value="xd"/>
+Escríbalos como a,b con 0 &lt;= a &lt;= b &lt;= 4, separados por punto y coma,<byte value="xd"/>
+por ejemplo 1,2 o 3,0;2,2.</translation>
+    </message>
+    <message>
+        <source>%1 squares of the board are still empty.<byte value="xd"/>
+It may take several hours, or even days, to test for a solution.<byte value="xd"/>
+It is recommended that you use the &quot;Solve&quot; feature only with games that<byte value="xd"/>
+have %2 or fewer empty squares.  Proceed?</source>
+        <extracomment>%1 is the number of empty squares, %2 the largest number the Solve feature is meant for.</extracomment>
+        <translation>Quedan %1 casillas vacías en el tablero.<byte value="xd"/>
+Buscar una solución puede llevar varias horas, o incluso días.<byte value="xd"/>
+Se recomienda usar la función «Resolver» solo con partidas que<byte value="xd"/>
+tengan %2 casillas vacías o menos.  ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>%1: invalid board size &apos;%2&apos; (WIDTHxHEIGHT, each 3 to 16, such as 10x10)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed. WIDTHxHEIGHT may be translated; 10x10 stays as it is written on the command line.</extracomment>
+        <translation>%1: tamaño de tablero no válido «%2» (ANCHOxALTO, de 3 a 16 cada uno, como 10x10)</translation>
+    </message>
+    <message>
+        <source>%1: invalid piece &apos;%2&apos; (Knight, Camel, Zebra, Giraffe, Star, or leaps a,b with 0 &lt;= a &lt;= b &lt;= 4 such as 1,2 or 3,0;2,2)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed. The piece names and the leaps stay as they are written on the command line.</extracomment>
+        <translation>%1: pieza no válida «%2» (Knight, Camel, Zebra, Giraffe, Star o saltos a,b con 0 &lt;= a &lt;= b &lt;= 4 como 1,2 o 3,0;2,2)</translation>
+    </message>
+    <message>
+        <source>piece</source>
+        <extracomment>The square of a piece other than the knight (a zebra, a camel...), for a screen reader.</extracomment>
+        <translation>pieza</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -1282,6 +1399,10 @@ Do you want to replace it?</source>
     <message>
         <source>&amp;About Calvetra...</source>
         <translation>&amp;Acerca de Calvetra...</translation>
+    </message>
+    <message>
+        <source>Var&amp;iant...</source>
+        <translation>&amp;Variante...</translation>
     </message>
 </context>
 </TS>

@@ -870,34 +870,6 @@ Il est recommandé de n&apos;utiliser la fonction «&#xa0;Résoudre&#xa0;» qu&a
 de 40 coups ou plus.  Continuer&#xa0;?</translation>
     </message>
     <message>
-        <source>Usage: %1 [OPTION]... [GAME.knight]
-A knight&apos;s-tour puzzle game. A saved game named on the command line (a name ending
-in .knight) opens at start-up; a relative name is found from the current folder.
-
-  -h, --help      show this help and exit
-  -v, --version   show the version and exit
-  --              end of the options: a name after it is a game file even when it
-                  starts with &quot;-&quot;
-
-The options every Qt program takes (such as -platform NAME, -style NAME or
--session ID) are passed on to Qt.
-</source>
-        <extracomment>The answer to --help; %1 is the command&apos;s name. The options and NAME, ID, GAME.knight stay.</extracomment>
-        <translation>Utilisation : %1 [OPTION]... [GAME.knight]
-Un casse-tête du parcours du cavalier. Une partie enregistrée nommée sur la ligne de
-commande (un nom qui se termine par .knight) s&apos;ouvre au démarrage ; un nom relatif est
-cherché à partir du dossier courant.
-
-  -h, --help      afficher cette aide et quitter
-  -v, --version   afficher la version et quitter
-  --              fin des options : un nom qui suit est un fichier de partie même s&apos;il
-                  commence par « - »
-
-Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
--session ID) sont transmises à Qt.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <extracomment>%1 is the command&apos;s name.</extracomment>
@@ -1149,6 +1121,152 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Move %1 cut %2 off from the piece.</source>
         <translation>Le coup&#xa0;%1 a coupé %2 de la pièce.</translation>
     </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [GAME.knight]
+A knight&apos;s-tour puzzle game. A saved game named on the command line (a name ending
+in .knight) opens at start-up; a relative name is found from the current folder.
+
+  -h, --help      show this help and exit
+  -v, --version   show the version and exit
+  --board WxH     play on a board W squares wide and H high (3 to 16 each)
+  --piece NAME    play with Knight, Camel, Zebra, Giraffe, Star, or a piece of
+                  leaps such as 1,2 or 3,0;2,2 (each a,b with 0 &lt;= a &lt;= b &lt;= 4)
+  --              end of the options: a name after it is a game file even when it
+                  starts with &quot;-&quot;
+
+The options every Qt program takes (such as -platform NAME, -style NAME or
+-session ID) are passed on to Qt.
+</source>
+        <extracomment>The answer to --help; %1 is the command&apos;s name. The options and NAME, ID, GAME.knight stay.</extracomment>
+        <translation>Utilisation : %1 [OPTION]... [GAME.knight]
+Un casse-tête du parcours du cavalier. Une partie enregistrée nommée sur la ligne de
+commande (un nom qui se termine par .knight) s&apos;ouvre au démarrage ; un nom relatif est
+cherché à partir du dossier courant.
+
+  -h, --help      afficher cette aide et quitter
+  -v, --version   afficher la version et quitter
+  --board WxH     jouer sur un échiquier de W cases de large et H cases de haut
+                  (de 3 à 16 chacune)
+  --piece NAME    jouer avec Knight (cavalier), Camel (chameau), Zebra (zèbre),
+                  Giraffe (girafe), Star (étoile) ou une pièce faite de sauts comme
+                  1,2 ou 3,0;2,2 (chaque saut a,b avec 0 &lt;= a &lt;= b &lt;= 4)
+  --              fin des options : un nom qui suit est un fichier de partie même s&apos;il
+                  commence par « - »
+
+Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
+-session ID) sont transmises à Qt.
+</translation>
+    </message>
+    <message>
+        <source>It is a closed tour: the piece could jump back to where it began.</source>
+        <extracomment>The closed-tour line of a piece other than the knight.</extracomment>
+        <translation>C&apos;est un parcours fermé&#xa0;: la pièce pourrait sauter de nouveau sur sa case de départ.</translation>
+    </message>
+    <message>
+        <source>The score lists keep games on the 8×8 board with the knight; this game is not entered.</source>
+        <translation>Les tableaux des scores ne gardent que les parties sur l&apos;échiquier 8×8 avec le cavalier&#xa0;; cette partie n&apos;y est pas inscrite.</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Cavalier</translation>
+    </message>
+    <message>
+        <source>Camel</source>
+        <translation>Chameau</translation>
+    </message>
+    <message>
+        <source>Zebra</source>
+        <translation>Zèbre</translation>
+    </message>
+    <message>
+        <source>Giraffe</source>
+        <translation>Girafe</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>Étoile</translation>
+    </message>
+    <message>
+        <source>%1×%2 %3</source>
+        <extracomment>The caption&apos;s board and piece: %1 the width, %2 the height, %3 the piece (&quot;10×10 Zebra&quot;).</extracomment>
+        <translation>%1×%2 %3</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Échiquier</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Largeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Hauteur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Piece:</source>
+        <translation>&amp;Pièce&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Leaps:</source>
+        <extracomment>The custom piece&apos;s leaps; the text field takes them as 1,2 or 3,0;2,2.</extracomment>
+        <translation>&amp;Sauts&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>Each leap a,b (0 &lt;= a &lt;= b &lt;= 4) jumps a squares one way and b the other.</source>
+        <translation>Chaque saut a,b (0 &lt;= a &lt;= b &lt;= 4) franchit a cases dans un sens et b dans l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>Jumps of the piece</source>
+        <translation>Sauts de la pièce</translation>
+    </message>
+    <message>
+        <source>%1 jumps from a square</source>
+        <extracomment>%1 is the number of squares the piece can jump to from the middle of a large board.</extracomment>
+        <translation>%1 sauts depuis une case</translation>
+    </message>
+    <message>
+        <source>%1 squares of the board are still empty.<byte value="xd"/>
+It may take several hours, or even days, to test for a solution.<byte value="xd"/>
+It is recommended that you use the &quot;Solve&quot; feature only with games that<byte value="xd"/>
+have %2 or fewer empty squares.  Proceed?</source>
+        <extracomment>%1 is the number of empty squares, %2 the largest number the Solve feature is meant for.</extracomment>
+        <translation>%1 cases de l&apos;échiquier sont encore vides.<byte value="xd"/>
+La recherche d&apos;une solution peut prendre plusieurs heures, voire plusieurs jours.<byte value="xd"/>
+Il est recommandé de n&apos;utiliser la fonction «&#xa0;Résoudre&#xa0;» qu&apos;avec des parties<byte value="xd"/>
+qui ont %2 cases vides ou moins.  Continuer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The leaps are not valid.<byte value="xd"/>
+Write them as a,b with 0 &lt;= a &lt;= b &lt;= 4, separated by semicolons,<byte value="xd"/>
+such as 1,2 or 3,0;2,2.</source>
+        <translation>Les sauts ne sont pas valides.<byte value="xd"/>
+Écrivez-les sous la forme a,b avec 0 &lt;= a &lt;= b &lt;= 4, séparés par des points-virgules,<byte value="xd"/>
+par exemple 1,2 ou 3,0;2,2.</translation>
+    </message>
+    <message>
+        <source>%1: invalid board size &apos;%2&apos; (WIDTHxHEIGHT, each 3 to 16, such as 10x10)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed. WIDTHxHEIGHT may be translated; 10x10 stays as it is written on the command line.</extracomment>
+        <translation>%1 : taille d&apos;échiquier non valide « %2 » (LARGEURxHAUTEUR, chacune de 3 à 16, par exemple 10x10)</translation>
+    </message>
+    <message>
+        <source>%1: invalid piece &apos;%2&apos; (Knight, Camel, Zebra, Giraffe, Star, or leaps a,b with 0 &lt;= a &lt;= b &lt;= 4 such as 1,2 or 3,0;2,2)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed. The piece names and the leaps stay as they are written on the command line.</extracomment>
+        <translation>%1 : pièce non valide « %2 » (Knight, Camel, Zebra, Giraffe, Star, ou sauts a,b avec 0 &lt;= a &lt;= b &lt;= 4 comme 1,2 ou 3,0;2,2)</translation>
+    </message>
+    <message>
+        <source>piece</source>
+        <extracomment>The square of a piece other than the knight (a zebra, a camel...), for a screen reader.</extracomment>
+        <translation>pièce</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -1282,6 +1400,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>&amp;About Calvetra...</source>
         <translation>À &amp;propos de Calvetra...</translation>
+    </message>
+    <message>
+        <source>Var&amp;iant...</source>
+        <translation>&amp;Variante...</translation>
     </message>
 </context>
 </TS>

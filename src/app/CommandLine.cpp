@@ -24,6 +24,14 @@ constexpr std::array<std::string_view, 12> ToolkitOptionsWithValue = {
 constexpr std::array<std::string_view, 3> ToolkitOptionsWithoutValue = {"reverse", "widgetcount",
                                                                         "sync"};
 
+// The program's own options with a value: --board WxH and --piece NAME, or with "=".
+enum class OwnOption { None, Board, Piece };
+OwnOption OwnOptionOf(std::string_view Name) {
+    if (Name == "board") return OwnOption::Board;
+    if (Name == "piece") return OwnOption::Piece;
+    return OwnOption::None;
+}
+
 std::string_view WithoutDashes(std::string_view Argument) {
     Argument.remove_prefix(1);
     if (!Argument.empty() && Argument.front() == '-') Argument.remove_prefix(1);
@@ -53,11 +61,23 @@ constexpr const char* UsageTemplate = QT_TRANSLATE_NOOP(
     "\n"
     "  -h, --help      show this help and exit\n"
     "  -v, --version   show the version and exit\n"
+    "  --board WxH     play on a board W squares wide and H high (3 to 16 each)\n"
+    "  --piece NAME    play with Knight, Camel, Zebra, Giraffe, Star, or a piece of\n"
+    "                  leaps such as 1,2 or 3,0;2,2 (each a,b with 0 <= a <= b <= 4)\n"
     "  --              end of the options: a name after it is a game file even when it\n"
     "                  starts with \"-\"\n"
     "\n"
     "The options every Qt program takes (such as -platform NAME, -style NAME or\n"
     "-session ID) are passed on to Qt.\n");
+//: %1 is the command's name, %2 the value as typed. WIDTHxHEIGHT may be
+//: translated; 10x10 stays as it is written on the command line.
+constexpr const char* BadBoardText = QT_TRANSLATE_NOOP(
+    "Calvetra", "%1: invalid board size '%2' (WIDTHxHEIGHT, each 3 to 16, such as 10x10)");
+//: %1 is the command's name, %2 the value as typed. The piece names and the leaps
+//: stay as they are written on the command line.
+constexpr const char* BadPieceText = QT_TRANSLATE_NOOP(
+    "Calvetra", "%1: invalid piece '%2' (Knight, Camel, Zebra, Giraffe, Star, or leaps a,b with "
+                "0 <= a <= b <= 4 such as 1,2 or 3,0;2,2)");
 //: %1 is the command's name.
 constexpr const char* UsageHintTemplate =
     QT_TRANSLATE_NOOP("Calvetra", "Try '%1 --help' for more information.\n");
@@ -97,6 +117,37 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments) {
         }
         const std::string_view Name = WithoutDashes(Argument);
         const size_t Equals = Name.find('=');
+        // --board and --piece take two dashes, as the long options above do.
+        const bool TwoDashes = Argument.substr(0, 2) == "--";
+        const OwnOption Own = TwoDashes ? OwnOptionOf(Name.substr(0, Equals)) : OwnOption::None;
+        if (Own != OwnOption::None) {
+            std::string_view Value;
+            if (Equals != std::string_view::npos) {
+                Value = Name.substr(Equals + 1);
+            } else if (I + 1 < Arguments.size()) {
+                Value = Arguments[++I];
+            } else {
+                Request.What = CommandLineRequest::Kind::Error;
+                Request.Error =
+                    TranslatedWith(NeedsValueText, {CommonTexts::CommandName, Argument});
+                return Request;
+            }
+            if (Own == OwnOption::Board) {
+                if (const auto Size = ParseBoardSize(Value)) {
+                    Request.Board = Size.Value;
+                    continue;
+                }
+                Request.Error = TranslatedWith(BadBoardText, {CommonTexts::CommandName, Value});
+            } else {
+                if (const auto Piece = ParsePiece(Value)) {
+                    Request.Piece = Piece.Value;
+                    continue;
+                }
+                Request.Error = TranslatedWith(BadPieceText, {CommonTexts::CommandName, Value});
+            }
+            Request.What = CommandLineRequest::Kind::Error;
+            return Request;
+        }
         if (Equals != std::string_view::npos &&
             OneOf(ToolkitOptionsWithValue, Name.substr(0, Equals))) {
             Request.ToolkitArguments.emplace_back(Argument);
@@ -126,6 +177,12 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments) {
         Request.GameLine += Name;
     }
     return Request;
+}
+
+Variant StartVariant(const CommandLineRequest& Request, const Variant& Kept) {
+    const BoardSize Size = Request.Board.value_or(Kept.Size());
+    const LeapSet Piece = Request.Piece.value_or(Kept.Piece());
+    return Variant::Make(Size, Piece).value_or(Kept);
 }
 
 std::string UsageText() { return TranslatedWith(UsageTemplate, {CommonTexts::CommandName}); }

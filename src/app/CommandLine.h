@@ -3,8 +3,11 @@
 // (bytes, not decoded text) before any window or display exists.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "game/Variant.h"
 
 struct CommandLineRequest {
     enum class Kind { Run, Help, Version, Error };
@@ -14,6 +17,9 @@ struct CommandLineRequest {
     // Qt's own options (-platform NAME, -style NAME, -session ID, ...) with their values, in
     // their order, for the application object.
     std::vector<std::string> ToolkitArguments;
+    // --board WxH and --piece NAME: the board and piece of the first game, when given.
+    std::optional<BoardSize> Board;
+    std::optional<LeapSet> Piece;
     // Kind::Error: the one-line complaint (without the usage hint).
     std::string Error;
 };
@@ -21,6 +27,10 @@ struct CommandLineRequest {
 // Reads the arguments after the program's name. Options are read in order and the first
 // -h/--help, -v/--version or fault decides; "--" ends the options.
 CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments);
+
+// The first game's variant: the command line's board and piece where it names them, the rest
+// from Kept (the variant of the last run).
+Variant StartVariant(const CommandLineRequest& Request, const Variant& Kept);
 
 // The texts: --help, --version, and the hint after a fault; each ends with a line break.
 std::string UsageText();

@@ -115,6 +115,7 @@ int main(int argc, char** argv) {
         _exit(0);
     });
 
-    Game.Form_Load(GameFile);
+    Game.Form_Load(GameFile,
+                   [&Request](const Variant& Kept) { return StartVariant(Request, Kept); });
     return QApplication::exec();
 }

@@ -43,7 +43,40 @@ GameFileParse Fail(GameFileParse Parse, GameFileFaultAt At, ErrorKind Kind) {
     return Parse;
 }
 
+std::string_view Trimmed(std::string_view Text) {
+    while (!Text.empty() && (Text.front() == ' ' || Text.front() == '\t')) Text.remove_prefix(1);
+    while (!Text.empty() && (Text.back() == ' ' || Text.back() == '\t')) Text.remove_suffix(1);
+    return Text;
+}
+
+bool IsVariantLine(std::string_view Line) {
+    return Line.substr(0, VariantLineMark.size()) == VariantLineMark &&
+           (Line.size() == VariantLineMark.size() || Line[VariantLineMark.size()] == ' ');
+}
+
 } // namespace
+
+VariantParse<Variant> ParseVariantText(std::string_view Text) {
+    VariantParse<Variant> Result;
+    Text = Trimmed(Text);
+    const size_t Blank = Text.find(' ');
+    if (Blank == std::string_view::npos) {
+        Result.Error = VariantError::Malformed;
+        return Result;
+    }
+    const auto Size = ParseBoardSize(Text.substr(0, Blank));
+    const auto Piece = ParsePiece(Trimmed(Text.substr(Blank + 1)));
+    // A malformed part decides over one out of range.
+    if (Size.Error == VariantError::Malformed || Piece.Error == VariantError::Malformed)
+        Result.Error = VariantError::Malformed;
+    else if (!Size || !Piece)
+        Result.Error = VariantError::OutOfRange;
+    else if (const auto Made = Variant::Make(Size.Value, Piece.Value))
+        Result.Value = *Made;
+    else
+        Result.Error = VariantError::OutOfRange;
+    return Result;
+}
 
 GameFileParse ParseGameFile(std::string_view Bytes) {
     GameFileParse Parse;
@@ -60,10 +93,25 @@ GameFileParse ParseGameFile(std::string_view Bytes) {
     Parse.GameTime = Time;
     Parse.ScoreLockedMark = !Line.empty() && Line.back() == '-';
 
-    bool Seen[8][8] = {};
-    Parse.Moves.reserve(GameFileMaxMoves);
-    while (static_cast<int>(Parse.Moves.size()) < GameFileMaxMoves) {
-        if (!Lines.Next(Line))
+    bool HaveLine = Lines.Next(Line);
+    if (HaveLine && IsVariantLine(Line)) {
+        const auto Read = ParseVariantText(Line.substr(VariantLineMark.size()));
+        if (Read.Error == VariantError::OutOfRange)
+            return Fail(std::move(Parse), GameFileFaultAt::VariantLine,
+                        ErrorKind::SubscriptOutOfRange);
+        // A malformed one is a move line with an X below -1, refused as it always was.
+        if (Read) {
+            Parse.TheVariant = Read.Value;
+            HaveLine = Lines.Next(Line);
+        }
+    }
+    const Variant& V = Parse.TheVariant;
+
+    bool Seen[Variant::MaxSide][Variant::MaxSide] = {};
+    Parse.Moves.reserve(static_cast<size_t>(V.Squares()));
+    while (static_cast<int>(Parse.Moves.size()) < V.Squares()) {
+        if (!Parse.Moves.empty()) HaveLine = Lines.Next(Line);
+        if (!HaveLine)
             return Fail(std::move(Parse), GameFileFaultAt::MoveLine, ErrorKind::InputPastEndOfFile);
         const int16_t X = ReadHalf(Line.substr(0, 2));
         if (X == -1) break;
@@ -72,7 +120,7 @@ GameFileParse ParseGameFile(std::string_view Bytes) {
             Parse.Fault = GameFileFault{GameFileFaultKind::Rejected, GameFileFaultAt::MoveLine, {}};
             return Parse;
         }
-        if (X > 7 || Y > 7)
+        if (X >= V.Width() || Y >= V.Height())
             return Fail(std::move(Parse), GameFileFaultAt::MoveLine,
                         ErrorKind::SubscriptOutOfRange);
         if (Seen[X][Y])
@@ -85,12 +133,14 @@ GameFileParse ParseGameFile(std::string_view Bytes) {
     return Parse;
 }
 
-std::string FormatGameFile(int32_t GameTime, bool ScoreLocked, int16_t TotalMoves,
-                           const MoveRow* MoveList) {
+std::string FormatGameFile(const Variant& TheVariant, int32_t GameTime, bool ScoreLocked,
+                           int16_t TotalMoves, const MoveRow* MoveList) {
     std::string Text = std::to_string(GameTime);
     if (ScoreLocked) Text += '-';
     Text += "\r\n";
-    for (int I = 0; I < GameFileMaxMoves; ++I) {
+    if (!TheVariant.IsDefault())
+        Text.append(VariantLineMark).append(" ").append(FormatVariant(TheVariant)).append("\r\n");
+    for (int I = 0; I < TheVariant.Squares(); ++I) {
         if (I < TotalMoves)
             Text += std::to_string(MoveList[I].X) + ' ' + std::to_string(MoveList[I].Y);
         else

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/Variant.h"
 #include "shared/ErrorCodes.h"
 #include "shared/MoveRow.h"
 
@@ -17,8 +18,14 @@
 inline constexpr const char* GameFileFilter = QT_TRANSLATE_NOOP(
     "Calvetra", "Calvetra Games (*.knight;*.kni)|*.knight;*.kni|All Files (*.*)|*.*");
 
-// A file stores at most one row per square; a 64th move ends the reading.
+// A file stores at most one row per square; on the 8×8 board a 64th move ends the reading.
 inline constexpr int GameFileMaxMoves = 64;
+
+// A game on another board or with another piece names them on the line after the time, which
+// starts with this mark: "-2 10x10 Zebra". A move line never starts with it (a reader that knows
+// only the 8×8 knight refuses such a file as not a game file), and the 8×8 knight's files never
+// hold the line, so they stay as they always were.
+inline constexpr std::string_view VariantLineMark = "-2";
 
 enum class GameFileFaultKind {
     Rejected, // not a game file at all: "This is not a Calvetra Game File!"
@@ -27,9 +34,10 @@ enum class GameFileFaultKind {
 
 // Where the fault was found, which decides how much of the file the loader has applied.
 enum class GameFileFaultAt {
-    TimeLine,   // line 1: nothing was taken from the file
-    MoveLine,   // a move line: the time and the moves before it were taken
-    AfterMoves, // the moves ended before the first one (the file holds no move)
+    TimeLine,    // line 1: nothing was taken from the file
+    VariantLine, // the board and piece after the time: nothing was taken from the file
+    MoveLine,    // a move line: the time and the moves before it were taken
+    AfterMoves,  // the moves ended before the first one (the file holds no move)
 };
 
 struct GameFileFault {
@@ -41,29 +49,42 @@ struct GameFileFault {
 struct GameFileParse {
     int32_t GameTime = 0;         // half-seconds; meaningful unless the fault is on the time line
     bool ScoreLockedMark = false; // the time line ends in "-"
+    Variant TheVariant;           // the file's board and piece; the 8×8 knight without the line
     // The moves read before the fault (all of them when there is none), in file order. Each
     // lies on the board and differs from the ones before it.
     std::vector<MoveRow> Moves;
     std::optional<GameFileFault> Fault;
 
-    bool TimeRead() const { return !Fault || Fault->At != GameFileFaultAt::TimeLine; }
+    // The time and the variant were read (the loader may apply them).
+    bool TimeRead() const {
+        return !Fault || (Fault->At != GameFileFaultAt::TimeLine &&
+                          Fault->At != GameFileFaultAt::VariantLine);
+    }
 };
 
 // Reads a game file's bytes. Lines end with CR LF or LF alone. A move line's X is read from
 // its first two characters and its Y from its last two, each by the number rule of the
 // program's text files. The reading ends at a line whose X is -1 (its Y is not looked at) or
-// after the 64th move; a file that ends before either fails with "input past end of file".
+// after the board's last square (the 64th move on 8×8); a file that ends before either fails
+// with "input past end of file". A variant line (VariantLineMark, the board size, a blank, the
+// piece, as FormatVariant writes them) may follow the time line; one out of range (a side
+// outside 3..16, a leap outside 0..4) fails as subscript out of range before anything of the
+// file is taken, a malformed one is refused as any move line with an X below -1 is.
 //   rejected:  X below -1, or X at least 0 with a negative Y;
 //   failed:    a time that does not fit 32 bits or is negative (overflow), a coordinate of 8 or
-//              more (subscript out of range: the board has no such square), a square that the
+//              more, or beyond the variant's board (subscript out of range: the board has no
+//              such square), a square that the
 //              file already holds (invalid argument: a repeat would leave the game unfinished
 //              after 64 moves with a full move list), no move at all (subscript out of range:
 //              there is no last square to look at).
 // Moves need not be knight jumps.
 GameFileParse ParseGameFile(std::string_view Bytes);
 
-// The 65 lines of a saved game, each ended by CR LF: the time (with "-" when the score is
-// locked), then rows 0..63 of MoveList, "X Y" below TotalMoves and the end marker "-1 -1"
-// from there on, so taken-back moves are never stored.
-std::string FormatGameFile(int32_t GameTime, bool ScoreLocked, int16_t TotalMoves,
-                           const MoveRow* MoveList);
+// The lines of a saved game, each ended by CR LF: the time (with "-" when the score is locked),
+// the variant line unless the game is the 8×8 knight's, then a row per square of MoveList, "X Y"
+// below TotalMoves and the end marker "-1 -1" from there on, so taken-back moves are never
+// stored. The 8×8 knight's game has 65 lines.
+std::string FormatGameFile(const Variant& TheVariant, int32_t GameTime, bool ScoreLocked,
+                           int16_t TotalMoves, const MoveRow* MoveList);
+// The variant line's board and piece ("10x10 Zebra", after the mark and its blank).
+VariantParse<Variant> ParseVariantText(std::string_view Text);

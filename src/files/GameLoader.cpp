@@ -73,6 +73,7 @@ void LoadGame(GameState& G, bool Replaying, bool NoCdlog, const std::string& NoC
         return;
     }
 
+    if (!(Parse.TheVariant == G.GameVariant())) G.UseVariant(Parse.TheVariant);
     G.LoadClock(Parse.GameTime, Parse.ScoreLockedMark);
 
     for (size_t I = 0; I < Parse.Moves.size(); ++I) {

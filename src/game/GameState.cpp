@@ -128,16 +128,16 @@ void GameState::ApplyMenus(MenuStep Step) {
 // ============================================================================ move rules
 
 bool GameState::CheckIfGameOver(int16_t X, int16_t Y) const {
-    const int16_t* Squares = &D.Board[0][0];
-    const JumpTargets& Targets = JumpTable[SquareIndex(X, Y) & 63];
-    for (int I = 0; I < Targets.Count; ++I)
-        if (Squares[Targets.Index[I]] == 0) return false;
+    const Variant& V = D.TheVariant;
+    if (!V.OnBoard(X, Y)) return true;
+    for (const uint8_t Target : V.Targets(V.SquareIndex(X, Y)))
+        if (D.Board[V.SquareX(Target)][V.SquareY(Target)] == 0) return false;
     return true;
 }
 
 void GameState::ValidMove(int16_t X, int16_t Y) {
-    // The move list has room for 64 squares; row 64 always ends it.
-    if (D.TotalMoves >= 64) return;
+    // The move list has a row for every square of the board; the row after them ends it.
+    if (D.TotalMoves >= D.TheVariant.Squares()) return;
 
     EnableMoveMenus(D.TotalMoves >= 1);
 
@@ -177,15 +177,23 @@ void GameState::EndOfGame() {
     GameOverInfo Info;
     Info.ButtonCaption =
         Translated(D.ScoreLocked ? GameTexts::ViewReplayCaption : GameTexts::SubmitCaption);
-    if (D.TotalMoves == 64) {
+    const int Squares = D.TheVariant.Squares();
+    if (D.TotalMoves == Squares) {
         Info.Message = Translated(GameTexts::FullTourMessage);
-        const MoveRow First = D.MoveList[0], Last = D.MoveList[63];
-        if (IsKnightJump(First.X, First.Y, Last.X, Last.Y))
-            Info.Message.append("\r\n").append(Translated(GameTexts::ClosedTourLine));
-    } else if (D.TotalMoves > 32)
+        const MoveRow First = D.MoveList[0], Last = D.MoveList[Squares - 1];
+        if (D.TheVariant.IsJump(First.X, First.Y, Last.X, Last.Y))
+            Info.Message.append("\r\n").append(Translated(D.TheVariant.Kind() == PieceKind::Knight
+                                                              ? GameTexts::ClosedTourLine
+                                                              : GameTexts::ClosedTourPieceLine));
+    } else if (IsHighScoreGame(D.TotalMoves, Squares))
         Info.Message = Translated(GameTexts::HighDeadEndMessage);
     else
         Info.Message = Translated(GameTexts::LowDeadEndMessage);
+    // The score lists hold the 8×8 knight's games: another board's game is only replayed.
+    if (!D.TheVariant.IsDefault()) {
+        Info.ButtonCaption = Translated(GameTexts::ViewReplayCaption);
+        Info.Message.append("\r\n").append(Translated(GameTexts::NotScoredLine));
+    }
     Info.TotalFilled = D.TotalMoves;
     Info.GameTime = D.GameTime;
     TheWindow->ShowGameOver(Info);
@@ -214,6 +222,11 @@ void GameState::BeginLoad() {
     ClearBoardAndMoves();
 }
 
+void GameState::UseVariant(const Variant& NewVariant) {
+    D.TheVariant = NewVariant;
+    ClearBoardAndMoves();
+}
+
 void GameState::LoadClock(int32_t SavedTime, bool Locked) {
     D.GameTime = SavedTime - 1;
     tmrTime_Timer();
@@ -233,13 +246,17 @@ bool GameState::GameInProgress() const {
 void GameState::SetupFirstMove() {
     switch (Globals.StartingPosition) {
     case 1: D.KnightPlaced = false; break;
-    case 0:
-        D.Board[Globals.StartingX][Globals.StartingY] = -1;
-        D.KnightX = Globals.StartingX;
-        D.KnightY = Globals.StartingY;
-        ValidMove(Globals.StartingX, Globals.StartingY);
+    case 0: {
+        // The preset square counts from the top left; a smaller board takes the nearest square.
+        const int16_t X = std::min<int16_t>(Globals.StartingX, int16_t(D.TheVariant.Width() - 1));
+        const int16_t Y = std::min<int16_t>(Globals.StartingY, int16_t(D.TheVariant.Height() - 1));
+        D.Board[X][Y] = -1;
+        D.KnightX = X;
+        D.KnightY = Y;
+        ValidMove(X, Y);
         D.KnightPlaced = true;
         break;
+    }
     default: MakeRandomStartingMove(); break;
     }
 }
@@ -247,24 +264,29 @@ void GameState::SetupFirstMove() {
 void GameState::MakeRandomStartingMove() {
     ThePlatform->Randomize();
     // X is drawn before Y; the seam's values lie in [0, 1), the clamp only guards a bad double.
-    const auto Draw = [this] {
-        const int V = static_cast<int>(std::floor(ThePlatform->Rnd() * 8.0f));
-        return static_cast<int16_t>(V < 0 ? 0 : (V > 7 ? 7 : V));
+    const auto Draw = [this](int Side) {
+        const int V = static_cast<int>(std::floor(ThePlatform->Rnd() * static_cast<float>(Side)));
+        return static_cast<int16_t>(V < 0 ? 0 : (V > Side - 1 ? Side - 1 : V));
     };
-    D.KnightX = Draw();
-    D.KnightY = Draw();
+    D.KnightX = Draw(D.TheVariant.Width());
+    D.KnightY = Draw(D.TheVariant.Height());
     D.Board[D.KnightX][D.KnightY] = -1;
     ValidMove(D.KnightX, D.KnightY);
     D.KnightPlaced = true;
 }
 
-void GameState::mnuFileNew_Click() {
+void GameState::mnuFileNew_Click() { NewGame(nullptr); }
+
+bool GameState::NewGameWithVariant(const Variant& NewVariant) { return NewGame(&NewVariant); }
+
+bool GameState::NewGame(const Variant* NewVariant) {
     ClockPause Pause(*this);
     if (GameInProgress() &&
         ThePlatform->MsgBox(Translated(GameTexts::NewGameText), Translated(GameTexts::NewGameTitle),
                             MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
-        return;
+        return false;
     Pause.Release();
+    if (NewVariant) D.TheVariant = *NewVariant;
     D.ScoreLocked = false;
     D.GameStartingPosition = Globals.StartingPosition;
     ClearRedo();
@@ -277,6 +299,7 @@ void GameState::mnuFileNew_Click() {
     SetClock(false);
     DoCaption();
     ResetGameMenus(false);
+    return true;
 }
 
 void GameState::mnuFileRestart_Click() {
@@ -314,14 +337,32 @@ void GameState::ClearBoardAndMoves() {
 }
 
 void GameState::SetPosition(const ReachedPosition& P) {
-    for (uint64_t Changed = P.ChangedSquares; Changed != 0; Changed &= Changed - 1) {
-        const auto Square = static_cast<int16_t>(std::countr_zero(Changed));
-        D.Board[SquareX(Square)][SquareY(Square)] = (P.Visited >> Square) & 1 ? -1 : 0;
-    }
+    const Variant& V = D.TheVariant;
     const int EndRow = std::min<int>(P.EndChangedRow, MoveListRows);
     for (int Row = std::max<int>(P.FirstChangedRow, 0); Row < EndRow; ++Row)
         D.MoveList[Row] = P.MoveList[Row];
     D.TotalMoves = P.TotalMoves;
+    if (V.Height() == 8) {
+        // The solver hands positions over thousands of times a second: on the boards eight
+        // squares high a square's column and row are a shift and a mask.
+        for (uint64_t Changed = P.ChangedSquares; Changed != 0; Changed &= Changed - 1) {
+            const int Square = std::countr_zero(Changed);
+            if (Square >= V.Squares()) break;
+            D.Board[Square >> 3][Square & 7] = (P.Visited >> Square) & 1 ? -1 : 0;
+        }
+    } else if (V.Squares() <= 64) {
+        for (uint64_t Changed = P.ChangedSquares; Changed != 0; Changed &= Changed - 1) {
+            const int Square = std::countr_zero(Changed);
+            if (Square >= V.Squares()) break;
+            D.Board[V.SquareX(Square)][V.SquareY(Square)] = (P.Visited >> Square) & 1 ? -1 : 0;
+        }
+    } else {
+        // Larger boards carry no word of squares: the rows below TotalMoves are the visited.
+        for (auto& Column : D.Board)
+            for (int16_t& Square : Column) Square = 0;
+        for (int Row = 0; Row < D.TotalMoves; ++Row)
+            D.Board[D.MoveList[Row].X][D.MoveList[Row].Y] = -1;
+    }
 
     // Nothing played: the game is as it was where the moves began.
     if (P.MovesMade <= 0 || P.TotalMoves < 1) return;
@@ -396,7 +437,7 @@ void GameState::ResetGameMenus(bool IncludeRedo) {
 
 void GameState::ClearRedo() {
     ApplyMenus(MenuStep::RedoGone);
-    for (int I = D.TotalMoves; I <= 63; ++I) {
+    for (int I = D.TotalMoves; I < D.TheVariant.Squares(); ++I) {
         if (D.MoveList[I].X == -1) break;
         D.MoveList[I] = {-1, -1};
     }
@@ -483,8 +524,28 @@ std::string GameState::TimeString(int32_t HalfSeconds) {
     return Text;
 }
 
+std::string PieceDisplayName(LeapSet Leaps) {
+    switch (KindOfLeaps(Leaps)) {
+    case PieceKind::Knight: return Translated(GameTexts::KnightName);
+    case PieceKind::Camel: return Translated(GameTexts::CamelName);
+    case PieceKind::Zebra: return Translated(GameTexts::ZebraName);
+    case PieceKind::Giraffe: return Translated(GameTexts::GiraffeName);
+    case PieceKind::Star: return Translated(GameTexts::StarName);
+    case PieceKind::Custom: break;
+    }
+    return FormatPiece(Leaps);
+}
+
+std::string VariantDisplayName(const Variant& V) {
+    return TranslatedWith(
+        GameTexts::VariantTitle,
+        {std::to_string(V.Width()), std::to_string(V.Height()), PieceDisplayName(V.Piece())});
+}
+
 void GameState::RefreshCaption() {
     std::string Text = GameTexts::ProgramName;
+    // Another board or piece is named after the program's name.
+    if (!D.TheVariant.IsDefault()) Text += " (" + VariantDisplayName(D.TheVariant) + ")";
     if (Globals.ShowScore) Text += ": " + std::to_string(D.TotalMoves);
     if (Globals.ShowTime) Text += " - " + TimeString(D.GameTime);
     if (Text != CurrentCaption) {

@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "game/Variant.h"
 #include "platform/Platform.h"
 #include "shared/Globals.h"
 #include "shared/MoveRow.h"
@@ -76,6 +77,22 @@ inline constexpr const char* LowDeadEndMessage =
     QT_TRANSLATE_NOOP("Calvetra", "There are no more valid moves.");
 inline constexpr const char* ClosedTourLine = QT_TRANSLATE_NOOP(
     "Calvetra", "It is a closed tour: the knight could jump back to where it began.");
+//: The closed-tour line of a piece other than the knight.
+inline constexpr const char* ClosedTourPieceLine = QT_TRANSLATE_NOOP(
+    "Calvetra", "It is a closed tour: the piece could jump back to where it began.");
+// The end of a game on another board or with another piece: the score lists keep games of the
+// 8×8 board with the knight only.
+inline constexpr const char* NotScoredLine = QT_TRANSLATE_NOOP(
+    "Calvetra", "The score lists keep games on the 8×8 board with the knight; this game is not "
+                "entered.");
+// The pieces by name, as the player reads them.
+inline constexpr const char* KnightName = QT_TRANSLATE_NOOP("Calvetra", "Knight");
+inline constexpr const char* CamelName = QT_TRANSLATE_NOOP("Calvetra", "Camel");
+inline constexpr const char* ZebraName = QT_TRANSLATE_NOOP("Calvetra", "Zebra");
+inline constexpr const char* GiraffeName = QT_TRANSLATE_NOOP("Calvetra", "Giraffe");
+inline constexpr const char* StarName = QT_TRANSLATE_NOOP("Calvetra", "Star");
+//: The caption's board and piece: %1 the width, %2 the height, %3 the piece ("10×10 Zebra").
+inline constexpr const char* VariantTitle = QT_TRANSLATE_NOOP("Calvetra", "%1×%2 %3");
 inline constexpr const char* NewGameTitle = QT_TRANSLATE_NOOP("Calvetra", "New Game?");
 inline constexpr const char* NewGameText = QT_TRANSLATE_NOOP(
     "Calvetra", "Your current game is not finished. Do you want to start a new game?");
@@ -83,6 +100,12 @@ inline constexpr const char* RestartTitle = QT_TRANSLATE_NOOP("Calvetra", "Resta
 inline constexpr const char* RestartText =
     QT_TRANSLATE_NOOP("Calvetra", "Are you sure you want to restart this game?");
 } // namespace GameTexts
+
+// A piece's name as the player reads it: the named pieces translated, the others as their leaps
+// ("3,0;2,2").
+std::string PieceDisplayName(LeapSet Leaps);
+// "10×10 Zebra", as the caption and the windows name a board and piece.
+std::string VariantDisplayName(const Variant& V);
 
 // What the core asks of the main window. frmGame implements it; tests use a recording double.
 // Menu items, the clock and the caption are told only when they really changed; the View
@@ -107,7 +130,10 @@ public:
 // EndChangedRow are written (by default all of them): one who hands over positions again and
 // again names what differs from the last one.
 struct ReachedPosition {
-    uint64_t Visited = 0; // bit SquareIndex(X, Y) set: the square is visited
+    // Bit GameVariant().SquareIndex(X, Y) set: the square is visited. Boards of more than 64
+    // squares leave it and ChangedSquares alone: their visited squares are the rows below
+    // TotalMoves.
+    uint64_t Visited = 0;
     uint64_t ChangedSquares = ~uint64_t{0};
     MoveRow MoveList[MoveListRows]; // redo rows included
     int16_t FirstChangedRow = 0;
@@ -123,7 +149,10 @@ public:
     GameState(Platform& P, GameWindow& W) : ThePlatform(&P), TheWindow(&W) {}
 
     // ---- the position of the current game (read-only; the operations below change it) ----
-    const int16_t (&Board() const)[8][8] { return D.Board; } // 0 not visited, -1 visited
+    // The board and piece of this game; the default is the 8×8 knight.
+    const Variant& GameVariant() const { return D.TheVariant; }
+    // Board()[X][Y]: 0 not visited, -1 visited; X below the variant's width, Y below its height.
+    const int16_t (&Board() const)[Variant::MaxSide][Variant::MaxSide] { return D.Board; }
     int16_t KnightX() const { return D.KnightX; }
     int16_t KnightY() const { return D.KnightY; }
     bool KnightPlaced() const { return D.KnightPlaced; }
@@ -189,7 +218,13 @@ public:
     void SetupFirstMove();
     void MakeRandomStartingMove();
     bool GameInProgress() const;
-    void mnuFileNew_Click();     // New Game
+    void mnuFileNew_Click(); // New Game
+    // New Game on another board or with another piece: the same question as New Game when a
+    // game is in progress; false when the player keeps the current game.
+    bool NewGameWithVariant(const Variant& NewVariant);
+    // The board and piece of the first game (the setting kept from the last run, or the command
+    // line's) and of a game file being loaded (after BeginLoad). Empties the board and the moves.
+    void UseVariant(const Variant& NewVariant);
     void mnuFileRestart_Click(); // Restart
     // Clears the board, move list and flags for start-up (step 1 of the main window's load).
     void ResetForStartUp();
@@ -250,7 +285,8 @@ private:
 
     // The game itself: position, history and flags.
     struct GameData {
-        int16_t Board[8][8] = {}; // 0 not visited, -1 visited
+        Variant TheVariant;
+        int16_t Board[Variant::MaxSide][Variant::MaxSide] = {}; // 0 not visited, -1 visited
         int16_t KnightX = 0, KnightY = 0;
         bool KnightPlaced = false;
         bool QuietMoves = false;          // the program plays: no clock start, no end of game
@@ -280,6 +316,8 @@ private:
     }
     void RefreshCaption();
     void EndOfGame();
+    // New Game after its question; NewVariant (when given) is the board and piece to play on.
+    bool NewGame(const Variant* NewVariant);
     void EnableMoveMenus(bool Later);
     // What taking a move back from a game of Moves squares (2 or more) leaves of the menus.
     void TakeBackMenus(int16_t Moves);

@@ -156,6 +156,10 @@ private:
     std::shared_ptr<const Graph> JumpGraph; // shared by copies: a variant is cheap to pass by value
 };
 
+// A game that filled more than half the board belongs to the high list (on 8×8: 33 squares or
+// more), a shorter one to the low list.
+inline constexpr bool IsHighScoreGame(int Filled, int Squares) { return 2 * Filled > Squares; }
+
 // A set of squares of a board (a position's visited squares): bit Variant::SquareIndex(X, Y).
 using BoardSquares = std::bitset<Variant::MaxSquares>;
 

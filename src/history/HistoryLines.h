@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Variant.h"
 #include "shared/MoveRow.h"
 #include "shared/Translation.h"
 
@@ -17,8 +18,8 @@ inline constexpr const char* Redo = QT_TRANSLATE_NOOP("Calvetra", "Redo");
 inline constexpr const char* NoChange = QT_TRANSLATE_NOOP("Calvetra", "No Change");
 } // namespace HistoryLineTexts
 
-// Move History: one line per move made, "12." TAB square name.
-std::vector<std::string> MoveHistoryLines(const MoveRow (&MoveList)[MoveListRows],
+// Move History: one line per move made, "12." TAB square name (named on V's board).
+std::vector<std::string> MoveHistoryLines(const Variant& V, const MoveRow (&MoveList)[MoveListRows],
                                           int16_t TotalMoves);
 
 struct CommandHistoryList {
@@ -29,5 +30,5 @@ struct CommandHistoryList {
 // Command History: "Undo" TAB square for every move that can be taken back, then "No Change",
 // then "Redo" TAB square for the redo data in the order it would be replayed. A first square
 // the program placed (StartingPosition other than 1) cannot be taken back and has no line.
-CommandHistoryList CommandHistoryLines(const MoveRow (&MoveList)[MoveListRows], int16_t TotalMoves,
-                                       int16_t GameStartingPosition);
+CommandHistoryList CommandHistoryLines(const Variant& V, const MoveRow (&MoveList)[MoveListRows],
+                                       int16_t TotalMoves, int16_t GameStartingPosition);

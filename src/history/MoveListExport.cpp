@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "platform/SafeWrite.h"
 #include "shared/ErrorCodes.h"
@@ -20,8 +21,10 @@
 namespace {
 
 constexpr const char* EndOfLine = "\r\n";
-// Both layouts put moves 1 to 32 on the left and 33 to 64 on the right.
+// Both layouts put moves 1 to 32 on the left and 33 to 64 on the right; a longer game (a larger
+// board) goes on below in blocks of the same shape, 65 to 96 beside 97 to 128, and so on.
 constexpr size_t RowsPerColumn = 32;
+constexpr size_t MovesPerBlock = 2 * RowsPerColumn;
 
 constexpr const char* RtfHeader = "{\\rtf1\\ansi\\deff0\\deflang1033 "
                                   "{\\fonttbl{\\f0\\farial\\fcharset0 ARIAL;}}"
@@ -50,9 +53,10 @@ constexpr size_t PrintTitleLines = 4;
 // 1 in and the right-hand column at 2.5 and 3 in: the whole list fits a page's width.
 constexpr double PrintTabStop = 36; // points
 
-// The square name of a list line is its last two characters.
+// The square name of a list line ("12.\tA10") is what follows its tab.
 std::string_view SquareOf(const std::string& Line) {
-    return std::string_view(Line).substr(Line.size() >= 2 ? Line.size() - 2 : 0);
+    const size_t Tab = Line.find('\t');
+    return std::string_view(Line).substr(Tab == std::string::npos ? 0 : Tab + 1);
 }
 
 void AddLine(std::string& Text, std::string_view Line) {
@@ -60,8 +64,13 @@ void AddLine(std::string& Text, std::string_view Line) {
     Text += EndOfLine;
 }
 
-size_t RowCount(const std::vector<std::string>& Lines) {
-    return std::min(Lines.size(), RowsPerColumn);
+// The list's rows: the index of each row's left-hand move, block by block.
+std::vector<size_t> RowStarts(const std::vector<std::string>& Lines) {
+    std::vector<size_t> Starts;
+    for (size_t Block = 0; Block < Lines.size(); Block += MovesPerBlock)
+        for (size_t R = Block; R < std::min(Lines.size(), Block + RowsPerColumn); ++R)
+            Starts.push_back(R);
+    return Starts;
 }
 
 } // namespace
@@ -85,7 +94,7 @@ std::string MoveListRichText(const std::vector<std::string>& Lines) {
     AddLine(Text, RtfHeader);
     AddLine(Text, std::string(RtfTitleStart) + ExportTexts::ProductWord + RtfTitleEnd);
     AddLine(Text, RtfRule);
-    for (size_t R = 0; R < RowCount(Lines); ++R) {
+    for (const size_t R : RowStarts(Lines)) {
         std::string Row = std::to_string(R + 1) + "." + RtfTab;
         Row += SquareOf(Lines[R]);
         if (R + RowsPerColumn < Lines.size()) {
@@ -125,7 +134,7 @@ PrintJob MoveListPrintJob(const std::vector<std::string>& Lines) {
     Job.TabStop = PrintTabStop;
     Job.Lines = {PrintBlank,    PrintBlank, std::string(PrintTitleStart) + ExportTexts::ProductWord,
                  PrintSubtitle, PrintRule,  PrintBlank};
-    for (size_t R = 0; R < RowCount(Lines); ++R) {
+    for (const size_t R : RowStarts(Lines)) {
         std::string Row = "\t" + Lines[R];
         if (R + RowsPerColumn < Lines.size()) Row += "\t\t\t" + Lines[R + RowsPerColumn];
         Job.Lines.push_back(std::move(Row));

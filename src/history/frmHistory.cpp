@@ -128,14 +128,14 @@ void frmHistory::LoadMoveHistory() {
     cmdOptionsOrUndo->setEnabled(true);
     cmdClose->setText(Tr(HistoryTexts::CloseButton));
     lstMovesTag.clear();
-    FillList(MoveHistoryLines(G.MoveList(), G.TotalMoves()));
+    FillList(MoveHistoryLines(G.GameVariant(), G.MoveList(), G.TotalMoves()));
 }
 
 void frmHistory::LoadCommandHistory() {
     setWindowTitle(Tr(HistoryTexts::CommandHistoryCaption));
     lstMovesTag.clear();
-    const CommandHistoryList List =
-        CommandHistoryLines(G.MoveList(), G.TotalMoves(), G.GameStartingPosition());
+    const CommandHistoryList List = CommandHistoryLines(G.GameVariant(), G.MoveList(),
+                                                        G.TotalMoves(), G.GameStartingPosition());
     FillList(List.Lines);
     lstMovesTag = QString::number(List.NoChangeIndex);
     // The keyboard starts from "No Change" too.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// BoardAccessible: the board's table interface, its 64 cells, and the events that keep a
+// BoardAccessible: the board's table interface, its cells, and the events that keep a
 // screen reader up to date.
 #include "mainwindow/BoardAccessible.h"
 
@@ -18,7 +18,6 @@
 #include "platform/Announcement.h"
 #include "platform/Pace.h"
 #include "platform/QtTranslation.h"
-#include "shared/Squares.h"
 
 void BoardAccessibilityRepeat(BoardWidget* Board, uint64_t Spoken);
 
@@ -34,22 +33,25 @@ void Send(QAccessibleEvent* Event) {
         QAccessible::updateAccessibility(Event);
 }
 
-QString NameOf(int Square) {
-    return QString::fromStdString(
-        SquareName(SquareX(static_cast<int16_t>(Square)), SquareY(static_cast<int16_t>(Square))));
+// The knight's square is "knight"; another piece's "piece".
+bool IsKnight(const Variant& V) { return V.Kind() == PieceKind::Knight; }
+
+QString NameOf(const Variant& V, int Square) {
+    return QString::fromStdString(V.SquareName(Square));
 }
 
 // "B7, unvisited"
-QString SquareSpoken(int Square, int16_t State) {
+QString SquareSpoken(const Variant& V, int Square, int16_t State) {
     return Tr(SpokenTexts::Square)
-        .arg(NameOf(Square), QString::fromStdString(SquareStateText(State)));
+        .arg(NameOf(V, Square), QString::fromStdString(SquareStateText(State, IsKnight(V))));
 }
 
 // The knight's square: the first square or a jump.
 int KnightSquare(const GameState& G) {
-    return G.KnightPlaced() && OnBoard(G.KnightX(), G.KnightY()) &&
+    const Variant& V = G.GameVariant();
+    return G.KnightPlaced() && V.OnBoard(G.KnightX(), G.KnightY()) &&
                    G.Board()[G.KnightX()][G.KnightY()] != 0
-               ? SquareIndex(G.KnightX(), G.KnightY())
+               ? V.SquareIndex(G.KnightX(), G.KnightY())
                : -1;
 }
 
@@ -87,8 +89,8 @@ public:
     bool isSelected() const override { return false; }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return Child % 8; }
-    int rowIndex() const override { return Child / 8; }
+    int columnIndex() const override;
+    int rowIndex() const override;
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override;
@@ -101,7 +103,7 @@ public:
 private:
     BoardTable* Table;
     int Child;
-    int Square() const { return BoardSquareOfChild(Child); }
+    int Square() const;
 };
 
 // The board widget as a table.
@@ -111,6 +113,7 @@ public:
     explicit BoardTable(BoardWidget* Board) : QAccessibleWidget(Board, QAccessible::Table) {
         if (const GameState* G = Game()) {
             SquareStates(*G, Last);
+            LastShape = G->GameVariant();
             LastFocus = FocusSquare();
             LastMoves = G->TotalMoves();
             LastKnight = KnightSquare(*G);
@@ -124,14 +127,20 @@ public:
 
     BoardWidget* Board() const { return static_cast<BoardWidget*>(widget()); }
     const GameState* Game() const { return isValid() ? Board()->GameShown() : nullptr; }
+    // The board and piece whose squares the table shows (the default without a game).
+    Variant Shape() const {
+        const GameState* G = Game();
+        return G ? G->GameVariant() : Variant();
+    }
 
     // The square with the focus: the keyboard cursor, or the knight without one; -1 for none.
     int FocusSquare() const {
         const GameState* G = Game();
         if (!G) return -1;
-        if (OnBoard(G->CursorX(), G->CursorY())) return SquareIndex(G->CursorX(), G->CursorY());
-        if (G->KnightPlaced() && OnBoard(G->KnightX(), G->KnightY()))
-            return SquareIndex(G->KnightX(), G->KnightY());
+        const Variant& V = G->GameVariant();
+        if (V.OnBoard(G->CursorX(), G->CursorY())) return V.SquareIndex(G->CursorX(), G->CursorY());
+        if (G->KnightPlaced() && V.OnBoard(G->KnightX(), G->KnightY()))
+            return V.SquareIndex(G->KnightX(), G->KnightY());
         return -1;
     }
 
@@ -140,9 +149,9 @@ public:
             return Tr(BoardAccessibleName);
         return QAccessibleWidget::text(T);
     }
-    int childCount() const override { return 64; }
+    int childCount() const override { return Shape().Squares(); }
     QAccessibleInterface* child(int Child) const override {
-        if (Child < 0 || Child >= 64) return nullptr;
+        if (Child < 0 || Child >= childCount()) return nullptr;
         QAccessible::Id& Id = CellIds[static_cast<size_t>(Child)];
         if (!Id)
             Id = QAccessible::registerAccessibleInterface(
@@ -150,7 +159,7 @@ public:
         return QAccessible::accessibleInterface(Id);
     }
     int indexOfChild(const QAccessibleInterface* Cell) const override {
-        for (int Child = 0; Child < 64; ++Child)
+        for (int Child = 0; Child < Variant::MaxSquares; ++Child)
             if (CellIds[static_cast<size_t>(Child)] &&
                 QAccessible::accessibleInterface(CellIds[static_cast<size_t>(Child)]) == Cell)
                 return Child;
@@ -158,11 +167,11 @@ public:
     }
     QAccessibleInterface* childAt(int X, int Y) const override {
         const int Square = Board()->SquareAtPixel(Board()->mapFromGlobal(QPoint(X, Y)));
-        return Square >= 0 ? child(BoardChildOfSquare(Square)) : nullptr;
+        return Square >= 0 ? child(BoardChildOfSquare(Shape(), Square)) : nullptr;
     }
     QAccessibleInterface* focusChild() const override {
         const int Square = FocusSquare();
-        return Square >= 0 ? child(BoardChildOfSquare(Square)) : nullptr;
+        return Square >= 0 ? child(BoardChildOfSquare(Shape(), Square)) : nullptr;
     }
     void* interface_cast(QAccessible::InterfaceType Type) override {
         if (Type == QAccessible::TableInterface)
@@ -174,19 +183,19 @@ public:
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int Row, int Column) const override {
-        if (Row < 0 || Row >= 8 || Column < 0 || Column >= 8) return nullptr;
-        return child(Row * 8 + Column);
+        if (Row < 0 || Row >= rowCount() || Column < 0 || Column >= columnCount()) return nullptr;
+        return child(Row * columnCount() + Column);
     }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
     QString columnDescription(int Column) const override {
         return QString(QChar(static_cast<char16_t>(u'A' + Column)));
     }
-    QString rowDescription(int Row) const override { return QString::number(8 - Row); }
+    QString rowDescription(int Row) const override { return QString::number(rowCount() - Row); }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
-    int columnCount() const override { return 8; }
-    int rowCount() const override { return 8; }
+    int columnCount() const override { return Shape().Width(); }
+    int rowCount() const override { return Shape().Height(); }
     QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override { return {}; }
     bool isColumnSelected(int) const override { return false; }
@@ -201,13 +210,23 @@ public:
     void Changed(bool FocusIn) {
         const GameState* G = Game();
         if (!G) return;
-        int16_t Now[64];
+        const Variant& V = G->GameVariant();
+        // A board of another size or piece is a table of its own: the client reads it afresh.
+        if (Told && !(V == LastShape)) {
+            QAccessibleTableModelChangeEvent Reset(Board(),
+                                                   QAccessibleTableModelChangeEvent::ModelReset);
+            Send(&Reset);
+            LastFocus = -1;
+        }
+        const bool SameShape = V == LastShape;
+        LastShape = V;
+        int16_t Now[Variant::MaxSquares];
         SquareStates(*G, Now);
         // Made before the game was shown, the table told nothing yet: every square is news.
-        for (int Square = 0; Square < 64; ++Square) {
-            if (Told && Now[Square] == Last[Square]) continue;
+        for (int Square = 0; Square < V.Squares(); ++Square) {
+            if (Told && SameShape && Now[Square] == Last[Square]) continue;
             QAccessibleEvent Event(Board(), QAccessible::DescriptionChanged);
-            Event.setChild(BoardChildOfSquare(Square));
+            Event.setChild(BoardChildOfSquare(V, Square));
             Send(&Event);
         }
         const int Focus = FocusSquare();
@@ -216,7 +235,7 @@ public:
         const bool Focused = Focus >= 0 && Board()->hasFocus();
         if (Focused && (FocusIn || FocusMoved)) {
             QAccessibleEvent Event(Board(), QAccessible::Focus);
-            Event.setChild(BoardChildOfSquare(Focus));
+            Event.setChild(BoardChildOfSquare(V, Focus));
             Send(&Event);
         }
         // Spoken after the focus, so that the message is the last word. A move is spoken once
@@ -232,8 +251,9 @@ public:
                 });
             }
         } else if (Focused && !MovePending &&
-                   (FocusIn || (FocusMoved && (LastFocus < 0 || Focus % 8 != LastFocus % 8)))) {
-            Announce(SquareSpoken(Focus, Now[Focus]), Board());
+                   (FocusIn ||
+                    (FocusMoved && (LastFocus < 0 || V.SquareY(Focus) != V.SquareY(LastFocus))))) {
+            Announce(SquareSpoken(V, Focus, Now[Focus]), Board());
             SaidOther(); // a move waiting to be said again is old news now
         }
         std::copy(std::begin(Now), std::end(Now), std::begin(Last));
@@ -257,10 +277,12 @@ public:
         QString Text;
         if (Knight >= 0)
             Text = Tr(SpokenTexts::Move)
-                       .arg(NameOf(Knight), QString::fromStdString(SquareStateText(StateKnight)))
+                       .arg(NameOf(G->GameVariant(), Knight),
+                            QString::fromStdString(
+                                SquareStateText(StateKnight, IsKnight(G->GameVariant()))))
                        .arg(G->TotalMoves());
         else if (const int Focus = FocusSquare(); Focus >= 0 && Board()->hasFocus())
-            Text = SquareSpoken(Focus, SquareState(*G, Focus));
+            Text = SquareSpoken(G->GameVariant(), Focus, SquareState(*G, Focus));
         if (Text.isEmpty()) return;
         Announce(Text, Board());
         // A screen reader flooded by rapid play drops messages, at times the last one: the
@@ -289,27 +311,33 @@ private:
     int64_t LastMoveAt = -1; // when the last move was spoken (SpeechPace's clock)
     QString LastMoveText;
     uint64_t MovesSpoken = 0;
-    mutable std::array<QAccessible::Id, 64> CellIds{};
-    int16_t Last[64] = {};
+    mutable std::array<QAccessible::Id, Variant::MaxSquares> CellIds{};
+    int16_t Last[Variant::MaxSquares] = {};
+    Variant LastShape;
     int LastFocus = -1;
     int LastMoves = 0;
     int LastKnight = -1;
     bool Told = false;
 };
 
-bool SquareCell::isValid() const { return Table->isValid(); }
+// A cell beyond the board (a larger board was shown before) is no cell of the table.
+bool SquareCell::isValid() const { return Table->isValid() && Child < Table->childCount(); }
+int SquareCell::Square() const { return BoardSquareOfChild(Table->Shape(), Child); }
+int SquareCell::columnIndex() const { return Child % Table->columnCount(); }
+int SquareCell::rowIndex() const { return Child / Table->columnCount(); }
 QWindow* SquareCell::window() const { return Table->window(); }
 QAccessibleInterface* SquareCell::parent() const { return Table; }
 QAccessibleInterface* SquareCell::table() const { return Table; }
 
 QString SquareCell::text(QAccessible::Text T) const {
-    const int16_t X = SquareX(static_cast<int16_t>(Square()));
-    const int16_t Y = SquareY(static_cast<int16_t>(Square()));
+    if (!isValid()) return {};
     switch (T) {
-    case QAccessible::Name: return QString::fromStdString(SquareName(X, Y));
+    case QAccessible::Name: return NameOf(Table->Shape(), Square());
     case QAccessible::Description: {
         const GameState* G = Table->Game();
-        return G ? QString::fromStdString(SquareStateText(SquareState(*G, Square()))) : QString();
+        return G ? QString::fromStdString(
+                       SquareStateText(SquareState(*G, Square()), IsKnight(G->GameVariant())))
+                 : QString();
     }
     default: return {};
     }
@@ -384,8 +412,10 @@ void UseBoardSpeechPace(Pace NewPace) {
 }
 
 void BoardAccessibilityRefused(BoardWidget* Board, int Index) {
-    if (Index < 0 || Index > 63 || !BoardAccessibilityActive()) return;
+    const GameState* G = Board->GameShown();
+    if (!G || Index < 0 || Index >= G->GameVariant().Squares() || !BoardAccessibilityActive())
+        return;
     if (auto* Table = dynamic_cast<BoardTable*>(QAccessible::queryAccessibleInterface(Board)))
         Table->SaidOther();
-    Announce(Tr(SpokenTexts::NoJump).arg(NameOf(Index)), Board);
+    Announce(Tr(SpokenTexts::NoJump).arg(NameOf(G->GameVariant(), Index)), Board);
 }

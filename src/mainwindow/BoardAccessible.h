@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // BoardAccessible: the board as assistive technology (a screen reader over AT-SPI) sees it: a
-// table of 8 rows (ranks 8 to 1) by 8 columns (files A to H) whose 64 cells are named by their
-// square ("A8") and described by its state ("knight", "visited, move 3", "open jump",
-// "unvisited"). The cell of the keyboard cursor (or, without one, of the knight) has the focus,
-// and a cell's Press action plays it as Enter would. What a player must hear at once is also
-// spoken as a message (Announcement): every move, a refused square, the square when the board
-// gets the focus back, and the square when the cursor changes rank (a screen reader reads the
-// whole rank then). Nothing is computed while no client listens, so the solver's refreshes
-// cost nothing more.
+// table of one row per rank (the top rank first: 8 to 1 on 8×8) by one column per file (A to
+// H on 8×8), whose cells are named by their square ("A8") and described by its state ("knight",
+// "visited, move 3", "open jump", "unvisited"). The cell of the keyboard cursor (or, without one,
+// of the knight) has the focus, and a cell's Press action plays it as Enter would. What a player
+// must hear at once is also spoken as a message (Announcement): every move, a refused square, the
+// square when the board gets the focus back, and the square when the cursor changes rank (a screen
+// reader reads the whole rank then). Nothing is computed while no client listens, so the solver's
+// refreshes cost nothing more.
 #pragma once
 
+#include "game/Variant.h"
 #include "shared/Translation.h"
 
 class BoardWidget;
@@ -51,9 +52,14 @@ void BoardAccessibilityFlush(BoardWidget* Board);
 // Speaks that the square was refused ("D7: no jump"); nothing else shows it.
 void BoardAccessibilityRefused(BoardWidget* Board, int Index);
 
-// The child index of a square (children go row by row from A8 to H1) and back.
-inline constexpr int BoardChildOfSquare(int Index) { return (Index % 8) * 8 + Index / 8; }
-inline constexpr int BoardSquareOfChild(int Child) { return (Child % 8) * 8 + Child / 8; }
+// The child index of a square of the variant (children go row by row from the top rank's
+// file A to the bottom rank's last file: A8 to H1 on 8×8) and back.
+inline int BoardChildOfSquare(const Variant& V, int Index) {
+    return V.SquareY(Index) * V.Width() + V.SquareX(Index);
+}
+inline int BoardSquareOfChild(const Variant& V, int Child) {
+    return V.SquareIndex(Child % V.Width(), Child / V.Width());
+}
 
 // The test hook: while a recorder is set, the board counts as listened to and its events go to
 // the recorder instead of the accessibility bridge. nullptr ends it.

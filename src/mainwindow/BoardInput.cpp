@@ -3,9 +3,7 @@
 // method, and the keys move a cursor square that shows as the highlight.
 #include "mainwindow/BoardInput.h"
 
-#include "game/KnightJumps.h"
 #include "platform/KeyCodes.h"
-#include "shared/Squares.h"
 
 namespace {
 using namespace VirtualKey;
@@ -18,22 +16,22 @@ constexpr int KeyPad2 = Numpad2, KeyPad4 = Numpad4, KeyPad5 = Numpad5, KeyPad6 =
 
 bool BoardInput::IsPlayable(int Index) const {
     if (G.QuietMoves()) return false;
+    const Variant& V = G.GameVariant();
+    if (Index < 0 || Index >= V.Squares()) return false;
     if (!G.KnightPlaced()) return true; // any square may be the first
-    const int16_t X = SquareX(static_cast<int16_t>(Index));
-    const int16_t Y = SquareY(static_cast<int16_t>(Index));
-    return G.Board()[X][Y] == 0 && IsKnightJump(G.KnightX(), G.KnightY(), X, Y);
+    const int X = V.SquareX(Index), Y = V.SquareY(Index);
+    return G.Board()[X][Y] == 0 && V.IsJump(G.KnightX(), G.KnightY(), X, Y);
 }
 
 void BoardInput::pctGrid_Click(int Index) {
     // An ignored click gives no message or sound.
     if (!IsPlayable(Index)) return;
-    const int16_t X = SquareX(static_cast<int16_t>(Index));
-    const int16_t Y = SquareY(static_cast<int16_t>(Index));
-    G.PlayMove(X, Y);
+    const Variant& V = G.GameVariant();
+    G.PlayMove(static_cast<int16_t>(V.SquareX(Index)), static_cast<int16_t>(V.SquareY(Index)));
 }
 
 bool BoardInput::PlaySquare(int Index) {
-    if (Index < 0 || Index > 63) return false;
+    if (Index < 0 || Index >= G.GameVariant().Squares()) return false;
     if (!IsPlayable(Index)) {
         if (!G.QuietMoves()) Refused = Index;
         return false;
@@ -46,8 +44,10 @@ bool BoardInput::PlaySquare(int Index) {
 void BoardInput::pctGrid_MouseMove(int Index, int Button) {
     const bool Over = G.CheckIfGameOver(G.KnightX(), G.KnightY());
     if (!(Button == ForcedHover || (!Over && !G.QuietMoves()))) return;
-    const int16_t SqX = SquareX(static_cast<int16_t>(Index));
-    const int16_t SqY = SquareY(static_cast<int16_t>(Index));
+    const Variant& V = G.GameVariant();
+    if (Index < 0 || Index >= V.Squares()) return;
+    const auto SqX = static_cast<int16_t>(V.SquareX(Index));
+    const auto SqY = static_cast<int16_t>(V.SquareY(Index));
     const int32_t Colour = M.pctGrid[Index].BackColor;
     if (Button == ForcedHover || (Colour != Globals.HighlightColor &&
                                   (Globals.HighlightingMethod == 1 || !G.KnightPlaced()))) {
@@ -57,7 +57,7 @@ void BoardInput::pctGrid_MouseMove(int Index, int Button) {
     } else if (Globals.HighlightingMethod == 2) {
         M.RestoreColors(G, SqX, SqY);
         if (M.pctGrid[Index].BackColor != Globals.HighlightColor && G.Board()[SqX][SqY] == 0 &&
-            IsKnightJump(G.KnightX(), G.KnightY(), SqX, SqY)) {
+            V.IsJump(G.KnightX(), G.KnightY(), SqX, SqY)) {
             G.SetCursor(SqX, SqY);
             M.Highlight(Index);
         }
@@ -65,18 +65,32 @@ void BoardInput::pctGrid_MouseMove(int Index, int Button) {
 }
 
 void BoardInput::pctGrid_KeyDown(int KeyCode) {
-    if (KeyCode >= FileA && KeyCode <= FileH) {
-        TypedFile = KeyCode - FileA; // a second letter replaces the first
+    const Variant& V = G.GameVariant();
+    if (KeyCode >= FileA && KeyCode <= FileLast) {
+        if (KeyCode - FileA >= V.Width()) return; // no file of this board
+        TypedFile = KeyCode - FileA;              // a second letter replaces the first
+        TypedTens = false;
+        return;
+    }
+    if (KeyCode >= Digit0 && KeyCode <= Digit9) {
+        const int Digit = KeyCode - Digit0;
+        const int Rank = TypedTens ? 10 + Digit : Digit;
+        // A digit that can neither end nor begin a rank of this board is no board key.
+        const bool Begins = !TypedTens && Digit == 1 && V.Height() >= 10;
+        if (Rank < 1 || Rank > V.Height()) return;
+        const int File = TypedFile;
+        if (File < 0) return;
+        if (Begins) {
+            TypedTens = true; // "1" may begin 10 to 16: Enter plays rank 1
+            return;
+        }
+        ForgetTypedFile();
+        PlaySquare(V.SquareIndex(File, V.Height() - Rank));
         return;
     }
     const int File = TypedFile;
-    TypedFile = -1;
-    if (KeyCode >= Rank1 && KeyCode <= Rank8) {
-        const int Rank = KeyCode - Rank1 + 1;
-        if (File >= 0)
-            PlaySquare(SquareIndex(static_cast<int16_t>(File), static_cast<int16_t>(8 - Rank)));
-        return;
-    }
+    const bool RankOne = TypedTens;
+    ForgetTypedFile();
     switch (KeyCode) {
     case KeyBack:
         if (G.MenuEnabled(MenuItem::mnuEditUndo)) G.Undo();
@@ -84,12 +98,17 @@ void BoardInput::pctGrid_KeyDown(int KeyCode) {
     case KeyReturn:
     case KeySpace:
     case KeyClear:
-    case KeyPad5:
+    case KeyPad5: {
+        if (RankOne && (KeyCode == KeyReturn || KeyCode == KeySpace)) {
+            PlaySquare(V.SquareIndex(File, V.Height() - 1));
+            return;
+        }
         if (G.CursorX() == -1) return;
-        if (!IsPlayable(SquareIndex(G.CursorX(), G.CursorY())) && !G.QuietMoves())
-            Refused = SquareIndex(G.CursorX(), G.CursorY());
-        pctGrid_Click(SquareIndex(G.CursorX(), G.CursorY()));
+        const int Cursor = V.SquareIndex(G.CursorX(), G.CursorY());
+        if (!IsPlayable(Cursor) && !G.QuietMoves()) Refused = Cursor;
+        pctGrid_Click(Cursor);
         return;
+    }
     default: MoveCursor(KeyCode);
     }
 }
@@ -111,6 +130,8 @@ void BoardInput::MoveCursor(int KeyCode) {
     case KeyPageUp: Dir = PageUp; break;
     default: return;
     }
+    const Variant& V = G.GameVariant();
+    const int LastX = V.Width() - 1, LastY = V.Height() - 1;
     const bool HasCursor = G.CursorX() != -1;
     int X = HasCursor ? G.CursorX() : G.KnightX();
     int Y = HasCursor ? G.CursorY() : G.KnightY();
@@ -118,7 +139,7 @@ void BoardInput::MoveCursor(int KeyCode) {
     switch (Dir) {
     case Right:
     case End:
-        if (X == 7) return;
+        if (X == LastX) return;
         break;
     case Left:
     case Home:
@@ -126,7 +147,7 @@ void BoardInput::MoveCursor(int KeyCode) {
         break;
     case Down:
     case PageDown:
-        if (Y == 7) return;
+        if (Y == LastY) return;
         break;
     case Up:
     case PageUp:
@@ -155,44 +176,42 @@ void BoardInput::MoveCursor(int KeyCode) {
     case Left: --X; break;
     case Down: ++Y; break;
     case Up: --Y; break;
-    case End: X = 7; break;
+    case End: X = LastX; break;
     case Home: X = 0; break;
-    case PageDown: Y = 7; break;
+    case PageDown: Y = LastY; break;
     case PageUp: Y = 0; break;
     case None: return;
     }
-    pctGrid_MouseMove(SquareIndex(X, Y), ForcedHover);
+    pctGrid_MouseMove(V.SquareIndex(X, Y), ForcedHover);
 }
 
 // ============================================================================ square states
 
-void SquareStates(const GameState& G, int16_t (&States)[64]) {
+void SquareStates(const GameState& G, int16_t (&States)[Variant::MaxSquares]) {
+    const Variant& V = G.GameVariant();
     for (int16_t& State : States) State = StateUnvisited;
     const int Moves = G.TotalMoves() < MoveListRows ? G.TotalMoves() : MoveListRows;
     for (int Row = 0; Row < Moves; ++Row) {
         const MoveRow& R = G.MoveList()[Row];
-        if (OnBoard(R.X, R.Y) && G.Board()[R.X][R.Y] != 0)
-            States[SquareIndex(R.X, R.Y)] = static_cast<int16_t>(Row + 1);
+        if (V.OnBoard(R.X, R.Y) && G.Board()[R.X][R.Y] != 0)
+            States[V.SquareIndex(R.X, R.Y)] = static_cast<int16_t>(Row + 1);
     }
-    if (!G.KnightPlaced() || !OnBoard(G.KnightX(), G.KnightY())) return;
-    for (const Jump& J : GameOverJumps) {
-        const int X = G.KnightX() + J.DX, Y = G.KnightY() + J.DY;
-        if (OnBoard(X, Y) && G.Board()[X][Y] == 0)
-            States[SquareIndex(static_cast<int16_t>(X), static_cast<int16_t>(Y))] = StateOpenJump;
-    }
-    if (G.Board()[G.KnightX()][G.KnightY()] != 0)
-        States[SquareIndex(G.KnightX(), G.KnightY())] = StateKnight;
+    if (!G.KnightPlaced() || !V.OnBoard(G.KnightX(), G.KnightY())) return;
+    const int Knight = V.SquareIndex(G.KnightX(), G.KnightY());
+    for (const int Target : V.Targets(Knight))
+        if (G.Board()[V.SquareX(Target)][V.SquareY(Target)] == 0) States[Target] = StateOpenJump;
+    if (G.Board()[G.KnightX()][G.KnightY()] != 0) States[Knight] = StateKnight;
 }
 
 int16_t SquareState(const GameState& G, int Index) {
-    int16_t States[64];
+    int16_t States[Variant::MaxSquares];
     SquareStates(G, States);
-    return States[Index & 63];
+    return Index >= 0 && Index < Variant::MaxSquares ? States[Index] : int16_t{StateUnvisited};
 }
 
-std::string SquareStateText(int16_t State) {
+std::string SquareStateText(int16_t State, bool Knight) {
     switch (State) {
-    case StateKnight: return Translated(SquareTexts::Knight);
+    case StateKnight: return Translated(Knight ? SquareTexts::Knight : SquareTexts::Piece);
     case StateOpenJump: return Translated(SquareTexts::OpenJump);
     case StateUnvisited: return Translated(SquareTexts::Unvisited);
     default: return Translated(SquareTexts::Visited) + std::to_string(State);

@@ -45,7 +45,8 @@ public:
 private:
     GameState& G;
     BoardModel& M;
-    int TypedFile = -1; // the column of a typed letter that waits for its digit
+    int TypedFile = -1;     // the column of a typed letter that waits for its digit
+    bool TypedTens = false; // a "1" was typed after it, on a board of ten or more ranks
     int Refused = -1;
     void MoveCursor(int KeyCode);
 };
@@ -54,18 +55,22 @@ private:
 
 namespace SquareTexts {
 inline constexpr const char* Knight = QT_TRANSLATE_NOOP("Calvetra", "knight");
+//: The square of a piece other than the knight (a zebra, a camel...), for a screen reader.
+inline constexpr const char* Piece = QT_TRANSLATE_NOOP("Calvetra", "piece");
 //: A square's state for a screen reader, followed by the move's number: "visited, move 3".
 inline constexpr const char* Visited = QT_TRANSLATE_NOOP("Calvetra", "visited, move ");
 inline constexpr const char* OpenJump = QT_TRANSLATE_NOOP("Calvetra", "open jump");
 inline constexpr const char* Unvisited = QT_TRANSLATE_NOOP("Calvetra", "unvisited");
 } // namespace SquareTexts
 
-// A square's state in one number: the move that visited it (1..64), or one of these.
+// A square's state in one number: the move that visited it (1..256), or one of these.
 enum SquareStateCode : int16_t { StateUnvisited = 0, StateOpenJump = -1, StateKnight = -2 };
 
-// The states of all 64 squares by square index, in one pass over the move list.
-void SquareStates(const GameState& G, int16_t (&States)[64]);
+// The states of the board's squares by the variant's square index, in one pass over the move
+// list; the entries beyond the board are StateUnvisited.
+void SquareStates(const GameState& G, int16_t (&States)[Variant::MaxSquares]);
 // The state of one square.
 int16_t SquareState(const GameState& G, int Index);
-// The words for a state: "knight", "visited, move N", "open jump" or "unvisited".
-std::string SquareStateText(int16_t State);
+// The words for a state: "knight" ("piece" for another piece than the knight), "visited, move
+// N", "open jump" or "unvisited".
+std::string SquareStateText(int16_t State, bool Knight = true);

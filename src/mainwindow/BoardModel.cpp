@@ -2,9 +2,8 @@
 // BoardModel: the colouring rule, the picture placement and the board's layout.
 #include "mainwindow/BoardModel.h"
 
-#include <bit>
-
-#include "shared/Squares.h"
+#include <algorithm>
+#include <cstdint>
 
 void BoardModel::SetColor(int Index, int32_t Colour, int8_t Picture) {
     SquareControl& S = pctGrid[Index];
@@ -29,20 +28,22 @@ void BoardModel::RestoreColors(const GameState& G, int16_t X, int16_t Y) {
     if (G.NoRefresh()) return;
     PaintedX = X;
     PaintedY = Y;
-    const int KnightIndex = SquareIndex(G.KnightX(), G.KnightY());
-    // The settings are read once: the loop below writes the squares, which the compiler
-    // cannot tell apart from Globals.
+    // The board's size and the settings are read once: the loop below writes the squares,
+    // which the compiler cannot tell apart from them.
+    const int Width = Columns, Height = Rows;
+    const int KnightIndex = G.KnightX() * Height + G.KnightY();
+    const auto& Squares = G.Board();
     const int32_t Dark = Globals.DarkColor, Light = Globals.LightColor,
                   Visited = Globals.VisitedColor;
     const int16_t Border = Globals.UseBorders ? 1 : 0;
     const bool Images = Globals.UseImages;
     const bool Stretch = Globals.ImagePositioning == 0;
     const bool Centre = Globals.ImagePositioning == 1;
-    for (int SqY = 0; SqY < 8; ++SqY) {
-        for (int SqX = 0; SqX < 8; ++SqX) {
-            const int Index = SquareIndex(SqX, SqY);
+    for (int SqY = 0; SqY < Height; ++SqY) {
+        for (int SqX = 0; SqX < Width; ++SqX) {
+            const int Index = SqX * Height + SqY;
             SquareControl& S = pctGrid[Index];
-            if (G.Board()[SqX][SqY] == 0) {
+            if (Squares[SqX][SqY] == 0) {
                 const bool DarkSquare = (SqX + SqY) % 2 == 0;
                 const int32_t Base = DarkSquare ? Dark : Light;
                 if (S.BackColor != Base) SetColor(Index, Base, DarkSquare ? PicDark : PicLight);
@@ -76,10 +77,11 @@ void BoardModel::RestoreColors(const GameState& G, int16_t X, int16_t Y) {
     }
     if (G.KnightPlaced() && pctGrid[KnightIndex].BackColor != Globals.KnightColor)
         SetColor(KnightIndex, Globals.KnightColor, PicKnight);
-    for (uint64_t Rest = MarkedSquares; Rest; Rest &= Rest - 1) {
-        const int Index = std::countr_zero(Rest);
-        if (pctGrid[Index].BackColor != Globals.HighlightColor)
-            SetColor(Index, Globals.HighlightColor, PicHighlight);
+    if (MarkedSquares.any()) {
+        for (int Index = 0; Index < Width * Height; ++Index)
+            if (MarkedSquares.test(static_cast<size_t>(Index)) &&
+                pctGrid[Index].BackColor != Globals.HighlightColor)
+                SetColor(Index, Globals.HighlightColor, PicHighlight);
     }
     if (Globals.UseImages && Globals.ImagePositioning == 1) ReCenterImages();
 }
@@ -92,7 +94,7 @@ void BoardModel::Highlight(int Index) {
 void BoardModel::ReCenterImages() {
     const int W0 = InnerWidth(pctGrid[0]);
     const int H0 = InnerHeight(pctGrid[0]);
-    for (int Index = 0; Index < 64; ++Index) {
+    for (int Index = 0; Index < SquareCount(); ++Index) {
         SquareControl& S = pctGrid[Index];
         if (Globals.ImagePositioning == 1) {
             const int CX = W0 / 2 - S.ImageWidth / 2;
@@ -118,11 +120,11 @@ void BoardModel::ReCenterImages() {
 
 void BoardModel::LayoutBoard(int InnerHeight) {
     SquareControl& First = pctGrid[0];
-    First.Height = (InnerHeight - 2 * First.Top) / 8;
+    First.Height = (InnerHeight - 2 * First.Top) / Rows;
     First.Width = First.Height;
-    for (int Y = 0; Y < 8; ++Y) {
-        for (int X = 0; X < 8; ++X) {
-            const int Index = SquareIndex(X, Y);
+    for (int Y = 0; Y < Rows; ++Y) {
+        for (int X = 0; X < Columns; ++X) {
+            const int Index = X * Rows + Y;
             SquareControl& S = pctGrid[Index];
             S.Height = First.Height;
             S.Width = First.Height;
@@ -135,10 +137,44 @@ void BoardModel::LayoutBoard(int InnerHeight) {
             }
         }
     }
+    // The squares beyond the board take no room and are never painted.
+    for (int Index = SquareCount(); Index < Variant::MaxSquares; ++Index) {
+        pctGrid.All[Index].Width = 0;
+        pctGrid.All[Index].Height = 0;
+    }
     ReCenterImages();
     BackgroundSize = InnerHeight;
+    BackgroundWidth = BoardWidthFor(InnerHeight);
     DirtyLayout = true;
-    DirtySquares = ~uint64_t{0};
+    DirtySquares.set();
+}
+
+int BoardModel::BoardWidthFor(int InnerHeight) const {
+    if (Columns == Rows) return InnerHeight;
+    const SquareControl& First = pctGrid[0];
+    const int Side = std::max(0, (InnerHeight - 2 * First.Top) / Rows);
+    const int Step = Globals.UseBorders || !First.BorderStyle ? Side : Side - 2 * BorderTwips;
+    return 2 * First.Left + (Columns - 1) * Step + Side;
+}
+
+void BoardModel::SetBoardSize(int Width, int Height) {
+    if (Width == Columns && Height == Rows) return;
+    Columns = Width;
+    Rows = Height;
+    pctGrid.Count = Width * Height;
+    MarkedSquares.reset();
+    // Every square is worked out afresh at the next repaint.
+    for (SquareControl& S : pctGrid.All) {
+        const int Left = &S == &pctGrid[0] ? S.Left : 0, Top = &S == &pctGrid[0] ? S.Top : 0;
+        S = SquareControl{};
+        S.BackColor = INT32_MIN; // no colour of the settings: the next repaint sets every square
+        S.Left = Left;
+        S.Top = Top;
+        SetImageSize(S);
+    }
+    PaintedX = PaintedY = -1;
+    DirtyLayout = true;
+    DirtySquares.set();
 }
 
 void BoardModel::SetCorner(int CornerDistance) {
@@ -148,7 +184,7 @@ void BoardModel::SetCorner(int CornerDistance) {
 }
 
 void BoardModel::ShowPictures(bool Visible) {
-    for (int Index = 0; Index < 64; ++Index) {
+    for (int Index = 0; Index < SquareCount(); ++Index) {
         if (pctGrid[Index].Visible != Visible) {
             pctGrid[Index].Visible = Visible;
             Dirty(Index);
@@ -166,7 +202,7 @@ void BoardModel::SetPictureSize(int Holder, int Width, int Height) {
 }
 
 int BoardModel::SquareAt(int X, int Y) const {
-    for (int Index = 0; Index < 64; ++Index) {
+    for (int Index = 0; Index < SquareCount(); ++Index) {
         const SquareControl& S = pctGrid[Index];
         if (X >= S.Left && X < S.Left + S.Width && Y >= S.Top && Y < S.Top + S.Height) return Index;
     }

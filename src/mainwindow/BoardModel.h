@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// BoardModel: the 64 square "controls" of the main window as plain data (colour, picture,
+// BoardModel: the square "controls" of the main window (one per square of the game's board, up
+// to 16×16, by the variant's square index X * Height + Y) as plain data (colour, picture,
 // border, the picture control's stretch, visibility and place, the square's place and size
 // in twips) with the repaint rule, the picture placement and the layout. The board widget
 // paints from it; the dirty mask tells the widget which squares changed. No Qt.
@@ -42,26 +43,47 @@ inline int MinimumWindowHeightPixels(int TwipsPerPixel) {
     return (MinimumWindowHeight + TwipsPerPixel - 1) / TwipsPerPixel;
 }
 
+// The squares of the board by index: room for 16×16, iterated over the board's own squares.
+struct SquareGrid {
+    SquareControl All[Variant::MaxSquares];
+    int Count = 64;
+    SquareControl& operator[](int Index) { return All[Index]; }
+    const SquareControl& operator[](int Index) const { return All[Index]; }
+    SquareControl* begin() { return All; }
+    SquareControl* end() { return All + Count; }
+    const SquareControl* begin() const { return All; }
+    const SquareControl* end() const { return All + Count; }
+};
+
 class BoardModel {
 public:
     explicit BoardModel(int TwipsPerPixel = 15) : BorderTwips(TwipsPerPixel) {}
 
-    SquareControl pctGrid[64];
+    SquareGrid pctGrid;
+    // The board's files and ranks; squares from Columns * Rows on are not shown.
+    int Columns = 8, Rows = 8;
+    int SquareCount() const { return Columns * Rows; }
+    // The board of another size: its squares are laid out afresh at the next LayoutBoard.
+    void SetBoardSize(int Width, int Height);
     int16_t PaintedX = 0, PaintedY = 0;
     // The natural size (twips) of each loaded picture; 0 when the holder is empty.
     int PictureWidth[PictureHolders] = {};
     int PictureHeight[PictureHolders] = {};
     bool BackgroundVisible = false;
-    int BackgroundSize = 0; // the background picture's width and height, twips
+    int BackgroundSize = 0;  // the background picture's height, twips
+    int BackgroundWidth = 0; // and its width (the same on a square board)
 
     // Squares changed since the widget last looked; bit i is square index i.
-    uint64_t DirtySquares = 0;
+    BoardSquares DirtySquares;
     bool DirtyLayout = false;
 
     void RestoreColors(const GameState& G, int16_t X, int16_t Y);
     void ReCenterImages();
     // Lays the squares out for the window's inner height (twips).
     void LayoutBoard(int InnerHeight);
+    // The board's width (twips) for that inner height: the squares' extent and the frame on
+    // both sides, the inner height itself on a square board.
+    int BoardWidthFor(int InnerHeight) const;
     // Square 0 anchors the board at the frame width.
     void SetCorner(int CornerDistance);
     // The picture controls of all squares shown or hidden (the settings' Use Images).
@@ -78,13 +100,13 @@ public:
     int SquareAt(int X, int Y) const;
     // Paint the square in the highlight colour or picture (hover and the keyboard cursor).
     void Highlight(int Index);
-    // Squares every repaint keeps in the highlight (bit X * 8 + Y): the squares a lost tour's
-    // reason names, until the window clears them.
-    uint64_t MarkedSquares = 0;
+    // Squares every repaint keeps in the highlight (bit: the square index): the squares a lost
+    // tour's reason names, until the window clears them.
+    BoardSquares MarkedSquares;
 
 private:
     int BorderTwips;
     void SetColor(int Index, int32_t Colour, int8_t Picture);
     void SetImageSize(SquareControl& S);
-    void Dirty(int Index) { DirtySquares |= uint64_t{1} << Index; }
+    void Dirty(int Index) { DirtySquares.set(static_cast<size_t>(Index)); }
 };

@@ -46,11 +46,12 @@ void BoardWidget::FlushPending() {
     if (PendingAll) {
         update();
     } else {
-        for (uint64_t Squares = PendingSquares; Squares; Squares &= Squares - 1)
-            update(SquareRect(Model.pctGrid[__builtin_ctzll(Squares)]));
+        for (int Index = 0; Index < Model.SquareCount(); ++Index)
+            if (PendingSquares.test(static_cast<size_t>(Index)))
+                update(SquareRect(Model.pctGrid[Index]));
     }
     PendingAll = false;
-    PendingSquares = 0;
+    PendingSquares.reset();
 }
 
 void BoardWidget::SetPicture(int Holder, const QPixmap& Picture, const QPixmap& Larger) {
@@ -86,10 +87,10 @@ void BoardWidget::Sync() {
     PendingAll |= Model.DirtyLayout;
     PendingSquares |= Model.DirtySquares;
     Model.DirtyLayout = false;
-    Model.DirtySquares = 0;
+    Model.DirtySquares.reset();
     // A screen reader hears of what changed (the cursor may move with nothing to repaint).
     if (BoardAccessibilityActive()) BoardAccessibilityChanged(this);
-    if (!PendingAll && PendingSquares == 0) return;
+    if (!PendingAll && PendingSquares.none()) return;
     if (PaintInterval == 0 || !SincePaint.isValid() || SincePaint.elapsed() >= PaintInterval)
         FlushPending();
     else if (!DeferredPaint.isActive())
@@ -135,10 +136,11 @@ void BoardWidget::paintEvent(QPaintEvent* Event) {
     for (const QRect& Part : Dirty) Painter.fillRect(Part, Resolve(BackColor));
     const double TX = Plat.TwipsPerPixelX(), TY = Plat.TwipsPerPixelY();
     if (Model.BackgroundVisible && !Background.isNull() && Model.BackgroundSize > 0) {
-        const QSize Size(qRound(Model.BackgroundSize / TX), qRound(Model.BackgroundSize / TY));
+        const QSize Size(qRound(Model.BackgroundWidth / TX), qRound(Model.BackgroundSize / TY));
         DrawScaledPicture(Painter, QPoint(0, 0), -1, Size);
     }
-    for (const SquareControl& S : Model.pctGrid) {
+    for (int Index = 0; Index < Model.SquareCount(); ++Index) {
+        const SquareControl& S = Model.pctGrid[Index];
         const QRect Outer = SquareRect(S);
         if (Outer.isEmpty() || !Dirty.intersects(Outer)) continue;
         const int Border = S.BorderStyle ? 1 : 0;

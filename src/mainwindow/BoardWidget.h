@@ -56,7 +56,10 @@ public:
     void SetGame(const GameState* Game) { Shown = Game; }
     const GameState* GameShown() const { return Shown; }
     // A square's area in the widget's pixels, and the square under a pixel (-1 for none).
-    QRect SquareArea(int Index) const { return SquareRect(Model.pctGrid[Index & 63]); }
+    QRect SquareArea(int Index) const {
+        return Index >= 0 && Index < Model.SquareCount() ? SquareRect(Model.pctGrid[Index])
+                                                         : QRect();
+    }
     int SquareAtPixel(QPoint Pixel) const;
 
 protected:
@@ -81,7 +84,7 @@ private:
     QElapsedTimer SincePaint;
     QTimer DeferredPaint;
     // What waits for the next paint: squares by index, or everything.
-    uint64_t PendingSquares = 0;
+    BoardSquares PendingSquares;
     bool PendingAll = false;
     void FlushPending();
 

@@ -19,21 +19,17 @@
 #include "platform/QtTranslation.h"
 #include "shared/Squares.h"
 
-namespace {
-constexpr size_t BoardSquares = 64; // a full tour has visited every one
-} // namespace
-
 // ============================================================================ the worker
 
-void TourWorker::Start(std::vector<int> Squares, int Milliseconds,
-                       std::function<void(const GameAnalysis&)> Done) {
+void TourWorker::Start(const Variant& V, std::vector<int> Squares, int Milliseconds,
+                       std::function<void(const VariantAnalysis&)> Done) {
     Cancel();
     Stop = false;
     Thread =
-        std::thread([this, Squares = std::move(Squares), Milliseconds, Done = std::move(Done)] {
+        std::thread([this, V, Squares = std::move(Squares), Milliseconds, Done = std::move(Done)] {
             const auto Deadline =
                 TourEngine::Clock::now() + std::chrono::milliseconds(Milliseconds);
-            Done(AnalyseGame(Engine, Squares, Deadline, &Stop));
+            Done(AnalyseVariantGame(Engine, V, Squares, Deadline, &Stop));
         });
 }
 
@@ -71,16 +67,16 @@ HintController::~HintController() {
     EndBusyCursor();
 }
 
-LossReason HintController::ReasonNow(const std::vector<int>& Squares) {
-    return ExplainLoss(VisitedMask(Squares.data(), static_cast<int>(Squares.size())),
-                       Squares.back());
+VariantLossReason HintController::ReasonNow(const Variant& V, const std::vector<int>& Squares) {
+    return ExplainVariantLoss(V, VisitedSquares(Squares.data(), static_cast<int>(Squares.size())),
+                              Squares.back());
 }
 
 std::vector<int> HintController::CurrentSquares() const {
     std::vector<int> Squares;
     if (!G.KnightPlaced()) return Squares;
     for (int I = 0; I < G.TotalMoves(); ++I)
-        Squares.push_back(SquareIndex(G.MoveList()[I].X, G.MoveList()[I].Y));
+        Squares.push_back(G.GameVariant().SquareIndex(G.MoveList()[I].X, G.MoveList()[I].Y));
     return Squares;
 }
 
@@ -96,42 +92,49 @@ void HintController::UpdateNow() {
     Main.HintEnabledChanged(HintAvailable());
     if (!Globals.ShowTourStatus) return;
     std::vector<int> Squares = CurrentSquares();
-    if (StatusKnown && Squares == StatusPosition) return;
+    const Variant& V = G.GameVariant();
+    if (StatusKnown && Squares == StatusPosition && V == StatusVariant) return;
     StatusPosition = Squares;
+    StatusVariant = V;
     StatusKnown = true;
-    // Every first square begins a tour, and a board with every square visited is one.
-    if (Squares.empty() || Squares.size() == BoardSquares) {
+    // A board with every square visited is a tour. On the 8×8 board every first square begins
+    // one; on other boards some first squares (or all) begin none, so nothing is claimed until
+    // the first square is chosen.
+    if (Squares.empty() || Squares.size() == static_cast<size_t>(V.Squares())) {
         StatusWorker.Cancel();
         StatusJob = 0;
-        SetStatus(Tr(Squares.empty() ? StatusPossibleText : StatusCompleteText));
+        if (!Squares.empty())
+            SetStatus(Tr(StatusCompleteText));
+        else
+            SetStatus(V.IsDefault() ? Tr(StatusPossibleText) : QString());
         return;
     }
     SetStatus(Tr(StatusCheckingText));
     const uint64_t Job = StatusJob = ++Jobs;
     StatusWorker.Start(
-        std::move(Squares), ThinkingMilliseconds, [this, Job](const GameAnalysis& Result) {
+        V, std::move(Squares), ThinkingMilliseconds, [this, Job](const VariantAnalysis& Result) {
             QMetaObject::invokeMethod(
                 this, [this, Job, Result] { StatusDone(Job, Result); }, Qt::QueuedConnection);
         });
 }
 
-void HintController::StatusDone(uint64_t Job, const GameAnalysis& Result) {
+void HintController::StatusDone(uint64_t Job, const VariantAnalysis& Result) {
     if (Job != StatusJob) return; // a newer position is being checked
     StatusJob = 0;
     if (Result.Verdict == TourVerdict::Possible) {
         SetStatus(Tr(StatusPossibleText));
     } else if (Result.Verdict == TourVerdict::Impossible && Result.LastPossibleMove >= 0) {
         // The reason is of the position on the board; the move is the one that lost the tour.
-        const LossReason Reason = ReasonNow(StatusPosition);
+        const VariantLossReason& Reason = Result.Reason;
         SetStatus(Tr(StatusDoomedText).arg(Result.LastPossibleMove + 1) + ' ' +
-                      QString::fromStdString(LossText(Reason)),
+                      QString::fromStdString(VariantLossText(StatusVariant, Reason)),
                   Reason);
     } else { // not decided in time: nothing is claimed
         SetStatus(QString());
     }
 }
 
-void HintController::SetStatus(const QString& Text, const LossReason& Reason) {
+void HintController::SetStatus(const QString& Text, const VariantLossReason& Reason) {
     StatusReason = Reason;
     if (cmdShowWhy) cmdShowWhy->setVisible(!Reason.Squares.empty());
     if (lblTourStatus && lblTourStatus->text() != Text) {
@@ -172,8 +175,12 @@ bool HintController::ShowWhyAvailable() const {
 
 void HintController::cmdShowWhy_Click() {
     if (!ShowWhyAvailable() || G.QuietMoves()) return;
-    Main.MarkSquares(SquareSet(StatusReason));
-    Announce(Tr(ShowWhySpoken).arg(QString::fromStdString(SquareListText(StatusReason.Squares))),
+    BoardSquares Marked;
+    for (const int Square : StatusReason.Squares) Marked.set(static_cast<size_t>(Square));
+    Main.MarkSquares(Marked);
+    Announce(Tr(ShowWhySpoken)
+                 .arg(QString::fromStdString(
+                     VariantSquareListText(StatusVariant, StatusReason.Squares))),
              qobject_cast<QWidget*>(parent()));
 }
 
@@ -245,13 +252,16 @@ void HintController::mnuEditHint_Click() {
         G.LockScore();
     }
     HintPosition = CurrentSquares();
+    HintVariant = G.GameVariant();
     HeldAnswer.stop();
     const uint64_t Job = HintJob = ++Jobs;
     if (!BusyCursor.isActive() && !CursorShown) BusyCursor.start();
-    HintWorker.Start(HintPosition, ThinkingMilliseconds, [this, Job](const GameAnalysis& Result) {
-        QMetaObject::invokeMethod(
-            this, [this, Job, Result] { HintDone(Job, Result); }, Qt::QueuedConnection);
-    });
+    HintWorker.Start(HintVariant, HintPosition, ThinkingMilliseconds,
+                     [this, Job](const VariantAnalysis& Result) {
+                         QMetaObject::invokeMethod(
+                             this, [this, Job, Result] { HintDone(Job, Result); },
+                             Qt::QueuedConnection);
+                     });
 }
 
 void HintController::EndBusyCursor() {
@@ -260,17 +270,19 @@ void HintController::EndBusyCursor() {
     CursorShown = false;
 }
 
-void HintController::HintDone(uint64_t Job, const GameAnalysis& Result) {
+void HintController::HintDone(uint64_t Job, const VariantAnalysis& Result) {
     if (Job != HintJob) return;
     HintJob = 0;
     EndBusyCursor();
     OfferHint(Result);
 }
 
-void HintController::OfferHint(const GameAnalysis& Result) {
+void HintController::OfferHint(const VariantAnalysis& Result) {
     // The player moved on while the engine thought, or the program is playing: the answer is
     // about another position.
-    if (G.QuietMoves() || CurrentSquares() != HintPosition || !HintAvailable()) return;
+    if (G.QuietMoves() || CurrentSquares() != HintPosition || !(G.GameVariant() == HintVariant) ||
+        !HintAvailable())
+        return;
     // Never over another window (Preferences, the exit question, a file dialog): the answer
     // waits for it to close and is shown then if the position is still the same.
     if (QApplication::activeModalWidget()) {
@@ -281,29 +293,30 @@ void HintController::OfferHint(const GameAnalysis& Result) {
     ShowHint(Result);
 }
 
-void HintController::ShowHint(const GameAnalysis& Result) {
+void HintController::ShowHint(const VariantAnalysis& Result) {
     if (Result.Verdict == TourVerdict::Possible && Result.NextSquare >= 0) {
         // Highlighted as the keyboard cursor is, and the cursor on it: Enter plays it.
         Main.ShowHintSquare(Result.NextSquare);
-        Announce(Tr(HintSpoken)
-                     .arg(QString::fromStdString(
-                         SquareName(SquareX(static_cast<int16_t>(Result.NextSquare)),
-                                    SquareY(static_cast<int16_t>(Result.NextSquare))))),
-                 qobject_cast<QWidget*>(parent()));
+        Announce(
+            Tr(HintSpoken).arg(QString::fromStdString(HintVariant.SquareName(Result.NextSquare))),
+            qobject_cast<QWidget*>(parent()));
         return;
     }
     ClockPause Pause(G);
     if (Result.Verdict == TourVerdict::Impossible) {
         // Why, on the second line; then what the move after the last good position did.
-        const LossReason Now = ReasonNow(HintPosition);
-        const std::string Lost = Translated(DoomedText) + "\r\n" + LossText(Now);
+        const VariantLossReason& Now = Result.Reason;
+        const std::string Lost =
+            Translated(DoomedText) + "\r\n" + VariantLossText(HintVariant, Now);
         if (Result.LastPossibleMove > 0) {
             // What the move did, unless that only says again that the search found no way.
-            const std::string Move = GameMoveLossText(HintPosition, Result.LastPossibleMove + 1);
-            const bool SearchBoth = Now.Kind == LossKind::Search &&
-                                    ReasonNow({HintPosition.begin(),
-                                               HintPosition.begin() + Result.LastPossibleMove + 1})
-                                            .Kind == LossKind::Search;
+            const std::string Move =
+                VariantGameMoveLossText(HintVariant, HintPosition, Result.LastPossibleMove + 1);
+            const bool SearchBoth =
+                Now.Kind == LossKind::Search &&
+                ReasonNow(HintVariant, {HintPosition.begin(),
+                                        HintPosition.begin() + Result.LastPossibleMove + 1})
+                        .Kind == LossKind::Search;
             const int Back = G.TotalMoves() - Result.LastPossibleMove;
             const char* Question = Back == 1 ? TakeBackOneText : TakeBackText;
             const std::string Text = Lost + "\r\n" + (SearchBoth ? std::string() : Move + "\r\n") +

@@ -20,6 +20,7 @@
 #include "settings/SettingsTable.h"
 #include "solver/TourEngine.h"
 #include "solver/TourReasons.h"
+#include "solver/VariantTourEngine.h"
 
 class QLabel;
 class QPushButton;
@@ -42,9 +43,9 @@ public:
     virtual void TourStatusBarChanged() = 0;
     // Highlights the square as the keyboard cursor is, and puts the cursor on it.
     virtual void ShowHintSquare(int Index) = 0;
-    // Marks the squares (bit X * 8 + Y) with the highlight until the next move, a click on the
-    // board or Escape.
-    virtual void MarkSquares(uint64_t Squares) = 0;
+    // Marks the squares (bit V.SquareIndex(X, Y) of the game's variant) with the highlight until
+    // the next move, a click on the board or Escape.
+    virtual void MarkSquares(const BoardSquares& Squares) = 0;
 };
 
 // One engine on its own thread; a new job stops and waits for the one before.
@@ -55,13 +56,14 @@ public:
     TourWorker(const TourWorker&) = delete;
     TourWorker& operator=(const TourWorker&) = delete;
 
-    // Runs AnalyseGame over Squares with a deadline of Milliseconds, then Done on the worker.
-    void Start(std::vector<int> Squares, int Milliseconds,
-               std::function<void(const GameAnalysis&)> Done);
+    // Runs the analysis of the game on the variant over Squares with a deadline of
+    // Milliseconds, then Done on the worker.
+    void Start(const Variant& V, std::vector<int> Squares, int Milliseconds,
+               std::function<void(const VariantAnalysis&)> Done);
     void Cancel();
 
 private:
-    TourEngine Engine;
+    VariantTourEngine Engine;
     std::thread Thread;
     std::atomic<bool> Stop{false};
 };
@@ -151,30 +153,31 @@ private:
     QTimer Refresh;    // evaluates the position once events are processed
     QTimer BusyCursor; // shows the busy cursor when a hint takes long
     QTimer HeldAnswer; // runs while an answer waits for another window to close
-    GameAnalysis Held;
+    VariantAnalysis Held;
     bool CursorShown = false;
     uint64_t Jobs = 0; // the last job number handed out
     uint64_t HintJob = 0, StatusJob = 0;
     std::vector<int> HintPosition;   // the squares the running hint is about
     std::vector<int> StatusPosition; // the squares the status shows (or checks)
     bool StatusKnown = false;
-    LossReason StatusReason; // why the status says the tour is lost: what Show Why marks
-    QString StatusSpoken;    // the last verdict a screen reader was told
+    Variant HintVariant, StatusVariant; // the boards those squares are on
+    VariantLossReason StatusReason;     // why the status says the tour is lost: what Show Why marks
+    QString StatusSpoken;               // the last verdict a screen reader was told
     QLabel* lblTourStatus = nullptr;
     QPushButton* cmdShowWhy = nullptr;
     int StatusBarEdges = 0;
 
     std::vector<int> CurrentSquares() const;
-    void HintDone(uint64_t Job, const GameAnalysis& Result);
-    void StatusDone(uint64_t Job, const GameAnalysis& Result);
+    void HintDone(uint64_t Job, const VariantAnalysis& Result);
+    void StatusDone(uint64_t Job, const VariantAnalysis& Result);
     // Shows Result if it is still about the position on the board and no other window is open
     // (else holds it until none is); drops it when the position changed.
-    void OfferHint(const GameAnalysis& Result);
-    void ShowHint(const GameAnalysis& Result);
+    void OfferHint(const VariantAnalysis& Result);
+    void ShowHint(const VariantAnalysis& Result);
     void EndBusyCursor();
-    void SetStatus(const QString& Text, const LossReason& Reason = {});
+    void SetStatus(const QString& Text, const VariantLossReason& Reason = {});
     // Why the position after Squares (one or more, refuted by the engine) has no tour.
-    static LossReason ReasonNow(const std::vector<int>& Squares);
+    static VariantLossReason ReasonNow(const Variant& V, const std::vector<int>& Squares);
     // The bar as high as its text needs at the window's width: a long text takes a second
     // line instead of being cut, and a normal window grows by it so the board keeps its size.
     void FitStatusHeight();

@@ -18,16 +18,19 @@
 #include <QStatusBar>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "decorations/frmAbout.h"
 #include "files/ChessboardFiles.h"
+#include "files/GameFile.h"
 #include "files/GameLoader.h"
 #include "files/GameSaver.h"
 #include "history/frmHistory.h"
 #include "mainwindow/BoardAccessible.h"
 #include "mainwindow/BoardWidget.h"
 #include "mainwindow/HintController.h"
+#include "mainwindow/frmVariant.h"
 #include "platform/FormPlacement.h"
 #include "platform/FrameAccessible.h"
 #include "platform/MenuAccessible.h"
@@ -114,6 +117,7 @@ void frmGame::BuildMenu() {
     QMenu* File = menuBar()->addMenu(tr("&File"));
     mnuFileNew = Add(
         File, tr("&New"), [this] { G.mnuFileNew_Click(); }, QKeySequence(Qt::Key_F2));
+    mnuFileVariant = Add(File, tr("Var&iant..."), [this] { mnuFileVariant_Click(); });
     mnuFileOpen = Add(
         File, tr("&Open..."), [this] { LoadGame(false, false, ""); },
         QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -228,10 +232,12 @@ void frmGame::CaptionChanged(const std::string& Caption) {
 
 void frmGame::RestoreColors(int16_t X, int16_t Y) {
     // A whole-board repaint follows every move: the marks go with it.
-    if (X == -1 && Model.MarkedSquares) {
-        Model.MarkedSquares = 0;
+    if (X == -1 && Model.MarkedSquares.any()) {
+        Model.MarkedSquares.reset();
         EscapeMarks->setEnabled(false);
     }
+    const Variant& V = G.GameVariant();
+    if (V.Width() != Model.Columns || V.Height() != Model.Rows) BoardSizeChanged();
     Model.RestoreColors(G, X, Y);
     pctBoard->Sync();
     // Every change of the position ends in a whole-board repaint.
@@ -286,19 +292,20 @@ void frmGame::TourStatusBarChanged() {
 
 void frmGame::ShowHintSquare(int Index) { pctGrid_MouseMove(Index, ForcedHover); }
 
-void frmGame::MarkSquares(uint64_t Squares) {
+void frmGame::MarkSquares(const BoardSquares& Squares) {
     if (Squares == Model.MarkedSquares) return;
     // The board is painted afresh with the new marks; the highlighted square stays so.
-    const int Painted = Model.PaintedX >= 0 && Model.PaintedY >= 0
-                            ? SquareIndex(Model.PaintedX, Model.PaintedY)
+    const Variant& V = G.GameVariant();
+    const int Painted = V.OnBoard(Model.PaintedX, Model.PaintedY)
+                            ? V.SquareIndex(Model.PaintedX, Model.PaintedY)
                             : -1;
     const bool WasHighlighted = Painted >= 0 &&
                                 Model.pctGrid[Painted].BackColor == Globals.HighlightColor &&
-                                !((Model.MarkedSquares >> Painted) & 1);
+                                !Model.MarkedSquares.test(static_cast<size_t>(Painted));
     Model.MarkedSquares = Squares;
     Model.RestoreColors(G, -1, -1);
     if (WasHighlighted) Input.pctGrid_MouseMove(Painted, ForcedHover);
-    EscapeMarks->setEnabled(Squares != 0);
+    EscapeMarks->setEnabled(Squares.any());
     pctBoard->Sync();
 }
 
@@ -310,7 +317,8 @@ void frmGame::ApplyAppearance() {
 
 void frmGame::ShowBoardLook() {
     // A forced visit of every square brings the highlighting up to date before the repaint.
-    for (int Index = 63; Index >= 0; --Index) Input.pctGrid_MouseMove(Index, ForcedHover);
+    for (int Index = G.GameVariant().Squares() - 1; Index >= 0; --Index)
+        Input.pctGrid_MouseMove(Index, ForcedHover);
     RestoreColors(-1, -1);
 }
 
@@ -450,7 +458,7 @@ void frmGame::SettleStoredPlacement() {
     MoveFormTwips(this, Placed.Left, Placed.Top, Plat);
 }
 
-void frmGame::Form_Load(const std::string& GameFile) {
+void frmGame::Form_Load(const std::string& GameFile, const CommandLineVariant& Asked) {
     G.ResetForStartUp();
     Globals.IniFilePathName = IniFilePathIn(CurrentFileLocations().SettingsFolder);
     // Temporary files of a write that was killed are cleared once their process is gone.
@@ -458,6 +466,14 @@ void frmGame::Form_Load(const std::string& GameFile) {
     RemoveStaleTemporaries(FolderOf(ScoreFilePathName(CurrentFileLocations().ScoreFolder)));
     PlaceFromSettings();
     LoadGameSetup();
+    // The board and piece the player last chose (a kept text that no longer reads is the 8×8
+    // knight), with what the command line names instead.
+    const auto Kept = ParseVariantText(Globals.GameVariant);
+    const Variant First = Asked(Kept ? Kept.Value : Variant());
+    if (!First.IsDefault()) {
+        G.UseVariant(First);
+        BoardSizeChanged();
+    }
     G.StartFirstGame();
     ShowBoardLook();
     G.PlaceCursorOnKnight();
@@ -490,9 +506,54 @@ void frmGame::Form_Resize() {
     Model.LayoutBoard(InnerHeight);
     pctBoard->Sync();
     if (MayResize) {
-        const int Width = width() - pctBoard->width() + pctBoard->height();
+        // The board's width follows its height: the inner height on a square board.
+        const int BoardWidth = Model.Columns == Model.Rows
+                                   ? pctBoard->height()
+                                   : (Model.BoardWidthFor(InnerHeight) + Tpp() - 1) / Tpp();
+        const int Width = width() - pctBoard->width() + BoardWidth;
+        // A board much wider than high is made lower rather than wider than the screen.
+        const QScreen* Screen = screen();
+        const int Room =
+            Screen ? Screen->availableGeometry().width() - (frameGeometry().width() - width())
+                   : Width;
+        if (Model.Columns > Model.Rows && Width > Room && BoardWidth > 0) {
+            const int Lower =
+                pctBoard->height() * (Room - (width() - pctBoard->width())) / BoardWidth;
+            resize(Room, height() - pctBoard->height() + std::max(1, Lower));
+            return;
+        }
         if (Width != width()) resize(Width, height());
     }
+}
+
+void frmGame::BoardSizeChanged() {
+    const Variant& V = G.GameVariant();
+    Model.SetBoardSize(V.Width(), V.Height());
+    if (!isVisible() || isMaximized() || isFullScreen()) {
+        if (isVisible()) Form_Resize();
+        return;
+    }
+    // The board keeps its longer side (within the screen), its squares as large as fit.
+    const int Longest = std::max(pctBoard->width(), pctBoard->height());
+    const int Side = std::max(1, Longest / std::max(V.Width(), V.Height()));
+    const int NewHeight = Side * V.Height() + TwipsToPixels(2 * Globals.CornerDistance, Tpp());
+    resize(width(), height() - pctBoard->height() + NewHeight);
+    Form_Resize();
+}
+
+void frmGame::mnuFileVariant_Click() {
+    ClockPause Pause(G);
+    frmVariant Dialog(G.GameVariant(), Plat, this);
+    if (Dialog.exec() != QDialog::Accepted) return;
+    // The clock as it was: the new game's question pauses it again, and a new game stops it.
+    Pause.End();
+    const Variant Chosen = Dialog.Chosen();
+    if (!(Chosen == G.GameVariant()) && !G.NewGameWithVariant(Chosen)) return;
+    // Kept for the next start, written as the player chose it.
+    const std::string Text = FormatVariant(Chosen);
+    if (Text == Globals.GameVariant) return;
+    Globals.GameVariant = Text;
+    StoreSetting(SettingId::GameVariant);
 }
 
 void frmGame::RememberNormalPlacement() {

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QTimer>
 
+#include <functional>
 #include <string>
 
 #include "game/GameState.h"
@@ -47,7 +48,15 @@ public:
     // Start-up: places the window, builds the board, loads the settings, sets up the first
     // game, paints, shows the window and opens the game file the command line named ("" for
     // none; the name as the loader opens it, already made absolute).
-    void Form_Load(const std::string& GameFile);
+    // The first game's board and piece from the one kept in the settings (the command line's
+    // --board and --piece); the kept one itself when the command line names none.
+    using CommandLineVariant = std::function<Variant(const Variant& Kept)>;
+    void Form_Load(
+        const std::string& GameFile,
+        const CommandLineVariant& Asked = [](const Variant& Kept) { return Kept; });
+    // File > Variant...: the dialog, then a new game on the chosen board (after the usual
+    // question) and the choice kept for the next start.
+    void mnuFileVariant_Click();
 
     GameState& Game() { return G; }
     BoardModel& Board() { return Model; }
@@ -56,6 +65,9 @@ public:
 
     // ---- public operations ----
     void Form_Resize();
+    // The game is on a board of another size: the model takes it and the window follows its
+    // proportions.
+    void BoardSizeChanged();
     void GetHelp(const std::string& HelpTopic);
     void LoadGame(bool Replaying, bool NoCdlog, const std::string& NoCdlogFilename);
     void ReCenterImages();
@@ -78,6 +90,7 @@ public:
     void SetBoardPaintInterval(int Milliseconds) override;
 
     // ---- menu items ----
+    QAction* mnuFileVariant = nullptr;
     QAction *mnuFileNew, *mnuFileOpen, *mnuFileSave, *mnuFileRestart, *mnuFileSolve,
         *mnuFileAutoplay, *mnuFileOpenReplay, *mnuFileSaveReplay, *mnuFileExit;
     QAction *mnuEditUndo, *mnuEditRedo, *mnuEditHint, *mnuEditHistory, *mnuEditChessboardOpen,
@@ -106,7 +119,7 @@ public:
     QStatusBar* TourStatusBar() override;
     void TourStatusBarChanged() override;
     void ShowHintSquare(int Index) override;
-    void MarkSquares(uint64_t Squares) override;
+    void MarkSquares(const BoardSquares& Squares) override;
 
 protected:
     void closeEvent(QCloseEvent* Event) override;

@@ -9,10 +9,10 @@ int WindowsKeyCode(int QtKey, int QtModifiers) {
     const bool Typing =
         (QtModifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
     if (Typing && !Keypad) {
-        if (QtKey >= Qt::Key_A && QtKey <= Qt::Key_H)
+        if (QtKey >= Qt::Key_A && QtKey <= Qt::Key_P)
             return VirtualKey::FileA + (QtKey - Qt::Key_A);
-        if (QtKey >= Qt::Key_1 && QtKey <= Qt::Key_8)
-            return VirtualKey::Rank1 + (QtKey - Qt::Key_1);
+        if (QtKey >= Qt::Key_0 && QtKey <= Qt::Key_9)
+            return VirtualKey::Digit0 + (QtKey - Qt::Key_0);
     }
     switch (QtKey) {
     case Qt::Key_Backspace: return VirtualKey::Back;

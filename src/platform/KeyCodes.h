@@ -26,14 +26,15 @@ inline constexpr int Apps = 93;     // the context-menu key
 inline constexpr int Add = 107;     // the keypad's +
 inline constexpr int OemPlus = 187; // the main keyboard's = and + key
 // The keys that type a square's name: the letters and digits are their own codes.
-inline constexpr int FileA = 'A', FileH = 'H';
+inline constexpr int FileA = 'A', FileH = 'H', FileLast = 'P';
 inline constexpr int Rank1 = '1', Rank8 = '8';
+inline constexpr int Digit0 = '0', Digit9 = '9';
 } // namespace VirtualKey
 
 // The virtual-key code of a Qt key with its keyboard modifiers, or 0 for a key the board does
 // not use. Digits count as keypad keys only with the keypad modifier; the keypad's arrow and
 // page keys (NumLock off) map like the main ones, and its 5 then arrives as Clear. The letters
-// A to H and the main keyboard's digits 1 to 8 (either case, Shift allowed) are their own
+// A to P and the main keyboard's digits 0 to 9 (either case, Shift allowed) are their own
 // codes; with Ctrl, Alt or Meta held they are no board keys, so shortcuts stay shortcuts.
 int WindowsKeyCode(int QtKey, int QtModifiers);
 

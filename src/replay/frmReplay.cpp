@@ -232,9 +232,10 @@ void frmReplay::SetMoveLabel(int16_t Move) {
 void frmReplay::lblMoveValue_Change() {
     const int N = lblMoveValue->text().toInt();
     QString Name;
-    if (N >= 1 && N <= 64) {
+    const Variant& V = G.GameVariant();
+    if (N >= 1 && N <= V.Squares()) {
         const MoveRow& Row = G.MoveList()[N - 1];
-        if (OnBoard(Row.X, Row.Y)) Name = QString::fromStdString(SquareName(Row.X, Row.Y));
+        if (V.OnBoard(Row.X, Row.Y)) Name = QString::fromStdString(V.SquareName(Row.X, Row.Y));
     }
     lblPositionValue->setText(Name);
 }

@@ -117,7 +117,9 @@ frmGameOver::~frmGameOver() = default;
 void frmGameOver::SendScores(int16_t TotalFilled, int32_t GameTime) {
     KeptFilled = TotalFilled;
     KeptTime = GameTime;
-    if (TotalFilled == 64 && !Game.ScoreLocked()) ShowWinWindow(Game, MainWindow);
+    // The full board is the win, on every board.
+    if (TotalFilled == Game.GameVariant().Squares() && !Game.ScoreLocked())
+        ShowWinWindow(Game, MainWindow);
 }
 
 void frmGameOver::cmdScoresReplay_Click() {

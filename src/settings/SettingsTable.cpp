@@ -87,6 +87,17 @@ constexpr std::array<SettingEntry, SettingCount> Table{{
      {.Own = true},
      "",
      0},
+    // The board and piece of the next start; Game > Variant writes it when the player chooses
+    // one, so a player who never does keeps the settings file of the 8×8 game.
+    {S::GameVariant,
+     SectionSettings,
+     "Variant",
+     &G::GameVariant,
+     R::Text,
+     W::Text,
+     {.Own = true},
+     "8x8 Knight",
+     0},
     {S::SolveRefresh,
      SectionSettings,
      "Solve Refresh",

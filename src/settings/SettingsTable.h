@@ -26,6 +26,7 @@ enum class SettingId {
     ShowScore,
     ShowSolveWarnings,
     ShowTourStatus,
+    GameVariant,
     SolveRefresh,
     Left,
     Top,

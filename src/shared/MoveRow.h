@@ -10,4 +10,6 @@ struct MoveRow {
     int16_t Y = -1;
 };
 
-inline constexpr int MoveListRows = 65; // rows 0..63 hold squares, row 64 always ends the list
+// Room for the largest board (16 × 16 squares) and the row that always ends the list; a game of
+// N squares uses rows 0..N-1 and row N ends it (the 8×8 board: rows 0..63, row 64).
+inline constexpr int MoveListRows = 16 * 16 + 1;

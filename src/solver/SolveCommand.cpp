@@ -9,9 +9,17 @@
 
 void mnuFileSolve_Click(GameState& G, MainWindowLink& Link, QWidget* Main) {
     ClockPause Pause(G);
-    if (G.TotalMoves() < SolveCommandTexts::WarnBelowMoves && Globals.ShowSolveWarnings &&
-        G.Plat().MsgBox(Translated(SolveCommandTexts::WarningText),
-                        Translated(SolveCommandTexts::WarningTitle), MsgButtons::YesNo,
+    const Variant& V = G.GameVariant();
+    const int Left = V.Squares() - G.TotalMoves();
+    const bool Long = V.IsDefault() ? G.TotalMoves() < SolveCommandTexts::WarnBelowMoves
+                                    : Left > SolveCommandTexts::WarnAboveSquaresLeft;
+    const std::string Warning =
+        V.IsDefault() ? Translated(SolveCommandTexts::WarningText)
+                      : TranslatedWith(SolveCommandTexts::VariantWarningText,
+                                       {std::to_string(Left),
+                                        std::to_string(SolveCommandTexts::WarnAboveSquaresLeft)});
+    if (Long && Globals.ShowSolveWarnings &&
+        G.Plat().MsgBox(Warning, Translated(SolveCommandTexts::WarningTitle), MsgButtons::YesNo,
                         MsgIcon::Question) != MsgResult::Yes)
         return;
     Pause.Release();

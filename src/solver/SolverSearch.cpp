@@ -135,7 +135,7 @@ BitboardSearch::BitboardSearch(GameState& Game, SolveCounters& Counters, SolverR
     for (int X = 0; X < 8; ++X)
         for (int Y = 0; Y < 8; ++Y)
             if (G.Board()[X][Y] != 0) Visited |= uint64_t{1} << SquareIndex(X, Y);
-    for (int Row = 0; Row < MoveListRows; ++Row) {
+    for (int Row = 0; Row < Rows; ++Row) {
         const MoveRow& R = G.MoveList()[Row];
         Shown.MoveList[Row] = R;
         if (OnBoard(R.X, R.Y)) Path[Row] = static_cast<uint8_t>(CodeOf(SquareIndex(R.X, R.Y)));
@@ -217,7 +217,7 @@ void BitboardSearch::WriteIntoGame(bool AfterTakeBack) {
         if (First == PathBytes) First = Low;
         End = High + 1;
     }
-    if (End > MoveListRows) End = MoveListRows;
+    if (End > Rows) End = Rows;
     for (int Row = First; Row < End; ++Row) {
         const uint8_t Code = Path[Row];
         if (Code != ShownPath[Row])
@@ -261,7 +261,8 @@ SolveProgressTexts CurrentSolveProgress(const GameState& G, const SolveCounters&
     const int Last = G.TotalMoves() - 1;
     if (Last >= 0 && Last < MoveListRows) {
         const MoveRow& Row = G.MoveList()[Last];
-        if (OnBoard(Row.X, Row.Y)) Texts.Position = SquareName(Row.X, Row.Y);
+        const Variant& V = G.GameVariant();
+        if (V.OnBoard(Row.X, Row.Y)) Texts.Position = V.SquareName(Row.X, Row.Y);
     }
     Texts.Tested = std::to_string(C.TestedPositions - 1);
     return Texts;

@@ -24,6 +24,7 @@ constexpr int SquareOf(uint64_t Code) { return static_cast<int>(Code & 63); }
 constexpr uint64_t BitOf(uint64_t Code) { return uint64_t{1} << (Code & 63); }
 
 constexpr uint8_t NoSquare = 0; // a move-list row without a square
+constexpr int Rows = 65;        // the 8×8 board's move list: 64 squares and the end row
 constexpr int PathBytes = 72;   // the 65 rows, rounded up to whole 8-byte words
 constexpr int PathWords = PathBytes / 8;
 
@@ -85,7 +86,7 @@ public:
     unsigned Depth = 0; // squares on the board (TotalMoves); the knight is on row Depth - 1
     unsigned Root = 0;
     alignas(8) uint8_t Path[PathBytes] = {}; // the move list's rows, redo rows included
-    uint64_t Rest[MoveListRows] = {};        // per depth: the jumps still to try, packed
+    uint64_t Rest[Rows] = {};                // per depth: the jumps still to try, packed
 
     // Counting. Every invocation that reaches the refresh test counts down Countdown, the
     // invocations left until the next refresh; the others (the root's quick answers, those

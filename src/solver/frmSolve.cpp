@@ -4,6 +4,8 @@
 // search has unwound.
 #include "solver/frmSolve.h"
 
+#include "solver/VariantSolveGame.h"
+
 #include "platform/Announcement.h"
 #include "platform/FormPlacement.h"
 #include "platform/KeyboardReach.h"
@@ -234,7 +236,7 @@ void frmSolve::Start() {
     RefreshShownValid = EventsProcessedValid = false;
     ShowThisRefresh = false;
     Link.SetBoardPaintInterval(HeldBoardPaint);
-    const bool Solved = SolveTheGameNoRefresh(G, SearchCounters, this);
+    const bool Solved = SolveGameNoRefresh(G, SearchCounters, this);
     Link.SetBoardPaintInterval(0);
     SearchRunning = false;
 

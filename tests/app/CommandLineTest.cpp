@@ -62,6 +62,72 @@ TEST(CommandLineTest, OptionsAreReadInOrderAndTheRestIsTheGameLine) {
     }
 }
 
+// --board and --piece choose the first game's board and piece; a value out of range or
+// malformed is the one-line complaint (the program then ends with status 2).
+TEST(CommandLineTest, BoardAndPieceChooseTheFirstGamesVariant) {
+    struct Case {
+        std::vector<std::string> Arguments;
+        Kind What;
+        std::string Variant; // FormatVariant of the first game, from the default kept variant
+        std::string Error;
+    };
+    const std::vector<Case> Cases = {
+        {{}, Kind::Run, "8x8 Knight", ""},
+        {{"--board", "10x10"}, Kind::Run, "10x10 Knight", ""},
+        {{"--board=12x7", "--piece=zebra"}, Kind::Run, "12x7 Zebra", ""},
+        {{"--piece", "3,0;2,2", "g.knight"}, Kind::Run, "8x8 Star", ""},
+        {{"--piece", "1,3"}, Kind::Run, "8x8 Camel", ""},
+        {{"--piece", "0,1; 2,4"}, Kind::Run, "8x8 0,1;2,4", ""},
+        {{"--board", "5x5", "--board", "16X3"}, Kind::Run, "16x3 Knight", ""},
+        {{"--board", "2x8"},
+         Kind::Error,
+         "",
+         "calvetra: invalid board size '2x8' (WIDTHxHEIGHT, each 3 to 16, such as 10x10)"},
+        {{"--board=17x17"},
+         Kind::Error,
+         "",
+         "calvetra: invalid board size '17x17' (WIDTHxHEIGHT, each 3 to 16, such as 10x10)"},
+        {{"--board", "ten"},
+         Kind::Error,
+         "",
+         "calvetra: invalid board size 'ten' (WIDTHxHEIGHT, each 3 to 16, such as 10x10)"},
+        {{"--piece", "1,5"},
+         Kind::Error,
+         "",
+         "calvetra: invalid piece '1,5' (Knight, Camel, Zebra, Giraffe, Star, or leaps a,b with 0 "
+         "<= a <= b <= 4 such as 1,2 or 3,0;2,2)"},
+        {{"--piece", "0,0"},
+         Kind::Error,
+         "",
+         "calvetra: invalid piece '0,0' (Knight, Camel, Zebra, Giraffe, Star, or leaps a,b with 0 "
+         "<= a <= b <= 4 such as 1,2 or 3,0;2,2)"},
+        {{"--piece", "queen"},
+         Kind::Error,
+         "",
+         "calvetra: invalid piece 'queen' (Knight, Camel, Zebra, Giraffe, Star, or leaps a,b with "
+         "0 <= a <= b <= 4 such as 1,2 or 3,0;2,2)"},
+        {{"--piece"}, Kind::Error, "", "calvetra: option '--piece' needs a value"},
+        // One dash is not the program's option; after "--" it is a name.
+        {{"-board", "5x5"}, Kind::Error, "", "calvetra: unknown option '-board'"},
+        {{"--", "--board", "5x5"}, Kind::Run, "8x8 Knight", ""},
+    };
+    for (const Case& C : Cases) {
+        std::string Line;
+        for (const std::string& A : C.Arguments) Line += "[" + A + "]";
+        const CommandLineRequest R = ReadCommandLine(C.Arguments);
+        EXPECT_EQ(R.What, C.What) << Line;
+        EXPECT_EQ(R.Error, C.Error) << Line;
+        if (C.What == Kind::Run) {
+            EXPECT_EQ(FormatVariant(StartVariant(R, Variant())), C.Variant) << Line;
+        }
+    }
+    // What the command line leaves out comes from the variant kept from the last run.
+    const Variant Kept = *Variant::Make(6, 6, ParsePiece("Zebra").Value);
+    EXPECT_EQ(FormatVariant(StartVariant(ReadCommandLine({"--board", "5x7"}), Kept)), "5x7 Zebra");
+    EXPECT_EQ(FormatVariant(StartVariant(ReadCommandLine({"--piece", "Knight"}), Kept)),
+              "6x6 Knight");
+}
+
 TEST(CommandLineTest, ArgumentsKeepTheirBytes) {
     const std::string Latin1 = "caf\xe9.knight";
     EXPECT_EQ(ReadCommandLine({Latin1}).GameLine, Latin1);
@@ -98,7 +164,8 @@ TEST(CommandLineTest, TheTextsNameTheCommandAndItsVersion) {
     EXPECT_EQ(UsageHintText(), "Try 'calvetra --help' for more information.\n");
     const std::string Usage = UsageText();
     EXPECT_EQ(Usage.rfind("Usage: calvetra [OPTION]... [GAME.knight]\n", 0), 0u);
-    for (const char* Option : {"-h, --help", "-v, --version", "\n  --  "})
+    for (const char* Option :
+         {"-h, --help", "-v, --version", "--board WxH", "--piece NAME", "\n  --  "})
         EXPECT_NE(Usage.find(Option), std::string::npos) << Option;
 }
 

@@ -57,4 +57,17 @@ caption_moves 2
 keys "$WIN" c 6
 board B6=knight C6=unvisited --focus B6
 caption_moves 2
+kill "$APP_PID"; wait_exit
+
+# Another board and piece: a table of 7 rows and 12 columns, the zebra's jumps open, "l3"
+# typed beyond the eighth file and "c4" played by name.
+start_game --board 12x7 --piece zebra
+WIN=$(wait_window '^Calvetra') || fail "no main window on 12x7"
+wait_title "$WIN" "Calvetra (12×7 Zebra): 1 - 0:00:00.0"
+xdotool windowactivate --sync "$WIN" >/dev/null 2>&1 || true
+board --board 12x7 A7=piece C4="open jump" D5="open jump" B5=unvisited L1=unvisited --focus A7
+keys "$WIN" l 3
+board --board 12x7 A7=piece L3=unvisited --focus A7
+keys "$WIN" c 4
+board --board 12x7 C4=piece A7="visited, move 1" F6="open jump" --focus C4
 echo "e2e accessible passed"

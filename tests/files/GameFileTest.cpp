@@ -142,7 +142,8 @@ TEST_P(BadGameFile, StopsAtTheFaultKeepingTheMovesBefore) {
     EXPECT_EQ(Parse.Fault->At, Case.At);
     EXPECT_EQ(Parse.Fault->Error.Number, Case.ErrorNumber);
     EXPECT_EQ(MovesOf(Parse), Case.Before);
-    EXPECT_EQ(Parse.TimeRead(), Case.At != GameFileFaultAt::TimeLine);
+    EXPECT_EQ(Parse.TimeRead(),
+              Case.At != GameFileFaultAt::TimeLine && Case.At != GameFileFaultAt::VariantLine);
 }
 
 constexpr auto Rejected = GameFileFaultKind::Rejected;
@@ -150,6 +151,7 @@ constexpr auto Failed = GameFileFaultKind::Failed;
 constexpr auto AtTime = GameFileFaultAt::TimeLine;
 constexpr auto AtMove = GameFileFaultAt::MoveLine;
 constexpr auto AfterMoves = GameFileFaultAt::AfterMoves;
+constexpr auto AtVariant = GameFileFaultAt::VariantLine;
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, BadGameFile,
@@ -177,7 +179,37 @@ INSTANTIATE_TEST_SUITE_P(
                 {{0, 0}, {1, 2}}},
         BadFile{"TimeTooLarge", "99999999999\r\n0 0\r\n-1 -1\r\n", Failed, AtTime, 6, {}},
         BadFile{"TimeJustTooLarge", "2147483648\r\n0 0\r\n-1 -1\r\n", Failed, AtTime, 6, {}},
-        BadFile{"NegativeTime", "-5\r\n0 0\r\n-1 -1\r\n", Failed, AtTime, 6, {}}),
+        BadFile{"NegativeTime", "-5\r\n0 0\r\n-1 -1\r\n", Failed, AtTime, 6, {}},
+        // Another board or piece: a side or a leap out of range is refused before any move, a
+        // malformed variant line as the move line it then is, a square off the variant's board
+        // as one off the 8×8 board.
+        BadFile{"VariantSideTooLarge",
+                "372\r\n-2 17x8 Knight\r\n0 0\r\n-1 -1\r\n",
+                Failed,
+                AtVariant,
+                9,
+                {}},
+        BadFile{"VariantSideTooSmall",
+                "372\r\n-2 2x8 Knight\r\n0 0\r\n-1 -1\r\n",
+                Failed,
+                AtVariant,
+                9,
+                {}},
+        BadFile{"VariantLeapTooLong",
+                "372\r\n-2 5x5 1,5\r\n0 0\r\n-1 -1\r\n",
+                Failed,
+                AtVariant,
+                9,
+                {}},
+        BadFile{
+            "VariantMalformed", "372\r\n-2 5x5 Knigt\r\n0 0\r\n-1 -1\r\n", Rejected, AtMove, 0, {}},
+        BadFile{"OffTheVariantBoard",
+                "372\r\n-2 5x7 Knight\r\n0 0\r\n5 0\r\n-1 -1\r\n",
+                Failed,
+                AtMove,
+                9,
+                {{0, 0}}},
+        BadFile{"VariantFileEndsEarly", "372\r\n-2 5x5 Zebra\r\n", Failed, AtMove, 62, {}}),
     [](const ::testing::TestParamInfo<BadFile>& Info) { return std::string(Info.param.Name); });
 
 // 64 lines with one square twice would otherwise leave a full move list and a game that is
@@ -199,7 +231,7 @@ TEST(GameFileWriter, TwelveSquaresMakeSixtyFiveCrLfLines) {
     const Moves Squares{{0, 0}, {1, 2}, {0, 4}, {1, 6}, {3, 7}, {5, 6},
                         {7, 7}, {6, 5}, {5, 7}, {7, 6}, {6, 4}, {7, 2}};
     const std::vector<MoveRow> List = Rows(Squares);
-    const std::string Text = FormatGameFile(372, false, 12, List.data());
+    const std::string Text = FormatGameFile(Variant(), 372, false, 12, List.data());
 
     bool CrLf = false;
     const std::vector<std::string> Lines = SplitCrLf(Text, CrLf);
@@ -214,14 +246,14 @@ TEST(GameFileWriter, TwelveSquaresMakeSixtyFiveCrLfLines) {
 
 TEST(GameFileWriter, LockedTimeCarriesTheDash) {
     const std::vector<MoveRow> List = Rows({{4, 4}});
-    const std::string Text = FormatGameFile(1045, true, 1, List.data());
+    const std::string Text = FormatGameFile(Variant(), 1045, true, 1, List.data());
     EXPECT_EQ(Text.substr(0, 7), "1045-\r\n");
 }
 
 TEST(GameFileWriter, RowsFromTotalMovesOnAreNotStored) {
     // Rows 2 and 3 are a redo tail.
     const std::vector<MoveRow> List = Rows({{0, 0}, {1, 2}, {2, 4}, {3, 6}});
-    const std::string Text = FormatGameFile(5, false, 2, List.data());
+    const std::string Text = FormatGameFile(Variant(), 5, false, 2, List.data());
     EXPECT_EQ(Text.find("2 4"), std::string::npos);
     EXPECT_EQ(Text.find("3 6"), std::string::npos);
     EXPECT_EQ(MovesOf(ParseGameFile(Text)), (Moves{{0, 0}, {1, 2}}));
@@ -230,7 +262,7 @@ TEST(GameFileWriter, RowsFromTotalMovesOnAreNotStored) {
 TEST(GameFileWriter, FullListHasNoEndMarker) {
     const Moves All = AllSquaresInColumnOrder();
     const std::vector<MoveRow> List = Rows(All);
-    const std::string Text = FormatGameFile(800, false, 64, List.data());
+    const std::string Text = FormatGameFile(Variant(), 800, false, 64, List.data());
     EXPECT_EQ(Text.find("-1"), std::string::npos);
     bool CrLf = false;
     EXPECT_EQ(SplitCrLf(Text, CrLf).size(), 65u);
@@ -250,13 +282,62 @@ TEST(GameFileWriter, WhatIsWrittenReadsBack) {
     };
     for (const Game& Each : Games) {
         const std::vector<MoveRow> List = Rows(Each.Squares);
-        const GameFileParse Parse = ParseGameFile(FormatGameFile(
-            Each.Time, Each.Locked, static_cast<int16_t>(Each.Squares.size()), List.data()));
+        const GameFileParse Parse =
+            ParseGameFile(FormatGameFile(Variant(), Each.Time, Each.Locked,
+                                         static_cast<int16_t>(Each.Squares.size()), List.data()));
         ASSERT_FALSE(Parse.Fault.has_value()) << Each.Time;
         EXPECT_EQ(Parse.GameTime, Each.Time);
         EXPECT_EQ(Parse.ScoreLockedMark, Each.Locked);
         EXPECT_EQ(MovesOf(Parse), Each.Squares);
     }
+}
+
+// A game on another board names it on its second line and stores a row per square of that
+// board; it reads back as that board, up to 16 × 16 with two-digit coordinates.
+TEST(GameFileWriter, AnotherBoardNamesItsVariantAndReadsBack) {
+    struct Case {
+        int Width, Height;
+        const char* Piece;
+        const char* VariantLine;
+    };
+    const Case Cases[] = {
+        {10, 10, "Zebra", "-2 10x10 Zebra"},
+        {5, 5, "Knight", "-2 5x5 Knight"},
+        {16, 16, "3,0;2,2", "-2 16x16 Star"},
+        {12, 7, "0,1;1,4", "-2 12x7 0,1;1,4"},
+    };
+    for (const Case& Each : Cases) {
+        const auto V = Variant::Make(Each.Width, Each.Height, ParsePiece(Each.Piece).Value);
+        ASSERT_TRUE(V.has_value()) << Each.VariantLine;
+        Moves Squares; // every square, the last corner's coordinates two digits each
+        for (int X = Each.Width - 1; X >= 0; --X)
+            for (int Y = Each.Height - 1; Y >= 0; --Y) Squares.push_back({X, Y});
+        for (const size_t Count : {size_t{3}, Squares.size()}) {
+            const Moves Played(Squares.begin(), Squares.begin() + static_cast<long>(Count));
+            const std::vector<MoveRow> List = Rows(Played);
+            const std::string Text =
+                FormatGameFile(*V, 99, true, static_cast<int16_t>(Count), List.data());
+            bool CrLf = false;
+            const std::vector<std::string> Lines = SplitCrLf(Text, CrLf);
+            EXPECT_TRUE(CrLf);
+            ASSERT_EQ(Lines.size(), static_cast<size_t>(2 + V->Squares())) << Each.VariantLine;
+            EXPECT_EQ(Lines[0], "99-");
+            EXPECT_EQ(Lines[1], Each.VariantLine);
+
+            const GameFileParse Parse = ParseGameFile(Text);
+            ASSERT_FALSE(Parse.Fault.has_value()) << Each.VariantLine << " " << Count;
+            EXPECT_TRUE(Parse.TheVariant == *V) << Each.VariantLine;
+            EXPECT_EQ(MovesOf(Parse), Played) << Each.VariantLine;
+        }
+    }
+}
+
+// The 8×8 knight's file never holds a variant line, and reads as the default variant.
+TEST(GameFileWriter, TheEightByEightKnightFileHasNoVariantLine) {
+    const std::vector<MoveRow> List = Rows({{0, 0}, {1, 2}});
+    const std::string Text = FormatGameFile(Variant(), 5, false, 2, List.data());
+    EXPECT_EQ(Text.substr(0, 13), "5\r\n0 0\r\n1 2\r\n");
+    EXPECT_TRUE(ParseGameFile(Text).TheVariant.IsDefault());
 }
 
 } // namespace

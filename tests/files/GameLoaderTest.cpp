@@ -389,7 +389,8 @@ protected:
                        {},
                        W.CaptionText,
                        Globals.PreviousDirectory};
-        std::copy(&G.Board()[0][0], &G.Board()[0][0] + 64, &S.Board[0][0]);
+        for (int X = 0; X < 8; ++X)
+            for (int Y = 0; Y < 8; ++Y) S.Board[X][Y] = G.Board()[X][Y];
         for (int I = 0; I < MenuItemCount; ++I) S.Menus.push_back(W.Menu[I]);
         return S;
     }

@@ -575,3 +575,99 @@ TEST_F(GameFixture, MenusInEachStateOfAGame) {
         EXPECT_EQ(Window, C.On);
     }
 }
+
+// ---------------------------------------------------------------- other boards and pieces
+
+Variant MakeVariant(int Width, int Height, const char* Piece) {
+    const auto V = Variant::Make(Width, Height, ParsePiece(Piece).Value);
+    EXPECT_TRUE(V.has_value()) << Width << "x" << Height << " " << Piece;
+    return V.value_or(Variant());
+}
+
+// A complete tour of V from (X, Y) by a plain depth-first search (small boards only).
+std::vector<Square> SomeTour(const Variant& V, int X, int Y) {
+    std::vector<int> Path{V.SquareIndex(X, Y)};
+    std::vector<bool> Seen(static_cast<size_t>(V.Squares()));
+    Seen[static_cast<size_t>(Path[0])] = true;
+    const auto Extend = [&](auto& Self) -> bool {
+        if (static_cast<int>(Path.size()) == V.Squares()) return true;
+        for (const uint8_t Next : V.Targets(Path.back())) {
+            if (Seen[Next]) continue;
+            Seen[Next] = true;
+            Path.push_back(Next);
+            if (Self(Self)) return true;
+            Path.pop_back();
+            Seen[Next] = false;
+        }
+        return false;
+    };
+    std::vector<Square> Tour;
+    if (!Extend(Extend)) return Tour;
+    for (const int S : Path)
+        Tour.push_back({static_cast<int16_t>(V.SquareX(S)), static_cast<int16_t>(V.SquareY(S))});
+    return Tour;
+}
+
+TEST_F(GameFixture, AFiveByFiveTourIsTheWinAndEndsAtItsLastSquare) {
+    const Variant Small = MakeVariant(5, 5, "Knight");
+    Globals.StartingX = 7; // the preset square lies off the small board: its nearest square
+    Globals.StartingY = 0;
+    ASSERT_TRUE(G.NewGameWithVariant(Small)); // the first game is not in progress: no question
+    EXPECT_EQ(P.History.size(), 0u);
+    EXPECT_TRUE(G.GameVariant() == Small);
+    EXPECT_EQ(G.KnightX(), 4);
+    EXPECT_EQ(G.KnightY(), 0);
+
+    const std::vector<Square> Tour = SomeTour(Small, 4, 0);
+    ASSERT_EQ(Tour.size(), 25u);
+    Play(Tail(Tour, 1));
+    ASSERT_EQ(W.GameOvers.size(), 1u);
+    // Won, but not for the score lists, which keep the 8×8 knight's games: only its replay.
+    EXPECT_EQ(W.GameOvers[0].Message,
+              "Congratulations, you have mastered Calvetra.\r\nThe score lists keep games on the "
+              "8×8 board with the knight; this game is not entered.");
+    EXPECT_EQ(W.GameOvers[0].ButtonCaption, "View &Replay");
+    EXPECT_EQ(W.GameOvers[0].TotalFilled, 25);
+    EXPECT_EQ(G.TotalMoves(), 25);
+    EXPECT_EQ(G.MoveList()[25].X, -1); // the row after the board's squares ends the list
+    G.ValidMove(0, 0);                 // a full board takes no further square
+    EXPECT_EQ(G.TotalMoves(), 25);
+}
+
+TEST_F(GameFixture, AWideBoardTakesSquaresBeyondTheEighthFile) {
+    const Variant Wide = MakeVariant(12, 7, "Zebra");
+    ASSERT_TRUE(G.NewGameWithVariant(Wide));
+    Play({{2, 3}, {5, 5}, {8, 3}, {11, 5}}); // zebra jumps from the preset square (0, 0)
+    EXPECT_EQ(G.TotalMoves(), 5);
+    EXPECT_EQ(G.Board()[11][5], -1);
+    EXPECT_FALSE(G.CheckIfGameOver(11, 5)); // (9, 2) is an open zebra jump
+    EXPECT_TRUE(G.GameInProgress());
+
+    // Another variant while this game goes on asks first; No keeps the game as it is.
+    const char* Question = "Your current game is not finished. Do you want to start a new game?";
+    P.ExpectQuestion(Question, "New Game?", false);
+    EXPECT_FALSE(G.NewGameWithVariant(MakeVariant(5, 5, "Knight")));
+    EXPECT_TRUE(G.GameVariant() == Wide);
+    EXPECT_EQ(G.TotalMoves(), 5);
+    P.ExpectQuestion(Question, "New Game?", true);
+    EXPECT_TRUE(G.NewGameWithVariant(MakeVariant(5, 5, "Knight")));
+    EXPECT_EQ(G.GameVariant().Squares(), 25);
+    EXPECT_EQ(G.TotalMoves(), 1);
+    EXPECT_EQ(G.Board()[11][5], 0);
+}
+
+TEST_F(GameFixture, ARandomFirstSquareLiesOnTheVariantsBoard) {
+    Globals.StartingPosition = 2;
+    P.RandomValues = {0.99f, 0.99f};
+    ASSERT_TRUE(G.NewGameWithVariant(MakeVariant(3, 16, "Giraffe")));
+    EXPECT_EQ(G.KnightX(), 2);
+    EXPECT_EQ(G.KnightY(), 15);
+}
+
+TEST(HighScoreGame, MoreThanHalfTheBoard) {
+    EXPECT_FALSE(IsHighScoreGame(32, 64));
+    EXPECT_TRUE(IsHighScoreGame(33, 64));
+    EXPECT_FALSE(IsHighScoreGame(12, 25));
+    EXPECT_TRUE(IsHighScoreGame(13, 25));
+    EXPECT_FALSE(IsHighScoreGame(128, 256));
+}

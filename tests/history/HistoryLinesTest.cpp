@@ -13,11 +13,23 @@ using HistoryLinesTest = HistoryFixture;
 TEST_F(HistoryLinesTest, MoveHistoryNumbersEveryMoveMade) {
     PlayTour(12, false);
     G.Undo(); // a move taken back is not listed
-    const std::vector<std::string> Lines = MoveHistoryLines(G.MoveList(), G.TotalMoves());
+    const std::vector<std::string> Lines =
+        MoveHistoryLines(G.GameVariant(), G.MoveList(), G.TotalMoves());
     const std::vector<std::string> Expected = {"1.\tA8", "2.\tB6",  "3.\tA4", "4.\tB2",
                                                "5.\tD1", "6.\tF2",  "7.\tH1", "8.\tG3",
                                                "9.\tF1", "10.\tH2", "11.\tG4"};
     EXPECT_EQ(Lines, Expected);
+}
+
+// On a taller board the ranks count from its bottom and run past 9; files run past H.
+TEST(MoveHistoryLines, NameTheSquaresOnTheVariantsBoard) {
+    const Variant Tall = *Variant::Make(12, 10, ParsePiece("Knight").Value);
+    MoveRow Rows[MoveListRows];
+    Rows[0] = {0, 0};
+    Rows[1] = {2, 1};
+    Rows[2] = {11, 9};
+    EXPECT_EQ(MoveHistoryLines(Tall, Rows, 3),
+              (std::vector<std::string>{"1.\tA10", "2.\tC9", "3.\tL1"}));
 }
 
 struct CommandCase {
@@ -36,8 +48,8 @@ TEST_P(CommandLines, AroundNoChange) {
     const CommandCase& C = GetParam();
     PlayTour(C.Played, C.ChosenStart);
     UndoTimes(C.Undone);
-    const CommandHistoryList List =
-        CommandHistoryLines(G.MoveList(), G.TotalMoves(), G.GameStartingPosition());
+    const CommandHistoryList List = CommandHistoryLines(G.GameVariant(), G.MoveList(),
+                                                        G.TotalMoves(), G.GameStartingPosition());
     EXPECT_EQ(List.Lines, C.Lines);
     EXPECT_EQ(List.NoChangeIndex, C.NoChange);
 }
@@ -64,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Games, CommandLines, ::testing::ValuesIn(CommandCases),
 
 TEST_F(HistoryLinesTest, FullTourListsSixtyThreeUndoLines) {
     PlayTour(64, false);
-    const CommandHistoryList List =
-        CommandHistoryLines(G.MoveList(), G.TotalMoves(), G.GameStartingPosition());
+    const CommandHistoryList List = CommandHistoryLines(G.GameVariant(), G.MoveList(),
+                                                        G.TotalMoves(), G.GameStartingPosition());
     ASSERT_EQ(List.Lines.size(), 64u);
     EXPECT_EQ(List.NoChangeIndex, 63);
     EXPECT_EQ(List.Lines.back(), "No Change");
@@ -77,13 +89,13 @@ TEST(HistoryLinesRows, EmptyRowsAreSkippedAndNoChangeStaysInsideTheList) {
     Rows[0] = {0, 0};
     Rows[1] = {1, 2};
     Rows[3] = {0, 4}; // row 2 is empty
-    CommandHistoryList List = CommandHistoryLines(Rows, 2, 1);
+    CommandHistoryList List = CommandHistoryLines(Variant(), Rows, 2, 1);
     EXPECT_EQ(List.Lines,
               (std::vector<std::string>{"Undo\tA8", "Undo\tB6", "No Change", "Redo\tA4"}));
     EXPECT_EQ(List.NoChangeIndex, 2);
 
     // A count of 0 with a program-placed first square must not put the line before the list.
-    List = CommandHistoryLines(Rows, 0, 0);
+    List = CommandHistoryLines(Variant(), Rows, 0, 0);
     EXPECT_EQ(List.NoChangeIndex, 0);
     EXPECT_EQ(List.Lines.front(), "No Change");
 }

@@ -249,3 +249,36 @@ TEST(PrintCommand, PrintsOneJobOrReportsTheFailure) {
 }
 
 } // namespace
+
+// A game of a larger board: names of three characters, and the moves past 64 in further blocks
+// of the same shape (65 to 96 on the left, 97 on beside them), none lost.
+TEST(MoveListExport, MovesPastSixtyFourGoOnInBlocksAndNamesKeepEveryCharacter) {
+    std::vector<std::string> Lines;
+    for (int Move = 1; Move <= 100; ++Move)
+        Lines.push_back(std::to_string(Move) + ".\t" + std::string(1, char('A' + Move % 16)) +
+                        std::to_string(1 + Move % 16));
+    const std::vector<std::string> Rtf = SplitCrLf(MoveListRichText(Lines));
+    ASSERT_EQ(Rtf.size(), static_cast<size_t>(3 + 64 + 2));
+    const std::vector<std::string> RtfRows(Rtf.begin() + 3, Rtf.end() - 2);
+    EXPECT_EQ(RtfRows[0], "1.\\tab B2\\tab \\tab \\tab 33.\tB2\\par ");
+    EXPECT_EQ(RtfRows[14], "15.\\tab P16\\tab \\tab \\tab 47.\tP16\\par ");
+    EXPECT_EQ(RtfRows[32], "65.\\tab B2\\tab \\tab \\tab 97.\tB2\\par ");
+    EXPECT_EQ(RtfRows[35], "68.\\tab E5\\tab \\tab \\tab 100.\tE5\\par ");
+    EXPECT_EQ(RtfRows[36], "69.\\tab F6\\par ");
+    EXPECT_EQ(RtfRows[63], "96.\\tab A1\\par ");
+
+    const PrintJob Job = MoveListPrintJob(Lines);
+    ASSERT_EQ(Job.Lines.size(), static_cast<size_t>(6 + 64 + 3));
+    const std::vector<std::string> Printed(Job.Lines.begin() + 6, Job.Lines.end() - 3);
+    EXPECT_EQ(Printed[32], "\t65.\tB2\t\t\t97.\tB2");
+    EXPECT_EQ(Printed[63], "\t96.\tA1");
+    // Every move is on the page once.
+    for (int Move = 1; Move <= 100; ++Move) {
+        int Seen = 0;
+        for (const std::string& Row : Printed)
+            for (size_t At = Row.find(std::to_string(Move) + ".\t"); At != std::string::npos;
+                 At = Row.find(std::to_string(Move) + ".\t", At + 1))
+                Seen += At == 0 || Row[At - 1] == '\t' ? 1 : 0;
+        EXPECT_EQ(Seen, 1) << "move " << Move;
+    }
+}

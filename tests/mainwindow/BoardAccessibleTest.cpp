@@ -404,4 +404,40 @@ TEST_F(BoardAccessibleTest, TheFirstSquareToChooseMayBeTypedAnywhere) {
     EXPECT_EQ(Says("E4"), "knight");
 }
 
+// On another board the table has a row per rank and a column per file, named as the board is.
+TEST_F(BoardAccessibleTest, AnotherBoardIsATableOfItsRanksAndFiles) {
+    const auto Wide = Variant::Make(12, 7, PresetLeaps(PieceKind::Zebra));
+    ASSERT_TRUE(G().NewGameWithVariant(*Wide));
+    QCoreApplication::processEvents();
+    QAccessibleInterface* T = Table();
+    ASSERT_NE(T, nullptr);
+    ASSERT_EQ(T->childCount(), 84);
+    ASSERT_NE(T->tableInterface(), nullptr);
+    EXPECT_EQ(T->tableInterface()->rowCount(), 7);
+    EXPECT_EQ(T->tableInterface()->columnCount(), 12);
+    const struct {
+        int Row, Column;
+        const char* Name;
+    } Cells[] = {{0, 0, "A7"}, {0, 11, "L7"}, {6, 0, "A1"}, {6, 11, "L1"}, {3, 9, "J4"}};
+    for (const auto& C : Cells) {
+        QAccessibleInterface* Cell = T->tableInterface()->cellAt(C.Row, C.Column);
+        ASSERT_NE(Cell, nullptr) << C.Name;
+        EXPECT_EQ(Cell->text(QAccessible::Name).toStdString(), C.Name);
+        EXPECT_EQ(Cell->tableCellInterface()->rowIndex(), C.Row) << C.Name;
+        EXPECT_EQ(Cell->tableCellInterface()->columnIndex(), C.Column) << C.Name;
+    }
+    EXPECT_EQ(T->tableInterface()->cellAt(7, 0), nullptr);
+    EXPECT_EQ(T->child(84), nullptr);
+    // The zebra's jumps from A7 are open; a knight's jump from there is not.
+    EXPECT_EQ(T->tableInterface()->cellAt(3, 2)->text(QAccessible::Description).toStdString(),
+              "open jump"); // C4
+    EXPECT_EQ(T->tableInterface()->cellAt(2, 1)->text(QAccessible::Description).toStdString(),
+              "unvisited"); // B5
+    // Back on 8×8 the cells past the 64th are gone.
+    ASSERT_TRUE(G().NewGameWithVariant(Variant()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(T->childCount(), 64);
+    EXPECT_EQ(T->tableInterface()->columnCount(), 8);
+}
+
 } // namespace

@@ -367,6 +367,66 @@ INSTANTIATE_TEST_SUITE_P(
         return Name;
     });
 
+// Typed names on other boards: files beyond H, ranks of two digits. A "1" on a board of ten or
+// more ranks waits for a second digit; Enter plays rank 1, and a wait that runs out plays
+// nothing, so "A1" and "A10" are never taken for each other.
+struct VariantTypedCase {
+    const char* Name;
+    int Width, Height;
+    const char* Keys;     // letters and digits are their own codes; '|' is Enter, '~' the wait
+    int PlayedX, PlayedY; // the first square chosen, -1 for none
+    bool Awaiting;        // a name still waits for its digit afterwards
+};
+void PrintTo(const VariantTypedCase& C, std::ostream* Out) { *Out << C.Name; }
+
+class VariantTypedSquares : public BoardFixture,
+                            public ::testing::WithParamInterface<VariantTypedCase> {};
+
+TEST_P(VariantTypedSquares, NameTheBoardsSquares) {
+    const VariantTypedCase& C = GetParam();
+    Start(1, 2); // the player chooses the first square: any square may be typed
+    const auto V = Variant::Make(C.Width, C.Height, PresetLeaps(PieceKind::Knight));
+    ASSERT_TRUE(V);
+    ASSERT_TRUE(G.NewGameWithVariant(*V));
+    M.SetBoardSize(C.Width, C.Height);
+    for (const char* K = C.Keys; *K; ++K) {
+        if (*K == '~')
+            Input.ForgetTypedFile();
+        else
+            Key(*K == '|' ? 13 : *K);
+    }
+    if (C.PlayedX < 0) {
+        EXPECT_EQ(G.TotalMoves(), 0) << "nothing played";
+    } else {
+        ASSERT_EQ(G.TotalMoves(), 1);
+        EXPECT_EQ(G.KnightX(), C.PlayedX);
+        EXPECT_EQ(G.KnightY(), C.PlayedY);
+    }
+    EXPECT_EQ(Input.AwaitingRank(), C.Awaiting);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, VariantTypedSquares,
+    ::testing::Values(VariantTypedCase{"A10 on ten ranks", 10, 10, "A10", 0, 0, false},
+                      VariantTypedCase{"A1 and Enter on ten ranks", 10, 10, "A1|", 0, 9, false},
+                      VariantTypedCase{"A1 waits on ten ranks", 10, 10, "A1", -1, -1, true},
+                      VariantTypedCase{"A1 whose wait ran out", 10, 10, "A1~", -1, -1, false},
+                      VariantTypedCase{"A1 then a digit of no rank", 10, 10, "A19|", 0, 9, false},
+                      VariantTypedCase{"A2 at once on ten ranks", 10, 10, "A2", 0, 8, false},
+                      VariantTypedCase{"a file beyond H", 10, 10, "J5", 9, 5, false},
+                      VariantTypedCase{"a file beyond the board", 10, 10, "K5", -1, -1, false},
+                      VariantTypedCase{"A1 at once on seven ranks", 12, 7, "A1", 0, 6, false},
+                      VariantTypedCase{"the twelfth file", 12, 7, "L3", 11, 4, false},
+                      VariantTypedCase{"a rank beyond the board", 12, 7, "A8", -1, -1, true},
+                      VariantTypedCase{"P16 on 16x16", 16, 16, "P16", 15, 0, false},
+                      VariantTypedCase{"A0 is no rank", 16, 16, "A0", -1, -1, true}),
+    [](const ::testing::TestParamInfo<VariantTypedCase>& Info) {
+        std::string Name = Info.param.Name;
+        for (char& Ch : Name)
+            if (!isalnum(static_cast<unsigned char>(Ch))) Ch = '_';
+        return Name;
+    });
+
 TEST_F(BoardFixture, TypedSquaresAreRefusedWhileTheProgramPlays) {
     QuietScope Quiet(G);
     Key('B');
@@ -400,7 +460,7 @@ TEST_F(BoardFixture, SquareStatesFollowMovesUndoAndRedo) {
     EXPECT_EQ(Says(3, 3), "knight");
     EXPECT_EQ(Says(1, 2), "visited, move 2");
 
-    int16_t All[64];
+    int16_t All[Variant::MaxSquares];
     SquareStates(G, All);
     for (int Index = 0; Index < 64; ++Index)
         EXPECT_EQ(All[Index], SquareState(G, Index)) << "square " << Index;

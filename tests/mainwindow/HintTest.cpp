@@ -4,6 +4,10 @@
 // doomed box with its take-back, the status texts and setting, and the closed-tour line.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "platform/QtTranslation.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -139,6 +143,66 @@ protected:
 // What a screen reader is told, while a test records it.
 std::vector<std::string> Spoken;
 void RecordSpoken(const QString& Text, QWidget*) { Spoken.push_back(Text.toStdString()); }
+
+// ---------------------------------------------------------------- other boards and pieces
+
+TEST_F(HintFixture, TwentyFourHintsFinishATourOfTheFiveByFiveBoard) {
+    const auto Small = Variant::Make(5, 5, PresetLeaps(PieceKind::Knight));
+    ASSERT_TRUE(G().NewGameWithVariant(*Small));
+    Settle();
+    AcceptQuestion(true);
+    QString Message;
+    for (int Move = 1; Move < 25; ++Move) {
+        Hint();
+        ASSERT_TRUE(Small->IsJump(G().KnightX(), G().KnightY(), G().CursorX(), G().CursorY()))
+            << "hint " << Move;
+        if (Move < 24)
+            Main->pctGrid_KeyDown(13);
+        else
+            Message = LeaveGameOverByUndo([this] { Main->pctGrid_KeyDown(13); });
+    }
+    Settle();
+    ASSERT_EQ(MovesAtTheEnd.size(), 25u);
+    std::set<Square> Seen(MovesAtTheEnd.begin(), MovesAtTheEnd.end());
+    EXPECT_EQ(Seen.size(), 25u) << "every square once";
+    for (size_t I = 1; I < MovesAtTheEnd.size(); ++I)
+        EXPECT_TRUE(Small->IsJump(MovesAtTheEnd[I - 1].first, MovesAtTheEnd[I - 1].second,
+                                  MovesAtTheEnd[I].first, MovesAtTheEnd[I].second));
+    EXPECT_TRUE(Message.startsWith(Tr(GameTexts::FullTourMessage))) << Message.toStdString();
+}
+
+// Boards and first squares from which no tour exists: the status says so after the first square,
+// with the reason.
+TEST_F(HintFixture, TheStatusSaysWhenATourWasImpossibleFromTheStart) {
+    const struct {
+        int Width, Height;
+        const char* Piece;
+        int16_t X, Y; // the first square, chosen by the player
+        const char* Reason;
+    } Cases[] = {
+        {5, 5, "Knight", 1, 0, "13 light and 11 dark squares are left"},
+        {6, 6, "Camel", 2, 2, "The piece never changes colour"},
+        {4, 4, "Knight", 0, 0, "no tour for this piece from any first square"},
+    };
+    Main->mnuViewTourStatus->trigger();
+    Globals.StartingPosition = 1;
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(std::to_string(C.Width) + "x" + std::to_string(C.Height) + " " + C.Piece);
+        const auto V = Variant::Make(C.Width, C.Height, ParsePiece(C.Piece).Value);
+        ASSERT_TRUE(V);
+        // A chosen first square is a game in progress: the usual question first.
+        if (G().GameInProgress())
+            P.ExpectQuestion(GameTexts::NewGameText, GameTexts::NewGameTitle, true);
+        ASSERT_TRUE(G().NewGameWithVariant(*V));
+        Settle();
+        EXPECT_EQ(Hints().StatusText(), QString()) << "nothing claimed before the first square";
+        Main->pctGrid_Click(V->SquareIndex(C.X, C.Y));
+        Settle();
+        const QString Status = Hints().StatusText();
+        EXPECT_TRUE(Status.startsWith(Tr(H::StatusDoomedText).arg(1))) << Status.toStdString();
+        EXPECT_TRUE(Status.contains(QString::fromUtf8(C.Reason))) << Status.toStdString();
+    }
+}
 
 } // namespace
 

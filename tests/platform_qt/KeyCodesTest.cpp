@@ -41,8 +41,9 @@ TEST(WindowsKeyCode, MapsTheBoardKeys) {
         {Qt::Key_PageUp, Pad, 33},
         // Modifiers the board ignores do not change the code.
         {Qt::Key_Right, Qt::ShiftModifier, 39},
-        // A square's name: the letters A to H and the main keyboard's digits 1 to 8, in either
-        // case (Shift) but not with Ctrl or Alt, which belong to shortcuts.
+        // A square's name: the letters A to P (the files of a 16-wide board) and the main
+        // keyboard's digits 0 to 9 (ranks up to 16), in either case (Shift) but not with Ctrl
+        // or Alt, which belong to shortcuts. The board ignores those its size has not.
         {Qt::Key_A, 0, 'A'},
         {Qt::Key_H, Qt::ShiftModifier, 'H'},
         {Qt::Key_1, 0, '1'},
@@ -51,10 +52,12 @@ TEST(WindowsKeyCode, MapsTheBoardKeys) {
         {Qt::Key_B, Qt::ControlModifier, 0},
         {Qt::Key_C, Qt::AltModifier, 0},
         {Qt::Key_3, Qt::ControlModifier, 0},
-        {Qt::Key_I, 0, 0},
+        {Qt::Key_I, 0, 'I'},
+        {Qt::Key_P, Qt::ShiftModifier, 'P'},
+        {Qt::Key_Q, 0, 0},
         {Qt::Key_Z, 0, 0},
-        {Qt::Key_0, 0, 0},
-        {Qt::Key_9, 0, 0},
+        {Qt::Key_0, 0, '0'},
+        {Qt::Key_9, 0, '9'},
         // Other keypad digits and other keys are not board keys.
         {Qt::Key_7, Pad, 0},
         {Qt::Key_0, Pad, 0},

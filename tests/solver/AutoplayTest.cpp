@@ -140,3 +140,27 @@ TEST_F(AutoplayFixture, EveryFirstSquareEndsInAFinishedGame) {
         ExpectFinishedAndLocked();
     }
 }
+
+// Another piece draws among its own directions in the fixed jump order: the Star's eight,
+// (0, 3) first.
+TEST_F(AutoplayFixture, AnotherPieceDrawsAmongItsOwnJumps) {
+    const Variant Star = *Variant::Make(10, 10, ParsePiece("Star").Value);
+    ASSERT_EQ(Star.Jumps().size(), 8u);
+    ASSERT_TRUE(G.NewGameWithVariant(Star));
+    std::deque<float> Values = {0.0f, 0.125f};
+    for (float V : FixedValues(5, 5000)) Values.push_back(V);
+    P.RandomValues = Values;
+
+    mnuFileAutoplay_Click(G);
+
+    const std::vector<Square> Moves = MovesPlayed(G);
+    ASSERT_GE(Moves.size(), 3u);
+    EXPECT_EQ(Moves[1], (Square{0, 3})) << "direction 0 is (0, 3)";
+    EXPECT_EQ(Moves[2], (Square{3, 3})) << "direction 1 is (3, 0)";
+    for (size_t I = 1; I < Moves.size(); ++I)
+        EXPECT_TRUE(
+            Star.IsJump(Moves[I - 1].first, Moves[I - 1].second, Moves[I].first, Moves[I].second))
+            << "move " << I + 1;
+    EXPECT_TRUE(G.CheckIfGameOver(G.KnightX(), G.KnightY()));
+    EXPECT_TRUE(G.ScoreLocked());
+}

@@ -33,12 +33,11 @@ inline bool Solve(GameState& G, SolveCounters& C, SolverRefresh* Progress) {
         C.RefreshCounter = 0;
         ShowSearch(G, Progress, false);
     }
-    const int16_t* Squares = &G.Board()[0][0];
     for (int I = 0;; ++I) {
         const JumpTargets& Targets = JumpTable[SquareIndex(G.KnightX(), G.KnightY()) & 63];
         if (I >= Targets.Count) return false;
         const int16_t Target = Targets.Index[I];
-        if (Squares[Target] != 0) continue;
+        if (G.Board()[SquareX(Target)][SquareY(Target)] != 0) continue;
         G.ValidMove(SquareX(Target), SquareY(Target));
         if (Solve(G, C, Progress)) return true;
         G.Undo();

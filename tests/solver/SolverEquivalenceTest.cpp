@@ -49,7 +49,7 @@ std::ostream& operator<<(std::ostream& Out, const GameSnapshot& S) {
 
 GameSnapshot Snap(const GameState& G, const SolveCounters& C, const RecordingGameWindow& W) {
     GameSnapshot S;
-    std::copy(&G.Board()[0][0], &G.Board()[0][0] + 64, S.Board.begin());
+    for (int I = 0; I < 64; ++I) S.Board[size_t(I)] = G.Board()[SquareX(I)][SquareY(I)];
     S.KnightX = G.KnightX();
     S.KnightY = G.KnightY();
     S.CursorX = G.CursorX();

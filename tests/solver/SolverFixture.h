@@ -64,7 +64,8 @@ protected:
         Quiet.emplace(G); // the program plays the position, the first square included
         for (auto [X, Y] : Moves) G.PlayMove(X, Y);
         Root = Moves;
-        std::copy(&G.Board()[0][0], &G.Board()[0][0] + 64, &RootBoard[0][0]);
+        for (int X = 0; X < 8; ++X)
+            for (int Y = 0; Y < 8; ++Y) RootBoard[X][Y] = G.Board()[X][Y];
         ReadyToSearch();
     }
     void ReadyToSearch() {
@@ -106,8 +107,15 @@ protected:
         ASSERT_FALSE(Root.empty());
         EXPECT_EQ(G.KnightX(), Root.back().first);
         EXPECT_EQ(G.KnightY(), Root.back().second);
-        EXPECT_TRUE(std::equal(&G.Board()[0][0], &G.Board()[0][0] + 64, &RootBoard[0][0]))
+        EXPECT_TRUE(SameBoard(G, RootBoard))
             << "the board differs from the position at the root call";
+    }
+
+    static bool SameBoard(const GameState& Game, const int16_t (&Board)[8][8]) {
+        for (int X = 0; X < 8; ++X)
+            for (int Y = 0; Y < 8; ++Y)
+                if (Game.Board()[X][Y] != Board[X][Y]) return false;
+        return true;
     }
 
     std::vector<Square> Root;

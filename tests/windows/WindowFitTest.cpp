@@ -49,6 +49,8 @@
 #include "history/MoveListExport.h"
 #include "history/frmHistory.h"
 #include "mainwindow/frmGame.h"
+#include "mainwindow/frmVariant.h"
+#include "platform/FormPlacement.h"
 #include "platform/QtPlatform.h"
 #include "platform/QtTranslation.h"
 #include "replay/frmReplay.h"
@@ -501,6 +503,25 @@ const std::vector<WindowCase>& Windows() {
              Dialog.lblMessage->setText(Tr(GameTexts::FullTourMessage));
              ShowAndCheck(Dialog);
          }},
+        {"Variant",
+         [](Stage& S) {
+             frmVariant Dialog(*Variant::Make(12, 7, PresetLeaps(PieceKind::Star)), S.P, &S.Main);
+             ShowAndCheck(Dialog);
+         }},
+        {"VariantLeapsRefused",
+         [](Stage& S) {
+             MessageBox(S, frmVariant::BadLeapsText, frmVariant::CaptionText, MsgButtons::OK,
+                        MsgIcon::Exclamation);
+         }},
+        {"GameOverNotScored",
+         [](Stage& S) {
+             frmGameOver Dialog(S.G, &S.Main);
+             Dialog.lblMessage->setText(Tr(GameTexts::FullTourMessage) + '\n' +
+                                        Tr(GameTexts::NotScoredLine));
+             // Placed again for its text, as the game's end does.
+             SizeAndCenterOverGame(&Dialog, &S.Main, S.P);
+             ShowAndCheck(Dialog);
+         }},
         {"GameOverHighDeadEndReplay",
          [](Stage& S) {
              frmGameOver Dialog(S.G, &S.Main);
@@ -602,6 +623,11 @@ const std::vector<WindowCase>& Windows() {
          [](Stage& S) {
              MessageBox(S, SolveCommandTexts::WarningText, SolveCommandTexts::WarningTitle,
                         MsgButtons::YesNo, MsgIcon::Question);
+         }},
+        {"SolveWarningOnAnotherBoard",
+         [](Stage& S) {
+             MessageBox(S, TranslatedWith(SolveCommandTexts::VariantWarningText, {"99", "24"}),
+                        SolveCommandTexts::WarningTitle, MsgButtons::YesNo, MsgIcon::Question);
          }},
         {"NoSolution",
          [](Stage& S) {
