@@ -1266,6 +1266,58 @@ etwa 1,2 oder 3,0;2,2.</translation>
         <extracomment>The square of a piece other than the knight (a zebra, a camel...), for a screen reader.</extracomment>
         <translation>Figur</translation>
     </message>
+    <message>
+        <source>%1: invalid picture size &apos;%2&apos; (%3 to %4 pixels)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed; %3 and %4 the least and largest.</extracomment>
+        <translation>%1: ungültige Bildgröße „%2“ (%3 bis %4 Pixel)</translation>
+    </message>
+    <message>
+        <source>
+  %1 --export-picture GAME.knight OUT.svg [--size N]
+                  draws the saved game&apos;s board, path and move numbers into
+                  OUT.svg or OUT.png (N pixels, %2 to %3, %4 unless given) and exits
+</source>
+        <extracomment>The end of --help: the command that draws a saved game; %1 is the command&apos;s name, %2 and %3 the least and largest size, %4 the size without --size. The options and names stay.</extracomment>
+        <translation>
+  %1 --export-picture GAME.knight OUT.svg [--size N]
+                  zeichnet Brett, Weg und Zugnummern des gespeicherten Spiels in
+                  OUT.svg oder OUT.png (N Pixel, %2 bis %3, sonst %4) und endet
+</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3</source>
+        <extracomment>%1 is the command&apos;s name, %2 the file&apos;s name, %3 why it failed.</extracomment>
+        <translation>%1: %2: %3</translation>
+    </message>
+    <message>
+        <source>Print Moves with the &amp;Board&apos;s Picture</source>
+        <translation>Züge mit dem &amp;Bild des Bretts drucken</translation>
+    </message>
+    <message>
+        <source>SVG Picture (*.svg)|*.svg|PNG Picture (*.png)|*.png|All Files (*.*)|*.*</source>
+        <translation>SVG-Bild (*.svg)|*.svg|PNG-Bild (*.png)|*.png|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Bild exportieren</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s size in pixels (%1 to %2):</source>
+        <extracomment>%1 and %2 are the least and the largest size.</extracomment>
+        <translation>Größe des Bildes in Pixeln (%1 bis %2):</translation>
+    </message>
+    <message>
+        <source>Your picture was not saved due to the following error:</source>
+        <translation>Ihr Bild wurde wegen des folgenden Fehlers nicht gespeichert:</translation>
+    </message>
+    <message>
+        <source>a picture&apos;s name ends in .svg or .png</source>
+        <translation>der Name eines Bildes endet auf .svg oder .png</translation>
+    </message>
+    <message>
+        <source>Save &amp;Picture...</source>
+        <translation>Bild s&amp;peichern...</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -1403,6 +1455,18 @@ etwa 1,2 oder 3,0;2,2.</translation>
     <message>
         <source>Var&amp;iant...</source>
         <translation>&amp;Variante...</translation>
+    </message>
+    <message>
+        <source>Expor&amp;t Picture...</source>
+        <translation>Bild e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Path</source>
+        <translation>&amp;Weg</translation>
+    </message>
+    <message>
+        <source>Move &amp;Numbers</source>
+        <translation>Zugnu&amp;mmern</translation>
     </message>
 </context>
 </TS>

@@ -1266,6 +1266,59 @@ tengan %2 casillas vacías o menos.  ¿Continuar?</translation>
         <extracomment>The square of a piece other than the knight (a zebra, a camel...), for a screen reader.</extracomment>
         <translation>pieza</translation>
     </message>
+    <message>
+        <source>%1: invalid picture size &apos;%2&apos; (%3 to %4 pixels)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed; %3 and %4 the least and largest.</extracomment>
+        <translation>%1: tamaño de imagen no válido «%2» (de %3 a %4 píxeles)</translation>
+    </message>
+    <message>
+        <source>
+  %1 --export-picture GAME.knight OUT.svg [--size N]
+                  draws the saved game&apos;s board, path and move numbers into
+                  OUT.svg or OUT.png (N pixels, %2 to %3, %4 unless given) and exits
+</source>
+        <extracomment>The end of --help: the command that draws a saved game; %1 is the command&apos;s name, %2 and %3 the least and largest size, %4 the size without --size. The options and names stay.</extracomment>
+        <translation>
+  %1 --export-picture GAME.knight OUT.svg [--size N]
+                  dibuja el tablero, el camino y los números de jugada de la
+                  partida guardada en OUT.svg u OUT.png (N píxeles, de %2 a %3,
+                  %4 si no se indica) y termina
+</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3</source>
+        <extracomment>%1 is the command&apos;s name, %2 the file&apos;s name, %3 why it failed.</extracomment>
+        <translation>%1: %2: %3</translation>
+    </message>
+    <message>
+        <source>Print Moves with the &amp;Board&apos;s Picture</source>
+        <translation>Imprimir las jugadas con la imagen del &amp;tablero</translation>
+    </message>
+    <message>
+        <source>SVG Picture (*.svg)|*.svg|PNG Picture (*.png)|*.png|All Files (*.*)|*.*</source>
+        <translation>Imagen SVG (*.svg)|*.svg|Imagen PNG (*.png)|*.png|Todos los archivos (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Exportar imagen</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s size in pixels (%1 to %2):</source>
+        <extracomment>%1 and %2 are the least and the largest size.</extracomment>
+        <translation>Tamaño de la imagen en píxeles (de %1 a %2):</translation>
+    </message>
+    <message>
+        <source>Your picture was not saved due to the following error:</source>
+        <translation>No se ha guardado la imagen debido al siguiente error:</translation>
+    </message>
+    <message>
+        <source>a picture&apos;s name ends in .svg or .png</source>
+        <translation>el nombre de una imagen termina en .svg o .png</translation>
+    </message>
+    <message>
+        <source>Save &amp;Picture...</source>
+        <translation>Guardar la &amp;imagen...</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -1403,6 +1456,18 @@ tengan %2 casillas vacías o menos.  ¿Continuar?</translation>
     <message>
         <source>Var&amp;iant...</source>
         <translation>&amp;Variante...</translation>
+    </message>
+    <message>
+        <source>Expor&amp;t Picture...</source>
+        <translation>E&amp;xportar imagen...</translation>
+    </message>
+    <message>
+        <source>&amp;Path</source>
+        <translation>&amp;Camino</translation>
+    </message>
+    <message>
+        <source>Move &amp;Numbers</source>
+        <translation>Números de ju&amp;gada</translation>
     </message>
 </context>
 </TS>

@@ -1267,6 +1267,59 @@ par exemple 1,2 ou 3,0;2,2.</translation>
         <extracomment>The square of a piece other than the knight (a zebra, a camel...), for a screen reader.</extracomment>
         <translation>pièce</translation>
     </message>
+    <message>
+        <source>%1: invalid picture size &apos;%2&apos; (%3 to %4 pixels)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed; %3 and %4 the least and largest.</extracomment>
+        <translation>%1 : taille d&apos;image non valide « %2 » (de %3 à %4 pixels)</translation>
+    </message>
+    <message>
+        <source>
+  %1 --export-picture GAME.knight OUT.svg [--size N]
+                  draws the saved game&apos;s board, path and move numbers into
+                  OUT.svg or OUT.png (N pixels, %2 to %3, %4 unless given) and exits
+</source>
+        <extracomment>The end of --help: the command that draws a saved game; %1 is the command&apos;s name, %2 and %3 the least and largest size, %4 the size without --size. The options and names stay.</extracomment>
+        <translation>
+  %1 --export-picture GAME.knight OUT.svg [--size N]
+                  dessine l&apos;échiquier, le trajet et les numéros des coups de la
+                  partie enregistrée dans OUT.svg ou OUT.png (N pixels, de %2 à %3,
+                  %4 par défaut) et quitte
+</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3</source>
+        <extracomment>%1 is the command&apos;s name, %2 the file&apos;s name, %3 why it failed.</extracomment>
+        <translation>%1 : %2 : %3</translation>
+    </message>
+    <message>
+        <source>Print Moves with the &amp;Board&apos;s Picture</source>
+        <translation>Im&amp;primer les coups avec l&apos;image de l&apos;échiquier</translation>
+    </message>
+    <message>
+        <source>SVG Picture (*.svg)|*.svg|PNG Picture (*.png)|*.png|All Files (*.*)|*.*</source>
+        <translation>Image SVG (*.svg)|*.svg|Image PNG (*.png)|*.png|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Exporter l&apos;image</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s size in pixels (%1 to %2):</source>
+        <extracomment>%1 and %2 are the least and the largest size.</extracomment>
+        <translation>Taille de l&apos;image en pixels (de %1 à %2) :</translation>
+    </message>
+    <message>
+        <source>Your picture was not saved due to the following error:</source>
+        <translation>Votre image n&apos;a pas été enregistrée en raison de l&apos;erreur suivante :</translation>
+    </message>
+    <message>
+        <source>a picture&apos;s name ends in .svg or .png</source>
+        <translation>le nom d&apos;une image se termine par .svg ou .png</translation>
+    </message>
+    <message>
+        <source>Save &amp;Picture...</source>
+        <translation>Enregistrer l&apos;ima&amp;ge...</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -1404,6 +1457,18 @@ par exemple 1,2 ou 3,0;2,2.</translation>
     <message>
         <source>Var&amp;iant...</source>
         <translation>&amp;Variante...</translation>
+    </message>
+    <message>
+        <source>Expor&amp;t Picture...</source>
+        <translation>E&amp;xporter l&apos;image...</translation>
+    </message>
+    <message>
+        <source>&amp;Path</source>
+        <translation>Tra&amp;jet</translation>
+    </message>
+    <message>
+        <source>Move &amp;Numbers</source>
+        <translation>&amp;Numéros des coups</translation>
     </message>
 </context>
 </TS>

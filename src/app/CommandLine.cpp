@@ -7,6 +7,7 @@
 
 #include "files/GameLoader.h"
 #include "shared/CommonTexts.h"
+#include "shared/PictureSize.h"
 
 #ifndef CALVETRA_VERSION
 #define CALVETRA_VERSION "1.0.0"
@@ -25,10 +26,11 @@ constexpr std::array<std::string_view, 3> ToolkitOptionsWithoutValue = {"reverse
                                                                         "sync"};
 
 // The program's own options with a value: --board WxH and --piece NAME, or with "=".
-enum class OwnOption { None, Board, Piece };
+enum class OwnOption { None, Board, Piece, Size };
 OwnOption OwnOptionOf(std::string_view Name) {
     if (Name == "board") return OwnOption::Board;
     if (Name == "piece") return OwnOption::Piece;
+    if (Name == "size") return OwnOption::Size;
     return OwnOption::None;
 }
 
@@ -78,6 +80,19 @@ constexpr const char* BadBoardText = QT_TRANSLATE_NOOP(
 constexpr const char* BadPieceText = QT_TRANSLATE_NOOP(
     "Calvetra", "%1: invalid piece '%2' (Knight, Camel, Zebra, Giraffe, Star, or leaps a,b with "
                 "0 <= a <= b <= 4 such as 1,2 or 3,0;2,2)");
+//: %1 is the command's name, %2 the value as typed; %3 and %4 the least and largest.
+constexpr const char* BadSizeText =
+    QT_TRANSLATE_NOOP("Calvetra", "%1: invalid picture size '%2' (%3 to %4 pixels)");
+//: The end of --help: the command that draws a saved game; %1 is the command's name, %2 and %3
+//: the least and largest size, %4 the size without --size. The options and names stay.
+constexpr const char* UsagePictureTemplate = QT_TRANSLATE_NOOP(
+    "Calvetra",
+    "\n"
+    "  %1 --export-picture GAME.knight OUT.svg [--size N]\n"
+    "                  draws the saved game's board, path and move numbers into\n"
+    "                  OUT.svg or OUT.png (N pixels, %2 to %3, %4 unless given) and exits\n");
+//: %1 is the command's name, %2 the file's name, %3 why it failed.
+constexpr const char* PictureFailureTemplate = QT_TRANSLATE_NOOP("Calvetra", "%1: %2: %3");
 //: %1 is the command's name.
 constexpr const char* UsageHintTemplate =
     QT_TRANSLATE_NOOP("Calvetra", "Try '%1 --help' for more information.\n");
@@ -95,6 +110,7 @@ constexpr const char* NoDisplayTemplate =
 CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments) {
     CommandLineRequest Request;
     std::vector<std::string_view> Names;
+    bool Exporting = false;
     bool OptionsEnded = false;
     for (size_t I = 0; I < Arguments.size(); ++I) {
         const std::string_view Argument = Arguments[I];
@@ -115,6 +131,18 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments) {
             Request.What = CommandLineRequest::Kind::Version;
             return Request;
         }
+        if (Argument == "--export-picture") {
+            if (I + 2 >= Arguments.size()) {
+                Request.What = CommandLineRequest::Kind::Error;
+                Request.Error =
+                    TranslatedWith(NeedsValueText, {CommonTexts::CommandName, Argument});
+                return Request;
+            }
+            Exporting = true;
+            Request.PictureGame = Arguments[++I];
+            Request.PictureFile = Arguments[++I];
+            continue;
+        }
         const std::string_view Name = WithoutDashes(Argument);
         const size_t Equals = Name.find('=');
         // --board and --piece take two dashes, as the long options above do.
@@ -132,7 +160,15 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments) {
                     TranslatedWith(NeedsValueText, {CommonTexts::CommandName, Argument});
                 return Request;
             }
-            if (Own == OwnOption::Board) {
+            if (Own == OwnOption::Size) {
+                if (const auto Size = PictureSizeFrom(Value)) {
+                    Request.PictureSize = *Size;
+                    continue;
+                }
+                Request.Error = TranslatedWith(BadSizeText, {CommonTexts::CommandName, Value,
+                                                             std::to_string(PictureSizeLeast),
+                                                             std::to_string(PictureSizeLargest)});
+            } else if (Own == OwnOption::Board) {
                 if (const auto Size = ParseBoardSize(Value)) {
                     Request.Board = Size.Value;
                     continue;
@@ -176,6 +212,22 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments) {
         if (!Request.GameLine.empty()) Request.GameLine += ' ';
         Request.GameLine += Name;
     }
+    // The picture is drawn from its game file alone: nothing else may come with it, and a size
+    // means nothing without it.
+    if (Exporting != Request.PictureSize.has_value() && !Exporting) {
+        Request.What = CommandLineRequest::Kind::Error;
+        Request.Error = TranslatedWith(UnknownOptionText, {CommonTexts::CommandName, "--size"});
+        return Request;
+    }
+    if (Exporting) {
+        if (!Request.GameLine.empty()) {
+            Request.What = CommandLineRequest::Kind::Error;
+            Request.Error =
+                TranslatedWith(UnknownOptionText, {CommonTexts::CommandName, Request.GameLine});
+            return Request;
+        }
+        Request.What = CommandLineRequest::Kind::ExportPicture;
+    }
     return Request;
 }
 
@@ -185,7 +237,16 @@ Variant StartVariant(const CommandLineRequest& Request, const Variant& Kept) {
     return Variant::Make(Size, Piece).value_or(Kept);
 }
 
-std::string UsageText() { return TranslatedWith(UsageTemplate, {CommonTexts::CommandName}); }
+std::string UsageText() {
+    return TranslatedWith(UsageTemplate, {CommonTexts::CommandName}) +
+           TranslatedWith(UsagePictureTemplate,
+                          {CommonTexts::CommandName, std::to_string(PictureSizeLeast),
+                           std::to_string(PictureSizeLargest), std::to_string(PictureSizeDefault)});
+}
+
+std::string PictureFailureText(const std::string& FileName, const std::string& Reason) {
+    return TranslatedWith(PictureFailureTemplate, {CommonTexts::CommandName, FileName, Reason});
+}
 
 std::string CommandVersionText() {
     return std::string(CommonTexts::CommandName) + " " + CALVETRA_VERSION + "\n";

@@ -10,7 +10,7 @@
 #include "game/Variant.h"
 
 struct CommandLineRequest {
-    enum class Kind { Run, Help, Version, Error };
+    enum class Kind { Run, Help, Version, Error, ExportPicture };
     Kind What = Kind::Run;
     // The arguments that are not options, joined by blanks: the game's command line.
     std::string GameLine;
@@ -20,6 +20,10 @@ struct CommandLineRequest {
     // --board WxH and --piece NAME: the board and piece of the first game, when given.
     std::optional<BoardSize> Board;
     std::optional<LeapSet> Piece;
+    // Kind::ExportPicture (--export-picture GAME OUT [--size N]): the game file, the picture's
+    // file and its size in pixels.
+    std::string PictureGame, PictureFile;
+    std::optional<int> PictureSize;
     // Kind::Error: the one-line complaint (without the usage hint).
     std::string Error;
 };
@@ -36,6 +40,8 @@ Variant StartVariant(const CommandLineRequest& Request, const Variant& Kept);
 std::string UsageText();
 std::string CommandVersionText();
 std::string UsageHintText();
+// What --export-picture writes on standard error when it fails: "calvetra: NAME: reason".
+std::string PictureFailureText(const std::string& FileName, const std::string& Reason);
 // The note for a command line that names no game file (it is ignored; the game starts).
 std::string IgnoredArgumentsText(const std::string& GameLine);
 // The one line said when no display can be opened (the program then ends with status 1).

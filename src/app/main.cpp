@@ -11,11 +11,14 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "history/TourPicture.h"
 #include "mainwindow/frmGame.h"
 #include "platform/ModalDialogs.h"
 #include "platform/QtPlatform.h"
 #include "platform/QtTranslation.h"
 #include "platform/QuitRequests.h"
+#include "settings/SettingsModel.h"
+#include "settings/clsIniFile.h"
 #include "shared/CommonTexts.h"
 #include "shared/FileLocations.h"
 #include "shared/Globals.h"
@@ -30,6 +33,26 @@ std::string StartFolder() {
         Buffer.resize(Buffer.size() * 2);
     }
     return Buffer.data();
+}
+
+// --export-picture: drawn off screen, so that no display is needed; the settings' colours.
+int ExportPicture(const CommandLineRequest& Request, const char* Program) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int Argc = 1;
+    char* Argv[] = {const_cast<char*>(Program), nullptr};
+    QApplication App(Argc, Argv);
+    Globals.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
+    Globals.Files = DecideFileLocations(ObserveLocationFacts(Globals.ProgramFolder));
+    Globals.IniFilePathName = IniFilePathIn(CurrentFileLocations().SettingsFolder);
+    clsIniFile Ini;
+    ReadGameSetup(Ini, Globals.IniFilePathName);
+    QtPlatform Plat;
+    std::string FailedFile, Reason;
+    if (ExportGamePicture(Plat, Request.PictureGame, Request.PictureFile,
+                          Request.PictureSize.value_or(PictureSizeDefault), FailedFile, Reason))
+        return 0;
+    std::fprintf(stderr, "%s\n", PictureFailureText(FailedFile, Reason).c_str());
+    return 1;
 }
 
 // Qt ends a program that finds no display with a fatal message and SIGABRT. While the
@@ -74,6 +97,8 @@ int main(int argc, char** argv) {
     case CommandLineRequest::Kind::Error:
         std::fprintf(stderr, "%s\n%s", Request.Error.c_str(), UsageHintText().c_str());
         return 2;
+    case CommandLineRequest::Kind::ExportPicture:
+        return ExportPicture(Request, argc > 0 ? argv[0] : CommonTexts::CommandName);
     case CommandLineRequest::Kind::Run: break;
     }
     const std::string GameFile = GameFileFromStartFolder(Request.GameLine, StartFolder());

@@ -169,9 +169,15 @@ void ExportMoveList(Platform& P, const std::vector<std::string>& Lines) {
                  MsgButtons::OK, MsgIcon::Exclamation);
 }
 
-void PrintMoveList(Platform& P, const std::vector<std::string>& Lines) {
+void PrintMoveList(Platform& P, const std::vector<std::string>& Lines,
+                   const std::string& PicturePng) {
     std::string Description;
-    if (P.Print(MoveListPrintJob(Lines), Description)) return;
+    PrintJob Job = MoveListPrintJob(Lines);
+    if (!PicturePng.empty()) {
+        Job.PicturePng = PicturePng;
+        Job.PictureSide = PrintPictureSide;
+    }
+    if (P.Print(Job, Description)) return;
     ErrorInfo Error = MakeError(ErrorKind::PrinterError);
     if (!Description.empty()) Error.Description = Description;
     P.MsgBox(FailureText(ExportTexts::PrintFailureSentence, Error), Translated(SorryTitle),

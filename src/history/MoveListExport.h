@@ -42,4 +42,7 @@ void CopyMoveList(Platform& P, const std::vector<std::string>& Lines);
 // Asks for a file name (starting in PreviousDirectory, which then takes the chosen folder) and
 // writes the list; a failure is reported in a "Sorry..." message.
 void ExportMoveList(Platform& P, const std::vector<std::string>& Lines);
-void PrintMoveList(Platform& P, const std::vector<std::string>& Lines);
+// PicturePng, when not empty, is printed above the list (PrintPictureSide points wide).
+void PrintMoveList(Platform& P, const std::vector<std::string>& Lines,
+                   const std::string& PicturePng = {});
+inline constexpr double PrintPictureSide = 216; // three inches: the list still fits below

@@ -15,6 +15,8 @@
 
 #include "history/HistoryLines.h"
 #include "history/MoveListExport.h"
+#include "history/TourOverlay.h"
+#include "history/TourPicture.h"
 #include "platform/FormPlacement.h"
 #include "platform/QtTranslation.h"
 #include "platform/Twips.h"
@@ -83,11 +85,13 @@ void frmHistory::BuildControls() {
     mnuEditCopy = mnuEdit->addAction(Tr(HistoryTexts::CopyItem));
     mnuEditExport = mnuEdit->addAction(Tr(HistoryTexts::ExportItem));
     mnuEditPrint = mnuEdit->addAction(Tr(HistoryTexts::PrintItem));
+    mnuEditPrintPicture = mnuEdit->addAction(Tr(HistoryTexts::PrintPictureItem));
     mnuSeparator = mnuEdit->addSeparator();
     mnuEditCancel = mnuEdit->addAction(Tr(HistoryTexts::CancelItem));
     connect(mnuEditCopy, &QAction::triggered, this, &frmHistory::mnuEditCopy_Click);
     connect(mnuEditExport, &QAction::triggered, this, &frmHistory::mnuEditExport_Click);
     connect(mnuEditPrint, &QAction::triggered, this, &frmHistory::mnuEditPrint_Click);
+    connect(mnuEditPrintPicture, &QAction::triggered, this, &frmHistory::mnuEditPrintPicture_Click);
     // mnuEditCancel only closes the menu, which choosing any item does.
 
     connect(cmdOptionsOrUndo, &QPushButton::clicked, this, &frmHistory::cmdOptionsOrUndo_Click);
@@ -233,6 +237,12 @@ void frmHistory::reject() { cmdClose_Click(); }
 void frmHistory::mnuEditCopy_Click() { CopyMoveList(G.Plat(), ListLines()); }
 void frmHistory::mnuEditExport_Click() { ExportMoveList(G.Plat(), ListLines()); }
 void frmHistory::mnuEditPrint_Click() { PrintMoveList(G.Plat(), ListLines()); }
+
+void frmHistory::mnuEditPrintPicture_Click() {
+    // The picture as it prints three inches wide at 300 dots per inch.
+    const TourPictureModel Picture = PictureWithSettings(G.Plat(), G.GameVariant(), VisitedRows(G));
+    PrintMoveList(G.Plat(), ListLines(), TourPicturePngBytes(Picture, 900));
+}
 
 // ============================================================================ the commands
 

@@ -36,6 +36,8 @@ inline constexpr const char* CopyItem = QT_TRANSLATE_NOOP("Calvetra", "Copy &Mov
 inline constexpr const char* ExportItem = QT_TRANSLATE_NOOP("Calvetra", "&Save Moves to File...");
 inline constexpr const char* PrintItem =
     QT_TRANSLATE_NOOP("Calvetra", "&Print Moves on Default Printer");
+inline constexpr const char* PrintPictureItem =
+    QT_TRANSLATE_NOOP("Calvetra", "Print Moves with the &Board's Picture");
 inline constexpr const char* CancelItem = QT_TRANSLATE_NOOP("Calvetra", "&Cancel");
 } // namespace HistoryTexts
 
@@ -65,6 +67,7 @@ public:
     void mnuEditCopy_Click();
     void mnuEditExport_Click();
     void mnuEditPrint_Click();
+    void mnuEditPrintPicture_Click();
 
     // ---- controls ----
     QListWidget* lstMoves = nullptr;
@@ -76,6 +79,7 @@ public:
     QAction* mnuEditCopy = nullptr;
     QAction* mnuEditExport = nullptr;
     QAction* mnuEditPrint = nullptr;
+    QAction* mnuEditPrintPicture = nullptr; // the list below the board's picture
     QAction* mnuSeparator = nullptr;
     QAction* mnuEditCancel = nullptr;
 

@@ -2,6 +2,8 @@
 // BoardModel: the colouring rule, the picture placement and the board's layout.
 #include "mainwindow/BoardModel.h"
 
+#include "shared/Squares.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -44,7 +46,7 @@ void BoardModel::RestoreColors(const GameState& G, int16_t X, int16_t Y) {
             const int Index = SqX * Height + SqY;
             SquareControl& S = pctGrid[Index];
             if (Squares[SqX][SqY] == 0) {
-                const bool DarkSquare = (SqX + SqY) % 2 == 0;
+                const bool DarkSquare = IsDarkSquare(SqX, SqY);
                 const int32_t Base = DarkSquare ? Dark : Light;
                 if (S.BackColor != Base) SetColor(Index, Base, DarkSquare ? PicDark : PicLight);
             } else if (Index != KnightIndex && S.BackColor != Visited) {

@@ -88,6 +88,12 @@ void BoardWidget::Sync() {
     PendingSquares |= Model.DirtySquares;
     Model.DirtyLayout = false;
     Model.DirtySquares.reset();
+    // The path of a move crosses squares the move did not change: the whole board is drawn.
+    if (Shown && !Shown->NoRefresh() && OverlayFromSettings().Any()) {
+        const uint64_t Tour = VisitedRowsKey(*Shown);
+        if (Tour != DrawnTour) PendingAll = true;
+        DrawnTour = Tour;
+    }
     // A screen reader hears of what changed (the cursor may move with nothing to repaint).
     if (BoardAccessibilityActive()) BoardAccessibilityChanged(this);
     if (!PendingAll && PendingSquares.none()) return;
@@ -173,6 +179,63 @@ void BoardWidget::paintEvent(QPaintEvent* Event) {
             Painter.drawRect(Outer.adjusted(0, 0, -1, -1));
         }
     }
+    // Over every square: the painter keeps to the region being painted.
+    const TourOverlayView View = OverlayFromSettings();
+    if (View.Any()) DrawOverlay(Painter, View);
+}
+
+TourOverlayBoard BoardWidget::OverlayBoard() const {
+    TourOverlayBoard Board;
+    if (!Shown) return Board;
+    const Variant& V = Shown->GameVariant();
+    if (V.Width() != Model.Columns || V.Height() != Model.Rows) return Board;
+    Board.Rows = VisitedRows(*Shown);
+    Board.Area = [this, V](int X, int Y) { return QRectF(SquareArea(V.SquareIndex(X, Y))); };
+    // A number stands on its square's own colour (the piece's on the last square): the hover
+    // and the hint pass over it without changing the drawing, and its rim keeps it apart.
+    const int16_t LastX = Shown->KnightX(), LastY = Shown->KnightY();
+    const int32_t Visited = ResolveColor(Plat, Globals.VisitedColor),
+                  Piece = ResolveColor(Plat, Globals.KnightColor);
+    Board.Fill = [=](int X, int Y) { return X == LastX && Y == LastY ? Piece : Visited; };
+    for (int32_t Colour : {Globals.LightColor, Globals.DarkColor, Globals.VisitedColor,
+                           Globals.KnightColor, Globals.HighlightColor})
+        Board.SquareColours.push_back(ResolveColor(Plat, Colour));
+    Board.Pictures = Globals.UseImages;
+    return Board;
+}
+
+void BoardWidget::DrawOverlay(QPainter& Painter, TourOverlayView View) {
+    // The tour is drawn once into a layer of the widget's size and kept while nothing it shows
+    // changed: a hover or a cursor step repaints one square, and the layer is only copied.
+    const qreal Ratio = devicePixelRatioF();
+    uint64_t Key = Shown ? VisitedRowsKey(*Shown) : 0;
+    const auto Mix = [&Key](uint64_t Value) { Key = (Key ^ Value) * 1099511628211ull; };
+    Mix(static_cast<uint64_t>(width()) << 32 | static_cast<uint32_t>(height()));
+    Mix(static_cast<uint64_t>(Ratio * 1000));
+    Mix(static_cast<uint64_t>(View.Path) | static_cast<uint64_t>(View.Numbers) << 1 |
+        static_cast<uint64_t>(Globals.UseImages) << 2);
+    for (int32_t Colour : {Globals.LightColor, Globals.DarkColor, Globals.VisitedColor,
+                           Globals.KnightColor, Globals.HighlightColor})
+        Mix(static_cast<uint32_t>(ResolveColor(Plat, Colour)));
+    for (const int Corner : {0, Model.SquareCount() - 1}) {
+        const QRect Area = SquareArea(Corner);
+        Mix(static_cast<uint64_t>(Area.x()) << 48 ^ static_cast<uint64_t>(Area.y()) << 32 ^
+            static_cast<uint64_t>(Area.width()) << 16 ^ static_cast<uint64_t>(Area.height()));
+    }
+    if (Key != LayerKey || Layer.isNull()) {
+        Layer = QPixmap(size() * Ratio);
+        Layer.setDevicePixelRatio(Ratio);
+        Layer.fill(Qt::transparent);
+        QPainter OnLayer(&Layer);
+        DrawTourOverlay(OnLayer, OverlayBoard(), View);
+        LayerKey = Key;
+    }
+    Painter.drawPixmap(0, 0, Layer);
+}
+
+void BoardWidget::OverlayChanged() {
+    if (Shown) DrawnTour = VisitedRowsKey(*Shown);
+    update();
 }
 
 void BoardWidget::DrawHighlightRing(QPainter& Painter, const QRect& Inner, int32_t Colour) {

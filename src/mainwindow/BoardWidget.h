@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // BoardWidget: paints the board model (frame colour, background picture, the 64 squares with
-// their colours, pictures and borders) and turns mouse and keys into the board's events.
-// Pictures are scaled smoothly once per size and device pixel ratio and kept. A screen reader
-// sees it as a table of squares (BoardAccessible).
+// their colours, pictures and borders, and the tour over them when the View menu asks) and turns
+// mouse and keys into the board's events. Pictures are scaled smoothly once per size and device
+// pixel ratio and kept. A screen reader sees it as a table of squares (BoardAccessible).
 #pragma once
 
 #include <QElapsedTimer>
@@ -15,6 +15,7 @@
 #include <functional>
 #include <utility>
 
+#include "history/TourOverlay.h"
 #include "mainwindow/BoardModel.h"
 #include "platform/Pace.h"
 #include "platform/Platform.h"
@@ -61,6 +62,11 @@ public:
                                                          : QRect();
     }
     int SquareAtPixel(QPoint Pixel) const;
+    // The shown game's tour as the overlay draws it over this board (no rows while the model's
+    // board is not the game's).
+    TourOverlayBoard OverlayBoard() const;
+    // View > Path or View > Move Numbers was switched: the board is drawn afresh.
+    void OverlayChanged();
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -91,6 +97,12 @@ private:
     const GameState* Shown = nullptr;
     Pace RankPace = Pace::Steady();
     uint64_t RankWaits = 0; // counts the waits started and stopped; only the last one counts
+    // The tour last drawn (VisitedRowsKey): a move changes the path beyond its own squares.
+    uint64_t DrawnTour = 0;
+    // The tour's layer over the squares and what it was drawn for.
+    QPixmap Layer;
+    uint64_t LayerKey = 0;
+    void DrawOverlay(QPainter& Painter, TourOverlayView View);
 
     QRect SquareRect(const SquareControl& S) const;
     const QPixmap& ScaledPicture(int Holder, QSize Size);

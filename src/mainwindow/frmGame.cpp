@@ -26,6 +26,7 @@
 #include "files/GameFile.h"
 #include "files/GameLoader.h"
 #include "files/GameSaver.h"
+#include "history/TourPicture.h"
 #include "history/frmHistory.h"
 #include "mainwindow/BoardAccessible.h"
 #include "mainwindow/BoardWidget.h"
@@ -131,6 +132,7 @@ void frmGame::BuildMenu() {
     File->addSeparator();
     mnuFileOpenReplay = Add(File, tr("O&pen Replay..."), [this] { LoadGame(true, false, ""); });
     mnuFileSaveReplay = Add(File, tr("Sa&ve Replay..."), [this] { ::mnuFileSaveReplay_Click(G); });
+    mnuFileExportPicture = Add(File, tr("Expor&t Picture..."), [this] { SaveTourPicture(); });
     File->addSeparator();
     // Alt+F4 is the system's close command; the item only shows it.
     mnuFileExit = Add(File, tr("E&xit\tAlt+F4"), [this] { close(); });
@@ -175,6 +177,13 @@ void frmGame::BuildMenu() {
     mnuViewTourStatus = Add(View, Tr(HintController::TourStatusCaption),
                             [this] { TourHints->mnuViewTourStatus_Click(); });
     mnuViewTourStatus->setCheckable(true);
+    mnuViewPath = Add(View, tr("&Path"), [this] {
+        ToggleOverlay(Globals.ShowPath, SettingId::ShowPath, mnuViewPath);
+    });
+    mnuViewMoveNumbers = Add(View, tr("Move &Numbers"), [this] {
+        ToggleOverlay(Globals.ShowMoveNumbers, SettingId::ShowMoveNumbers, mnuViewMoveNumbers);
+    });
+    for (QAction* A : {mnuViewPath, mnuViewMoveNumbers}) A->setCheckable(true);
     View->addSeparator();
     mnuViewHighScores = Add(View, tr("&High Scores..."), [this] { ShowScoresList(G, this, true); });
     mnuViewLowScores = Add(View, tr("&Low Scores..."), [this] { ShowScoresList(G, this, false); });
@@ -252,7 +261,7 @@ void frmGame::ReCenterImages() {
 void frmGame::ShowGameOver(const GameOverInfo& Info) {
     // The last move is heard before the window that reads the result.
     BoardAccessibilityFlush(pctBoard);
-    ::ShowGameOver(G, Info, this);
+    ::ShowGameOver(G, Info, this, [this] { SaveTourPicture(); });
 }
 
 void frmGame::mnuViewReplay_Click() { ::mnuViewReplay_Click(G, this); }
@@ -260,6 +269,24 @@ void frmGame::mnuViewReplay_Click() { ::mnuViewReplay_Click(G, this); }
 void frmGame::SetBoardPaintInterval(int Milliseconds) { pctBoard->SetPaintInterval(Milliseconds); }
 
 void frmGame::HintEnabledChanged(bool Enabled) { mnuEditHint->setEnabled(Enabled); }
+
+void frmGame::SaveTourPicture() {
+    const ClockPause Pause(G);
+    ExportTourPicture(Plat, PictureWithSettings(Plat, G.GameVariant(), VisitedRows(G)));
+}
+
+void frmGame::ToggleOverlay(bool& Shown, SettingId Id, QAction* Item) {
+    Shown = !Shown;
+    Item->setChecked(Shown);
+    StoreSetting(Id);
+    pctBoard->OverlayChanged();
+}
+
+void frmGame::ApplyOverlayChecks() {
+    mnuViewPath->setChecked(Globals.ShowPath);
+    mnuViewMoveNumbers->setChecked(Globals.ShowMoveNumbers);
+    pctBoard->OverlayChanged();
+}
 
 void frmGame::TourStatusChecked(bool Checked) { mnuViewTourStatus->setChecked(Checked); }
 
@@ -352,6 +379,7 @@ void frmGame::LoadGameSetup() {
     ReadGameSetup(IniFile, Globals.IniFilePathName);
     G.SyncViewChecks();
     TourHints->ApplyTourStatus();
+    ApplyOverlayChecks();
     Model.SetCorner(Globals.CornerDistance);
     pctBoard->SetBackColor(Globals.ChessboardBackgroundColor);
     if (!Globals.UseImages) {

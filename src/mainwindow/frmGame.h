@@ -91,12 +91,19 @@ public:
 
     // ---- menu items ----
     QAction* mnuFileVariant = nullptr;
+    QAction* mnuFileExportPicture = nullptr; // the board and its tour as an SVG or PNG file
     QAction *mnuFileNew, *mnuFileOpen, *mnuFileSave, *mnuFileRestart, *mnuFileSolve,
         *mnuFileAutoplay, *mnuFileOpenReplay, *mnuFileSaveReplay, *mnuFileExit;
     QAction *mnuEditUndo, *mnuEditRedo, *mnuEditHint, *mnuEditHistory, *mnuEditChessboardOpen,
         *mnuEditChessboardSave, *mnuPrefs;
     QAction *mnuViewReplay, *mnuViewHistory, *mnuViewScore, *mnuViewTime, *mnuViewTourStatus,
         *mnuViewHighScores, *mnuViewLowScores;
+    // The tour drawn over the board (View > Path, View > Move Numbers), each kept as a setting.
+    QAction *mnuViewPath, *mnuViewMoveNumbers;
+    void ToggleOverlay(bool& Shown, SettingId Id, QAction* Item);
+    // File > Export Picture..., and Game Over's offer for a complete tour.
+    void SaveTourPicture();
+    void ApplyOverlayChecks();
     QAction *mnuHelpContents, *mnuHelpHowToPlay, *mnuHelpAbout;
     QAction* Action(MenuItem Item) const;
 

@@ -44,6 +44,10 @@ struct PrintJob {
     std::vector<std::string> Lines;
     // The size of each line in points where it differs; a missing or 0 entry means FontSize.
     std::vector<double> LineFontSizes;
+    // A picture above the lines (PNG bytes; empty for none), PictureSide points wide, set in by
+    // a tab stop at the top of the first page; the lines follow below it.
+    std::string PicturePng;
+    double PictureSide = 0;
     double LineFontSize(size_t Line) const {
         return Line < LineFontSizes.size() && LineFontSizes[Line] > 0 ? LineFontSizes[Line]
                                                                       : FontSize;

@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
 #include <QInputDialog>
 #include <QKeySequence>
 #include <QLabel>
@@ -723,6 +724,20 @@ bool QtPlatform::PrintOn(QPrinter& Printer, const PrintJob& Job, std::string& Er
     QFont Font(ToQt(Job.FontName));
 
     qreal Y = 0; // top of the next line
+    if (!Job.PicturePng.empty() && Job.PictureSide > 0) {
+        QImage Picture;
+        if (Picture.loadFromData(reinterpret_cast<const uchar*>(Job.PicturePng.data()),
+                                 static_cast<int>(Job.PicturePng.size()), "PNG")) {
+            const qreal Side = Job.PictureSide * DevicePerPoint;
+            Painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            // Set in by a tab stop, as the list's columns are.
+            Painter.drawImage(QRectF(TabStop * DevicePerPoint, 0, Side,
+                                     Side * Picture.height() / Picture.width()),
+                              Picture);
+            // A blank line's worth under it.
+            Y = Job.PictureSide * Picture.height() / Picture.width() + Plain.FontSize;
+        }
+    }
     bool Paged = true;
     for (size_t Index = 0; Index < Job.Lines.size(); ++Index) {
         const double Size = Job.LineFontSize(Index);

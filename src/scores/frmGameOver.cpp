@@ -96,6 +96,9 @@ frmGameOver::frmGameOver(GameState& G, QWidget* Main) : QDialog(Main), Game(G), 
     MessageRow->addSpacing(IconPixels / 2);
     MessageRow->addWidget(lblMessage, 1);
     auto* Buttons = new QHBoxLayout;
+    ButtonRow = Buttons;
+    ButtonMinimumWidth = Px(ButtonWidth);
+    ButtonMinimumHeight = Py(ButtonHeight);
     Buttons->addStretch(1);
     for (QPushButton* Button : {cmdScoresReplay, cmdUndo}) {
         Button->setMinimumSize(Px(ButtonWidth), Py(ButtonHeight));
@@ -113,6 +116,17 @@ frmGameOver::frmGameOver(GameState& G, QWidget* Main) : QDialog(Main), Game(G), 
 }
 
 frmGameOver::~frmGameOver() = default;
+
+void frmGameOver::OfferPicture(std::function<void()> SavePicture) {
+    if (cmdPicture || !SavePicture) return;
+    cmdPicture = new QPushButton(Tr(PictureCaption), this);
+    cmdPicture->setMinimumSize(ButtonMinimumWidth, ButtonMinimumHeight);
+    // After the two buttons, before the closing stretch.
+    ButtonRow->insertWidget(ButtonRow->count() - 1, cmdPicture);
+    // Its own width: three buttons as wide as the widest leave no room on a small screen.
+    setTabOrder(cmdUndo, cmdPicture);
+    connect(cmdPicture, &QPushButton::clicked, this, [SavePicture] { SavePicture(); });
+}
 
 void frmGameOver::SendScores(int16_t TotalFilled, int32_t GameTime) {
     KeptFilled = TotalFilled;
@@ -173,8 +187,10 @@ void frmGameOver::RunFollowUp() {
     }
 }
 
-void ShowGameOver(GameState& G, const GameOverInfo& Info, QWidget* Main) {
+void ShowGameOver(GameState& G, const GameOverInfo& Info, QWidget* Main,
+                  std::function<void()> SavePicture) {
     frmGameOver Dialog(G, Main);
+    if (Info.TotalFilled == G.GameVariant().Squares()) Dialog.OfferPicture(std::move(SavePicture));
     Dialog.cmdScoresReplay->setText(QString::fromStdString(Info.ButtonCaption));
     // Message lines are joined with CR LF; the label breaks lines at LF.
     Dialog.lblMessage->setText(QString::fromStdString(Info.Message).replace("\r\n", "\n"));

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "game/GameState.h"
@@ -20,6 +21,7 @@ class frmGameOver : public QDialog {
 public:
     static constexpr const char* CaptionText = QT_TRANSLATE_NOOP("Calvetra", "Game Over...");
     static constexpr const char* UndoCaption = QT_TRANSLATE_NOOP("Calvetra", "&Undo Last Move");
+    static constexpr const char* PictureCaption = QT_TRANSLATE_NOOP("Calvetra", "Save &Picture...");
     static constexpr const char* IconFileName = "GameOver.png";
 
     // Loads the dialog, centred over Main (when given).
@@ -44,6 +46,10 @@ public:
     QLabel* lblMessage = nullptr;
     QPushButton* cmdScoresReplay = nullptr;
     QPushButton* cmdUndo = nullptr;
+    // A finished tour's picture: the third button, which runs SavePicture (File > Export
+    // Picture...) with the dialog still open. Absent unless offered.
+    QPushButton* cmdPicture = nullptr;
+    void OfferPicture(std::function<void()> SavePicture);
 
 private:
     enum class FollowUp { None, Scores, Replay };
@@ -55,8 +61,12 @@ private:
     bool Chosen = false;
     FollowUp Next = FollowUp::None;
     std::unique_ptr<frmScores> Scores;
+    class QHBoxLayout* ButtonRow = nullptr;
+    int ButtonMinimumWidth = 0, ButtonMinimumHeight = 0;
 };
 
 // The end of a game (the main window's ShowGameOver): the dialog with the texts in Info, the
-// scores handed over, and whatever the player chose once it has closed.
-void ShowGameOver(GameState& G, const GameOverInfo& Info, QWidget* Main);
+// scores handed over, and whatever the player chose once it has closed. A complete tour offers
+// SavePicture too, when there is one.
+void ShowGameOver(GameState& G, const GameOverInfo& Info, QWidget* Main,
+                  std::function<void()> SavePicture = {});

@@ -26,6 +26,8 @@ enum class SettingId {
     ShowScore,
     ShowSolveWarnings,
     ShowTourStatus,
+    ShowPath,
+    ShowMoveNumbers,
     GameVariant,
     SolveRefresh,
     Left,

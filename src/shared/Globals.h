@@ -20,6 +20,8 @@ struct GlobalsModule {
     bool ShowScore = false;
     bool ShowSolveWarnings = false;
     bool ShowTourStatus = false;
+    bool ShowPath = false;
+    bool ShowMoveNumbers = false;
     // The board and piece of the next start ("10x10 Zebra"), as the player last chose them.
     std::string GameVariant = "8x8 Knight";
     int16_t SolveRefresh = 0;

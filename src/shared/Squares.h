@@ -19,3 +19,7 @@ inline std::string SquareName(int16_t X, int16_t Y) {
     Name += static_cast<char>('0' + (8 - Y));
     return Name;
 }
+
+// The board's two colours: a square is dark where its file and row add up to an even number
+// (the top-left corner is dark), on every board.
+inline constexpr bool IsDarkSquare(int X, int Y) { return (X + Y) % 2 == 0; }

@@ -159,13 +159,55 @@ TEST(CommandLineTest, TheGameFileIsFoundFromTheStartFolder) {
         EXPECT_EQ(GameFileFromStartFolder(C.Line, C.Start), C.File) << C.Line << " in " << C.Start;
 }
 
+// --export-picture takes the game and the picture; --size only comes with it; nothing else may.
+TEST(CommandLineTest, ExportPictureTakesTheGameThePictureAndASize) {
+    const struct {
+        std::vector<std::string> Arguments;
+        Kind What;
+        int Size; // 0: none given
+        std::string Error;
+    } Cases[] = {
+        {{"--export-picture", "g.knight", "g.svg"}, Kind::ExportPicture, 0, ""},
+        {{"--size", "200", "--export-picture", "g.knight", "g.svg"}, Kind::ExportPicture, 200, ""},
+        {{"--export-picture", "g.knight", "g.png", "--size=64"}, Kind::ExportPicture, 64, ""},
+        {{"--export-picture", "g.knight"},
+         Kind::Error,
+         0,
+         "calvetra: option '--export-picture' needs a value"},
+        {{"--export-picture", "g.knight", "g.png", "--size", "63"},
+         Kind::Error,
+         0,
+         "calvetra: invalid picture size '63' (64 to 4096 pixels)"},
+        {{"--export-picture", "g.knight", "g.png", "--size"},
+         Kind::Error,
+         0,
+         "calvetra: option '--size' needs a value"},
+        {{"--size", "100"}, Kind::Error, 0, "calvetra: unknown option '--size'"},
+        {{"--export-picture", "g.knight", "g.png", "other.knight"},
+         Kind::Error,
+         0,
+         "calvetra: unknown option 'other.knight'"},
+    };
+    for (const auto& C : Cases) {
+        const CommandLineRequest R = ReadCommandLine(C.Arguments);
+        EXPECT_EQ(R.What, C.What) << C.Arguments.back();
+        EXPECT_EQ(R.Error, C.Error);
+        if (C.What != Kind::ExportPicture) continue;
+        EXPECT_EQ(R.PictureGame, "g.knight");
+        EXPECT_EQ(R.PictureFile,
+                  C.Arguments[C.Arguments.size() > 3 && C.Arguments[0] == "--size" ? 4 : 2]);
+        EXPECT_EQ(R.PictureSize.value_or(0), C.Size);
+    }
+}
+
 TEST(CommandLineTest, TheTextsNameTheCommandAndItsVersion) {
     EXPECT_EQ(CommandVersionText(), std::string("calvetra ") + CALVETRA_VERSION + "\n");
     EXPECT_EQ(UsageHintText(), "Try 'calvetra --help' for more information.\n");
     const std::string Usage = UsageText();
     EXPECT_EQ(Usage.rfind("Usage: calvetra [OPTION]... [GAME.knight]\n", 0), 0u);
     for (const char* Option :
-         {"-h, --help", "-v, --version", "--board WxH", "--piece NAME", "\n  --  "})
+         {"-h, --help", "-v, --version", "--board WxH", "--piece NAME", "\n  --  ",
+          "calvetra --export-picture GAME.knight OUT.svg [--size N]", "64 to 4096, 800 unless"})
         EXPECT_NE(Usage.find(Option), std::string::npos) << Option;
 }
 

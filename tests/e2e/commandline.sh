@@ -46,9 +46,34 @@ env -u DISPLAY "$PROGRAM/Calvetra" --version >/dev/full 2>"$WORK/err" || rc=$?
 [ "$rc" = 1 ] || fail "--version into a full output: status $rc"
 grep -q '^calvetra: ' "$WORK/err" || fail "--version into a full output: nothing said: $(cat "$WORK/err")"
 
+# ---- a picture of a saved game, with no display at all
+write_game "$WORK/tour.knight" 375 0 0 1 2 2 4 3 6 5 7
+picture_case() { # expected status, picture, arguments after --export-picture
+  local want_rc=$1 picture=$2 rc=0
+  shift 2
+  rm -f "$picture"
+  (cd "$WORK" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    "$PROGRAM/Calvetra" --export-picture "$@" >"$WORK/out" 2>"$WORK/err") || rc=$?
+  [ "$rc" = "$want_rc" ] || fail "--export-picture $*: status $rc, expected $want_rc ($(cat "$WORK/err"))"
+  [ ! -s "$WORK/out" ] || fail "--export-picture $*: wrote on standard output: $(cat "$WORK/out")"
+}
+picture_case 0 "$WORK/tour.svg" tour.knight tour.svg
+rsvg-convert "$WORK/tour.svg" -o "$WORK/tour-svg.png" || fail "rsvg-convert cannot draw the exported SVG"
+file "$WORK/tour-svg.png" | grep -q "800 x 800" || fail "the SVG is not 800 pixels: $(file "$WORK/tour-svg.png")"
+picture_case 0 "$WORK/tour.png" tour.knight tour.png --size 200
+file "$WORK/tour.png" | grep -q "PNG image data, 200 x 200" || fail "the PNG: $(file "$WORK/tour.png")"
+printf 'not a game\r\n' >"$WORK/bad.knight"
+for bad in bad.knight missing.knight; do
+  picture_case 1 "$WORK/bad.png" "$bad" bad.png
+  [ ! -e "$WORK/bad.png" ] || fail "--export-picture $bad: a picture was written"
+  grep -q "^calvetra: $bad: " "$WORK/err" || fail "--export-picture $bad said: $(cat "$WORK/err")"
+done
+picture_case 1 "$WORK/tour.gif" tour.knight tour.gif
+grep -q "^calvetra: tour.gif: " "$WORK/err" || fail "a .gif picture: $(cat "$WORK/err")"
+
 # The man page lists the options --help lists.
 MAN="$(dirname "$0")/../../assets/calvetra.6"
-for option in '\-h' '\-\-help' '\-v' '\-\-version' '\-\-'; do
+for option in '\-h' '\-\-help' '\-v' '\-\-version' '\-\-' '\-\-export\-picture' '\-\-size'; do
   grep -qF -- "$option" "$MAN" || fail "the man page does not list $option"
 done
 # and every page, in each language, every exit status the program uses.

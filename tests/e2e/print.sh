@@ -161,6 +161,21 @@ for _ in $(seq 600); do
 done
 [ -n "$PDF" ] || cups_failed "no PDF from cups-pdf within 60 s (jobs: $(lpstat -W all -o 2>&1))"
 [ -z "${KEEP_PDF:-}" ] || cp "$PDF" "$KEEP_PDF/"
+# The same list with the board's picture above it: B chooses "Print Moves with the &Board's
+# Picture".
+keys "$HISTORY" Return
+sleep 1
+keys "$HISTORY" b
+PICTURE_PDF=""
+for _ in $(seq 600); do
+  if wait_window '^Sorry\.\.\.$' 1 >/dev/null; then fail "the game reported that printing the picture failed"; fi
+  PICTURE_PDF=$(find "$OUT" -name '*.pdf' ! -path "$PDF" -print -quit)
+  if [ -n "$PICTURE_PDF" ] && [ -z "$(lpstat -o "$QUEUE" 2>/dev/null)" ]; then break; fi
+  PICTURE_PDF=""
+  sleep 0.1
+done
+[ -n "$PICTURE_PDF" ] || cups_failed "no PDF of the page with the picture within 60 s"
+[ -z "${KEEP_PDF:-}" ] || cp "$PICTURE_PDF" "$KEEP_PDF/"
 keys "$HISTORY" Escape
 kill "$APP_PID"; wait_exit
 
@@ -224,6 +239,25 @@ done
 awk -v x0="$X0" -v x1="$X1" -v n="$NUMBERS_X" -v r="$RIGHT" 'BEGIN { exit !(x0 <= n + 0.5 && x1 >= r - 0.5) }' ||
   fail "the ink ($X0 to $X1) does not span the move columns ($NUMBERS_X to $RIGHT)"
 echo "move numbers at $NUMBERS_X pt, squares at $SQUARES_X pt to $RIGHT pt"
+
+# ---- the page with the picture: the board three inches wide at the top, the list below it
+[ "$(pdfinfo "$PICTURE_PDF" | awk '/^Pages:/ { print $2 }')" = 1 ] ||
+  fail "the list with the picture is not on one page: $(pdfinfo "$PICTURE_PDF")"
+command -v pdftoppm >/dev/null || fail "pdftoppm is missing (poppler-utils)"
+pdftoppm -r 72 -gray -png -singlefile "$PICTURE_PDF" "$WORK/picture-page"
+[ -z "${KEEP_PDF:-}" ] || cp "$WORK/picture-page.png" "$KEEP_PDF/"
+# The words lose their characters on the way (see below); the title is the topmost word.
+TITLE_TOP=$(pdftotext -bbox "$PICTURE_PDF" - 2>/dev/null |
+  sed -n 's/.*<word xMin="[^"]*" yMin="\([^"]*\)".*/\1/p' | sort -n | head -n 1)
+[ -n "$TITLE_TOP" ] || fail "the page with the picture has no title"
+# The picture's ink: Ghostscript's box of the page begins above the title by the picture's
+# height (216 pt) and a line, within a few points.
+read -r _ PY0 _ PY1 < <(gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=bbox "$PICTURE_PDF" 2>&1 |
+  awk '/^%%HiResBoundingBox:/ { print $2, $3, $4, $5; exit }')
+awk -v top="$TITLE_TOP" -v y1="$PY1" -v h="$PAGE_H" \
+  'BEGIN { ink_top = h - y1; exit !(top - ink_top > 216 && top - ink_top < 280) }' ||
+  fail "the title (at $TITLE_TOP pt) does not stand a picture's height below the ink's top (at $PY1 pt)"
+echo "with the picture: ink from the top at $PY1 pt, the title at $TITLE_TOP pt"
 
 stop_cups
 echo "e2e print passed"

@@ -125,8 +125,10 @@ TEST_F(HistoryWindowTest, OptionsOpensTheEditMenuUnderTheButton) {
     std::vector<std::string> Items;
     for (QAction* Item : H.mnuEdit->actions())
         Items.push_back(Item->isSeparator() ? "-" : Text(Item->text()));
-    EXPECT_EQ(Items, (std::vector<std::string>{"Copy &Moves to Clipboard", "&Save Moves to File...",
-                                               "&Print Moves on Default Printer", "-", "&Cancel"}));
+    EXPECT_EQ(Items,
+              (std::vector<std::string>{"Copy &Moves to Clipboard", "&Save Moves to File...",
+                                        "&Print Moves on Default Printer",
+                                        "Print Moves with the &Board's Picture", "-", "&Cancel"}));
 
     // Cancel closes the menu and does nothing else (no prompt, no clipboard, no print).
     H.mnuEditCancel->trigger();
@@ -152,6 +154,18 @@ TEST_F(HistoryWindowTest, EditMenuExportsTheListShown) {
     ASSERT_EQ(P.PrintJobs.size(), 1u);
     EXPECT_EQ(P.PrintJobs[0].Lines[6], "\t1.\tA8");
     EXPECT_EQ(P.PrintJobs[0].Lines[8], "\t3.\tA4");
+    EXPECT_TRUE(P.PrintJobs[0].PicturePng.empty()) << "the list alone unless asked";
+
+    // The same page with the board's picture above the list.
+    H.mnuEditPrintPicture->trigger();
+    ASSERT_EQ(P.PrintJobs.size(), 2u);
+    EXPECT_EQ(P.PrintJobs[1].Lines, P.PrintJobs[0].Lines);
+    QImage Picture;
+    ASSERT_TRUE(
+        Picture.loadFromData(reinterpret_cast<const uchar*>(P.PrintJobs[1].PicturePng.data()),
+                             static_cast<int>(P.PrintJobs[1].PicturePng.size()), "PNG"));
+    EXPECT_EQ(Picture.width(), Picture.height());
+    EXPECT_GT(P.PrintJobs[1].PictureSide, 0);
 }
 
 // ============================================================================ Command History

@@ -60,6 +60,8 @@ TEST_F(MainWindowFixture, MenuCaptionsAndShortcuts) {
         {&frmGame::mnuViewHistory, "&Move History...", "", "Move History..."},
         {&frmGame::mnuViewScore, "Show &Score", "", "Show Score"},
         {&frmGame::mnuViewTime, "Show &Time", "", "Show Time"},
+        {&frmGame::mnuViewPath, "&Path", "", "Path"},
+        {&frmGame::mnuViewMoveNumbers, "Move &Numbers", "", "Move Numbers"},
         {&frmGame::mnuViewHighScores, "&High Scores...", "", "High Scores..."},
         {&frmGame::mnuViewLowScores, "&Low Scores...", "", "Low Scores..."},
         {&frmGame::mnuHelpContents, "&Contents", "F1", "Contents"},

@@ -254,6 +254,39 @@ TEST_F(GameOverTest, LockedFullTourOffersTheReplayWithoutTheWinWindow) {
     EXPECT_TRUE(ScoreFileBytes().isEmpty());
 }
 
+// A complete tour offers its picture beside the two buttons, with the dialog still open; a
+// game that ended short of the full board does not.
+TEST_F(GameOverTest, ACompleteTourOffersItsPicture) {
+    int Saved = 0;
+    W.OnGameOver = [this, &Saved](const GameOverInfo& Info) {
+        ShowGameOver(G, Info, &Main, [&Saved] { ++Saved; });
+    };
+    G.LockScore(); // no win window on the way
+    OnGameOverDialog("Congratulations, you have mastered Calvetra.", "View &Replay",
+                     [&Saved](frmGameOver* Dialog) {
+                         ASSERT_NE(Dialog->cmdPicture, nullptr);
+                         EXPECT_EQ(Dialog->cmdPicture->text(), "Save &Picture...");
+                         QTest::mouseClick(Dialog->cmdPicture, Qt::LeftButton);
+                         EXPECT_EQ(Saved, 1);
+                         EXPECT_TRUE(Dialog->isVisible()) << "the dialog stays open";
+                         Dialog->cmdUndo->click();
+                     });
+    PlayRest(FullTour());
+    EXPECT_EQ(Saved, 1);
+}
+
+TEST_F(GameOverTest, AGameShortOfTheFullBoardOffersNoPicture) {
+    W.OnGameOver = [this](const GameOverInfo& Info) {
+        ShowGameOver(G, Info, &Main, [] { ADD_FAILURE() << "no picture offered"; });
+    };
+    OnGameOverDialog("Sorry, there are no more valid moves.", "&Submit to Scores",
+                     [](frmGameOver* Dialog) {
+                         EXPECT_EQ(Dialog->cmdPicture, nullptr);
+                         Dialog->cmdUndo->click();
+                     });
+    PlayDeadEnd(40);
+}
+
 TEST_F(GameOverTest, GameOffTheListCanStartANewGame) {
     std::vector<std::pair<int, int>> Full;
     for (int I = 0; I < 10; ++I) Full.push_back({60 - I, 100});

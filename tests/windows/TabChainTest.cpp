@@ -149,6 +149,12 @@ const std::vector<ChainCase>& Chains() {
              frmGameOver Dialog(S.G, &S.Main);
              ExpectChain(Dialog, {Dialog.cmdScoresReplay, Dialog.cmdUndo});
          }},
+        {"GameOverWithThePicture",
+         [](Stage& S) {
+             frmGameOver Dialog(S.G, &S.Main);
+             Dialog.OfferPicture([] {});
+             ExpectChain(Dialog, {Dialog.cmdScoresReplay, Dialog.cmdUndo, Dialog.cmdPicture});
+         }},
         {"HighScoresWithANewEntry",
          [](Stage& S) {
              frmScores Form(S.G, &S.Main);

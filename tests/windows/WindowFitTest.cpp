@@ -503,6 +503,14 @@ const std::vector<WindowCase>& Windows() {
              Dialog.lblMessage->setText(Tr(GameTexts::FullTourMessage));
              ShowAndCheck(Dialog);
          }},
+        {"GameOverFullTourWithItsPicture",
+         [](Stage& S) {
+             frmGameOver Dialog(S.G, &S.Main);
+             Dialog.OfferPicture([] {});
+             Dialog.lblMessage->setText(Tr(GameTexts::FullTourMessage));
+             SizeAndCenterOverGame(&Dialog, &S.Main, S.P);
+             ShowAndCheck(Dialog);
+         }},
         {"Variant",
          [](Stage& S) {
              frmVariant Dialog(*Variant::Make(12, 7, PresetLeaps(PieceKind::Star)), S.P, &S.Main);
