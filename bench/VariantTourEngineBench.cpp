@@ -4,7 +4,9 @@
 // square, random jumps, a prefix of random length 1 to the board's squares - 1; positions without
 // a jump left are skipped) against the hint's 2-second deadline, checks every completion move by
 // move, and prints the counts, the median, the 99.9th percentile and the slowest position.
-//   bench_variant_tour_engine [--positions=N]
+//   bench_variant_tour_engine [--positions=N] [--only=VARIANT] [--undecided]
+// --only runs one variant of the table ("10x10 Star"); --undecided prints every position left
+// undecided at the deadline, to be studied or kept as a test's fixture.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -20,6 +22,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 int PositionCount = 100'000;
+std::string Only;
+bool ShowUndecided = false;
 constexpr auto HintDeadline = std::chrono::seconds(2);
 
 std::vector<std::vector<int>> RandomPlayPositions(const Variant& V, uint64_t Seed, int Count) {
@@ -75,6 +79,7 @@ std::string MoveText(const Variant& V, const std::vector<int>& Moves) {
 }
 
 void Report(BenchTargets& Targets, const Variant& V, bool AllDecided) {
+    if (!Only.empty() && FormatVariant(V) != Only) return;
     const auto Positions = RandomPlayPositions(V, 14, PositionCount);
     VariantTourEngine Engine;
     std::vector<double> Times;
@@ -103,6 +108,8 @@ void Report(BenchTargets& Targets, const Variant& V, bool AllDecided) {
             ++Impossible;
         } else {
             ++Unknown;
+            if (ShowUndecided)
+                std::printf("  undecided, %zu squares: %s\n", P.size(), MoveText(V, P).c_str());
         }
     }
     std::sort(Times.begin(), Times.end());
@@ -129,6 +136,8 @@ int main(int argc, char** argv) {
     for (int I = 1; I < argc; ++I) {
         const std::string Arg = argv[I];
         if (Arg.rfind("--positions=", 0) == 0) PositionCount = std::atoi(Arg.c_str() + 12);
+        if (Arg.rfind("--only=", 0) == 0) Only = Arg.substr(7);
+        if (Arg == "--undecided") ShowUndecided = true;
     }
     BenchTargets Targets;
     const auto Make = [](int Side, PieceKind Piece) {

@@ -207,7 +207,7 @@ public:
 
     // False when the position is doomed; else the surviving jumps from the piece in Moves.
     bool Run(const Set<W>& Free, int Knight, const Set<W>& MayEnd, bool UsePigeonhole,
-             Set<W>& Moves) {
+             bool UseProbing, Set<W>& Moves) {
         K = Knight;
         WithPigeonhole = UsePigeonhole;
         Contradiction = false;
@@ -224,15 +224,8 @@ public:
         ZFree = MayEnd & Free;
         Work = All;
         if (!ZFree.Any()) return false;
-        for (;;) {
-            while (!Contradiction) {
-                const int V = Work.First();
-                if (V < 0) break;
-                Work.Remove(V);
-                Examine(V);
-            }
-            if (Contradiction || !WithPigeonhole || !Pigeonhole()) break;
-        }
+        Settle();
+        if (UseProbing && !Contradiction) Probe();
         Moves = Adj[K];
         return !Contradiction;
     }
@@ -249,6 +242,65 @@ private:
     uint16_t Size[Variant::MaxSquares]; // at a chain's end: the squares in the chain
     Set<W> ZFree, ZForced, Work;
     bool Contradiction = false;
+    std::unique_ptr<ForcedEdges> Trial; // Probe's copy
+
+    // Striking out and forcing until nothing changes.
+    void Settle() {
+        for (;;) {
+            while (!Contradiction) {
+                const int V = Work.First();
+                if (V < 0) break;
+                Work.Remove(V);
+                Examine(V);
+            }
+            if (Contradiction || !WithPigeonhole || !Pigeonhole()) break;
+        }
+    }
+
+    // Probing: every step above is a sound deduction, so when a copy of the state in which the
+    // jump V-T is struck out runs into a contradiction, no completion goes without that jump,
+    // and it is forced (in any graph). Tried on the open jumps of squares with exactly one
+    // neighbour more than they need, where one forced jump settles the square; each success can
+    // settle others, so the round repeats until a whole round forces nothing. The trials run on
+    // a second object, so one position's probing copies the state once per trial and no more.
+    void Probe() {
+        if (!Trial) Trial = std::make_unique<ForcedEdges>(G);
+        for (bool Changed = true; Changed && !Contradiction;) {
+            Changed = false;
+            All.ForEach([&](int V) {
+                if (Changed || Contradiction || !Tight(V)) return;
+                Adj[V].Without(Forced[V]).ForEach([&](int T) {
+                    if (Changed || Contradiction || (T < V && Tight(T))) return; // tried from T
+                    CopyInto(*Trial);
+                    Trial->StrikeOut(V, T);
+                    Trial->Settle();
+                    if (Trial->Contradiction) {
+                        Force(V, T);
+                        Settle();
+                        Changed = true;
+                    }
+                });
+            });
+        }
+    }
+    // A square with one jump (or link to the end) more than it still needs.
+    bool Tight(int V) const { return ForcedCount(V) < Need(V) && Degree(V) == Need(V) + 1; }
+    void CopyInto(ForcedEdges& To) const {
+        To.K = K;
+        To.WithPigeonhole = WithPigeonhole;
+        To.N = N;
+        To.All = All;
+        All.ForEach([&](int V) {
+            To.Adj[V] = Adj[V];
+            To.Forced[V] = Forced[V];
+            To.End[V] = End[V];
+            To.Size[V] = Size[V];
+        });
+        To.ZFree = ZFree;
+        To.ZForced = ZForced;
+        To.Work = Work;
+        To.Contradiction = Contradiction;
+    }
 
     int Need(int V) const { return V == K ? 1 : 2; }
     int Degree(int V) const { return Adj[V].Count() + (ZFree.Test(V) ? 1 : 0); }
@@ -527,7 +579,7 @@ template <int W> struct Scratch {
 
 template <int W>
 bool Prune(const Graph<W>& G, Scratch<W>& Work, uint32_t Rules, const Set<W>& Free, int Knight,
-           Set<W>& Moves, bool WithDegrees = true) {
+           Set<W>& Moves, bool WithDegrees = true, bool WithProbing = true) {
     Moves = G.Adj[size_t(Knight)] & Free;
     // The rule of the game itself: with squares left, the piece needs a jump.
     if (!Moves.Any()) return false;
@@ -567,7 +619,8 @@ bool Prune(const Graph<W>& G, Scratch<W>& Work, uint32_t Rules, const Set<W>& Fr
         return false;
 
     if (Rules & TourRules::ForcedEdges) {
-        if (!Work.Edges->Run(Free, Knight, MayEnd, (Rules & TourRules::Pigeonhole) != 0, Moves))
+        if (!Work.Edges->Run(Free, Knight, MayEnd, (Rules & TourRules::Pigeonhole) != 0,
+                             WithProbing && (Rules & TourRules::Probing) != 0, Moves))
             return false;
         if (!Moves.Any()) return false;
     }
@@ -621,6 +674,7 @@ public:
 
 constexpr int64_t FirstBudget = 1000;
 constexpr int64_t DegreesAfter = 2000; // the nodes of a search before it uses the degree bound
+constexpr int64_t ProbeAfter = 64;     // and before it probes
 constexpr int64_t BudgetGrowth = 4;
 
 template <int W> class Core final : public SearchCore {
@@ -711,7 +765,11 @@ private:
         Set<W> Moves;
         // The degree bound costs more than the rest together: a search pays for it only once it
         // has shown itself long.
-        if (!Prune(G, Work, Rules, Free, Knight, Moves, Nodes > DegreesAfter)) {
+        // Probing likewise, and only for a piece that keeps its colour on some jump: for the
+        // others the colour count and the degree bound decide long searches, and the trials
+        // would only slow them.
+        if (!Prune(G, Work, Rules, Free, Knight, Moves, Nodes > DegreesAfter,
+                   !G.Bipartite && Nodes > ProbeAfter)) {
             if (UseTable) Refutations.Add(Free, Knight);
             return 0;
         }

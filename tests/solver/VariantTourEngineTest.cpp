@@ -247,4 +247,42 @@ TEST(VariantTourEngineTest, ThePruningsRefuseOnlyLostPositions) {
     EXPECT_GT(Kept, 0);
 }
 
+// Probing: positions that every other rule lets through, where striking one jump out on trial
+// runs into a contradiction and forcing it then does too. On the small boards the plain search
+// confirms that they are lost. The 10×10 Star position, left undecided by a 2-second hint before,
+// is refuted in a few hundred positions with probing.
+TEST(VariantTourEngineTest, ProbingRefutesWhatTheOtherRulesLetThrough) {
+    VariantTourEngine Engine, WithoutProbing(TourRules::All & ~TourRules::Probing);
+    struct Case {
+        const char* Piece;
+        int Width, Height;
+        std::vector<const char*> Moves;
+    };
+    const std::vector<Case> Cases = {
+        {"Star", 5, 6, {"D1", "D4", "A4", "C6"}},
+        {"Star", 5, 6, {"C3", "A5", "D5", "B3", "B6", "D4", "D1"}},
+        {"Star", 6, 5, {"A4", "A1", "D1", "D4", "B2", "B5", "D3", "B1", "E1", "E4"}},
+    };
+    for (const Case& C : Cases) {
+        const Variant V = Make(C.Width, C.Height, C.Piece);
+        std::vector<int> Moves;
+        for (const char* Name : C.Moves) Moves.push_back(V.SquareOfName(Name));
+        const BoardSquares Visited = VisitedSquares(Moves.data(), int(Moves.size()));
+        EXPECT_TRUE(Engine.RefutedAtOnce(V, Visited, Moves.back())) << C.Moves.back();
+        EXPECT_FALSE(WithoutProbing.RefutedAtOnce(V, Visited, Moves.back())) << C.Moves.back();
+        EXPECT_FALSE(PlainSearch(V).HasCompletion(Moves)) << C.Moves.back();
+    }
+
+    const Variant Star = Make(10, 10, "Star");
+    std::vector<int> Moves;
+    for (const char* Name : {"F6", "F3", "H5", "E5", "G7", "G10", "D10", "D7",  "D4", "F2",
+                             "I2", "I5", "I8", "G6", "I4", "I1",  "F1",  "H3",  "E3", "G5",
+                             "G8", "E6", "H6", "H9", "F7", "I7",  "I10", "F10", "C10"})
+        Moves.push_back(Star.SquareOfName(Name));
+    const TourAnswer A = Engine.Decide(Star, VisitedSquares(Moves.data(), int(Moves.size())),
+                                       Moves.back(), Clock::now() + Plenty);
+    EXPECT_EQ(A.Verdict, TourVerdict::Impossible);
+    EXPECT_LT(A.Nodes, 10'000);
+}
+
 } // namespace
