@@ -1177,41 +1177,6 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Zug&#xa0;%1 schnitt %2 von der Figur ab.</translation>
     </message>
     <message>
-        <source>Usage: %1 [OPTION]... [GAME.knight]
-A knight&apos;s-tour puzzle game. A saved game named on the command line (a name ending
-in .knight) opens at start-up; a relative name is found from the current folder.
-
-  -h, --help      show this help and exit
-  -v, --version   show the version and exit
-  --board WxH     play on a board W squares wide and H high (3 to 16 each)
-  --piece NAME    play with Knight, Camel, Zebra, Giraffe, Star, or a piece of
-                  leaps such as 1,2 or 3,0;2,2 (each a,b with 0 &lt;= a &lt;= b &lt;= 4)
-  --              end of the options: a name after it is a game file even when it
-                  starts with &quot;-&quot;
-
-The options every Qt program takes (such as -platform NAME, -style NAME or
--session ID) are passed on to Qt.
-</source>
-        <extracomment>The answer to --help; %1 is the command&apos;s name. The options and NAME, ID, GAME.knight stay.</extracomment>
-        <translation>Aufruf: %1 [OPTION]... [GAME.knight]
-Ein Springerrundgang-Rätsel. Ein gespeichertes Spiel, das auf der Befehlszeile genannt
-wird (ein Name, der auf .knight endet), öffnet sich beim Start; ein relativer Name wird
-vom aktuellen Ordner aus gesucht.
-
-  -h, --help      diese Hilfe anzeigen und beenden
-  -v, --version   die Version anzeigen und beenden
-  --board WxH     auf einem Brett von W mal H Feldern spielen (je 3 bis 16)
-  --piece NAME    mit Knight (Springer), Camel (Kamel), Zebra, Giraffe, Star (Stern)
-                  oder einer Figur aus Sprüngen wie 1,2 oder 3,0;2,2 spielen
-                  (jeder Sprung a,b mit 0 &lt;= a &lt;= b &lt;= 4)
-  --              Ende der Optionen: ein Name danach ist eine Spieldatei, auch wenn er
-                  mit „-“ beginnt
-
-Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
--session ID), werden an Qt weitergegeben.
-</translation>
-    </message>
-    <message>
         <source>It is a closed tour: the piece could jump back to where it began.</source>
         <extracomment>The closed-tour line of a piece other than the knight.</extracomment>
         <translation>Es ist ein geschlossener Rundgang: Die Figur könnte zu ihrem Ausgangsfeld zurückspringen.</translation>
@@ -1372,6 +1337,206 @@ etwa 1,2 oder 3,0;2,2.</translation>
     <message>
         <source>Save &amp;Picture...</source>
         <translation>Bild s&amp;peichern...</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [GAME.knight]
+A knight&apos;s-tour puzzle game. A saved game named on the command line (a name ending
+in .knight) opens at start-up; a relative name is found from the current folder.
+
+  -h, --help      show this help and exit
+  -v, --version   show the version and exit
+  --board WxH     play on a board W squares wide and H high (3 to 16 each)
+  --piece NAME    play with Knight, Camel, Zebra, Giraffe, Star, or a piece of
+                  leaps such as 1,2 or 3,0;2,2 (each a,b with 0 &lt;= a &lt;= b &lt;= 4)
+  --goal GOAL     any (fill the board), closed (end a jump from the first square)
+                  or magic (a square board&apos;s full tour checked for magic sums)
+  --rules RULES   easy, medium, hard or expert: fewer hints, no undo, no
+                  highlighted jumps
+  --              end of the options: a name after it is a game file even when it
+                  starts with &quot;-&quot;
+
+The options every Qt program takes (such as -platform NAME, -style NAME or
+-session ID) are passed on to Qt.
+</source>
+        <extracomment>The answer to --help; %1 is the command&apos;s name. The options and NAME, ID, GAME.knight stay.</extracomment>
+        <translation>Aufruf: %1 [OPTION]... [GAME.knight]
+Ein Springerrundgang-Rätsel. Ein gespeichertes Spiel, das auf der Befehlszeile genannt
+wird (ein Name, der auf .knight endet), öffnet sich beim Start; ein relativer Name wird
+vom aktuellen Ordner aus gesucht.
+
+  -h, --help      diese Hilfe anzeigen und beenden
+  -v, --version   die Version anzeigen und beenden
+  --board WxH     auf einem Brett von W mal H Feldern spielen (je 3 bis 16)
+  --piece NAME    mit Knight (Springer), Camel (Kamel), Zebra, Giraffe, Star (Stern)
+                  oder einer Figur aus Sprüngen wie 1,2 oder 3,0;2,2 spielen
+                  (jeder Sprung a,b mit 0 &lt;= a &lt;= b &lt;= 4)
+  --goal GOAL     any (das Brett füllen), closed (einen Sprung vom ersten Feld
+                  entfernt enden) oder magic (der volle Rundgang eines quadratischen
+                  Bretts wird auf magische Summen geprüft)
+  --rules RULES   easy, medium, hard oder expert: weniger Tipps, kein Rückgängig,
+                  keine hervorgehobenen Sprünge
+  --              Ende der Optionen: ein Name danach ist eine Spieldatei, auch wenn er
+                  mit „-“ beginnt
+
+Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
+-session ID), werden an Qt weitergegeben.
+</translation>
+    </message>
+    <message>
+        <source>%1: invalid goal &apos;%2&apos; (any, closed or magic)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed. any, closed and magic stay as they are written on the command line.</extracomment>
+        <translation>%1: ungültiges Ziel „%2“ (any, closed oder magic)</translation>
+    </message>
+    <message>
+        <source>%1: invalid rules &apos;%2&apos; (easy, medium, hard or expert)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed. The preset names stay as they are written on the command line.</extracomment>
+        <translation>%1: ungültige Regeln „%2“ (easy, medium, hard oder expert)</translation>
+    </message>
+    <message>
+        <source>%1: the magic goal needs a square board, not &apos;%2&apos;</source>
+        <extracomment>%1 is the command&apos;s name, %2 the board size.</extracomment>
+        <translation>%1: das Ziel magic braucht ein quadratisches Brett, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>The score lists keep games of any tour on the Easy rules; this game is not entered.</source>
+        <translation>Die Bestenlisten führen Spiele mit dem Ziel „Beliebiger Rundgang“ nach den Regeln „Leicht“; dieses Spiel wird nicht eingetragen.</translation>
+    </message>
+    <message>
+        <source>Every square is visited, but the tour is not closed: the last square is not a jump away from the first, so the goal of a closed tour is missed.</source>
+        <translation>Alle Felder sind besucht, aber der Rundgang ist nicht geschlossen: Das letzte Feld liegt keinen Sprung vom ersten entfernt, das Ziel eines geschlossenen Rundgangs ist also verfehlt.</translation>
+    </message>
+    <message>
+        <source>It is a magic tour: every row, every column and both diagonals add up to %1.</source>
+        <translation>Es ist ein magischer Rundgang: Jede Reihe, jede Spalte und beide Diagonalen ergeben %1.</translation>
+    </message>
+    <message>
+        <source>It is a semi-magic tour: every row and every column add up to %1; the diagonals add up to %2 and %3.</source>
+        <extracomment>%1 the sum of every row and column, %2 and %3 the diagonals&apos; sums (from the top-left and the top-right corner).</extracomment>
+        <translation>Es ist ein halbmagischer Rundgang: Jede Reihe und jede Spalte ergibt %1; die Diagonalen ergeben %2 und %3.</translation>
+    </message>
+    <message>
+        <source>It is not a semi-magic tour: the rows and columns would each add up to %1. Rows: %2. Columns: %3.</source>
+        <extracomment>%1 the sum a magic tour has in every line; %2 the rows&apos; sums from the top, %3 the columns&apos; from the left, each list separated by commas.</extracomment>
+        <translation>Es ist kein halbmagischer Rundgang: Reihen und Spalten müssten jeweils %1 ergeben. Reihen: %2. Spalten: %3.</translation>
+    </message>
+    <message>
+        <source>Any tour</source>
+        <translation>Beliebiger Rundgang</translation>
+    </message>
+    <message>
+        <source>Closed tour</source>
+        <translation>Geschlossener Rundgang</translation>
+    </message>
+    <message>
+        <source>Magic check</source>
+        <translation>Magische Prüfung</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Custom rules</source>
+        <translation>Eigene Regeln</translation>
+    </message>
+    <message>
+        <source>Goal and Rules</source>
+        <translation>Ziel und Regeln</translation>
+    </message>
+    <message>
+        <source>&amp;Goal:</source>
+        <translation>&amp;Ziel:</translation>
+    </message>
+    <message>
+        <source>&amp;Rules:</source>
+        <translation>&amp;Regeln:</translation>
+    </message>
+    <message>
+        <source>Highlight the &amp;jumps</source>
+        <translation>Sprünge her&amp;vorheben</translation>
+    </message>
+    <message>
+        <source>Allow &amp;undo</source>
+        <translation>R&amp;ückgängig erlauben</translation>
+    </message>
+    <message>
+        <source>H&amp;ints:</source>
+        <translation>&amp;Tipps:</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <extracomment>The number of hints a game allows: any number.</extracomment>
+        <translation>Beliebig viele</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>The number of hints a game allows: none.</extracomment>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>The magic check needs a square board: a finished tour is checked for equal sums of the move numbers in every row and column (and both diagonals).</source>
+        <translation>Die magische Prüfung braucht ein quadratisches Brett: Ein fertiger Rundgang wird darauf geprüft, ob die Zugnummern in jeder Reihe und Spalte (und in beiden Diagonalen) dieselbe Summe ergeben.</translation>
+    </message>
+    <message>
+        <source>The magic check needs a square board. Make the width and the height the same, or choose another goal.</source>
+        <translation>Die magische Prüfung braucht ein quadratisches Brett. Machen Sie Breite und Höhe gleich, oder wählen Sie ein anderes Ziel.</translation>
+    </message>
+    <message>
+        <source>The rules of this game allow no hints.</source>
+        <translation>Die Regeln dieses Spiels erlauben keine Tipps.</translation>
+    </message>
+    <message>
+        <source>This game&apos;s hints are used up.</source>
+        <translation>Die Tipps dieses Spiels sind aufgebraucht.</translation>
+    </message>
+    <message>
+        <source>Hints left in this game: %1. Take one?</source>
+        <extracomment>%1 is the number of hints the rules still allow in this game (1 to 9).</extracomment>
+        <translation>Verbleibende Tipps in diesem Spiel: %1. Einen nehmen?</translation>
+    </message>
+    <message>
+        <source>There is no hint for the magic check: any full tour is checked when it is finished.</source>
+        <translation>Für die magische Prüfung gibt es keinen Tipp: Jeder volle Rundgang wird geprüft, wenn er fertig ist.</translation>
+    </message>
+    <message>
+        <source>The rules of this game keep the tour status hidden.</source>
+        <translation>Die Regeln dieses Spiels halten den Rundgangstatus verborgen.</translation>
+    </message>
+    <message>
+        <source>No closed tour can be completed from here.</source>
+        <translation>Von hier aus lässt sich kein geschlossener Rundgang mehr vollenden.</translation>
+    </message>
+    <message>
+        <source>A closed tour is still possible.</source>
+        <translation>Ein geschlossener Rundgang ist noch möglich.</translation>
+    </message>
+    <message>
+        <source>No closed tour is possible any more (since move %1).</source>
+        <translation>Kein geschlossener Rundgang mehr möglich (seit Zug&#xa0;%1).</translation>
+    </message>
+    <message>
+        <source>The board has an odd number of squares, and the piece changes colour at every jump: a tour around it cannot close.</source>
+        <translation>Das Brett hat eine ungerade Zahl von Feldern, und die Figur wechselt bei jedem Sprung die Farbe: Ein Rundgang darauf kann sich nicht schließen.</translation>
+    </message>
+    <message>
+        <source>The first square&apos;s last free neighbour was used.</source>
+        <translation>Der letzte freie Nachbar des ersten Feldes wurde besetzt.</translation>
+    </message>
+    <message>
+        <source>No way through the free squares ends a jump from the first square.</source>
+        <translation>Kein Weg durch die freien Felder endet einen Sprung vom ersten Feld entfernt.</translation>
     </message>
 </context>
 <context>

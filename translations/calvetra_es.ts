@@ -1177,41 +1177,6 @@ Do you want to replace it?</source>
         <translation>La jugada&#xa0;%1 aisló %2 de la pieza.</translation>
     </message>
     <message>
-        <source>Usage: %1 [OPTION]... [GAME.knight]
-A knight&apos;s-tour puzzle game. A saved game named on the command line (a name ending
-in .knight) opens at start-up; a relative name is found from the current folder.
-
-  -h, --help      show this help and exit
-  -v, --version   show the version and exit
-  --board WxH     play on a board W squares wide and H high (3 to 16 each)
-  --piece NAME    play with Knight, Camel, Zebra, Giraffe, Star, or a piece of
-                  leaps such as 1,2 or 3,0;2,2 (each a,b with 0 &lt;= a &lt;= b &lt;= 4)
-  --              end of the options: a name after it is a game file even when it
-                  starts with &quot;-&quot;
-
-The options every Qt program takes (such as -platform NAME, -style NAME or
--session ID) are passed on to Qt.
-</source>
-        <extracomment>The answer to --help; %1 is the command&apos;s name. The options and NAME, ID, GAME.knight stay.</extracomment>
-        <translation>Uso: %1 [OPCIÓN]... [GAME.knight]
-Un rompecabezas del recorrido del caballo. Una partida guardada que se nombra en la
-línea de órdenes (un nombre que termina en .knight) se abre al empezar; un nombre
-relativo se busca a partir de la carpeta actual.
-
-  -h, --help      muestra esta ayuda y termina
-  -v, --version   muestra la versión y termina
-  --board WxH     juega en un tablero de W por H casillas (de 3 a 16 cada lado)
-  --piece NAME    juega con Knight (caballo), Camel (camello), Zebra (cebra),
-                  Giraffe (jirafa), Star (estrella) o una pieza de saltos como 1,2
-                  o 3,0;2,2 (cada salto a,b con 0 &lt;= a &lt;= b &lt;= 4)
-  --              fin de las opciones: un nombre que va detrás es un archivo de
-                  partida aunque empiece por «-»
-
-Las opciones que admite todo programa Qt (como -platform NAME, -style NAME o
--session ID) se pasan a Qt.
-</translation>
-    </message>
-    <message>
         <source>It is a closed tour: the piece could jump back to where it began.</source>
         <extracomment>The closed-tour line of a piece other than the knight.</extracomment>
         <translation>Es un recorrido cerrado: la pieza podría volver de un salto a la casilla donde empezó.</translation>
@@ -1373,6 +1338,206 @@ tengan %2 casillas vacías o menos.  ¿Continuar?</translation>
     <message>
         <source>Save &amp;Picture...</source>
         <translation>Guardar la &amp;imagen...</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [GAME.knight]
+A knight&apos;s-tour puzzle game. A saved game named on the command line (a name ending
+in .knight) opens at start-up; a relative name is found from the current folder.
+
+  -h, --help      show this help and exit
+  -v, --version   show the version and exit
+  --board WxH     play on a board W squares wide and H high (3 to 16 each)
+  --piece NAME    play with Knight, Camel, Zebra, Giraffe, Star, or a piece of
+                  leaps such as 1,2 or 3,0;2,2 (each a,b with 0 &lt;= a &lt;= b &lt;= 4)
+  --goal GOAL     any (fill the board), closed (end a jump from the first square)
+                  or magic (a square board&apos;s full tour checked for magic sums)
+  --rules RULES   easy, medium, hard or expert: fewer hints, no undo, no
+                  highlighted jumps
+  --              end of the options: a name after it is a game file even when it
+                  starts with &quot;-&quot;
+
+The options every Qt program takes (such as -platform NAME, -style NAME or
+-session ID) are passed on to Qt.
+</source>
+        <extracomment>The answer to --help; %1 is the command&apos;s name. The options and NAME, ID, GAME.knight stay.</extracomment>
+        <translation>Uso: %1 [OPCIÓN]... [GAME.knight]
+Un rompecabezas del recorrido del caballo. Una partida guardada que se nombra en la
+línea de órdenes (un nombre que termina en .knight) se abre al empezar; un nombre
+relativo se busca a partir de la carpeta actual.
+
+  -h, --help      muestra esta ayuda y termina
+  -v, --version   muestra la versión y termina
+  --board WxH     juega en un tablero de W por H casillas (de 3 a 16 cada lado)
+  --piece NAME    juega con Knight (caballo), Camel (camello), Zebra (cebra),
+                  Giraffe (jirafa), Star (estrella) o una pieza de saltos como 1,2
+                  o 3,0;2,2 (cada salto a,b con 0 &lt;= a &lt;= b &lt;= 4)
+  --goal GOAL     any (llenar el tablero), closed (terminar a un salto de la
+                  primera casilla) o magic (se comprueban las sumas mágicas del
+                  recorrido completo de un tablero cuadrado)
+  --rules RULES   easy, medium, hard o expert: menos pistas, sin deshacer, sin
+                  saltos resaltados
+  --              fin de las opciones: un nombre que va detrás es un archivo de
+                  partida aunque empiece por «-»
+
+Las opciones que admite todo programa Qt (como -platform NAME, -style NAME o
+-session ID) se pasan a Qt.
+</translation>
+    </message>
+    <message>
+        <source>%1: invalid goal &apos;%2&apos; (any, closed or magic)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed. any, closed and magic stay as they are written on the command line.</extracomment>
+        <translation>%1: objetivo no válido «%2» (any, closed o magic)</translation>
+    </message>
+    <message>
+        <source>%1: invalid rules &apos;%2&apos; (easy, medium, hard or expert)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed. The preset names stay as they are written on the command line.</extracomment>
+        <translation>%1: reglas no válidas «%2» (easy, medium, hard o expert)</translation>
+    </message>
+    <message>
+        <source>%1: the magic goal needs a square board, not &apos;%2&apos;</source>
+        <extracomment>%1 is the command&apos;s name, %2 the board size.</extracomment>
+        <translation>%1: el objetivo magic necesita un tablero cuadrado, no «%2»</translation>
+    </message>
+    <message>
+        <source>The score lists keep games of any tour on the Easy rules; this game is not entered.</source>
+        <translation>Las listas de puntuaciones guardan las partidas de «Cualquier recorrido» con las reglas «Fácil»; esta partida no se anota.</translation>
+    </message>
+    <message>
+        <source>Every square is visited, but the tour is not closed: the last square is not a jump away from the first, so the goal of a closed tour is missed.</source>
+        <translation>Todas las casillas están visitadas, pero el recorrido no es cerrado: la última casilla no está a un salto de la primera, así que no se cumple el objetivo de un recorrido cerrado.</translation>
+    </message>
+    <message>
+        <source>It is a magic tour: every row, every column and both diagonals add up to %1.</source>
+        <translation>Es un recorrido mágico: cada fila, cada columna y las dos diagonales suman %1.</translation>
+    </message>
+    <message>
+        <source>It is a semi-magic tour: every row and every column add up to %1; the diagonals add up to %2 and %3.</source>
+        <extracomment>%1 the sum of every row and column, %2 and %3 the diagonals&apos; sums (from the top-left and the top-right corner).</extracomment>
+        <translation>Es un recorrido semimágico: cada fila y cada columna suman %1; las diagonales suman %2 y %3.</translation>
+    </message>
+    <message>
+        <source>It is not a semi-magic tour: the rows and columns would each add up to %1. Rows: %2. Columns: %3.</source>
+        <extracomment>%1 the sum a magic tour has in every line; %2 the rows&apos; sums from the top, %3 the columns&apos; from the left, each list separated by commas.</extracomment>
+        <translation>No es un recorrido semimágico: las filas y las columnas tendrían que sumar %1 cada una. Filas: %2. Columnas: %3.</translation>
+    </message>
+    <message>
+        <source>Any tour</source>
+        <translation>Cualquier recorrido</translation>
+    </message>
+    <message>
+        <source>Closed tour</source>
+        <translation>Recorrido cerrado</translation>
+    </message>
+    <message>
+        <source>Magic check</source>
+        <translation>Comprobación mágica</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experto</translation>
+    </message>
+    <message>
+        <source>Custom rules</source>
+        <translation>Reglas propias</translation>
+    </message>
+    <message>
+        <source>Goal and Rules</source>
+        <translation>Objetivo y reglas</translation>
+    </message>
+    <message>
+        <source>&amp;Goal:</source>
+        <translation>&amp;Objetivo:</translation>
+    </message>
+    <message>
+        <source>&amp;Rules:</source>
+        <translation>&amp;Reglas:</translation>
+    </message>
+    <message>
+        <source>Highlight the &amp;jumps</source>
+        <translation>Resaltar los sal&amp;tos</translation>
+    </message>
+    <message>
+        <source>Allow &amp;undo</source>
+        <translation>Permitir &amp;deshacer</translation>
+    </message>
+    <message>
+        <source>H&amp;ints:</source>
+        <translation>P&amp;istas:</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <extracomment>The number of hints a game allows: any number.</extracomment>
+        <translation>Sin límite</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>The number of hints a game allows: none.</extracomment>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>The magic check needs a square board: a finished tour is checked for equal sums of the move numbers in every row and column (and both diagonals).</source>
+        <translation>La comprobación mágica necesita un tablero cuadrado: en un recorrido terminado se comprueba si los números de los movimientos suman lo mismo en cada fila y columna (y en las dos diagonales).</translation>
+    </message>
+    <message>
+        <source>The magic check needs a square board. Make the width and the height the same, or choose another goal.</source>
+        <translation>La comprobación mágica necesita un tablero cuadrado. Ponga la misma anchura y altura, o elija otro objetivo.</translation>
+    </message>
+    <message>
+        <source>The rules of this game allow no hints.</source>
+        <translation>Las reglas de esta partida no permiten pistas.</translation>
+    </message>
+    <message>
+        <source>This game&apos;s hints are used up.</source>
+        <translation>Las pistas de esta partida se han agotado.</translation>
+    </message>
+    <message>
+        <source>Hints left in this game: %1. Take one?</source>
+        <extracomment>%1 is the number of hints the rules still allow in this game (1 to 9).</extracomment>
+        <translation>Pistas que quedan en esta partida: %1. ¿Usar una?</translation>
+    </message>
+    <message>
+        <source>There is no hint for the magic check: any full tour is checked when it is finished.</source>
+        <translation>No hay pista para la comprobación mágica: todo recorrido completo se comprueba al terminarlo.</translation>
+    </message>
+    <message>
+        <source>The rules of this game keep the tour status hidden.</source>
+        <translation>Las reglas de esta partida mantienen oculto el estado del recorrido.</translation>
+    </message>
+    <message>
+        <source>No closed tour can be completed from here.</source>
+        <translation>Desde aquí ya no se puede completar ningún recorrido cerrado.</translation>
+    </message>
+    <message>
+        <source>A closed tour is still possible.</source>
+        <translation>Todavía es posible un recorrido cerrado.</translation>
+    </message>
+    <message>
+        <source>No closed tour is possible any more (since move %1).</source>
+        <translation>Ya no es posible ningún recorrido cerrado (desde la jugada&#xa0;%1).</translation>
+    </message>
+    <message>
+        <source>The board has an odd number of squares, and the piece changes colour at every jump: a tour around it cannot close.</source>
+        <translation>El tablero tiene un número impar de casillas y la pieza cambia de color en cada salto: un recorrido en él no puede cerrarse.</translation>
+    </message>
+    <message>
+        <source>The first square&apos;s last free neighbour was used.</source>
+        <translation>Se ocupó la última casilla libre vecina de la primera casilla.</translation>
+    </message>
+    <message>
+        <source>No way through the free squares ends a jump from the first square.</source>
+        <translation>Ningún camino por las casillas libres termina a un salto de la primera casilla.</translation>
     </message>
 </context>
 <context>

@@ -1177,42 +1177,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Le coup&#xa0;%1 a coupé %2 de la pièce.</translation>
     </message>
     <message>
-        <source>Usage: %1 [OPTION]... [GAME.knight]
-A knight&apos;s-tour puzzle game. A saved game named on the command line (a name ending
-in .knight) opens at start-up; a relative name is found from the current folder.
-
-  -h, --help      show this help and exit
-  -v, --version   show the version and exit
-  --board WxH     play on a board W squares wide and H high (3 to 16 each)
-  --piece NAME    play with Knight, Camel, Zebra, Giraffe, Star, or a piece of
-                  leaps such as 1,2 or 3,0;2,2 (each a,b with 0 &lt;= a &lt;= b &lt;= 4)
-  --              end of the options: a name after it is a game file even when it
-                  starts with &quot;-&quot;
-
-The options every Qt program takes (such as -platform NAME, -style NAME or
--session ID) are passed on to Qt.
-</source>
-        <extracomment>The answer to --help; %1 is the command&apos;s name. The options and NAME, ID, GAME.knight stay.</extracomment>
-        <translation>Utilisation : %1 [OPTION]... [GAME.knight]
-Un casse-tête du parcours du cavalier. Une partie enregistrée nommée sur la ligne de
-commande (un nom qui se termine par .knight) s&apos;ouvre au démarrage ; un nom relatif est
-cherché à partir du dossier courant.
-
-  -h, --help      afficher cette aide et quitter
-  -v, --version   afficher la version et quitter
-  --board WxH     jouer sur un échiquier de W cases de large et H cases de haut
-                  (de 3 à 16 chacune)
-  --piece NAME    jouer avec Knight (cavalier), Camel (chameau), Zebra (zèbre),
-                  Giraffe (girafe), Star (étoile) ou une pièce faite de sauts comme
-                  1,2 ou 3,0;2,2 (chaque saut a,b avec 0 &lt;= a &lt;= b &lt;= 4)
-  --              fin des options : un nom qui suit est un fichier de partie même s&apos;il
-                  commence par « - »
-
-Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
--session ID) sont transmises à Qt.
-</translation>
-    </message>
-    <message>
         <source>It is a closed tour: the piece could jump back to where it began.</source>
         <extracomment>The closed-tour line of a piece other than the knight.</extracomment>
         <translation>C&apos;est un parcours fermé&#xa0;: la pièce pourrait sauter de nouveau sur sa case de départ.</translation>
@@ -1374,6 +1338,207 @@ par exemple 1,2 ou 3,0;2,2.</translation>
     <message>
         <source>Save &amp;Picture...</source>
         <translation>Enregistrer l&apos;ima&amp;ge...</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [GAME.knight]
+A knight&apos;s-tour puzzle game. A saved game named on the command line (a name ending
+in .knight) opens at start-up; a relative name is found from the current folder.
+
+  -h, --help      show this help and exit
+  -v, --version   show the version and exit
+  --board WxH     play on a board W squares wide and H high (3 to 16 each)
+  --piece NAME    play with Knight, Camel, Zebra, Giraffe, Star, or a piece of
+                  leaps such as 1,2 or 3,0;2,2 (each a,b with 0 &lt;= a &lt;= b &lt;= 4)
+  --goal GOAL     any (fill the board), closed (end a jump from the first square)
+                  or magic (a square board&apos;s full tour checked for magic sums)
+  --rules RULES   easy, medium, hard or expert: fewer hints, no undo, no
+                  highlighted jumps
+  --              end of the options: a name after it is a game file even when it
+                  starts with &quot;-&quot;
+
+The options every Qt program takes (such as -platform NAME, -style NAME or
+-session ID) are passed on to Qt.
+</source>
+        <extracomment>The answer to --help; %1 is the command&apos;s name. The options and NAME, ID, GAME.knight stay.</extracomment>
+        <translation>Utilisation : %1 [OPTION]... [GAME.knight]
+Un casse-tête du parcours du cavalier. Une partie enregistrée nommée sur la ligne de
+commande (un nom qui se termine par .knight) s&apos;ouvre au démarrage ; un nom relatif est
+cherché à partir du dossier courant.
+
+  -h, --help      afficher cette aide et quitter
+  -v, --version   afficher la version et quitter
+  --board WxH     jouer sur un échiquier de W cases de large et H cases de haut
+                  (de 3 à 16 chacune)
+  --piece NAME    jouer avec Knight (cavalier), Camel (chameau), Zebra (zèbre),
+                  Giraffe (girafe), Star (étoile) ou une pièce faite de sauts comme
+                  1,2 ou 3,0;2,2 (chaque saut a,b avec 0 &lt;= a &lt;= b &lt;= 4)
+  --goal GOAL     any (remplir l&apos;échiquier), closed (finir à un saut de la première
+                  case) ou magic (le parcours complet d&apos;un échiquier carré est vérifié
+                  pour ses sommes magiques)
+  --rules RULES   easy, medium, hard ou expert : moins d&apos;indices, pas d&apos;annulation,
+                  pas de sauts mis en évidence
+  --              fin des options : un nom qui suit est un fichier de partie même s&apos;il
+                  commence par « - »
+
+Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
+-session ID) sont transmises à Qt.
+</translation>
+    </message>
+    <message>
+        <source>%1: invalid goal &apos;%2&apos; (any, closed or magic)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed. any, closed and magic stay as they are written on the command line.</extracomment>
+        <translation>%1 : objectif non valide « %2 » (any, closed ou magic)</translation>
+    </message>
+    <message>
+        <source>%1: invalid rules &apos;%2&apos; (easy, medium, hard or expert)</source>
+        <extracomment>%1 is the command&apos;s name, %2 the value as typed. The preset names stay as they are written on the command line.</extracomment>
+        <translation>%1 : règles non valides « %2 » (easy, medium, hard ou expert)</translation>
+    </message>
+    <message>
+        <source>%1: the magic goal needs a square board, not &apos;%2&apos;</source>
+        <extracomment>%1 is the command&apos;s name, %2 the board size.</extracomment>
+        <translation>%1 : l&apos;objectif magic demande un échiquier carré, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>The score lists keep games of any tour on the Easy rules; this game is not entered.</source>
+        <translation>Les listes de scores gardent les parties de l&apos;objectif «&#xa0;Parcours quelconque&#xa0;» aux règles «&#xa0;Facile&#xa0;»&#xa0;; cette partie n&apos;y est pas inscrite.</translation>
+    </message>
+    <message>
+        <source>Every square is visited, but the tour is not closed: the last square is not a jump away from the first, so the goal of a closed tour is missed.</source>
+        <translation>Toutes les cases sont visitées, mais le parcours n&apos;est pas fermé&#xa0;: la dernière case n&apos;est pas à un saut de la première, l&apos;objectif d&apos;un parcours fermé est donc manqué.</translation>
+    </message>
+    <message>
+        <source>It is a magic tour: every row, every column and both diagonals add up to %1.</source>
+        <translation>C&apos;est un parcours magique&#xa0;: chaque rangée, chaque colonne et les deux diagonales font %1.</translation>
+    </message>
+    <message>
+        <source>It is a semi-magic tour: every row and every column add up to %1; the diagonals add up to %2 and %3.</source>
+        <extracomment>%1 the sum of every row and column, %2 and %3 the diagonals&apos; sums (from the top-left and the top-right corner).</extracomment>
+        <translation>C&apos;est un parcours semi-magique&#xa0;: chaque rangée et chaque colonne font %1&#xa0;; les diagonales font %2 et %3.</translation>
+    </message>
+    <message>
+        <source>It is not a semi-magic tour: the rows and columns would each add up to %1. Rows: %2. Columns: %3.</source>
+        <extracomment>%1 the sum a magic tour has in every line; %2 the rows&apos; sums from the top, %3 the columns&apos; from the left, each list separated by commas.</extracomment>
+        <translation>Ce n&apos;est pas un parcours semi-magique&#xa0;: les rangées et les colonnes devraient chacune faire %1. Rangées&#xa0;: %2. Colonnes&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Any tour</source>
+        <translation>Parcours quelconque</translation>
+    </message>
+    <message>
+        <source>Closed tour</source>
+        <translation>Parcours fermé</translation>
+    </message>
+    <message>
+        <source>Magic check</source>
+        <translation>Vérification magique</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Custom rules</source>
+        <translation>Règles personnalisées</translation>
+    </message>
+    <message>
+        <source>Goal and Rules</source>
+        <translation>Objectif et règles</translation>
+    </message>
+    <message>
+        <source>&amp;Goal:</source>
+        <translation>&amp;Objectif&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Rules:</source>
+        <translation>&amp;Règles&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Highlight the &amp;jumps</source>
+        <translation>Mettre en évidence les sau&amp;ts</translation>
+    </message>
+    <message>
+        <source>Allow &amp;undo</source>
+        <translation>Autoriser l&apos;&amp;annulation</translation>
+    </message>
+    <message>
+        <source>H&amp;ints:</source>
+        <translation>&amp;Indices&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <extracomment>The number of hints a game allows: any number.</extracomment>
+        <translation>Sans limite</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>The number of hints a game allows: none.</extracomment>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>The magic check needs a square board: a finished tour is checked for equal sums of the move numbers in every row and column (and both diagonals).</source>
+        <translation>La vérification magique demande un échiquier carré&#xa0;: un parcours terminé est vérifié pour des sommes égales des numéros de coups dans chaque rangée et chaque colonne (et les deux diagonales).</translation>
+    </message>
+    <message>
+        <source>The magic check needs a square board. Make the width and the height the same, or choose another goal.</source>
+        <translation>La vérification magique demande un échiquier carré. Donnez la même valeur à la largeur et à la hauteur, ou choisissez un autre objectif.</translation>
+    </message>
+    <message>
+        <source>The rules of this game allow no hints.</source>
+        <translation>Les règles de cette partie n&apos;autorisent aucun indice.</translation>
+    </message>
+    <message>
+        <source>This game&apos;s hints are used up.</source>
+        <translation>Les indices de cette partie sont épuisés.</translation>
+    </message>
+    <message>
+        <source>Hints left in this game: %1. Take one?</source>
+        <extracomment>%1 is the number of hints the rules still allow in this game (1 to 9).</extracomment>
+        <translation>Indices restants dans cette partie&#xa0;: %1. En prendre un&#xa0;?</translation>
+    </message>
+    <message>
+        <source>There is no hint for the magic check: any full tour is checked when it is finished.</source>
+        <translation>Il n&apos;y a pas d&apos;indice pour la vérification magique&#xa0;: tout parcours complet est vérifié quand il est terminé.</translation>
+    </message>
+    <message>
+        <source>The rules of this game keep the tour status hidden.</source>
+        <translation>Les règles de cette partie gardent l&apos;état du parcours caché.</translation>
+    </message>
+    <message>
+        <source>No closed tour can be completed from here.</source>
+        <translation>Aucun parcours fermé ne peut plus être achevé d&apos;ici.</translation>
+    </message>
+    <message>
+        <source>A closed tour is still possible.</source>
+        <translation>Un parcours fermé est encore possible.</translation>
+    </message>
+    <message>
+        <source>No closed tour is possible any more (since move %1).</source>
+        <translation>Plus aucun parcours fermé n&apos;est possible (depuis le coup&#xa0;%1).</translation>
+    </message>
+    <message>
+        <source>The board has an odd number of squares, and the piece changes colour at every jump: a tour around it cannot close.</source>
+        <translation>L&apos;échiquier a un nombre impair de cases, et la pièce change de couleur à chaque saut&#xa0;: un parcours ne peut pas s&apos;y fermer.</translation>
+    </message>
+    <message>
+        <source>The first square&apos;s last free neighbour was used.</source>
+        <translation>La dernière case libre voisine de la première case a été prise.</translation>
+    </message>
+    <message>
+        <source>No way through the free squares ends a jump from the first square.</source>
+        <translation>Aucun chemin par les cases libres ne finit à un saut de la première case.</translation>
     </message>
 </context>
 <context>

@@ -25,11 +25,14 @@ constexpr std::array<std::string_view, 12> ToolkitOptionsWithValue = {
 constexpr std::array<std::string_view, 3> ToolkitOptionsWithoutValue = {"reverse", "widgetcount",
                                                                         "sync"};
 
-// The program's own options with a value: --board WxH and --piece NAME, or with "=".
-enum class OwnOption { None, Board, Piece, Size };
+// The program's own options with a value: --board WxH, --piece NAME, --goal GOAL, --rules
+// PRESET and --size N, or with "=".
+enum class OwnOption { None, Board, Piece, Goal, Rules, Size };
 OwnOption OwnOptionOf(std::string_view Name) {
     if (Name == "board") return OwnOption::Board;
     if (Name == "piece") return OwnOption::Piece;
+    if (Name == "goal") return OwnOption::Goal;
+    if (Name == "rules") return OwnOption::Rules;
     if (Name == "size") return OwnOption::Size;
     return OwnOption::None;
 }
@@ -66,6 +69,10 @@ constexpr const char* UsageTemplate = QT_TRANSLATE_NOOP(
     "  --board WxH     play on a board W squares wide and H high (3 to 16 each)\n"
     "  --piece NAME    play with Knight, Camel, Zebra, Giraffe, Star, or a piece of\n"
     "                  leaps such as 1,2 or 3,0;2,2 (each a,b with 0 <= a <= b <= 4)\n"
+    "  --goal GOAL     any (fill the board), closed (end a jump from the first square)\n"
+    "                  or magic (a square board's full tour checked for magic sums)\n"
+    "  --rules RULES   easy, medium, hard or expert: fewer hints, no undo, no\n"
+    "                  highlighted jumps\n"
     "  --              end of the options: a name after it is a game file even when it\n"
     "                  starts with \"-\"\n"
     "\n"
@@ -80,6 +87,17 @@ constexpr const char* BadBoardText = QT_TRANSLATE_NOOP(
 constexpr const char* BadPieceText = QT_TRANSLATE_NOOP(
     "Calvetra", "%1: invalid piece '%2' (Knight, Camel, Zebra, Giraffe, Star, or leaps a,b with "
                 "0 <= a <= b <= 4 such as 1,2 or 3,0;2,2)");
+//: %1 is the command's name, %2 the value as typed. any, closed and magic stay as they are
+//: written on the command line.
+constexpr const char* BadGoalText =
+    QT_TRANSLATE_NOOP("Calvetra", "%1: invalid goal '%2' (any, closed or magic)");
+//: %1 is the command's name, %2 the value as typed. The preset names stay as they are written
+//: on the command line.
+constexpr const char* BadRulesText =
+    QT_TRANSLATE_NOOP("Calvetra", "%1: invalid rules '%2' (easy, medium, hard or expert)");
+//: %1 is the command's name, %2 the board size.
+constexpr const char* MagicNotSquareText =
+    QT_TRANSLATE_NOOP("Calvetra", "%1: the magic goal needs a square board, not '%2'");
 //: %1 is the command's name, %2 the value as typed; %3 and %4 the least and largest.
 constexpr const char* BadSizeText =
     QT_TRANSLATE_NOOP("Calvetra", "%1: invalid picture size '%2' (%3 to %4 pixels)");
@@ -174,6 +192,18 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments) {
                     continue;
                 }
                 Request.Error = TranslatedWith(BadBoardText, {CommonTexts::CommandName, Value});
+            } else if (Own == OwnOption::Goal) {
+                if (const auto Goal = ParseGoal(Value)) {
+                    Request.Goal = *Goal;
+                    continue;
+                }
+                Request.Error = TranslatedWith(BadGoalText, {CommonTexts::CommandName, Value});
+            } else if (Own == OwnOption::Rules) {
+                if (const auto Preset = ParseRulesPreset(Value)) {
+                    Request.Rules = *Preset;
+                    continue;
+                }
+                Request.Error = TranslatedWith(BadRulesText, {CommonTexts::CommandName, Value});
             } else {
                 if (const auto Piece = ParsePiece(Value)) {
                     Request.Piece = Piece.Value;
@@ -208,6 +238,13 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments) {
         Request.Error = TranslatedWith(UnknownOptionText, {CommonTexts::CommandName, Argument});
         return Request;
     }
+    if (Request.Goal == TourGoal::Magic && Request.Board &&
+        Request.Board->Width != Request.Board->Height) {
+        Request.What = CommandLineRequest::Kind::Error;
+        Request.Error = TranslatedWith(MagicNotSquareText,
+                                       {CommonTexts::CommandName, FormatBoardSize(*Request.Board)});
+        return Request;
+    }
     for (const std::string_view Name : Names) {
         if (!Request.GameLine.empty()) Request.GameLine += ' ';
         Request.GameLine += Name;
@@ -235,6 +272,16 @@ Variant StartVariant(const CommandLineRequest& Request, const Variant& Kept) {
     const BoardSize Size = Request.Board.value_or(Kept.Size());
     const LeapSet Piece = Request.Piece.value_or(Kept.Piece());
     return Variant::Make(Size, Piece).value_or(Kept);
+}
+
+Configuration StartConfiguration(const CommandLineRequest& Request, const Configuration& Kept) {
+    Configuration First = Kept;
+    First.TheVariant = StartVariant(Request, Kept.TheVariant);
+    if (Request.Goal) First.Goal = *Request.Goal;
+    if (Request.Rules) First.Rules = PresetRules(*Request.Rules);
+    // A kept magic goal does not follow the command line onto a board that is not square.
+    if (!GoalFits(First.Goal, First.TheVariant)) First.Goal = TourGoal::Any;
+    return First;
 }
 
 std::string UsageText() {

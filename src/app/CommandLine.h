@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Configuration.h"
 #include "game/Variant.h"
 
 struct CommandLineRequest {
@@ -20,6 +21,9 @@ struct CommandLineRequest {
     // --board WxH and --piece NAME: the board and piece of the first game, when given.
     std::optional<BoardSize> Board;
     std::optional<LeapSet> Piece;
+    // --goal GOAL and --rules PRESET: the goal and rules of the first game, when given.
+    std::optional<TourGoal> Goal;
+    std::optional<RulesPreset> Rules;
     // Kind::ExportPicture (--export-picture GAME OUT [--size N]): the game file, the picture's
     // file and its size in pixels.
     std::string PictureGame, PictureFile;
@@ -35,6 +39,9 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& Arguments);
 // The first game's variant: the command line's board and piece where it names them, the rest
 // from Kept (the variant of the last run).
 Variant StartVariant(const CommandLineRequest& Request, const Variant& Kept);
+// The same for the whole configuration: the goal and rules preset the command line names, the
+// rest from Kept (any tour when a magic goal no longer fits the board).
+Configuration StartConfiguration(const CommandLineRequest& Request, const Configuration& Kept);
 
 // The texts: --help, --version, and the hint after a fault; each ends with a line break.
 std::string UsageText();

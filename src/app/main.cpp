@@ -140,7 +140,8 @@ int main(int argc, char** argv) {
         _exit(0);
     });
 
-    Game.Form_Load(GameFile,
-                   [&Request](const Variant& Kept) { return StartVariant(Request, Kept); });
+    Game.Form_Load(GameFile, [&Request](const Configuration& Kept) {
+        return StartConfiguration(Request, Kept);
+    });
     return QApplication::exec();
 }

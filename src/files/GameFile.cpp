@@ -4,6 +4,9 @@
 
 #include "shared/NumberRead.h"
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 // Hands out the file's lines one at a time, so that nothing after the last line the reading
@@ -49,9 +52,36 @@ std::string_view Trimmed(std::string_view Text) {
     return Text;
 }
 
-bool IsVariantLine(std::string_view Line) {
-    return Line.substr(0, VariantLineMark.size()) == VariantLineMark &&
-           (Line.size() == VariantLineMark.size() || Line[VariantLineMark.size()] == ' ');
+bool IsMarkedLine(std::string_view Line, std::string_view Mark) {
+    return Line.substr(0, Mark.size()) == Mark &&
+           (Line.size() == Mark.size() || Line[Mark.size()] == ' ');
+}
+
+bool IsVariantLine(std::string_view Line) { return IsMarkedLine(Line, VariantLineMark); }
+
+// The rules line after its mark: "0 closed expert". Empty when it does not read at all; Fits
+// false when it reads but cannot be played on the board.
+struct RulesRead {
+    std::optional<GameFileRules> Rules;
+    bool Fits = true;
+};
+
+RulesRead ReadRulesLine(std::string_view Text, const Variant& V) {
+    RulesRead Read;
+    Text = Trimmed(Text);
+    const size_t Blank = Text.find(' ');
+    if (Blank == std::string_view::npos) return Read;
+    const std::string_view Count = Text.substr(0, Blank);
+    if (Count.empty() || Count.size() > 5 ||
+        Count.find_first_not_of("0123456789") != std::string_view::npos)
+        return Read;
+    const auto GR = ParseGoalAndRules(Text.substr(Blank + 1));
+    if (!GR) return Read;
+    const int Taken = std::stoi(std::string(Count));
+    Read.Rules = GameFileRules{GR->Goal, GR->Rules, static_cast<int16_t>(std::min(Taken, 32767))};
+    Read.Fits = GoalFits(GR->Goal, V) &&
+                (GR->Rules.Hints == GameRules::AnyHints ? Taken == 0 : Taken <= GR->Rules.Hints);
+    return Read;
 }
 
 } // namespace
@@ -106,6 +136,17 @@ GameFileParse ParseGameFile(std::string_view Bytes) {
         }
     }
     const Variant& V = Parse.TheVariant;
+    if (HaveLine && IsMarkedLine(Line, RulesLineMark)) {
+        const RulesRead Read = ReadRulesLine(Line.substr(RulesLineMark.size()), V);
+        if (Read.Rules && !Read.Fits)
+            return Fail(std::move(Parse), GameFileFaultAt::VariantLine,
+                        ErrorKind::SubscriptOutOfRange);
+        // A malformed one is a move line with an X below -1, refused as it always was.
+        if (Read.Rules) {
+            Parse.Rules = *Read.Rules;
+            HaveLine = Lines.Next(Line);
+        }
+    }
 
     bool Seen[Variant::MaxSide][Variant::MaxSide] = {};
     Parse.Moves.reserve(static_cast<size_t>(V.Squares()));
@@ -134,12 +175,20 @@ GameFileParse ParseGameFile(std::string_view Bytes) {
 }
 
 std::string FormatGameFile(const Variant& TheVariant, int32_t GameTime, bool ScoreLocked,
-                           int16_t TotalMoves, const MoveRow* MoveList) {
+                           int16_t TotalMoves, const MoveRow* MoveList,
+                           const GameFileRules& Rules) {
     std::string Text = std::to_string(GameTime);
     if (ScoreLocked) Text += '-';
     Text += "\r\n";
     if (!TheVariant.IsDefault())
         Text.append(VariantLineMark).append(" ").append(FormatVariant(TheVariant)).append("\r\n");
+    if (Rules.Goal != TourGoal::Any || !(Rules.Rules == GameRules{}))
+        Text.append(RulesLineMark)
+            .append(" ")
+            .append(std::to_string(Rules.HintsTaken))
+            .append(" ")
+            .append(FormatGoalAndRules(Rules.Goal, Rules.Rules))
+            .append("\r\n");
     for (int I = 0; I < TheVariant.Squares(); ++I) {
         if (I < TotalMoves)
             Text += std::to_string(MoveList[I].X) + ' ' + std::to_string(MoveList[I].Y);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/Configuration.h"
 #include "game/Variant.h"
 #include "shared/ErrorCodes.h"
 #include "shared/MoveRow.h"
@@ -27,6 +28,20 @@ inline constexpr int GameFileMaxMoves = 64;
 // hold the line, so they stay as they always were.
 inline constexpr std::string_view VariantLineMark = "-2";
 
+// A game with another goal or other rules than any tour on the Easy rules names them on the line
+// after the time and the variant line: the hints taken so far, then the goal and rules as
+// FormatGoalAndRules writes them ("-3 0 closed expert", "-3 2 any custom h1 u0 n5"). Like the
+// variant line it is refused by a reader that does not know it, and a game of any tour on the
+// Easy rules never holds it.
+inline constexpr std::string_view RulesLineMark = "-3";
+
+// The goal, rules and hints taken that a game file carries.
+struct GameFileRules {
+    TourGoal Goal = TourGoal::Any;
+    GameRules Rules;
+    int16_t HintsTaken = 0;
+};
+
 enum class GameFileFaultKind {
     Rejected, // not a game file at all: "This is not a Calvetra Game File!"
     Failed,   // a game file that cannot be opened: the open-failure message with Error
@@ -35,7 +50,8 @@ enum class GameFileFaultKind {
 // Where the fault was found, which decides how much of the file the loader has applied.
 enum class GameFileFaultAt {
     TimeLine,    // line 1: nothing was taken from the file
-    VariantLine, // the board and piece after the time: nothing was taken from the file
+    VariantLine, // the board and piece, or the goal and rules, after the time: nothing was
+                 // taken from the file
     MoveLine,    // a move line: the time and the moves before it were taken
     AfterMoves,  // the moves ended before the first one (the file holds no move)
 };
@@ -50,6 +66,7 @@ struct GameFileParse {
     int32_t GameTime = 0;         // half-seconds; meaningful unless the fault is on the time line
     bool ScoreLockedMark = false; // the time line ends in "-"
     Variant TheVariant;           // the file's board and piece; the 8×8 knight without the line
+    GameFileRules Rules;          // the file's goal and rules; any tour on Easy without the line
     // The moves read before the fault (all of them when there is none), in file order. Each
     // lies on the board and differs from the ones before it.
     std::vector<MoveRow> Moves;
@@ -69,7 +86,10 @@ struct GameFileParse {
 // with "input past end of file". A variant line (VariantLineMark, the board size, a blank, the
 // piece, as FormatVariant writes them) may follow the time line; one out of range (a side
 // outside 3..16, a leap outside 0..4) fails as subscript out of range before anything of the
-// file is taken, a malformed one is refused as any move line with an X below -1 is.
+// file is taken, a malformed one is refused as any move line with an X below -1 is. A rules
+// line (RulesLineMark) may follow; one whose goal does not fit the board (a magic check on a
+// board that is not square) or whose hint count is out of range fails the same way, and a
+// malformed one is refused.
 //   rejected:  X below -1, or X at least 0 with a negative Y;
 //   failed:    a time that does not fit 32 bits or is negative (overflow), a coordinate of 8 or
 //              more, or beyond the variant's board (subscript out of range: the board has no
@@ -81,10 +101,12 @@ struct GameFileParse {
 GameFileParse ParseGameFile(std::string_view Bytes);
 
 // The lines of a saved game, each ended by CR LF: the time (with "-" when the score is locked),
-// the variant line unless the game is the 8×8 knight's, then a row per square of MoveList, "X Y"
+// the variant line unless the game is the 8×8 knight's, the rules line unless the game is of any
+// tour on the Easy rules, then a row per square of MoveList, "X Y"
 // below TotalMoves and the end marker "-1 -1" from there on, so taken-back moves are never
 // stored. The 8×8 knight's game has 65 lines.
 std::string FormatGameFile(const Variant& TheVariant, int32_t GameTime, bool ScoreLocked,
-                           int16_t TotalMoves, const MoveRow* MoveList);
+                           int16_t TotalMoves, const MoveRow* MoveList,
+                           const GameFileRules& Rules = {});
 // The variant line's board and piece ("10x10 Zebra", after the mark and its blank).
 VariantParse<Variant> ParseVariantText(std::string_view Text);

@@ -74,6 +74,8 @@ void LoadGame(GameState& G, bool Replaying, bool NoCdlog, const std::string& NoC
     }
 
     if (!(Parse.TheVariant == G.GameVariant())) G.UseVariant(Parse.TheVariant);
+    // The game goes on under the rules it was started with.
+    G.LoadRules(Parse.Rules.Goal, Parse.Rules.Rules, Parse.Rules.HintsTaken);
     G.LoadClock(Parse.GameTime, Parse.ScoreLockedMark);
 
     for (size_t I = 0; I < Parse.Moves.size(); ++I) {

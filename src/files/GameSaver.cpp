@@ -12,8 +12,9 @@ void mnuFileSave_Click(GameState& G) {
         G.Plat().ShowSave({Globals.PreviousDirectory, "", GameFileFilter, FileFlags::Save});
     if (!FileName.empty()) {
         Globals.PreviousDirectory = FolderOf(FileName);
-        const std::string Contents = FormatGameFile(G.GameVariant(), G.GameTime(), G.ScoreLocked(),
-                                                    G.TotalMoves(), G.MoveList());
+        const std::string Contents =
+            FormatGameFile(G.GameVariant(), G.GameTime(), G.ScoreLocked(), G.TotalMoves(),
+                           G.MoveList(), {G.Goal(), G.Rules(), G.HintsTaken()});
         ErrorInfo Error;
         if (!SafeWriteFile(FileName, Contents, &Error))
             G.Plat().MsgBox(FailureText(SaverTexts::SaveFailureSentence, Error),

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "game/KnightJumps.h"
+#include "game/MagicTour.h"
 
 // ============================================================================ menu rules
 
@@ -170,6 +171,21 @@ void GameState::TakeBackMenus(int16_t Moves) {
     if (D.GameStartingPosition != 1 && Moves == 2) FirstSquareLeftMenus();
 }
 
+std::string MagicText(const MagicSums& Sums) {
+    const auto List = [](const std::vector<int>& Line) {
+        std::string Text;
+        for (const int S : Line) Text += (Text.empty() ? "" : ", ") + std::to_string(S);
+        return Text;
+    };
+    if (Sums.Magic) return TranslatedWith(GameTexts::MagicLine, {std::to_string(Sums.MagicSum)});
+    if (Sums.SemiMagic)
+        return TranslatedWith(GameTexts::SemiMagicLine,
+                              {std::to_string(Sums.MagicSum), std::to_string(Sums.Diagonal),
+                               std::to_string(Sums.AntiDiagonal)});
+    return TranslatedWith(GameTexts::NotMagicLine,
+                          {std::to_string(Sums.MagicSum), List(Sums.Rows), List(Sums.Columns)});
+}
+
 void GameState::EndOfGame() {
     SetFinishedGameMenus();
     SetClock(false);
@@ -179,20 +195,28 @@ void GameState::EndOfGame() {
         Translated(D.ScoreLocked ? GameTexts::ViewReplayCaption : GameTexts::SubmitCaption);
     const int Squares = D.TheVariant.Squares();
     if (D.TotalMoves == Squares) {
-        Info.Message = Translated(GameTexts::FullTourMessage);
         const MoveRow First = D.MoveList[0], Last = D.MoveList[Squares - 1];
-        if (D.TheVariant.IsJump(First.X, First.Y, Last.X, Last.Y))
+        const bool Closed = D.TheVariant.IsJump(First.X, First.Y, Last.X, Last.Y);
+        Info.Won = Closed || D.Goal != TourGoal::Closed;
+        Info.Message =
+            Translated(Info.Won ? GameTexts::FullTourMessage : GameTexts::NotClosedMessage);
+        if (Closed)
             Info.Message.append("\r\n").append(Translated(D.TheVariant.Kind() == PieceKind::Knight
                                                               ? GameTexts::ClosedTourLine
                                                               : GameTexts::ClosedTourPieceLine));
+        if (D.Goal == TourGoal::Magic)
+            if (const auto Sums = CheckMagicTour(D.TheVariant, D.MoveList, D.TotalMoves))
+                Info.Message.append("\r\n").append(MagicText(*Sums));
     } else if (IsHighScoreGame(D.TotalMoves, Squares))
         Info.Message = Translated(GameTexts::HighDeadEndMessage);
     else
         Info.Message = Translated(GameTexts::LowDeadEndMessage);
-    // The score lists hold the 8×8 knight's games: another board's game is only replayed.
-    if (!D.TheVariant.IsDefault()) {
+    // The score lists hold the 8×8 knight's games of any tour on the Easy rules: another
+    // game is only replayed.
+    if (!GameConfiguration().IsDefault()) {
         Info.ButtonCaption = Translated(GameTexts::ViewReplayCaption);
-        Info.Message.append("\r\n").append(Translated(GameTexts::NotScoredLine));
+        Info.Message.append("\r\n").append(Translated(
+            D.TheVariant.IsDefault() ? GameTexts::NotScoredRulesLine : GameTexts::NotScoredLine));
     }
     Info.TotalFilled = D.TotalMoves;
     Info.GameTime = D.GameTime;
@@ -231,6 +255,12 @@ void GameState::LoadClock(int32_t SavedTime, bool Locked) {
     D.GameTime = SavedTime - 1;
     tmrTime_Timer();
     D.ScoreLocked = Locked;
+}
+
+void GameState::LoadRules(TourGoal Goal, GameRules Rules, int16_t HintsTaken) {
+    UseGoalAndRules(Goal, Rules);
+    D.HintsTaken = std::max<int16_t>(0, HintsTaken);
+    // The menus the earlier game's rules held off follow this game's from its first move on.
 }
 
 void GameState::LoadMove(size_t Row, MoveRow Move) {
@@ -277,16 +307,30 @@ void GameState::MakeRandomStartingMove() {
 
 void GameState::mnuFileNew_Click() { NewGame(nullptr); }
 
-bool GameState::NewGameWithVariant(const Variant& NewVariant) { return NewGame(&NewVariant); }
+bool GameState::NewGameWithVariant(const Variant& NewVariant) {
+    const Configuration Next{NewVariant, GoalFits(D.Goal, NewVariant) ? D.Goal : TourGoal::Any,
+                             D.Rules};
+    return NewGame(&Next);
+}
 
-bool GameState::NewGame(const Variant* NewVariant) {
+bool GameState::NewGameWithConfiguration(const Configuration& NewConfiguration) {
+    return NewGame(&NewConfiguration);
+}
+
+bool GameState::NewGame(const Configuration* NewConfiguration) {
     ClockPause Pause(*this);
     if (GameInProgress() &&
         ThePlatform->MsgBox(Translated(GameTexts::NewGameText), Translated(GameTexts::NewGameTitle),
                             MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
         return false;
     Pause.Release();
-    if (NewVariant) D.TheVariant = *NewVariant;
+    if (NewConfiguration) {
+        D.TheVariant = NewConfiguration->TheVariant;
+        D.Goal =
+            GoalFits(NewConfiguration->Goal, D.TheVariant) ? NewConfiguration->Goal : TourGoal::Any;
+        D.Rules = NewConfiguration->Rules;
+    }
+    D.HintsTaken = 0;
     D.ScoreLocked = false;
     D.GameStartingPosition = Globals.StartingPosition;
     ClearRedo();
@@ -318,6 +362,7 @@ void GameState::mnuFileRestart_Click() {
     if (!D.QuietMoves) {
         ClearRedo();
         D.ScoreLocked = false;
+        D.HintsTaken = 0;
         D.GameTime = 0;
     }
 }
@@ -542,10 +587,37 @@ std::string VariantDisplayName(const Variant& V) {
         {std::to_string(V.Width()), std::to_string(V.Height()), PieceDisplayName(V.Piece())});
 }
 
+std::string GoalDisplayName(TourGoal Goal) {
+    switch (Goal) {
+    case TourGoal::Closed: return Translated(GameTexts::ClosedTourName);
+    case TourGoal::Magic: return Translated(GameTexts::MagicTourName);
+    case TourGoal::Any: break;
+    }
+    return Translated(GameTexts::AnyTourName);
+}
+
+std::string PresetDisplayName(RulesPreset Preset) {
+    switch (Preset) {
+    case RulesPreset::Easy: return Translated(GameTexts::EasyName);
+    case RulesPreset::Medium: return Translated(GameTexts::MediumName);
+    case RulesPreset::Hard: return Translated(GameTexts::HardName);
+    case RulesPreset::Expert: return Translated(GameTexts::ExpertName);
+    case RulesPreset::Custom: break;
+    }
+    return Translated(GameTexts::CustomRulesName);
+}
+
 void GameState::RefreshCaption() {
     std::string Text = GameTexts::ProgramName;
-    // Another board or piece is named after the program's name.
-    if (!D.TheVariant.IsDefault()) Text += " (" + VariantDisplayName(D.TheVariant) + ")";
+    // Another board or piece, another goal and other rules are named after the program's name.
+    std::string Played;
+    const auto Add = [&Played](const std::string& Part) {
+        Played += (Played.empty() ? "" : ", ") + Part;
+    };
+    if (!D.TheVariant.IsDefault()) Add(VariantDisplayName(D.TheVariant));
+    if (D.Goal != TourGoal::Any) Add(GoalDisplayName(D.Goal));
+    if (!(D.Rules == GameRules{})) Add(PresetDisplayName(PresetOfRules(D.Rules)));
+    if (!Played.empty()) Text += " (" + Played + ")";
     if (Globals.ShowScore) Text += ": " + std::to_string(D.TotalMoves);
     if (Globals.ShowTime) Text += " - " + TimeString(D.GameTime);
     if (Text != CurrentCaption) {

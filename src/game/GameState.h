@@ -11,11 +11,13 @@
 #include "shared/CommonTexts.h"
 #include "shared/Translation.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 
+#include "game/Configuration.h"
 #include "game/Variant.h"
 #include "platform/Platform.h"
 #include "shared/Globals.h"
@@ -62,6 +64,9 @@ struct GameOverInfo {
     std::string Message;       // text of lblMessage
     int16_t TotalFilled = 0;
     int32_t GameTime = 0;
+    // A full board that meets the game's goal (a closed tour's goal is missed by one that is
+    // not closed): only such a game earns the win animation.
+    bool Won = false;
 };
 
 // The texts the game core shows.
@@ -85,6 +90,37 @@ inline constexpr const char* ClosedTourPieceLine = QT_TRANSLATE_NOOP(
 inline constexpr const char* NotScoredLine = QT_TRANSLATE_NOOP(
     "Calvetra", "The score lists keep games on the 8×8 board with the knight; this game is not "
                 "entered.");
+// The same for a game of the 8×8 knight with another goal or other rules than any tour on Easy.
+inline constexpr const char* NotScoredRulesLine = QT_TRANSLATE_NOOP(
+    "Calvetra", "The score lists keep games of any tour on the Easy rules; this game is not "
+                "entered.");
+// A full board in a game whose goal is a closed tour, when the last square is no jump from the
+// first.
+inline constexpr const char* NotClosedMessage = QT_TRANSLATE_NOOP(
+    "Calvetra", "Every square is visited, but the tour is not closed: the last square is not a "
+                "jump away from the first, so the goal of a closed tour is missed.");
+// What the magic check of a finished tour says: %1 the sum every line should have.
+inline constexpr const char* MagicLine = QT_TRANSLATE_NOOP(
+    "Calvetra", "It is a magic tour: every row, every column and both diagonals add up to %1.");
+//: %1 the sum of every row and column, %2 and %3 the diagonals' sums (from the top-left and the
+//: top-right corner).
+inline constexpr const char* SemiMagicLine = QT_TRANSLATE_NOOP(
+    "Calvetra", "It is a semi-magic tour: every row and every column add up to %1; the "
+                "diagonals add up to %2 and %3.");
+//: %1 the sum a magic tour has in every line; %2 the rows' sums from the top, %3 the columns'
+//: from the left, each list separated by commas.
+inline constexpr const char* NotMagicLine = QT_TRANSLATE_NOOP(
+    "Calvetra", "It is not a semi-magic tour: the rows and columns would each add up to %1. "
+                "Rows: %2. Columns: %3.");
+// The goals and rules presets by name, as the player reads them.
+inline constexpr const char* AnyTourName = QT_TRANSLATE_NOOP("Calvetra", "Any tour");
+inline constexpr const char* ClosedTourName = QT_TRANSLATE_NOOP("Calvetra", "Closed tour");
+inline constexpr const char* MagicTourName = QT_TRANSLATE_NOOP("Calvetra", "Magic check");
+inline constexpr const char* EasyName = QT_TRANSLATE_NOOP("Calvetra", "Easy");
+inline constexpr const char* MediumName = QT_TRANSLATE_NOOP("Calvetra", "Medium");
+inline constexpr const char* HardName = QT_TRANSLATE_NOOP("Calvetra", "Hard");
+inline constexpr const char* ExpertName = QT_TRANSLATE_NOOP("Calvetra", "Expert");
+inline constexpr const char* CustomRulesName = QT_TRANSLATE_NOOP("Calvetra", "Custom rules");
 // The pieces by name, as the player reads them.
 inline constexpr const char* KnightName = QT_TRANSLATE_NOOP("Calvetra", "Knight");
 inline constexpr const char* CamelName = QT_TRANSLATE_NOOP("Calvetra", "Camel");
@@ -106,6 +142,13 @@ inline constexpr const char* RestartText =
 std::string PieceDisplayName(LeapSet Leaps);
 // "10×10 Zebra", as the caption and the windows name a board and piece.
 std::string VariantDisplayName(const Variant& V);
+struct MagicSums;
+// The magic check's line of the end of a game: magic, semi-magic (with the diagonals) or
+// neither (with every row's and column's sum).
+std::string MagicText(const MagicSums& Sums);
+// A goal and a rules preset as the player reads them ("Closed tour", "Expert").
+std::string GoalDisplayName(TourGoal Goal);
+std::string PresetDisplayName(RulesPreset Preset);
 
 // What the core asks of the main window. frmGame implements it; tests use a recording double.
 // Menu items, the clock and the caption are told only when they really changed; the View
@@ -151,6 +194,18 @@ public:
     // ---- the position of the current game (read-only; the operations below change it) ----
     // The board and piece of this game; the default is the 8×8 knight.
     const Variant& GameVariant() const { return D.TheVariant; }
+    // Its goal and rules, kept from its start; the default is any tour on the Easy rules.
+    TourGoal Goal() const { return D.Goal; }
+    const GameRules& Rules() const { return D.Rules; }
+    Configuration GameConfiguration() const { return {D.TheVariant, D.Goal, D.Rules}; }
+    // Hints taken in this game, and how many more the rules allow (GameRules::AnyHints: any).
+    int16_t HintsTaken() const { return D.HintsTaken; }
+    int HintsLeft() const {
+        return D.Rules.Hints == GameRules::AnyHints ? GameRules::AnyHints
+                                                    : std::max(0, D.Rules.Hints - D.HintsTaken);
+    }
+    // The player may take moves back (Undo, Redo, the command history, the game over's Undo).
+    bool UndoAllowed() const { return D.Rules.Undo; }
     // Board()[X][Y]: 0 not visited, -1 visited; X below the variant's width, Y below its height.
     const int16_t (&Board() const)[Variant::MaxSide][Variant::MaxSide] { return D.Board; }
     int16_t KnightX() const { return D.KnightX; }
@@ -179,6 +234,12 @@ public:
     }
     // The game can no longer be submitted to the scores (submitted, or completed by the program).
     void LockScore() { D.ScoreLocked = true; }
+    // A hint is taken: false (and nothing counted) when the rules allow no more.
+    bool CountHint() {
+        if (HintsLeft() == 0) return false;
+        if (D.HintsTaken < INT16_MAX) ++D.HintsTaken;
+        return true;
+    }
     // While the solver runs: no repaint or caption between its refreshes.
     void SetNoRefresh(bool On) { D.NoRefresh = On; }
     // Loading a game file: BeginLoad stops the clock, drops the redo tail and empties the game
@@ -187,6 +248,8 @@ public:
     // program's moves in between are quiet: the caller holds a QuietScope from BeginLoad on.
     void BeginLoad();
     void LoadClock(int32_t SavedTime, bool Locked);
+    // A game file's goal, rules and hints taken (after BeginLoad; the defaults when it has none).
+    void LoadRules(TourGoal Goal, GameRules Rules, int16_t HintsTaken);
     void LoadMove(size_t Row, MoveRow Move);
     void EndLoad() { SetCursor(D.KnightX, D.KnightY); }
 
@@ -222,9 +285,17 @@ public:
     // New Game on another board or with another piece: the same question as New Game when a
     // game is in progress; false when the player keeps the current game.
     bool NewGameWithVariant(const Variant& NewVariant);
+    // The same with another goal and rules too.
+    bool NewGameWithConfiguration(const Configuration& NewConfiguration);
     // The board and piece of the first game (the setting kept from the last run, or the command
     // line's) and of a game file being loaded (after BeginLoad). Empties the board and the moves.
     void UseVariant(const Variant& NewVariant);
+    // The goal and rules of the first game (kept from the last run, or the command line's).
+    void UseGoalAndRules(TourGoal Goal, GameRules Rules) {
+        D.Goal = GoalFits(Goal, D.TheVariant) ? Goal : TourGoal::Any;
+        D.Rules = Rules;
+        D.HintsTaken = 0;
+    }
     void mnuFileRestart_Click(); // Restart
     // Clears the board, move list and flags for start-up (step 1 of the main window's load).
     void ResetForStartUp();
@@ -286,6 +357,9 @@ private:
     // The game itself: position, history and flags.
     struct GameData {
         Variant TheVariant;
+        TourGoal Goal = TourGoal::Any;
+        GameRules Rules;
+        int16_t HintsTaken = 0;
         int16_t Board[Variant::MaxSide][Variant::MaxSide] = {}; // 0 not visited, -1 visited
         int16_t KnightX = 0, KnightY = 0;
         bool KnightPlaced = false;
@@ -307,8 +381,12 @@ private:
     bool tmrTimeEnabled = false;
     std::string CurrentCaption = GameTexts::ProgramName;
 
-    // Every change of an item goes through ApplyMenus and its table.
+    // Every change of an item goes through ApplyMenus and its table. A game whose rules allow
+    // no undo keeps Undo, Redo and the command history (which only undoes and redoes) off.
     void EnableMenu(MenuItem Item, bool Enabled) {
+        if (!D.Rules.Undo && (Item == MenuItem::mnuEditUndo || Item == MenuItem::mnuEditRedo ||
+                              Item == MenuItem::mnuEditHistory))
+            Enabled = false;
         if (MenuEnabled(Item) != Enabled) {
             MenuOn[static_cast<size_t>(Item)] = Enabled;
             TheWindow->MenuEnabledChanged(Item, Enabled);
@@ -316,8 +394,8 @@ private:
     }
     void RefreshCaption();
     void EndOfGame();
-    // New Game after its question; NewVariant (when given) is the board and piece to play on.
-    bool NewGame(const Variant* NewVariant);
+    // New Game after its question; NewConfiguration (when given) is what to play next.
+    bool NewGame(const Configuration* NewConfiguration);
     void EnableMoveMenus(bool Later);
     // What taking a move back from a game of Moves squares (2 or more) leaves of the menus.
     void TakeBackMenus(int16_t Moves);

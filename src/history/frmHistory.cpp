@@ -213,6 +213,7 @@ void frmHistory::cmdOptionsOrUndo_Click() {
         mnuEdit->popup(mapToGlobal(Corner));
         return;
     }
+    if (!G.UndoAllowed()) return;
     const QString Caption = cmdOptionsOrUndo->text();
     const bool Redo = Caption == Tr(HistoryTexts::RedoButton);
     if (!Redo && Caption != Tr(HistoryTexts::UndoButton)) return; // "Undo/Redo": nothing chosen

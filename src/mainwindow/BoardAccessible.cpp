@@ -5,17 +5,18 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <utility>
 
 #include "mainwindow/BoardInput.h"
 #include "mainwindow/BoardWidget.h"
 #include "platform/Announcement.h"
+#include "platform/Pace.h"
 #include "platform/QtTranslation.h"
 
 void BoardAccessibilityRepeat(BoardWidget* Board, uint64_t Spoken);
@@ -23,6 +24,7 @@ void BoardAccessibilityRepeat(BoardWidget* Board, uint64_t Spoken);
 namespace {
 
 BoardAccessibleRecorder Recorder = nullptr;
+Pace SpeechPace = Pace::Steady();
 
 void Send(QAccessibleEvent* Event) {
     if (Recorder)
@@ -253,15 +255,15 @@ public:
         Announce(Text, Board());
         // A screen reader flooded by rapid play drops messages, at times the last one: the
         // last move of a burst is said once more when the moves have paused.
-        const bool Burst = SinceMove.isValid() && SinceMove.elapsed() < BurstMilliseconds;
-        SinceMove.start();
+        const int64_t Now = SpeechPace.Now();
+        const bool Burst = LastMoveAt >= 0 && Now - LastMoveAt < BurstMilliseconds;
+        LastMoveAt = Now;
         LastMoveText = Text;
         const uint64_t Spoken = ++MovesSpoken;
         if (Burst)
-            QTimer::singleShot(SettleMilliseconds, Board(),
-                               [Board = QPointer<BoardWidget>(Board()), Spoken] {
-                                   if (Board) BoardAccessibilityRepeat(Board, Spoken);
-                               });
+            SpeechPace.Later(SettleMilliseconds, [Board = QPointer<BoardWidget>(Board()), Spoken] {
+                if (Board) BoardAccessibilityRepeat(Board, Spoken);
+            });
     }
     // Something else was said: the last move is not said again.
     void SaidOther() { ++MovesSpoken; }
@@ -276,7 +278,7 @@ private:
     bool MovePending = false;
     bool SaidByFocus = false; // the waiting move took the focus to the knight's new square
     bool AfterQuiet = false;  // the program played its own moves since the last telling
-    QElapsedTimer SinceMove;
+    int64_t LastMoveAt = -1;  // when the last move was spoken (SpeechPace's clock)
     QString LastMoveText;
     uint64_t MovesSpoken = 0;
     mutable std::array<QAccessible::Id, Variant::MaxSquares> CellIds{};
@@ -417,6 +419,10 @@ void BoardAccessibilitySay(BoardWidget* Board, const QString& Text) {
     if (Text.isEmpty()) return;
     if (auto* Table = BoardAccessibilityActive() ? TableOf(Board) : nullptr) Table->SaidOther();
     Announce(Text, Board);
+}
+
+void UseBoardSpeechPace(Pace NewPace) {
+    SpeechPace = NewPace.Now ? std::move(NewPace) : Pace::Steady();
 }
 
 void BoardAccessibilityRefused(BoardWidget* Board, int Index) {

@@ -22,6 +22,7 @@
 
 class BoardWidget;
 class QAccessibleEvent;
+struct Pace;
 
 // The board table's own name.
 inline constexpr const char* BoardAccessibleName = QT_TRANSLATE_NOOP("Calvetra", "Chessboard");
@@ -106,3 +107,8 @@ inline int BoardSquareOfChild(const Variant& V, int Child) {
 // the recorder instead of the accessibility bridge. nullptr ends it.
 using BoardAccessibleRecorder = void (*)(QAccessibleEvent* Event);
 void SetBoardAccessibleRecorder(BoardAccessibleRecorder Recorder);
+
+// The clock and the delayed call that tell a burst of moves and its pause, after which the
+// burst's last move is said again; by default the steady clock and a timer. A test gives its
+// own; an empty Pace brings the default back.
+void UseBoardSpeechPace(Pace NewPace);

@@ -49,12 +49,14 @@ void BoardInput::pctGrid_MouseMove(int Index, int Button) {
     const auto SqX = static_cast<int16_t>(V.SquareX(Index));
     const auto SqY = static_cast<int16_t>(V.SquareY(Index));
     const int32_t Colour = M.pctGrid[Index].BackColor;
-    if (Button == ForcedHover || (Colour != Globals.HighlightColor &&
-                                  (Globals.HighlightingMethod == 1 || !G.KnightPlaced()))) {
+    // A game whose rules hide the jumps highlights only what the keys point at.
+    const int16_t Method = G.Rules().Highlight ? Globals.HighlightingMethod : int16_t(0);
+    if (Button == ForcedHover ||
+        (Colour != Globals.HighlightColor && (Method == 1 || !G.KnightPlaced()))) {
         M.RestoreColors(G, SqX, SqY);
         G.SetCursor(SqX, SqY);
         M.Highlight(Index);
-    } else if (Globals.HighlightingMethod == 2) {
+    } else if (Method == 2) {
         M.RestoreColors(G, SqX, SqY);
         if (M.pctGrid[Index].BackColor != Globals.HighlightColor && G.Board()[SqX][SqY] == 0 &&
             V.IsJump(G.KnightX(), G.KnightY(), SqX, SqY)) {

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 
 #include "mainwindow/BoardAccessible.h"
@@ -23,20 +24,16 @@ BoardWidget::BoardWidget(BoardModel& M, Platform& P, QWidget* Parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     DeferredPaint.setSingleShot(true);
     connect(&DeferredPaint, &QTimer::timeout, this, [this] { FlushPending(); });
-    RankWait.setSingleShot(true);
-    RankWait.setInterval(TypedRankWaitMs);
-    connect(&RankWait, &QTimer::timeout, this, [this] {
-        if (OnRankWaitOver) OnRankWaitOver();
-    });
     // Before anything asks for the widget's accessible interface (Qt keeps the first one).
     InstallBoardAccessibility();
 }
 
 void BoardWidget::WaitForRank(bool Waiting) {
-    if (Waiting)
-        RankWait.start();
-    else
-        RankWait.stop();
+    const uint64_t This = ++RankWaits;
+    if (!Waiting) return;
+    RankPace.Later(TypedRankWaitMs, [Self = QPointer<BoardWidget>(this), This] {
+        if (Self && Self->RankWaits == This && Self->OnRankWaitOver) Self->OnRankWaitOver();
+    });
 }
 
 void BoardWidget::SetPaintInterval(int Milliseconds) {

@@ -11,10 +11,13 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "history/TourOverlay.h"
 #include "mainwindow/BoardModel.h"
+#include "platform/Pace.h"
 #include "platform/Platform.h"
 
 class QPainter;
@@ -47,6 +50,8 @@ public:
     // called once the wait (TypedRankWaitMs) has run out; a new call starts the wait afresh.
     void WaitForRank(bool Waiting);
     std::function<void()> OnRankWaitOver;
+    // The clock that wait is measured by (by default the steady clock; a test gives its own).
+    void UseRankPace(Pace NewPace) { RankPace = std::move(NewPace); }
 
     // The game whose squares the accessible table describes.
     void SetGame(const GameState* Game) { Shown = Game; }
@@ -90,13 +95,14 @@ private:
     void FlushPending();
 
     const GameState* Shown = nullptr;
+    Pace RankPace = Pace::Steady();
+    uint64_t RankWaits = 0; // counts the waits started and stopped; only the last one counts
     // The tour last drawn (VisitedRowsKey): a move changes the path beyond its own squares.
     uint64_t DrawnTour = 0;
     // The tour's layer over the squares and what it was drawn for.
     QPixmap Layer;
     uint64_t LayerKey = 0;
     void DrawOverlay(QPainter& Painter, TourOverlayView View);
-    QTimer RankWait;
 
     QRect SquareRect(const SquareControl& S) const;
     const QPixmap& ScaledPicture(int Holder, QSize Size);

@@ -18,19 +18,30 @@
 #include "platform/Announcement.h"
 #include "platform/QtTranslation.h"
 #include "shared/Squares.h"
+#include "solver/ClosedTour.h"
 
 // ============================================================================ the worker
 
 void TourWorker::Start(const Variant& V, std::vector<int> Squares, int Milliseconds,
-                       std::function<void(const VariantAnalysis&)> Done) {
+                       std::function<void(const VariantAnalysis&)> Done, TourGoal Goal) {
     Cancel();
     Stop = false;
-    Thread =
-        std::thread([this, V, Squares = std::move(Squares), Milliseconds, Done = std::move(Done)] {
-            const auto Deadline =
-                TourEngine::Clock::now() + std::chrono::milliseconds(Milliseconds);
-            Done(AnalyseVariantGame(Engine, V, Squares, Deadline, &Stop));
-        });
+    Thread = std::thread([this, V, Squares = std::move(Squares), Milliseconds,
+                          Done = std::move(Done), Goal] {
+        const auto Deadline = TourEngine::Clock::now() + std::chrono::milliseconds(Milliseconds);
+        Done(Goal == TourGoal::Closed ? AnalyseClosedGame(Engine, V, Squares, Deadline, &Stop)
+                                      : AnalyseVariantGame(Engine, V, Squares, Deadline, &Stop));
+    });
+}
+
+std::string HintController::LossText(const Variant& V, const VariantAnalysis& Result) {
+    switch (Result.Closed) {
+    case ClosedLoss::OddBoard: return Translated(OddBoardReason);
+    case ClosedLoss::FirstSquareCut: return Translated(FirstSquareCutReason);
+    case ClosedLoss::Search: return Translated(ClosedSearchReason);
+    case ClosedLoss::None: break;
+    }
+    return VariantLossText(V, Result.Reason);
 }
 
 void TourWorker::Cancel() {
@@ -100,10 +111,20 @@ void HintController::UpdateNow() {
     if (!Globals.ShowTourStatus) return;
     std::vector<int> Squares = CurrentSquares();
     const Variant& V = G.GameVariant();
-    if (StatusKnown && Squares == StatusPosition && V == StatusVariant) return;
+    if (StatusKnown && Squares == StatusPosition && V == StatusVariant &&
+        StatusRules == G.Rules() && StatusGoal == G.Goal())
+        return;
     StatusPosition = Squares;
     StatusVariant = V;
+    StatusRules = G.Rules();
+    StatusGoal = G.Goal();
     StatusKnown = true;
+    if (G.Rules().Hints != GameRules::AnyHints) {
+        StatusWorker.Cancel();
+        StatusJob = 0;
+        SetStatus(Tr(StatusHiddenText));
+        return;
+    }
     // A board with every square visited is a tour. On the 8×8 board every first square begins
     // one; on other boards some first squares (or all) begin none, so nothing is claimed until
     // the first square is chosen.
@@ -113,28 +134,33 @@ void HintController::UpdateNow() {
         if (!Squares.empty())
             SetStatus(Tr(StatusCompleteText));
         else
-            SetStatus(V.IsDefault() ? Tr(StatusPossibleText) : QString());
+            SetStatus(V.IsDefault() && StatusGoal == TourGoal::Any ? Tr(StatusPossibleText)
+                                                                   : QString());
         return;
     }
     SetStatus(Tr(StatusCheckingText));
     const uint64_t Job = StatusJob = ++Jobs;
     StatusWorker.Start(
-        V, std::move(Squares), ThinkingMilliseconds, [this, Job](const VariantAnalysis& Result) {
+        V, std::move(Squares), ThinkingMilliseconds,
+        [this, Job](const VariantAnalysis& Result) {
             QMetaObject::invokeMethod(
                 this, [this, Job, Result] { StatusDone(Job, Result); }, Qt::QueuedConnection);
-        });
+        },
+        StatusGoal);
 }
 
 void HintController::StatusDone(uint64_t Job, const VariantAnalysis& Result) {
     if (Job != StatusJob) return; // a newer position is being checked
     StatusJob = 0;
+    const bool Closed = StatusGoal == TourGoal::Closed;
     if (Result.Verdict == TourVerdict::Possible) {
-        SetStatus(Tr(StatusPossibleText));
+        SetStatus(Tr(Closed ? ClosedPossibleText : StatusPossibleText));
     } else if (Result.Verdict == TourVerdict::Impossible && Result.LastPossibleMove >= 0) {
         // The reason is of the position on the board; the move is the one that lost the tour.
         const VariantLossReason& Reason = Result.Reason;
-        SetStatus(Tr(StatusDoomedText).arg(Result.LastPossibleMove + 1) + ' ' +
-                      QString::fromStdString(VariantLossText(StatusVariant, Reason)),
+        SetStatus(Tr(Closed ? ClosedStatusDoomedText : StatusDoomedText)
+                          .arg(Result.LastPossibleMove + 1) +
+                      ' ' + QString::fromStdString(LossText(StatusVariant, Result)),
                   Reason);
     } else { // not decided in time: nothing is claimed
         SetStatus(QString());
@@ -250,7 +276,28 @@ void HintController::ApplyTourStatus() {
 void HintController::mnuEditHint_Click() {
     // Not while the program itself plays moves (loading, autoplay, the solver, a replay).
     if (G.QuietMoves() || !HintAvailable()) return;
-    if (!G.ScoreLocked()) {
+    const auto Tell = [this](const char* Text) {
+        ClockPause Pause(G);
+        Plat.MsgBox(Translated(Text), Translated(HintTitle), MsgButtons::OK, MsgIcon::Information);
+    };
+    if (G.Goal() == TourGoal::Magic) {
+        Tell(MagicNoHintText);
+        return;
+    }
+    if (G.HintsLeft() == 0) {
+        Tell(G.Rules().Hints == 0 ? NoHintsText : HintsUsedText);
+        return;
+    }
+    if (G.HintsLeft() > 0) {
+        // The rules' hints belong to the game: taking one keeps it in its score list.
+        ClockPause Pause(G);
+        const MsgResult Answer =
+            Plat.MsgBox(Tr(LimitedQuestionText).arg(G.HintsLeft()).toStdString(),
+                        Translated(QuestionTitle), MsgButtons::YesNo, MsgIcon::Question);
+        Pause.End();
+        if (Answer != MsgResult::Yes) return;
+        G.CountHint();
+    } else if (!G.ScoreLocked()) {
         ClockPause Pause(G);
         const MsgResult Answer = Plat.MsgBox(Translated(QuestionText), Translated(QuestionTitle),
                                              MsgButtons::YesNo, MsgIcon::Question);
@@ -263,12 +310,14 @@ void HintController::mnuEditHint_Click() {
     HeldAnswer.stop();
     const uint64_t Job = HintJob = ++Jobs;
     if (!BusyCursor.isActive() && !CursorShown) BusyCursor.start();
-    HintWorker.Start(HintVariant, HintPosition, ThinkingMilliseconds,
-                     [this, Job](const VariantAnalysis& Result) {
-                         QMetaObject::invokeMethod(
-                             this, [this, Job, Result] { HintDone(Job, Result); },
-                             Qt::QueuedConnection);
-                     });
+    HintGoal = G.Goal();
+    HintWorker.Start(
+        HintVariant, HintPosition, ThinkingMilliseconds,
+        [this, Job](const VariantAnalysis& Result) {
+            QMetaObject::invokeMethod(
+                this, [this, Job, Result] { HintDone(Job, Result); }, Qt::QueuedConnection);
+        },
+        HintGoal);
 }
 
 void HintController::EndBusyCursor() {
@@ -288,7 +337,7 @@ void HintController::OfferHint(const VariantAnalysis& Result) {
     // The player moved on while the engine thought, or the program is playing: the answer is
     // about another position.
     if (G.QuietMoves() || CurrentSquares() != HintPosition || !(G.GameVariant() == HintVariant) ||
-        !HintAvailable())
+        G.Goal() != HintGoal || !HintAvailable())
         return;
     // Never over another window (Preferences, the exit question, a file dialog): the answer
     // waits for it to close and is shown then if the position is still the same.
@@ -314,17 +363,25 @@ void HintController::ShowHint(const VariantAnalysis& Result) {
         // Why, on the second line; then what the move after the last good position did.
         const VariantLossReason& Now = Result.Reason;
         const std::string Lost =
-            Translated(DoomedText) + "\r\n" + VariantLossText(HintVariant, Now);
+            Translated(HintGoal == TourGoal::Closed ? ClosedDoomedText : DoomedText) + "\r\n" +
+            LossText(HintVariant, Result);
         if (Result.LastPossibleMove > 0) {
-            // What the move did, unless that only says again that the search found no way.
+            // What the move did, unless that only says again that the search found no way (the
+            // move's words are of a full tour: a closed goal's own reason says it alone).
             const std::string Move =
                 VariantGameMoveLossText(HintVariant, HintPosition, Result.LastPossibleMove + 1);
             const bool SearchBoth =
-                Now.Kind == LossKind::Search &&
-                ReasonNow(HintVariant, {HintPosition.begin(),
-                                        HintPosition.begin() + Result.LastPossibleMove + 1})
-                        .Kind == LossKind::Search;
+                Result.Closed != ClosedLoss::None ||
+                (Now.Kind == LossKind::Search &&
+                 ReasonNow(HintVariant, {HintPosition.begin(),
+                                         HintPosition.begin() + Result.LastPossibleMove + 1})
+                         .Kind == LossKind::Search);
             const int Back = G.TotalMoves() - Result.LastPossibleMove;
+            if (!G.UndoAllowed()) { // the rules take no move back: only what went wrong
+                Plat.MsgBox(Lost + (SearchBoth ? std::string() : "\r\n" + Move),
+                            Translated(HintTitle), MsgButtons::OK, MsgIcon::Information);
+                return;
+            }
             const char* Question = Back == 1 ? TakeBackOneText : TakeBackText;
             const std::string Text = Lost + "\r\n" + (SearchBoth ? std::string() : Move + "\r\n") +
                                      Tr(Question).arg(Result.LastPossibleMove).toStdString();

@@ -58,8 +58,9 @@ public:
 
     // Runs the analysis of the game on the variant over Squares with a deadline of
     // Milliseconds, then Done on the worker.
+    // The closed goal's analysis when Goal is Closed.
     void Start(const Variant& V, std::vector<int> Squares, int Milliseconds,
-               std::function<void(const VariantAnalysis&)> Done);
+               std::function<void(const VariantAnalysis&)> Done, TourGoal Goal = TourGoal::Any);
     void Cancel();
 
 private:
@@ -97,6 +98,34 @@ public:
         QT_TRANSLATE_NOOP("Calvetra", "The full tour is complete.");
     static constexpr const char* StatusDoomedText =
         QT_TRANSLATE_NOOP("Calvetra", "No full tour is possible any more (since move %1).");
+    // Hints under rules that limit them.
+    static constexpr const char* NoHintsText =
+        QT_TRANSLATE_NOOP("Calvetra", "The rules of this game allow no hints.");
+    static constexpr const char* HintsUsedText =
+        QT_TRANSLATE_NOOP("Calvetra", "This game's hints are used up.");
+    //: %1 is the number of hints the rules still allow in this game (1 to 9).
+    static constexpr const char* LimitedQuestionText =
+        QT_TRANSLATE_NOOP("Calvetra", "Hints left in this game: %1. Take one?");
+    static constexpr const char* MagicNoHintText = QT_TRANSLATE_NOOP(
+        "Calvetra", "There is no hint for the magic check: any full tour is checked when it is "
+                    "finished.");
+    // The status bar of a game whose rules limit the hints: it would be a hint of its own.
+    static constexpr const char* StatusHiddenText =
+        QT_TRANSLATE_NOOP("Calvetra", "The rules of this game keep the tour status hidden.");
+    // The same texts for a game whose goal is a closed tour.
+    static constexpr const char* ClosedDoomedText =
+        QT_TRANSLATE_NOOP("Calvetra", "No closed tour can be completed from here.");
+    static constexpr const char* ClosedPossibleText =
+        QT_TRANSLATE_NOOP("Calvetra", "A closed tour is still possible.");
+    static constexpr const char* ClosedStatusDoomedText =
+        QT_TRANSLATE_NOOP("Calvetra", "No closed tour is possible any more (since move %1).");
+    static constexpr const char* OddBoardReason = QT_TRANSLATE_NOOP(
+        "Calvetra", "The board has an odd number of squares, and the piece changes colour at "
+                    "every jump: a tour around it cannot close.");
+    static constexpr const char* FirstSquareCutReason =
+        QT_TRANSLATE_NOOP("Calvetra", "The first square's last free neighbour was used.");
+    static constexpr const char* ClosedSearchReason = QT_TRANSLATE_NOOP(
+        "Calvetra", "No way through the free squares ends a jump from the first square.");
     static constexpr const char* StatusCheckingText =
         QT_TRANSLATE_NOOP("Calvetra", "Checking\u2026");
     static constexpr const char* StatusAccessibleName =
@@ -163,6 +192,7 @@ private:
     std::vector<int> StatusPosition; // the squares the status shows (or checks)
     bool StatusKnown = false;
     Variant HintVariant, StatusVariant; // the boards those squares are on
+    GameRules StatusRules;              // the rules the status was shown under
     VariantLossReason StatusReason;     // why the status says the tour is lost: what Show Why marks
     QString StatusSpoken;               // the last verdict a screen reader was told
     QLabel* lblTourStatus = nullptr;
@@ -170,6 +200,9 @@ private:
     int StatusBarEdges = 0;
 
     std::vector<int> CurrentSquares() const;
+    // Why the analysed position has no tour of the game's goal, as a sentence.
+    static std::string LossText(const Variant& V, const VariantAnalysis& Result);
+    TourGoal HintGoal = TourGoal::Any, StatusGoal = TourGoal::Any;
     void HintDone(uint64_t Job, const VariantAnalysis& Result);
     void StatusDone(uint64_t Job, const VariantAnalysis& Result);
     // Shows Result if it is still about the position on the board and no other window is open

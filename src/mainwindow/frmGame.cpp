@@ -505,7 +505,7 @@ void frmGame::SettleStoredPlacement() {
     MoveFormTwips(this, Placed.Left, Placed.Top, Plat);
 }
 
-void frmGame::Form_Load(const std::string& GameFile, const CommandLineVariant& Asked) {
+void frmGame::Form_Load(const std::string& GameFile, const CommandLineConfiguration& Asked) {
     G.ResetForStartUp();
     Globals.IniFilePathName = IniFilePathIn(CurrentFileLocations().SettingsFolder);
     // Temporary files of a write that was killed are cleared once their process is gone.
@@ -516,11 +516,20 @@ void frmGame::Form_Load(const std::string& GameFile, const CommandLineVariant& A
     // The board and piece the player last chose (a kept text that no longer reads is the 8×8
     // knight), with what the command line names instead.
     const auto Kept = ParseVariantText(Globals.GameVariant);
-    const Variant First = Asked(Kept ? Kept.Value : Variant());
-    if (!First.IsDefault()) {
-        G.UseVariant(First);
+    Configuration KeptChoice;
+    if (Kept) KeptChoice.TheVariant = Kept.Value;
+    // Kept goal and rules that no longer read (or no longer fit the board) are the classic ones.
+    if (const auto Rules = ParseGoalAndRules(Globals.GameRules);
+        Rules && GoalFits(Rules->Goal, KeptChoice.TheVariant)) {
+        KeptChoice.Goal = Rules->Goal;
+        KeptChoice.Rules = Rules->Rules;
+    }
+    const Configuration First = Asked(KeptChoice);
+    if (!First.TheVariant.IsDefault()) {
+        G.UseVariant(First.TheVariant);
         BoardSizeChanged();
     }
+    G.UseGoalAndRules(First.Goal, First.Rules);
     G.StartFirstGame();
     ShowBoardLook();
     G.PlaceCursorOnKnight();
@@ -590,17 +599,24 @@ void frmGame::BoardSizeChanged() {
 
 void frmGame::mnuFileVariant_Click() {
     ClockPause Pause(G);
-    frmVariant Dialog(G.GameVariant(), Plat, this);
+    frmVariant Dialog(G.GameConfiguration(), Plat, this);
     if (Dialog.exec() != QDialog::Accepted) return;
     // The clock as it was: the new game's question pauses it again, and a new game stops it.
     Pause.End();
-    const Variant Chosen = Dialog.Chosen();
-    if (!(Chosen == G.GameVariant()) && !G.NewGameWithVariant(Chosen)) return;
-    // Kept for the next start, written as the player chose it.
-    const std::string Text = FormatVariant(Chosen);
-    if (Text == Globals.GameVariant) return;
-    Globals.GameVariant = Text;
-    StoreSetting(SettingId::GameVariant);
+    const Configuration Chosen = Dialog.Chosen();
+    if (!(Chosen == G.GameConfiguration()) && !G.NewGameWithConfiguration(Chosen)) return;
+    // Kept for the next start, written as the player chose it; each setting only once it
+    // differs from what is kept.
+    const std::string Text = FormatVariant(Chosen.TheVariant);
+    if (Text != Globals.GameVariant) {
+        Globals.GameVariant = Text;
+        StoreSetting(SettingId::GameVariant);
+    }
+    const std::string Rules = FormatGoalAndRules(Chosen.Goal, Chosen.Rules);
+    if (Rules != Globals.GameRules) {
+        Globals.GameRules = Rules;
+        StoreSetting(SettingId::GameRules);
+    }
 }
 
 void frmGame::RememberNormalPlacement() {

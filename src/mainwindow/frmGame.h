@@ -50,12 +50,12 @@ public:
     // Start-up: places the window, builds the board, loads the settings, sets up the first
     // game, paints, shows the window and opens the game file the command line named ("" for
     // none; the name as the loader opens it, already made absolute).
-    // The first game's board and piece from the one kept in the settings (the command line's
-    // --board and --piece); the kept one itself when the command line names none.
-    using CommandLineVariant = std::function<Variant(const Variant& Kept)>;
+    // The first game's board, piece, goal and rules from those kept in the settings (the
+    // command line's --board, --piece, --goal and --rules); the kept ones when it names none.
+    using CommandLineConfiguration = std::function<Configuration(const Configuration& Kept)>;
     void Form_Load(
         const std::string& GameFile,
-        const CommandLineVariant& Asked = [](const Variant& Kept) { return Kept; });
+        const CommandLineConfiguration& Asked = [](const Configuration& Kept) { return Kept; });
     // File > Variant...: the dialog, then a new game on the chosen board (after the usual
     // question) and the choice kept for the next start.
     void mnuFileVariant_Click();

@@ -2,6 +2,7 @@
 // frmVariant: the board size, the piece, its leaps and the picture of its jumps.
 #include "mainwindow/frmVariant.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -93,8 +94,9 @@ void JumpPreview::paintEvent(QPaintEvent*) {
 
 // ============================================================================ the dialog
 
-frmVariant::frmVariant(const Variant& Current, Platform& P, QWidget* Main)
-    : QDialog(Main), Plat(P), Result(Current) {
+frmVariant::frmVariant(const Configuration& CurrentConfiguration, Platform& P, QWidget* Main)
+    : QDialog(Main), Plat(P), Result(CurrentConfiguration) {
+    const Variant& Current = CurrentConfiguration.TheVariant;
     SetDialogFrame(this);
     setWindowTitle(Tr(CaptionText));
 
@@ -148,6 +150,45 @@ frmVariant::frmVariant(const Variant& Current, Platform& P, QWidget* Main)
     PieceGrid->addWidget(txtLeaps, 1, 1);
     PieceGrid->addWidget(picPreview, 2, 0, 1, 2, Qt::AlignHCenter);
 
+    // The goal and the rules.
+    cboGoal = new QComboBox(this);
+    for (const TourGoal Goal : {TourGoal::Any, TourGoal::Closed, TourGoal::Magic})
+        cboGoal->addItem(QString::fromStdString(GoalDisplayName(Goal)));
+    cboGoal->setCurrentIndex(static_cast<int>(CurrentConfiguration.Goal));
+    cboGoal->setToolTip(Tr(MagicHelp));
+    auto* lblGoal = new QLabel(Tr(GoalCaption), this);
+    lblGoal->setBuddy(cboGoal);
+    cboRules = new QComboBox(this);
+    for (int Preset = 0; Preset <= RulesPresetCount; ++Preset)
+        cboRules->addItem(
+            QString::fromStdString(PresetDisplayName(static_cast<RulesPreset>(Preset))));
+    auto* lblRules = new QLabel(Tr(RulesCaption), this);
+    lblRules->setBuddy(cboRules);
+    chkHighlight = new QCheckBox(Tr(HighlightCaption), this);
+    chkUndo = new QCheckBox(Tr(UndoCaption), this);
+    cboHints = new QComboBox(this);
+    cboHints->addItem(Tr(AnyHintsItem));
+    cboHints->addItem(Tr(NoHintsItem));
+    for (int Hints = 1; Hints <= GameRules::MaxHints; ++Hints)
+        cboHints->addItem(QString::number(Hints));
+    auto* lblHints = new QLabel(Tr(HintsCaption), this);
+    lblHints->setBuddy(cboHints);
+    auto* fraGoalRules = new QGroupBox(Tr(GoalRulesCaption), this);
+    auto* RulesGrid = new QGridLayout(fraGoalRules);
+    RulesGrid->addWidget(lblGoal, 0, 0);
+    RulesGrid->addWidget(cboGoal, 0, 1);
+    RulesGrid->addWidget(lblRules, 1, 0);
+    RulesGrid->addWidget(cboRules, 1, 1);
+    RulesGrid->addWidget(chkHighlight, 2, 0, 1, 2);
+    RulesGrid->addWidget(chkUndo, 3, 0, 1, 2);
+    RulesGrid->addWidget(lblHints, 4, 0);
+    RulesGrid->addWidget(cboHints, 4, 1);
+    ShowRules(CurrentConfiguration.Rules);
+    connect(cboRules, &QComboBox::currentIndexChanged, this, [this](int R) { PresetChosen(R); });
+    connect(chkHighlight, &QCheckBox::toggled, this, [this] { RuleEdited(); });
+    connect(chkUndo, &QCheckBox::toggled, this, [this] { RuleEdited(); });
+    connect(cboHints, &QComboBox::currentIndexChanged, this, [this] { RuleEdited(); });
+
     cmdOK = new QPushButton(Tr(OKCaption), this);
     cmdOK->setDefault(true);
     cmdCancel = new QPushButton(Tr(CancelCaption), this);
@@ -159,9 +200,19 @@ frmVariant::frmVariant(const Variant& Current, Platform& P, QWidget* Main)
     Buttons->addWidget(cmdCancel);
     OneWidth({cmdOK, cmdCancel}, cmdOK->sizeHint().width());
 
+    // The board and piece on the left, the goal and rules beside them, so that the window stays
+    // low enough for small screens.
+    auto* VariantColumn = new QVBoxLayout;
+    VariantColumn->addWidget(fraBoard);
+    VariantColumn->addLayout(PieceGrid);
+    auto* RulesColumn = new QVBoxLayout;
+    RulesColumn->addWidget(fraGoalRules);
+    RulesColumn->addStretch(1);
+    auto* Columns = new QHBoxLayout;
+    Columns->addLayout(VariantColumn);
+    Columns->addLayout(RulesColumn);
     auto* Contents = new QVBoxLayout;
-    Contents->addWidget(fraBoard);
-    Contents->addLayout(PieceGrid);
+    Contents->addLayout(Columns);
     Contents->addLayout(Buttons);
     DesignGrid(this, QSize(1, 1))->addLayout(Contents, 0, 0);
 
@@ -172,7 +223,12 @@ frmVariant::frmVariant(const Variant& Current, Platform& P, QWidget* Main)
     setTabOrder(txtWidth, txtHeight);
     setTabOrder(txtHeight, cboPiece);
     setTabOrder(cboPiece, txtLeaps);
-    setTabOrder(txtLeaps, cmdOK);
+    setTabOrder(txtLeaps, cboGoal);
+    setTabOrder(cboGoal, cboRules);
+    setTabOrder(cboRules, chkHighlight);
+    setTabOrder(chkHighlight, chkUndo);
+    setTabOrder(chkUndo, cboHints);
+    setTabOrder(cboHints, cmdOK);
     setTabOrder(cmdOK, cmdCancel);
     txtWidth->setFocus();
     KeepTitleWhole(this);
@@ -201,6 +257,37 @@ void frmVariant::LeapsEdited() {
     Syncing = false;
 }
 
+GameRules frmVariant::ShownRules() const {
+    GameRules Rules;
+    Rules.Highlight = chkHighlight->isChecked();
+    Rules.Undo = chkUndo->isChecked();
+    const int Row = cboHints->currentIndex();
+    Rules.Hints = Row <= 0 ? GameRules::AnyHints : static_cast<int8_t>(Row - 1);
+    return Rules;
+}
+
+void frmVariant::ShowRules(GameRules Rules) {
+    Syncing = true;
+    chkHighlight->setChecked(Rules.Highlight);
+    chkUndo->setChecked(Rules.Undo);
+    cboHints->setCurrentIndex(Rules.Hints == GameRules::AnyHints ? 0 : Rules.Hints + 1);
+    cboRules->setCurrentIndex(static_cast<int>(PresetOfRules(Rules)));
+    Syncing = false;
+}
+
+void frmVariant::PresetChosen(int Row) {
+    if (Syncing) return;
+    // Custom keeps the rules shown, for the player to change one by one.
+    if (Row >= 0 && Row < RulesPresetCount) ShowRules(PresetRules(static_cast<RulesPreset>(Row)));
+}
+
+void frmVariant::RuleEdited() {
+    if (Syncing) return;
+    Syncing = true;
+    cboRules->setCurrentIndex(static_cast<int>(PresetOfRules(ShownRules())));
+    Syncing = false;
+}
+
 void frmVariant::cmdOK_Click() {
     const auto Read = ParsePiece(txtLeaps->text().toStdString());
     const auto Made =
@@ -212,6 +299,13 @@ void frmVariant::cmdOK_Click() {
         txtLeaps->selectAll();
         return;
     }
-    Result = *Made;
+    const auto Goal = static_cast<TourGoal>(std::max(0, cboGoal->currentIndex()));
+    if (!GoalFits(Goal, *Made)) {
+        Plat.MsgBox(Translated(MagicNotSquareText), Translated(CaptionText), MsgButtons::OK,
+                    MsgIcon::Exclamation);
+        cboGoal->setFocus();
+        return;
+    }
+    Result = Configuration{*Made, Goal, ShownRules()};
     accept();
 }

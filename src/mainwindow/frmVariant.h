@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // frmVariant: File > Variant...: the board's width and height and the piece (a named one, or
-// leaps typed as "1,2" or "3,0;2,2"), with a small picture of the piece's jumps from a square.
+// leaps typed as "1,2" or "3,0;2,2"), with a small picture of the piece's jumps from a square;
+// the goal and the rules (a preset, or the jumps' highlight, undo and hints set one by one).
 // It only chooses: the main window starts the new game and keeps the choice.
 #pragma once
 
 #include <QDialog>
 #include <QWidget>
 
+#include "game/Configuration.h"
 #include "game/Variant.h"
 #include "platform/Platform.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -54,18 +57,40 @@ public:
         "Calvetra", "The leaps are not valid.\r\n"
                     "Write them as a,b with 0 <= a <= b <= 4, separated by semicolons,\r\n"
                     "such as 1,2 or 3,0;2,2.");
+    static constexpr const char* GoalRulesCaption = QT_TRANSLATE_NOOP("Calvetra", "Goal and Rules");
+    static constexpr const char* GoalCaption = QT_TRANSLATE_NOOP("Calvetra", "&Goal:");
+    static constexpr const char* RulesCaption = QT_TRANSLATE_NOOP("Calvetra", "&Rules:");
+    static constexpr const char* HighlightCaption =
+        QT_TRANSLATE_NOOP("Calvetra", "Highlight the &jumps");
+    static constexpr const char* UndoCaption = QT_TRANSLATE_NOOP("Calvetra", "Allow &undo");
+    static constexpr const char* HintsCaption = QT_TRANSLATE_NOOP("Calvetra", "H&ints:");
+    //: The number of hints a game allows: any number.
+    static constexpr const char* AnyHintsItem = QT_TRANSLATE_NOOP("Calvetra", "Any");
+    //: The number of hints a game allows: none.
+    static constexpr const char* NoHintsItem = QT_TRANSLATE_NOOP("Calvetra", "None");
+    static constexpr const char* MagicHelp = QT_TRANSLATE_NOOP(
+        "Calvetra", "The magic check needs a square board: a finished tour is checked for equal "
+                    "sums of the move numbers in every row and column (and both diagonals).");
+    static constexpr const char* MagicNotSquareText = QT_TRANSLATE_NOOP(
+        "Calvetra", "The magic check needs a square board. Make the width and the height the "
+                    "same, or choose another goal.");
     static constexpr const char* OKCaption = QT_TRANSLATE_NOOP("Calvetra", "OK");
     static constexpr const char* CancelCaption = QT_TRANSLATE_NOOP("Calvetra", "Cancel");
 
-    frmVariant(const Variant& Current, Platform& P, QWidget* Main);
-    // The board and piece chosen (after OK).
-    Variant Chosen() const { return Result; }
+    frmVariant(const Configuration& Current, Platform& P, QWidget* Main);
+    // The board, piece, goal and rules chosen (after OK).
+    Configuration Chosen() const { return Result; }
 
     QSpinBox* txtWidth = nullptr;
     QSpinBox* txtHeight = nullptr;
     QComboBox* cboPiece = nullptr;
     QLineEdit* txtLeaps = nullptr;
     JumpPreview* picPreview = nullptr;
+    QComboBox* cboGoal = nullptr;
+    QComboBox* cboRules = nullptr;
+    QCheckBox* chkHighlight = nullptr;
+    QCheckBox* chkUndo = nullptr;
+    QComboBox* cboHints = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     // OK: the leaps are checked; a fault is told and the dialog stays open.
@@ -73,8 +98,13 @@ public:
 
 private:
     Platform& Plat;
-    Variant Result;
+    Configuration Result;
     bool Syncing = false;
     void PieceChosen(int Row);
     void LeapsEdited();
+    // The rules the three controls show, and a preset chosen or a control changed.
+    GameRules ShownRules() const;
+    void ShowRules(GameRules Rules);
+    void PresetChosen(int Row);
+    void RuleEdited();
 };

@@ -42,7 +42,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
-#include <QTimer>
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -721,8 +720,9 @@ void QtPlatform::ShowHelp(const std::string& HelpFile, int Command, const std::s
     HelpWindow->activateWindow();
     // Once the window manager has framed it, where it stands counts as where it was put.
     if (Placing)
-        QTimer::singleShot(HelpSettleMilliseconds, HelpWindow.data(), [this] {
-            if (HelpWindow && HelpWindow->isVisible()) HelpPlaced = HelpWindow->geometry();
+        Clock.Later(HelpSettleMilliseconds, [this, Window = HelpWindow] {
+            if (Window && Window == HelpWindow && Window->isVisible())
+                HelpPlaced = Window->geometry();
         });
 }
 

@@ -15,7 +15,9 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 
+#include "platform/Pace.h"
 #include "platform/Platform.h"
 
 class QAbstractFileIconProvider;
@@ -91,6 +93,8 @@ public:
     static constexpr int HelpLeastHeight = 200;
     // A help window shown this long and not moved or resized counts as left where it was put.
     static constexpr int HelpSettleMilliseconds = 500;
+    // The clock that wait is measured by (by default the steady clock; a test gives its own).
+    void UsePace(Pace NewPace) { Clock = std::move(NewPace); }
 
     MsgResult MsgBox(const std::string& Text, const std::string& Title, MsgButtons Buttons,
                      MsgIcon Icon, bool DefaultNo = false) override;
@@ -131,6 +135,7 @@ private:
     // Where the help window was last put and the window manager left it; a window still there
     // when it is opened again was never moved by the player and follows the main window.
     QRect HelpPlaced;
+    Pace Clock = Pace::Steady();
     bool HelpShowsMissingText = false;
     // Finds the next place of the Find box's text, from the top again after the last.
     void FindInHelp();

@@ -78,6 +78,8 @@ frmGameOver::frmGameOver(GameState& G, QWidget* Main) : QDialog(Main), Game(G), 
     setTabOrder(cmdScoresReplay, cmdUndo);
     connect(cmdScoresReplay, &QPushButton::clicked, this, [this] { cmdScoresReplay_Click(); });
     connect(cmdUndo, &QPushButton::clicked, this, [this] { cmdUndo_Click(); });
+    // A game whose rules allow no undo cannot take its last move back here either.
+    cmdUndo->setEnabled(G.UndoAllowed());
 
     imgIcon = new QLabel(this);
     imgIcon->setFixedSize(IconPixels, IconPixels);
@@ -128,11 +130,11 @@ void frmGameOver::OfferPicture(std::function<void()> SavePicture) {
     connect(cmdPicture, &QPushButton::clicked, this, [SavePicture] { SavePicture(); });
 }
 
-void frmGameOver::SendScores(int16_t TotalFilled, int32_t GameTime) {
+void frmGameOver::SendScores(int16_t TotalFilled, int32_t GameTime, bool Won) {
     KeptFilled = TotalFilled;
     KeptTime = GameTime;
-    // The full board is the win, on every board.
-    if (TotalFilled == Game.GameVariant().Squares() && !Game.ScoreLocked())
+    // The full board that meets the game's goal is the win, on every board.
+    if (Won && TotalFilled == Game.GameVariant().Squares() && !Game.ScoreLocked())
         ShowWinWindow(Game, MainWindow);
 }
 
@@ -159,7 +161,7 @@ void frmGameOver::cmdScoresReplay_Click() {
 }
 
 void frmGameOver::cmdUndo_Click() {
-    if (Chosen) return;
+    if (Chosen || !Game.UndoAllowed()) return;
     Game.Undo();
     Game.Plat().DoEvents();
     Chosen = true;
@@ -195,7 +197,7 @@ void ShowGameOver(GameState& G, const GameOverInfo& Info, QWidget* Main,
     // Message lines are joined with CR LF; the label breaks lines at LF.
     Dialog.lblMessage->setText(QString::fromStdString(Info.Message).replace("\r\n", "\n"));
     SizeAndCenterOverGame(&Dialog, Main, G.Plat());
-    Dialog.SendScores(Info.TotalFilled, Info.GameTime);
+    Dialog.SendScores(Info.TotalFilled, Info.GameTime, Info.Won);
     Dialog.exec();
     Dialog.RunFollowUp();
 }

@@ -29,7 +29,7 @@ public:
     ~frmGameOver() override;
 
     // Keeps the result; a complete tour that may still be scored plays the win window first.
-    void SendScores(int16_t TotalFilled, int32_t GameTime);
+    void SendScores(int16_t TotalFilled, int32_t GameTime, bool Won = true);
 
     void cmdScoresReplay_Click();
     void cmdUndo_Click();

@@ -117,6 +117,17 @@ constexpr std::array<SettingEntry, SettingCount> Table{{
      {.Own = true},
      "8x8 Knight",
      0},
+    // The goal and rules of the next start, kept the same way: written only when the player
+    // chooses them in the Variant window.
+    {S::GameRules,
+     SectionSettings,
+     "Rules",
+     &G::GameRules,
+     R::Text,
+     W::Text,
+     {.Own = true},
+     "any easy",
+     0},
     {S::SolveRefresh,
      SectionSettings,
      "Solve Refresh",

@@ -29,6 +29,7 @@ enum class SettingId {
     ShowPath,
     ShowMoveNumbers,
     GameVariant,
+    GameRules,
     SolveRefresh,
     Left,
     Top,

@@ -24,6 +24,7 @@ struct GlobalsModule {
     bool ShowMoveNumbers = false;
     // The board and piece of the next start ("10x10 Zebra"), as the player last chose them.
     std::string GameVariant = "8x8 Knight";
+    std::string GameRules = "any easy"; // the goal and rules, as FormatGoalAndRules writes them
     int16_t SolveRefresh = 0;
     int16_t CornerDistance = 0;
     int16_t StartingPosition = 0;

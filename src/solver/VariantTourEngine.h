@@ -57,6 +57,15 @@ private:
     State& For(const Variant& V);
 };
 
+// Why no closed tour remains, in an analysis for the closed goal; None in any other analysis,
+// and when the open tour's own reason (Reason) says it.
+enum class ClosedLoss : uint8_t {
+    None,
+    OddBoard,       // the piece changes colour at every jump and the board's squares are odd
+    FirstSquareCut, // the first square's last free neighbour was used
+    Search,         // the search found no way through the free squares that closes the tour
+};
+
 // What Hint and Tour Status want to know about a game on a variant.
 struct VariantAnalysis {
     TourVerdict Verdict = TourVerdict::Unknown; // of the position after the last square
@@ -66,6 +75,7 @@ struct VariantAnalysis {
     int LastPossibleMove = -1;
     // Impossible: why, in the position after the last square.
     VariantLossReason Reason;
+    ClosedLoss Closed = ClosedLoss::None; // the closed goal's reason, when it is not Reason
 };
 
 // The analysis of a game given its squares in playing order (at least one). One deadline and

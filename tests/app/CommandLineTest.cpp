@@ -159,6 +159,45 @@ TEST(CommandLineTest, TheGameFileIsFoundFromTheStartFolder) {
         EXPECT_EQ(GameFileFromStartFolder(C.Line, C.Start), C.File) << C.Line << " in " << C.Start;
 }
 
+// --goal and --rules choose the first game's goal and rules preset; the rest of the
+// configuration comes from the one kept from the last run.
+TEST(CommandLineTest, GoalAndRulesChooseTheFirstGamesConfiguration) {
+    const Configuration Kept{
+        *Variant::Make(6, 6, PresetLeaps(PieceKind::Knight)), TourGoal::Magic, {false, true, 4}};
+    struct Case {
+        std::vector<std::string> Arguments;
+        const char* Key;   // the first game's configuration, for a run
+        const char* Error; // the complaint, for an error
+    } Cases[] = {
+        {{}, "6x6 Knight magic custom h0 u1 n4", ""},
+        {{"--goal", "closed"}, "6x6 Knight closed custom h0 u1 n4", ""},
+        {{"--rules=Expert"}, "6x6 Knight magic expert", ""},
+        {{"--goal=any", "--rules", "medium", "--board", "10x10"}, "10x10 Knight any medium", ""},
+        // The kept magic goal does not follow onto a board that is not square.
+        {{"--board", "6x8"}, "6x8 Knight any custom h0 u1 n4", ""},
+        {{"--goal", "open"}, "", "calvetra: invalid goal 'open' (any, closed or magic)"},
+        {{"--rules", "custom"},
+         "",
+         "calvetra: invalid rules 'custom' (easy, medium, hard or expert)"},
+        {{"--goal", "magic", "--board", "6x8"},
+         "",
+         "calvetra: the magic goal needs a square board, not '6x8'"},
+        {{"--rules"}, "", "calvetra: option '--rules' needs a value"},
+    };
+    for (const Case& C : Cases) {
+        std::string Line;
+        for (const std::string& A : C.Arguments) Line += "[" + A + "]";
+        const CommandLineRequest R = ReadCommandLine(C.Arguments);
+        EXPECT_EQ(R.Error, C.Error) << Line;
+        if (*C.Error) {
+            EXPECT_EQ(R.What, CommandLineRequest::Kind::Error) << Line;
+        } else {
+            EXPECT_EQ(R.What, CommandLineRequest::Kind::Run) << Line;
+            EXPECT_EQ(ConfigurationKey(StartConfiguration(R, Kept)), C.Key) << Line;
+        }
+    }
+}
+
 // --export-picture takes the game and the picture; --size only comes with it; nothing else may.
 TEST(CommandLineTest, ExportPictureTakesTheGameThePictureAndASize) {
     const struct {
@@ -206,8 +245,9 @@ TEST(CommandLineTest, TheTextsNameTheCommandAndItsVersion) {
     const std::string Usage = UsageText();
     EXPECT_EQ(Usage.rfind("Usage: calvetra [OPTION]... [GAME.knight]\n", 0), 0u);
     for (const char* Option :
-         {"-h, --help", "-v, --version", "--board WxH", "--piece NAME", "\n  --  ",
-          "calvetra --export-picture GAME.knight OUT.svg [--size N]", "64 to 4096, 800 unless"})
+         {"-h, --help", "-v, --version", "--board WxH", "--piece NAME", "--goal GOAL",
+          "--rules RULES", "\n  --  ", "calvetra --export-picture GAME.knight OUT.svg [--size N]",
+          "64 to 4096, 800 unless"})
         EXPECT_NE(Usage.find(Option), std::string::npos) << Option;
 }
 

@@ -298,6 +298,14 @@ void PrintTo(const CloseCase& C, std::ostream* Out) {
 class DecorationCloseTest : public DecorationFixture,
                             public ::testing::WithParamInterface<CloseCase> {};
 
+// The window's timers that still run: once it is closed, none may be left to start the loop
+// (checked at once, instead of waiting longer than any of them).
+int RunningTimers(const QWidget& Window) {
+    int Running = 0;
+    for (const QTimer* Timer : Window.findChildren<QTimer*>()) Running += Timer->isActive();
+    return Running;
+}
+
 // Counts the paint events a widget gets.
 class PaintCounter : public QObject {
 public:
@@ -333,7 +341,8 @@ TEST_P(DecorationCloseTest, TheLoopStopsWithTheWindow) {
 
     const QImage Live = Form->LivePicture().copy();
     const int Events = P.DoEventsCount;
-    QTest::qWait(150);
+    EXPECT_EQ(RunningTimers(*Form), 0);
+    QCoreApplication::processEvents();
     D.Start(*Form);
     EXPECT_EQ(Form->TextsDrawn, D.LoadTexts + static_cast<long long>(3 * D.Pass.size()))
         << "nothing is drawn after the close";
@@ -362,7 +371,8 @@ TEST_P(DecorationCloseTest, ClosingBeforeTheLoopLeavesNoLoop) {
     EXPECT_FALSE(D.Pending(*Form)) << "nothing is left to start the loop";
     GuardLoops(*Form);
     const int Events = P.DoEventsCount;
-    QTest::qWait(250);
+    EXPECT_EQ(RunningTimers(*Form), 0);
+    QCoreApplication::processEvents();
     D.Start(*Form);
     EXPECT_FALSE(Form->Animating);
     EXPECT_EQ(Form->TextsDrawn, D.LoadTexts);

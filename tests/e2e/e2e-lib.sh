@@ -103,6 +103,23 @@ start_game() { # arguments are passed to the game
   APP_PID=$!
 }
 
+# Runs the command every tenth of a second until it succeeds, at most TRIES times; the status
+# says whether it ever did.
+wait_for() { # tries, command and its arguments
+  local tries=$1
+  shift
+  for _ in $(seq "$tries"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# How many of the game's windows are shown (an open pop-up menu counts as one), and whether
+# more are shown now than the number given.
+visible_windows() { xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l; }
+more_windows_than() { [ "$(visible_windows)" -gt "$1" ]; }
+
 # Waits until a window whose name matches the pattern exists; prints its id.
 wait_window() {
   local pattern=$1 tries=${2:-100} id=""

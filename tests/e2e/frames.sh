@@ -26,6 +26,7 @@ frame_now() {
   echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
 frame() { steady 40 frame_now "$1"; }
+actions_told() { xprop -id "$1" _NET_WM_ALLOWED_ACTIONS 2>/dev/null | grep -q _NET_WM_ACTION_; }
 near() { [ $(($1 - $2)) -le "$3" ] && [ $(($2 - $1)) -le "$3" ]; }
 
 read -r SCREEN_W SCREEN_H <<<"$(xdotool getdisplaygeometry)"
@@ -42,7 +43,8 @@ near $((FY + FH / 2)) $((SCREEN_H / 2)) 2 || fail "$E2E_WM: frame at y $FY, heig
 # ---- a dialog: closable, but neither minimised nor maximised
 keys "$WIN" alt+e p
 PREFS=$(wait_window '^Preferences$') || fail "no Preferences window"
-sleep 0.5
+# The window manager tells the actions once it has taken the window on.
+wait_for 50 actions_told "$PREFS" || fail "$E2E_WM: no allowed actions told for the dialog"
 ACTIONS=$(xprop -id "$PREFS" _NET_WM_ALLOWED_ACTIONS)
 case "$ACTIONS" in *_NET_WM_ACTION_CLOSE*) ;; *) fail "$E2E_WM: the dialog cannot be closed: $ACTIONS" ;; esac
 # openbox lets every window be minimised; xfwm4 follows what the program asks for.

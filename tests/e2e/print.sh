@@ -145,8 +145,9 @@ case "$(xdotool getwindowname "$WIN")" in "Calvetra: 11 - "*) ;; *) fail "ten ju
 keys "$WIN" alt+v m
 HISTORY=$(wait_window '^Move History$') || fail "no Move History window"
 # Enter presses the default button, Options; P chooses "&Print Moves on Default Printer".
+SHOWN=$(visible_windows)
 keys "$HISTORY" Return
-sleep 1 # the pop-up menu opens
+wait_for 50 more_windows_than "$SHOWN" || fail "no pop-up menu under Options"
 keys "$HISTORY" p
 
 PDF=""

@@ -40,7 +40,7 @@ title_starts() { # window id, prefix, what it is
 main_window() {
   WIN=$(wait_window '^Calvetra') || fail "no main window ($1)"
   # The placement the settings file gives is met once the window has settled.
-  sleep 1
+  steady 20 geometry "$WIN" >/dev/null
 }
 
 # ---- what Exit writes: a first start, settled, closed with File > Exit

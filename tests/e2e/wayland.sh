@@ -32,6 +32,18 @@ for _ in $(seq 50); do
 done
 [ -n "$OUTPUT" ] || fail "no weston window on the X server"
 export WAYLAND_DISPLAY=$SOCKET QT_QPA_PLATFORM=wayland
+# The game logs the protocol it speaks: a window is up once weston gives it the keyboard.
+export WAYLAND_DEBUG=client
+toplevels() { grep -c 'get_toplevel(' "$WORK/app.log" || true; }
+# Whether a window made after the game's first N ones has had the keyboard.
+newer_window_focused() { # N
+  awk -v n="$1" '/get_toplevel\(/ { made++ } made > n && /wl_keyboard@[0-9]+\.enter\(/ { seen = 1 }
+    END { exit !seen }' "$WORK/app.log"
+}
+shown() {
+  wait_for 150 newer_window_focused 0 ||
+    fail "the game's window never got the keyboard: $(tail -n 5 "$WORK/app.log")"
+}
 
 INI="$PROGRAM/Calvetra.ini"
 printf '[Settings]\r\nLeft=1500\r\nTop=1200\r\n' >"$INI"
@@ -48,9 +60,12 @@ type_keys() {
 # Exits with File > Exit; with a game in progress the Exit? question is answered Yes, and the
 # game must then still be running when the question is up.
 exit_game() { # "asks" when a game is in progress
+  local made
+  made=$(toplevels)
   type_keys alt+f x
   if [ "${1:-}" = asks ]; then
-    sleep 1
+    wait_for 50 newer_window_focused "$made" || kill -0 "$APP_PID" 2>/dev/null ||
+      fail "the game ended without the Exit? question"
     kill -0 "$APP_PID" 2>/dev/null || fail "the game ended without the Exit? question"
     type_keys Return
   fi
@@ -58,7 +73,7 @@ exit_game() { # "asks" when a game is in progress
 }
 
 start_game
-sleep 4
+shown
 # From the knight on A8: B6, then C8 (a jump back up), then A7.
 type_keys Right Down Down Return Right Up Up Return Left Left Down Return
 exit_game asks
@@ -66,7 +81,7 @@ WIDTH=$(value Width) HEIGHT=$(value Height)
 [ -n "$WIDTH" ] && [ -n "$HEIGHT" ] || fail "no size stored: $(cat -A "$INI")"
 for start in 2 3; do
   start_game
-  sleep 4
+  shown
   exit_game
   for key in Width Height; do
     want=${WIDTH}
@@ -83,7 +98,7 @@ done
 # did not change the size the first start stored.
 rm -f "$INI"
 start_game
-sleep 4
+shown
 exit_game
 [ "$(value Width) $(value Height)" = "$WIDTH $HEIGHT" ] ||
   fail "without settings the size stored is $(value Width) x $(value Height), with a stored position $WIDTH x $HEIGHT"

@@ -209,7 +209,47 @@ INSTANTIATE_TEST_SUITE_P(
                 AtMove,
                 9,
                 {{0, 0}}},
-        BadFile{"VariantFileEndsEarly", "372\r\n-2 5x5 Zebra\r\n", Failed, AtMove, 62, {}}),
+        BadFile{"VariantFileEndsEarly", "372\r\n-2 5x5 Zebra\r\n", Failed, AtMove, 62, {}},
+        // The goal and rules: one that cannot be played on the board (a magic check on a board
+        // that is not square, more hints taken than the rules allow, hints counted under rules
+        // of any number) is refused before any move, a malformed one as a move line.
+        BadFile{"MagicOnOblongBoard",
+                "372\r\n-2 5x6 Knight\r\n-3 0 magic easy\r\n0 0\r\n-1 -1\r\n",
+                Failed,
+                AtVariant,
+                9,
+                {}},
+        BadFile{"MoreHintsThanAllowed",
+                "372\r\n-3 4 any medium\r\n0 0\r\n-1 -1\r\n",
+                Failed,
+                AtVariant,
+                9,
+                {}},
+        BadFile{"HintsCountedUnderAnyHints",
+                "372\r\n-3 1 closed easy\r\n0 0\r\n-1 -1\r\n",
+                Failed,
+                AtVariant,
+                9,
+                {}},
+        BadFile{"RulesMalformed",
+                "372\r\n-3 0 closed hardest\r\n0 0\r\n-1 -1\r\n",
+                Rejected,
+                AtMove,
+                0,
+                {}},
+        BadFile{"RulesWithoutCount",
+                "372\r\n-3 closed hard\r\n0 0\r\n-1 -1\r\n",
+                Rejected,
+                AtMove,
+                0,
+                {}},
+        // The rules line comes after the variant line, never before it.
+        BadFile{"RulesBeforeVariant",
+                "372\r\n-3 0 any hard\r\n-2 5x5 Knight\r\n0 0\r\n-1 -1\r\n",
+                Rejected,
+                AtMove,
+                0,
+                {}}),
     [](const ::testing::TestParamInfo<BadFile>& Info) { return std::string(Info.param.Name); });
 
 // 64 lines with one square twice would otherwise leave a full move list and a game that is
@@ -341,3 +381,39 @@ TEST(GameFileWriter, TheEightByEightKnightFileHasNoVariantLine) {
 }
 
 } // namespace
+
+// The goal and rules travel with the game; the classic game's file holds no line for them.
+TEST(GameFileWriter, GoalAndRulesRoundTrip) {
+    const std::vector<MoveRow> List = Rows({{0, 0}, {1, 2}});
+    struct Case {
+        Variant V;
+        GameFileRules Rules;
+        const char* Line; // the rules line, or "" for none
+    } Cases[] = {
+        {Variant(), {}, ""},
+        {Variant(), {TourGoal::Closed, PresetRules(RulesPreset::Expert), 0}, "-3 0 closed expert"},
+        {Variant(), {TourGoal::Any, PresetRules(RulesPreset::Medium), 2}, "-3 2 any medium"},
+        {*Variant::Make(6, 6, PresetLeaps(PieceKind::Knight)),
+         {TourGoal::Magic, {true, false, 5}, 5},
+         "-3 5 magic custom h1 u0 n5"},
+    };
+    for (const Case& C : Cases) {
+        const std::string Text = FormatGameFile(C.V, 40, false, 2, List.data(), C.Rules);
+        bool CrLf = false;
+        const std::vector<std::string> Lines = SplitCrLf(Text, CrLf);
+        const size_t RulesAt = C.V.IsDefault() ? 1 : 2;
+        const size_t Expected = static_cast<size_t>(C.V.Squares()) + RulesAt + (*C.Line ? 1 : 0);
+        ASSERT_EQ(Lines.size(), Expected) << C.Line;
+        if (*C.Line)
+            EXPECT_EQ(Lines[RulesAt], C.Line);
+        else
+            EXPECT_EQ(Lines[RulesAt], "0 0");
+
+        const GameFileParse Parse = ParseGameFile(Text);
+        ASSERT_FALSE(Parse.Fault.has_value()) << C.Line;
+        EXPECT_EQ(Parse.Rules.Goal, C.Rules.Goal) << C.Line;
+        EXPECT_EQ(Parse.Rules.Rules, C.Rules.Rules) << C.Line;
+        EXPECT_EQ(Parse.Rules.HintsTaken, C.Rules.HintsTaken) << C.Line;
+        EXPECT_EQ(MovesOf(Parse), (Moves{{0, 0}, {1, 2}})) << C.Line;
+    }
+}

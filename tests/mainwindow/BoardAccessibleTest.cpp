@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
+#include "ManualPace.h"
 #include "mainwindow/BoardAccessible.h"
 #include "mainwindow/BoardWidget.h"
 #include "mainwindow/frmGame.h"
 #include "platform/Announcement.h"
+#include "platform/Pace.h"
 
 namespace {
 
@@ -58,6 +60,7 @@ protected:
     void TearDown() override {
         SetBoardAccessibleRecorder(nullptr);
         SetAnnouncementRecorder(nullptr);
+        UseBoardSpeechPace({});
         Events.clear();
         Spoken.clear();
         SpokenIn.clear();
@@ -295,22 +298,41 @@ TEST_F(BoardAccessibleTest, APlayerHearsMovesRefusalsEdgesAnswersAndTheFocusSqua
     EXPECT_EQ(Heard(), Words{}) << "a repaint that changes nothing says nothing";
 }
 
-// A screen reader flooded by rapid play drops messages: the last move of a burst is said once
-// more when the moves pause; a move on its own is said once. (Moves made while the board has no
-// focus, as from the command history, are spoken as messages.)
+// A screen reader flooded by rapid play drops messages: the last move of a burst (moves less
+// than 200 ms apart) is said once more when the moves have paused for 500 ms; a move on its own
+// is said once. (Moves made while the board has no focus, as from the command history, are
+// spoken as messages.) The time is the test's own.
 TEST_F(BoardAccessibleTest, TheLastMoveOfABurstIsSaidAgainOnceTheMovesPause) {
+    ManualPace Time;
+    UseBoardSpeechPace(Time.Get());
     Listen();
     Board()->clearFocus();
     using Words = std::vector<std::string>;
     Main->pctGrid_Click(1 * 8 + 2); // B6
     EXPECT_EQ(Heard(), Words{"B6, knight, move 2"});
+    Time.Pass(199);
     Main->pctGrid_Click(2 * 8 + 4); // C4
     EXPECT_EQ(Heard(), Words{"C4, knight, move 3"});
-    QTest::qWait(700);
+    Time.Pass(499);
+    EXPECT_EQ(Heard(), Words{}) << "not before the pause is over";
+    Time.Pass(1);
     EXPECT_EQ(Heard(), Words{"C4, knight, move 3"}) << "said again after the burst";
+    Time.Pass(200);
     Main->pctGrid_Click(3 * 8 + 2); // D6
-    QTest::qWait(700);
-    EXPECT_EQ(Heard(), Words{"D6, knight, move 4"}) << "a move on its own, once";
+    Time.Pass(1000);
+    EXPECT_EQ(Heard(), Words{"D6, knight, move 4"}) << "a move after a pause, once";
+
+    // A burst whose repeat is overtaken by something else said: the repeat is dropped.
+    Main->pctGrid_Click(4 * 8 + 4); // E4
+    EXPECT_EQ(Heard(), Words{"E4, knight, move 5"});
+    Time.Pass(100);
+    Main->pctGrid_Click(3 * 8 + 6); // D2
+    EXPECT_EQ(Heard(), Words{"D2, knight, move 6"});
+    BoardAccessibilityRefused(Board(), 0 * 8 + 7); // A1, as a typed name asked in vain says
+    EXPECT_EQ(Heard(), Words{"A1: no jump"});
+    Time.Pass(1000);
+    EXPECT_EQ(Heard(), Words{}) << "old news after the refusal";
+    EXPECT_EQ(Time.Pending(), 0u);
 }
 
 TEST_F(BoardAccessibleTest, NoFocusEventWhileTheBoardHasNoKeyboardFocus) {
@@ -392,13 +414,21 @@ INSTANTIATE_TEST_SUITE_P(Typed, TypedOnTheWidget,
                          });
 
 TEST_F(BoardAccessibleTest, ALetterWaitsForItsDigitOnlySoLong) {
+    ManualPace Time;
+    Board()->UseRankPace(Time.Get());
     FocusTheBoard();
-    QTest::keyClick(Board(), Qt::Key_B);
-    QTest::qWait(TypedRankWaitMs + 300);
+    QTest::keyClick(Board(), Qt::Key_C);
+    Time.Pass(TypedRankWaitMs - 1);
+    QTest::keyClick(Board(), Qt::Key_B); // a new letter starts the wait afresh
+    Time.Pass(TypedRankWaitMs - 1);
     QTest::keyClick(Board(), Qt::Key_6);
-    EXPECT_EQ(G().TotalMoves(), 1) << "the letter was forgotten";
-    QTest::keyClicks(Board(), "b6");
-    EXPECT_EQ(G().TotalMoves(), 2);
+    EXPECT_EQ(G().TotalMoves(), 2) << "B6, just in time";
+    QTest::keyClick(Board(), Qt::Key_A);
+    Time.Pass(TypedRankWaitMs);
+    QTest::keyClick(Board(), Qt::Key_8);
+    EXPECT_EQ(G().TotalMoves(), 2) << "the letter was forgotten";
+    QTest::keyClicks(Board(), "c4");
+    EXPECT_EQ(G().TotalMoves(), 3);
 }
 
 TEST_F(BoardAccessibleTest, TheFirstSquareToChooseMayBeTypedAnywhere) {

@@ -171,6 +171,84 @@ TEST_F(HintFixture, TwentyFourHintsFinishATourOfTheFiveByFiveBoard) {
     EXPECT_TRUE(Message.startsWith(Tr(GameTexts::FullTourMessage))) << Message.toStdString();
 }
 
+// ---------------------------------------------------------------- goals and rules
+
+// A closed-tour game on 6×6: thirty-five hints lead to a closed tour, the win of the goal.
+TEST_F(HintFixture, HintsOfTheClosedGoalFinishAClosedTour) {
+    const Variant Six = *Variant::Make(6, 6, PresetLeaps(PieceKind::Knight));
+    ASSERT_TRUE(G().NewGameWithConfiguration({Six, TourGoal::Closed, {}}));
+    Settle();
+    AcceptQuestion(true);
+    QString Message;
+    for (int Move = 1; Move < 36; ++Move) {
+        Hint();
+        ASSERT_TRUE(Six.IsJump(G().KnightX(), G().KnightY(), G().CursorX(), G().CursorY()))
+            << "hint " << Move;
+        if (Move < 35)
+            Main->pctGrid_KeyDown(13);
+        else
+            Message = LeaveGameOverByUndo([this] { Main->pctGrid_KeyDown(13); });
+    }
+    Settle();
+    ASSERT_EQ(MovesAtTheEnd.size(), 36u);
+    const Square First = MovesAtTheEnd.front(), Last = MovesAtTheEnd.back();
+    EXPECT_TRUE(Six.IsJump(Last.first, Last.second, First.first, First.second)) << "closed";
+    EXPECT_TRUE(
+        Message.startsWith(Tr(GameTexts::FullTourMessage) + "\n" + Tr(GameTexts::ClosedTourLine)))
+        << Message.toStdString();
+}
+
+// The status of a closed-tour game flags the move that broke the closing, with the reason.
+TEST_F(HintFixture, TheClosedGoalsStatusFlagsTheMoveThatBrokeTheClosing) {
+    const Variant Six = *Variant::Make(6, 6, PresetLeaps(PieceKind::Knight));
+    Main->mnuViewTourStatus->trigger();
+    ASSERT_TRUE(G().NewGameWithConfiguration({Six, TourGoal::Closed, {}}));
+    Settle();
+    // From the preset A6, whose neighbours are B4 and C5: B4, D3, then C5, the last of them.
+    Main->pctGrid_Click(Six.SquareIndex(1, 2));
+    Main->pctGrid_Click(Six.SquareIndex(3, 3));
+    Settle();
+    EXPECT_EQ(Hints().StatusText(), Tr(H::ClosedPossibleText));
+    Main->pctGrid_Click(Six.SquareIndex(2, 1));
+    Settle();
+    EXPECT_EQ(Hints().StatusText(),
+              "No closed tour is possible any more (since move 4). The first square's last free "
+              "neighbour was used.");
+    EXPECT_TRUE(Hints().ShowWhyAvailable()) << "Show Why marks the first square";
+
+    // The same moves in a game of any tour leave a full tour possible.
+    P.ExpectQuestion(GameTexts::NewGameText, GameTexts::NewGameTitle, true);
+    ASSERT_TRUE(G().NewGameWithConfiguration({Six, TourGoal::Any, {}}));
+    for (const auto& [X, Y] : {Square{1, 2}, Square{3, 3}, Square{2, 1}})
+        Main->pctGrid_Click(Six.SquareIndex(X, Y));
+    Settle();
+    EXPECT_EQ(Hints().StatusText(), H::StatusPossibleText);
+}
+
+// Rules that count the hints: asked and counted, then refused; none at all under Expert, and
+// no status either.
+TEST_F(HintFixture, RulesLimitTheHints) {
+    Main->mnuViewTourStatus->trigger();
+    ASSERT_TRUE(G().NewGameWithConfiguration({Variant(), TourGoal::Any, {true, true, 1}}));
+    Settle();
+    EXPECT_EQ(Hints().StatusText(), Tr(H::StatusHiddenText));
+    P.ExpectQuestion(Tr(H::LimitedQuestionText).arg(1).toStdString(), H::QuestionTitle, true);
+    Hint();
+    EXPECT_EQ(G().HintsLeft(), 0);
+    EXPECT_FALSE(G().ScoreLocked()) << "a hint the rules allow keeps the game's score";
+    P.ExpectMsgBox(Translated(H::HintsUsedText), Translated(H::HintTitle), MsgButtons::OK,
+                   MsgIcon::Information, MsgResult::OK);
+    Hint();
+
+    ASSERT_TRUE(
+        G().NewGameWithConfiguration({Variant(), TourGoal::Any, PresetRules(RulesPreset::Expert)}));
+    Settle();
+    P.ExpectMsgBox(Translated(H::NoHintsText), Translated(H::HintTitle), MsgButtons::OK,
+                   MsgIcon::Information, MsgResult::OK);
+    Hint();
+    P.VerifyAllShown();
+}
+
 // Boards and first squares from which no tour exists: the status says so after the first square,
 // with the reason.
 TEST_F(HintFixture, TheStatusSaysWhenATourWasImpossibleFromTheStart) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -29,14 +30,14 @@ Variant Make(int Width, int Height, const char* Piece) {
 
 TEST(frmVariant, ShowsTheCurrentBoardAndPiece) {
     ScriptedPlatform P;
-    frmVariant Dialog(Make(12, 7, "Star"), P, nullptr);
+    frmVariant Dialog(Configuration{Make(12, 7, "Star"), TourGoal::Any, {}}, P, nullptr);
     EXPECT_EQ(Dialog.txtWidth->value(), 12);
     EXPECT_EQ(Dialog.txtHeight->value(), 7);
     EXPECT_EQ(Dialog.cboPiece->currentText(), QStringLiteral("Star"));
     EXPECT_EQ(Dialog.txtLeaps->text(), QStringLiteral("0,3;2,2"));
     EXPECT_EQ(Dialog.picPreview->accessibleDescription(), QStringLiteral("8 jumps from a square"));
     // A custom piece shows as Custom with its leaps.
-    frmVariant Custom(Make(8, 8, "1,1;0,2"), P, nullptr);
+    frmVariant Custom(Configuration{Make(8, 8, "1,1;0,2"), TourGoal::Any, {}}, P, nullptr);
     EXPECT_EQ(Custom.cboPiece->currentText(), QStringLiteral("Custom"));
     EXPECT_EQ(Custom.txtLeaps->text(), QStringLiteral("0,2;1,1"));
 }
@@ -56,7 +57,7 @@ class VariantChoice : public ::testing::TestWithParam<ChoiceCase> {};
 TEST_P(VariantChoice, OKGivesTheBoardAndPieceShown) {
     const ChoiceCase& C = GetParam();
     ScriptedPlatform P;
-    frmVariant Dialog(Variant(), P, nullptr);
+    frmVariant Dialog(Configuration{Variant(), TourGoal::Any, {}}, P, nullptr);
     Dialog.txtWidth->setValue(C.Width);
     Dialog.txtHeight->setValue(C.Height);
     if (C.PieceRow >= 0) Dialog.cboPiece->setCurrentIndex(C.PieceRow);
@@ -67,7 +68,7 @@ TEST_P(VariantChoice, OKGivesTheBoardAndPieceShown) {
     EXPECT_EQ(Dialog.cboPiece->currentText(), QString::fromLatin1(C.Shown));
     Dialog.cmdOK_Click();
     EXPECT_EQ(Dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(FormatVariant(Dialog.Chosen()), C.Chosen);
+    EXPECT_EQ(FormatVariant(Dialog.Chosen().TheVariant), C.Chosen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,22 +89,68 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(frmVariant, LeapsThatDoNotReadAreToldAndTheWindowStays) {
     for (const char* Typed : {"", "1,5", "0,0", "1,2;;", "knigt"}) {
         ScriptedPlatform P;
-        frmVariant Dialog(Variant(), P, nullptr);
+        frmVariant Dialog(Configuration{Variant(), TourGoal::Any, {}}, P, nullptr);
         Dialog.txtLeaps->setText(QString::fromLatin1(Typed));
         P.ExpectMsgBox(Translated(frmVariant::BadLeapsText), Translated(frmVariant::CaptionText),
                        MsgButtons::OK, MsgIcon::Exclamation, MsgResult::OK);
         Dialog.cmdOK_Click();
         EXPECT_NE(Dialog.result(), QDialog::Accepted) << Typed;
-        EXPECT_TRUE(Dialog.Chosen() == Variant()) << Typed;
+        EXPECT_TRUE(Dialog.Chosen().TheVariant == Variant()) << Typed;
         P.VerifyAllShown();
     }
+}
+
+// The rules: a preset sets the three rules, a rule changed by hand makes them custom.
+TEST(frmVariant, RulesFollowThePresetAndMakeCustomRules) {
+    ScriptedPlatform P;
+    frmVariant Dialog(Configuration{Variant(), TourGoal::Closed, PresetRules(RulesPreset::Medium)},
+                      P, nullptr);
+    EXPECT_EQ(Dialog.cboGoal->currentIndex(), static_cast<int>(TourGoal::Closed));
+    EXPECT_EQ(Dialog.cboRules->currentText(), Tr(GameTexts::MediumName));
+    EXPECT_EQ(Dialog.cboHints->currentText(), "3");
+
+    Dialog.cboRules->setCurrentIndex(static_cast<int>(RulesPreset::Expert));
+    EXPECT_FALSE(Dialog.chkHighlight->isChecked());
+    EXPECT_FALSE(Dialog.chkUndo->isChecked());
+    EXPECT_EQ(Dialog.cboHints->currentText(), Tr(frmVariant::NoHintsItem));
+
+    Dialog.chkHighlight->setChecked(true);
+    EXPECT_EQ(Dialog.cboRules->currentText(), Tr(GameTexts::CustomRulesName));
+    Dialog.cboHints->setCurrentIndex(0); // any number
+    Dialog.cmdOK_Click();
+    EXPECT_EQ(Dialog.result(), QDialog::Accepted);
+    const Configuration Chosen = Dialog.Chosen();
+    EXPECT_EQ(Chosen.Goal, TourGoal::Closed);
+    EXPECT_EQ(Chosen.Rules, (GameRules{true, false, GameRules::AnyHints}));
+
+    // Back to the preset's rules by hand: the preset is shown again.
+    frmVariant Again(Configuration{}, P, nullptr);
+    Again.chkUndo->setChecked(false);
+    Again.chkUndo->setChecked(true);
+    EXPECT_EQ(Again.cboRules->currentText(), Tr(GameTexts::EasyName));
+}
+
+TEST(frmVariant, TheMagicCheckNeedsASquareBoard) {
+    ScriptedPlatform P;
+    frmVariant Dialog(Configuration{}, P, nullptr);
+    Dialog.cboGoal->setCurrentIndex(static_cast<int>(TourGoal::Magic));
+    Dialog.txtHeight->setValue(6);
+    P.ExpectMsgBox(Translated(frmVariant::MagicNotSquareText), Translated(frmVariant::CaptionText),
+                   MsgButtons::OK, MsgIcon::Exclamation, MsgResult::OK);
+    Dialog.cmdOK_Click();
+    EXPECT_NE(Dialog.result(), QDialog::Accepted);
+    P.VerifyAllShown();
+    Dialog.txtWidth->setValue(6);
+    Dialog.cmdOK_Click();
+    EXPECT_EQ(Dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(ConfigurationKey(Dialog.Chosen()), "6x6 Knight magic easy");
 }
 
 // ---------------------------------------------------------------- the first game's board
 
 class VariantStart : public MainWindowFixture {
 protected:
-    void Restart(const char* KeptLine, const frmGame::CommandLineVariant& Asked = {}) {
+    void Restart(const char* KeptLine, const frmGame::CommandLineConfiguration& Asked = {}) {
         Main.reset();
         Globals = GlobalsModule{};
         Globals.ProgramFolder = Dir.Path().string();
@@ -135,12 +182,38 @@ TEST_F(VariantStart, TheKeptBoardAndPieceOrTheCommandLines) {
     EXPECT_NEAR(Board->width() - (Last.right() + 1), First.left(), 2) << "even frames";
 
     // The command line's board and piece instead, for this run.
-    Restart("Variant=12x7 Zebra", [](const Variant&) { return Make(5, 5, "Knight"); });
+    Restart("Variant=12x7 Zebra", [](const Configuration&) {
+        return Configuration{Make(5, 5, "Knight"), TourGoal::Any, {}};
+    });
     EXPECT_EQ(FormatVariant(G().GameVariant()), "5x5 Knight");
     // A kept text that no longer reads is the 8×8 knight's game.
     Restart("Variant=99x99 Knight");
     EXPECT_TRUE(G().GameVariant().IsDefault());
     EXPECT_EQ(G().Caption(), "Calvetra: 1 - 0:00:00.0");
+}
+
+TEST_F(VariantStart, TheKeptGoalAndRulesOrTheCommandLines) {
+    Restart("Rules=closed expert");
+    EXPECT_EQ(G().Goal(), TourGoal::Closed);
+    EXPECT_EQ(G().Rules(), PresetRules(RulesPreset::Expert));
+    EXPECT_EQ(G().Caption(), "Calvetra (Closed tour, Expert): 1 - 0:00:00.0");
+    EXPECT_FALSE(G().MenuEnabled(MenuItem::mnuEditUndo));
+
+    Restart("Rules=closed expert", [](const Configuration& Kept) {
+        Configuration First = Kept;
+        First.Rules = PresetRules(RulesPreset::Easy);
+        return First;
+    });
+    EXPECT_EQ(G().Goal(), TourGoal::Closed);
+    EXPECT_EQ(G().Rules(), GameRules{});
+
+    // Kept rules that no longer read, or a magic goal on a board that is not square, are the
+    // classic game's.
+    for (const char* Kept : {"Rules=closed hardest", "Variant=6x8 Knight\r\nRules=magic hard"}) {
+        Restart(Kept);
+        EXPECT_EQ(G().Goal(), TourGoal::Any) << Kept;
+        EXPECT_EQ(G().Rules(), GameRules{}) << Kept;
+    }
 }
 
 // File > Variant...: OK on another board asks as New Game does, starts the game with the clock
@@ -189,6 +262,20 @@ TEST_F(VariantStart, TheMenuStartsTheChosenGameAndKeepsTheChoice) {
     EXPECT_FALSE(G().ClockRunning()) << "a new game's clock waits for its first move";
     EXPECT_EQ(Kept(), "Variant=5x8 Knight");
     P.VerifyAllShown();
+
+    // Other rules on the same board: a new game under them, and the rules kept beside the board.
+    QTimer::singleShot(0, [] {
+        auto* Dialog = qobject_cast<frmVariant*>(QApplication::activeModalWidget());
+        ASSERT_NE(Dialog, nullptr) << "no Variant window";
+        Dialog->cboRules->setCurrentIndex(static_cast<int>(RulesPreset::Expert));
+        Dialog->cmdOK_Click();
+    });
+    Main->mnuFileVariant_Click();
+    EXPECT_EQ(G().Rules(), PresetRules(RulesPreset::Expert));
+    EXPECT_EQ(FormatVariant(G().GameVariant()), "5x8 Knight");
+    std::ifstream Ini(Dir.Path() / "Calvetra.ini", std::ios::binary);
+    const std::string Text((std::istreambuf_iterator<char>(Ini)), {});
+    EXPECT_NE(Text.find("Rules=any expert\r\n"), std::string::npos) << Text;
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <fcntl.h>
 #include <functional>
@@ -41,6 +42,7 @@
 #include <unistd.h>
 
 #include "../platform/TempFolder.h"
+#include "ManualPace.h"
 #include "WhenDialogOpen.h"
 #include "platform/Announcement.h"
 #include "platform/PictureFile.h"
@@ -68,10 +70,12 @@ protected:
 struct CursorDuringWait {
     static inline LockWaitHook Installed = nullptr;
     static inline std::vector<std::pair<bool, int>> Seen; // (waiting, cursor shape or -1)
+    static inline std::atomic<bool> Told{false};          // the wait was told of
     static void Hook(bool Waiting) {
         Installed(Waiting);
         const QCursor* Cursor = QGuiApplication::overrideCursor();
         Seen.push_back({Waiting, Cursor ? static_cast<int>(Cursor->shape()) : -1});
+        if (Waiting) Told = true;
     }
 };
 
@@ -79,13 +83,16 @@ TEST_F(QtPlatformTest, AWriteWaitingForAnotherProgramShowsTheWaitCursor) {
     ASSERT_EQ(CurrentLockWaitHook(), &QtPlatform::ShowLockWait);
     CursorDuringWait::Installed = CurrentLockWaitHook();
     CursorDuringWait::Seen.clear();
+    CursorDuringWait::Told = false;
     SetLockWaitHook(&CursorDuringWait::Hook);
     TempFolder Folder;
     const std::string Target = Folder.File("Scores.dat");
     const int Held = open(Target.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
     ASSERT_EQ(flock(Held, LOCK_EX), 0);
+    // The other program lets go once the wait shows (or after a while, for the check below).
     std::thread Holder([Held] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        for (int Tries = 0; Tries < 400 && !CursorDuringWait::Told; ++Tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         close(Held);
     });
     FileUpdateLock Lock;
@@ -521,6 +528,8 @@ TEST_F(QtPlatformTest, HelpGoesBackAndForwardFindsTextAndKeepsItsPlace) {
         Html += "</body></html>";
         F.write(Html);
     }
+    ManualPace Time;
+    P.UsePace(Time.Get());
     Main.move(60, 40);
     P.ShowHelp(HelpFile.toStdString(), HelpContents, "");
     QTextBrowser* Browser = P.HelpBrowser();
@@ -574,7 +583,7 @@ TEST_F(QtPlatformTest, HelpGoesBackAndForwardFindsTextAndKeepsItsPlace) {
 
     // Not moved by the player, closed, the main window moved, opened again: beside the main
     // window where it is now.
-    QTest::qWait(QtPlatform::HelpSettleMilliseconds + 100);
+    Time.Pass(QtPlatform::HelpSettleMilliseconds);
     Window->close();
     Main.move(Main.pos() + QPoint(120, 30));
     QCoreApplication::processEvents();

@@ -513,7 +513,9 @@ const std::vector<WindowCase>& Windows() {
          }},
         {"Variant",
          [](Stage& S) {
-             frmVariant Dialog(*Variant::Make(12, 7, PresetLeaps(PieceKind::Star)), S.P, &S.Main);
+             frmVariant Dialog(Configuration{*Variant::Make(12, 7, PresetLeaps(PieceKind::Star)),
+                                             TourGoal::Closed, PresetRules(RulesPreset::Expert)},
+                               S.P, &S.Main);
              ShowAndCheck(Dialog);
          }},
         {"VariantLeapsRefused",
