@@ -95,7 +95,7 @@ void BoardInput::pctGrid_KeyDown(int KeyCode) {
     ForgetTypedFile();
     switch (KeyCode) {
     case KeyBack:
-        if (G.MenuEnabled(MenuItem::mnuEditUndo)) G.Undo();
+        if (G.MenuEnabled(MenuItem::mnuEditUndo)) G.mnuEditUndo_Click();
         return;
     case KeyReturn:
     case KeySpace:
