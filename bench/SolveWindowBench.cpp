@@ -240,7 +240,7 @@ void BM_SolveWindow(benchmark::State& State) {
     }
 
     // As the Solve command prepares the window (after its warning, which is answered Yes).
-    G.StopClock();
+    G.DoTiming();
     G.SetClock(true);
     QuietScope Quiet(G);
     const int16_t InitialPlace = G.TotalMoves();

@@ -111,7 +111,7 @@ void BM_MoveAndTakeBack(benchmark::State& State) {
     const int16_t X = Tour[2 * Before], Y = Tour[2 * Before + 1];
     for (auto _ : State) {
         G.ValidMove(X, Y);
-        G.Undo();
+        G.mnuEditUndo_Click();
         benchmark::ClobberMemory();
     }
     State.SetItemsProcessed(State.iterations());

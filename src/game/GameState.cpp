@@ -355,7 +355,7 @@ void GameState::mnuFileRestart_Click() {
     Pause.Release();
     const int TakeBack = D.TotalMoves - 1;
     for (int I = 0; I < TakeBack; ++I) {
-        Undo();
+        mnuEditUndo_Click();
         ThePlatform->DoEvents();
     }
     ResetGameMenus(false);
@@ -488,7 +488,7 @@ void GameState::ClearRedo() {
     }
 }
 
-void GameState::Undo() {
+void GameState::mnuEditUndo_Click() {
     D.CursorX = -1;
     D.CursorY = -1;
     const int16_t Moves = D.TotalMoves;
@@ -527,7 +527,7 @@ bool GameState::UndoMenus(int16_t Moves) {
     return true;
 }
 
-void GameState::Redo() {
+void GameState::mnuEditRedo_Click() {
     D.CursorX = -1;
     D.CursorY = -1;
     const MoveRow Row = D.MoveList[D.TotalMoves];
@@ -545,7 +545,7 @@ void GameState::tmrTime_Timer() {
     if (Globals.ShowTime) DoCaption();
 }
 
-bool GameState::StopClock() {
+bool GameState::DoTiming() {
     const bool WasRunning = tmrTimeEnabled;
     SetClock(false);
     return WasRunning;

@@ -310,13 +310,14 @@ public:
 
     // ---- undo and redo ----
     void ClearRedo();
-    void Undo(); // Edit > Undo: takes the last square back (not the program's first square)
-    void Redo(); // Edit > Redo: plays the next redo row
+    void
+    mnuEditUndo_Click(); // Edit > Undo: takes the last square back (not the program's first square)
+    void mnuEditRedo_Click(); // Edit > Redo: plays the next redo row
 
     // ---- clock and caption ----
     void tmrTime_Timer();
     // Stops the clock; true when it was running.
-    bool StopClock();
+    bool DoTiming();
     static std::string TimeString(int32_t HalfSeconds);
     // Recomputes the caption; nothing while the solver runs between refreshes.
     void DoCaption() {
@@ -408,7 +409,7 @@ private:
 // caller sets the clock itself. End puts it back at once.
 class ClockPause {
 public:
-    explicit ClockPause(GameState& Game) : G(Game), Running(Game.StopClock()) {}
+    explicit ClockPause(GameState& Game) : G(Game), Running(Game.DoTiming()) {}
     ~ClockPause() { End(); }
     ClockPause(const ClockPause&) = delete;
     ClockPause& operator=(const ClockPause&) = delete;

@@ -223,9 +223,9 @@ void frmHistory::cmdOptionsOrUndo_Click() {
     Applied = true;
     for (qsizetype Step = 0; Step < Steps; ++Step) {
         if (Redo)
-            G.Redo();
+            G.mnuEditRedo_Click();
         else
-            G.Undo();
+            G.mnuEditUndo_Click();
         G.Plat().DoEvents();
     }
     done(QDialog::Accepted);

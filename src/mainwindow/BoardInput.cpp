@@ -96,7 +96,7 @@ void BoardInput::pctGrid_KeyDown(int KeyCode) {
     switch (KeyCode) {
     case KeyBack:
         if (G.MenuEnabled(MenuItem::mnuEditUndo))
-            G.Undo();
+            G.mnuEditUndo_Click();
         else if (!G.QuietMoves())
             UndoRefused = true;
         return;

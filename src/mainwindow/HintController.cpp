@@ -389,7 +389,7 @@ void HintController::ShowHint(const VariantAnalysis& Result) {
                 MsgResult::Yes) {
                 // Through Undo, so that Redo can play the moves again; Undo runs the clock.
                 Pause.Release();
-                for (int I = 0; I < Back; ++I) G.Undo();
+                for (int I = 0; I < Back; ++I) G.mnuEditUndo_Click();
                 return;
             }
         } else if (Result.LastPossibleMove == 0) {

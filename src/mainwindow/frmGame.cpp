@@ -149,9 +149,9 @@ void frmGame::BuildMenu() {
 
     QMenu* Edit = menuBar()->addMenu(tr("&Edit"));
     mnuEditUndo = Add(
-        Edit, tr("&Undo"), [this] { G.Undo(); }, QKeySequence(Qt::CTRL | Qt::Key_Z));
+        Edit, tr("&Undo"), [this] { G.mnuEditUndo_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_Z));
     mnuEditRedo = Add(
-        Edit, tr("&Redo"), [this] { G.Redo(); }, QKeySequence(Qt::CTRL | Qt::Key_Y));
+        Edit, tr("&Redo"), [this] { G.mnuEditRedo_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_Y));
     mnuEditHint = Add(
         Edit, Tr(HintController::HintCaption), [this] { TourHints->mnuEditHint_Click(); },
         QKeySequence(Qt::CTRL | Qt::Key_H));

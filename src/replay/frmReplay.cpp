@@ -204,13 +204,13 @@ void frmReplay::DoUpdateReplay(int16_t Amount) {
     if (Amount < 1) {
         while (CurrentMove > Target && Generation == StepGeneration) {
             --CurrentMove;
-            G.Undo();
+            G.mnuEditUndo_Click();
             G.Plat().DoEvents();
         }
     } else {
         while (CurrentMove < Target && Generation == StepGeneration) {
             ++CurrentMove;
-            G.Redo();
+            G.mnuEditRedo_Click();
             G.Plat().DoEvents();
         }
     }

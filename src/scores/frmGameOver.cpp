@@ -162,7 +162,7 @@ void frmGameOver::cmdScoresReplay_Click() {
 
 void frmGameOver::cmdUndo_Click() {
     if (Chosen || !Game.UndoAllowed()) return;
-    Game.Undo();
+    Game.mnuEditUndo_Click();
     Game.Plat().DoEvents();
     Chosen = true;
     done(QDialog::Rejected);

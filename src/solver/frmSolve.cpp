@@ -308,7 +308,7 @@ void frmSolve::cmdBacktrack_Click() {
     Backtracking = true;
     while (G.TotalMoves() > Initial) {
         const int16_t Before = G.TotalMoves();
-        G.Undo();
+        G.mnuEditUndo_Click();
         G.Plat().DoEvents();
         // A first square the program placed is never taken back; do not wait for it.
         if (G.TotalMoves() >= Before) break;

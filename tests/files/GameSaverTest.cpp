@@ -60,9 +60,9 @@ TEST_F(FileFixture, TwelveSquaresSaveAsSixtyFiveLinesAndLoadBack) {
 
 TEST_F(FileFixture, UndoneSquaresAreNotSavedAndTheLockIs) {
     Play(Prefix(FullTour(), 10));
-    G.Undo();
-    G.Undo();
-    G.Undo();
+    G.mnuEditUndo_Click();
+    G.mnuEditUndo_Click();
+    G.mnuEditUndo_Click();
     ASSERT_TRUE(W.Enabled(MenuItem::mnuEditRedo));
     G.LockScore();
     G.LoadClock(1045, G.ScoreLocked());

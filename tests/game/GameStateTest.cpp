@@ -150,8 +150,8 @@ TEST_F(GameFixture, LockedGameOffersReplayAndQuietMovesShowNothing) {
     EXPECT_FALSE(G.ClockRunning());
     EXPECT_TRUE(Menu(MenuItem::mnuFileSave));
     Quiet.End();
-    G.Undo();
-    G.Redo();
+    G.mnuEditUndo_Click();
+    G.mnuEditRedo_Click();
     ASSERT_EQ(W.GameOvers.size(), 1u);
     EXPECT_EQ(W.GameOvers[0].ButtonCaption, "View &Replay");
 }
@@ -183,7 +183,7 @@ TEST_F(GameFixture, NewGameAsksOnlyForAGameInProgress) {
     EXPECT_TRUE(G.ClockRunning()) << "No restores the clock";
     EXPECT_EQ(G.GameTime(), 40);
 
-    G.Undo(); // leaves redo data behind
+    G.mnuEditUndo_Click(); // leaves redo data behind
     G.LockScore();
     P.ExpectQuestion("Your current game is not finished. Do you want to start a new game?",
                      "New Game?", true);
@@ -287,7 +287,7 @@ TEST_F(GameFixture, QuietRestartKeepsRedoDataTimeAndLock) {
     EXPECT_TRUE(Menu(MenuItem::mnuEditRedo));
     EXPECT_TRUE(G.ScoreLocked());
     EXPECT_EQ(G.GameTime(), 50);
-    for (int I = 0; I < 3; ++I) G.Redo();
+    for (int I = 0; I < 3; ++I) G.mnuEditRedo_Click();
     EXPECT_EQ(G.TotalMoves(), 4);
     EXPECT_FALSE(Menu(MenuItem::mnuEditRedo));
 }
@@ -355,9 +355,9 @@ TEST_F(GameFixture, ClockStopsGrowingAtTheLargestValue) {
 }
 
 TEST_F(GameFixture, DoTimingStopsAndReports) {
-    EXPECT_FALSE(G.StopClock());
+    EXPECT_FALSE(G.DoTiming());
     Play({{1, 2}});
-    EXPECT_TRUE(G.StopClock());
+    EXPECT_TRUE(G.DoTiming());
     EXPECT_FALSE(G.ClockRunning());
     EXPECT_FALSE(W.ClockOn);
 }
@@ -366,7 +366,7 @@ TEST_F(GameFixture, ResizeClockRule) {
     EXPECT_TRUE(G.ResizeClock(false));
     EXPECT_FALSE(G.ClockRunning()) << "only the program-placed square: not started";
     Play({{1, 2}});
-    G.StopClock();
+    G.DoTiming();
     EXPECT_FALSE(G.ResizeClock(true));
     EXPECT_FALSE(G.ClockRunning());
     EXPECT_TRUE(G.ResizeClock(false, true));
@@ -381,7 +381,7 @@ TEST_F(GameFixture, ResizeClockRule) {
 // ---------------------------------------------------------------- undo and redo
 
 TEST_F(GameFixture, UndoOnTheProgramPlacedSquareOnlyClearsTheCursor) {
-    G.Undo();
+    G.mnuEditUndo_Click();
     EXPECT_EQ(G.TotalMoves(), 1);
     EXPECT_EQ(G.CursorX(), -1);
     EXPECT_EQ(G.Board()[0][0], -1);
@@ -389,8 +389,8 @@ TEST_F(GameFixture, UndoOnTheProgramPlacedSquareOnlyClearsTheCursor) {
 
 TEST_F(GameFixture, UndoFromTwoSquaresWithPresetStart) {
     Play({{1, 2}});
-    G.StopClock();
-    G.Undo();
+    G.DoTiming();
+    G.mnuEditUndo_Click();
     EXPECT_EQ(G.TotalMoves(), 1);
     EXPECT_EQ(G.Board()[1][2], 0);
     EXPECT_EQ(G.KnightX(), 0);
@@ -413,10 +413,10 @@ TEST_F(GameFixture, UndoOfTheChosenFirstSquare) {
     StartWith(1);
     G.PlayMove(2, 5);
     Play({{3, 3}});
-    G.Undo();
+    G.mnuEditUndo_Click();
     ExpectMenus(G, W, {{MenuItem::mnuFileRestart, false}, {MenuItem::mnuViewReplay, false}},
                 "back to the chosen square");
-    G.Undo();
+    G.mnuEditUndo_Click();
     EXPECT_EQ(G.TotalMoves(), 0);
     EXPECT_FALSE(G.KnightPlaced());
     EXPECT_EQ(G.KnightX(), 0);
@@ -432,8 +432,8 @@ TEST_F(GameFixture, UndoOfTheChosenFirstSquare) {
                  {MenuItem::mnuFileSolve, true},
                  {MenuItem::mnuEditRedo, true}},
                 "chosen square taken back");
-    G.Redo();
-    G.Redo();
+    G.mnuEditRedo_Click();
+    G.mnuEditRedo_Click();
     EXPECT_EQ(G.TotalMoves(), 2);
     EXPECT_TRUE(G.KnightPlaced());
     EXPECT_EQ(G.KnightX(), 3);
@@ -443,8 +443,8 @@ TEST_F(GameFixture, UndoOfTheChosenFirstSquare) {
 
 TEST_F(GameFixture, UndoThreeRedoOneThenANewMoveErasesTheTail) {
     Play({{1, 2}, {2, 4}, {3, 6}, {5, 7}});
-    for (int I = 0; I < 3; ++I) G.Undo();
-    G.Redo();
+    for (int I = 0; I < 3; ++I) G.mnuEditUndo_Click();
+    G.mnuEditRedo_Click();
     EXPECT_EQ(G.TotalMoves(), 3);
     EXPECT_TRUE(Menu(MenuItem::mnuEditRedo));
     Play({{0, 3}}); // a different legal square from (2, 4)
@@ -459,21 +459,21 @@ TEST_F(GameFixture, FullBoardUndoRedoShowsTheDialogAgain) {
     ASSERT_EQ(W.GameOvers.size(), 1u);
     EXPECT_EQ(G.MoveList()[64].X, -1);
     G.LockScore(); // the score was submitted from the dialog
-    G.Undo();
+    G.mnuEditUndo_Click();
     EXPECT_TRUE(Menu(MenuItem::mnuFileSave));
     EXPECT_FALSE(Menu(MenuItem::mnuFileSaveReplay));
-    G.Redo();
+    G.mnuEditRedo_Click();
     ASSERT_EQ(W.GameOvers.size(), 2u);
     EXPECT_EQ(W.GameOvers[1].ButtonCaption, "View &Replay");
     EXPECT_FALSE(Menu(MenuItem::mnuEditRedo));
-    G.Redo();
+    G.mnuEditRedo_Click();
     EXPECT_EQ(G.TotalMoves(), 64);
     EXPECT_EQ(W.GameOvers.size(), 2u);
 }
 
 TEST_F(GameFixture, UndoInsideTheGameOverDialogReopensTheGame) {
     const std::vector<Square> Path = DeadEndPath(33);
-    W.OnGameOver = [this](const GameOverInfo&) { G.Undo(); };
+    W.OnGameOver = [this](const GameOverInfo&) { G.mnuEditUndo_Click(); };
     Play(Tail(Path, 1));
     EXPECT_EQ(G.TotalMoves(), 32);
     EXPECT_TRUE(G.GameInProgress());
@@ -490,7 +490,7 @@ TEST_F(GameFixture, RepaintsAreSkippedWhileNoRefresh) {
     const int Before = W.FullRepaints;
     G.SetNoRefresh(true);
     Play({{1, 2}});
-    G.Undo();
+    G.mnuEditUndo_Click();
     EXPECT_EQ(W.FullRepaints, Before);
     G.SetNoRefresh(false);
     Play({{1, 2}});
@@ -525,9 +525,9 @@ TEST_F(GameFixture, MenusInEachStateOfAGame) {
         {"all undone to the preset square",
          [this] {
              Play({{1, 2}, {2, 4}});
-             G.Undo();
-             G.Undo();
-             G.Undo(); // refused: the program's square stays
+             G.mnuEditUndo_Click();
+             G.mnuEditUndo_Click();
+             G.mnuEditUndo_Click(); // refused: the program's square stays
          },
          "0110000011"},
         {"all undone, chosen start",
@@ -535,8 +535,8 @@ TEST_F(GameFixture, MenusInEachStateOfAGame) {
              StartWith(1);
              G.PlayMove(3, 3);
              Play({{5, 4}});
-             G.Undo();
-             G.Undo();
+             G.mnuEditUndo_Click();
+             G.mnuEditUndo_Click();
          },
          "0110000011"},
         {"game over", [&] { Play(Tail(DeadEnd, 1)); }, "1011110100"},
@@ -556,8 +556,8 @@ TEST_F(GameFixture, MenusInEachStateOfAGame) {
         {"redo played to its end",
          [this] {
              Play({{1, 2}, {2, 4}});
-             G.Undo();
-             G.Redo();
+             G.mnuEditUndo_Click();
+             G.mnuEditRedo_Click();
          },
          "1011111011"},
     };

@@ -12,6 +12,6 @@ protected:
         PlayPath({Tour.begin(), Tour.begin() + Played}, ChosenStart);
     }
     void UndoTimes(int Count) {
-        for (int I = 0; I < Count; ++I) G.Undo();
+        for (int I = 0; I < Count; ++I) G.mnuEditUndo_Click();
     }
 };

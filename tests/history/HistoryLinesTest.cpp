@@ -12,7 +12,7 @@ using HistoryLinesTest = HistoryFixture;
 
 TEST_F(HistoryLinesTest, MoveHistoryNumbersEveryMoveMade) {
     PlayTour(12, false);
-    G.Undo(); // a move taken back is not listed
+    G.mnuEditUndo_Click(); // a move taken back is not listed
     const std::vector<std::string> Lines =
         MoveHistoryLines(G.GameVariant(), G.MoveList(), G.TotalMoves());
     const std::vector<std::string> Expected = {"1.\tA8", "2.\tB6",  "3.\tA4", "4.\tB2",

@@ -453,10 +453,10 @@ TEST_F(BoardFixture, SquareStatesFollowMovesUndoAndRedo) {
     EXPECT_EQ(Says(3, 3), "knight");
     EXPECT_EQ(Says(2, 1), "open jump") << "C7 is a jump from D5 too";
     EXPECT_EQ(Says(1, 1), "unvisited") << "B7 is no jump from D5";
-    G.Undo();
+    G.mnuEditUndo_Click();
     EXPECT_EQ(Says(3, 3), "open jump") << "taken back";
     EXPECT_EQ(Says(1, 2), "knight");
-    G.Redo();
+    G.mnuEditRedo_Click();
     EXPECT_EQ(Says(3, 3), "knight");
     EXPECT_EQ(Says(1, 2), "visited, move 2");
 

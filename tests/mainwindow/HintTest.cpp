@@ -439,7 +439,7 @@ TEST_F(HintFixture, AnAnswerNeverOpensOverAnotherWindow) {
             QCoreApplication::processEvents();
             Held = Hints().HintHeld();
             EXPECT_EQ(HintBoxes(), BoxesBefore) << "no box while Preferences is open";
-            if (MoveOn) G().Undo();
+            if (MoveOn) G().mnuEditUndo_Click();
             Form->cmdCancel_Click();
         });
         // Its text is the doomed game's (tested above); here what counts is when it comes.

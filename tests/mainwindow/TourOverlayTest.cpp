@@ -170,11 +170,11 @@ TEST_F(TourOverlayTest, UndoTakesTheLastMoveOffThePicture) {
     const QPointF On = Last.pointAt(0.3);
     const int32_t Under = Fill(SquareAt(On, 1));
     EXPECT_NE(At(Before, On), Under);
-    G().Undo();
+    G().mnuEditUndo_Click();
     QCoreApplication::processEvents();
 
     EXPECT_EQ(At(Painted(1), On), Fill(SquareAt(On, 1))) << "the line of the move taken back";
-    G().Redo();
+    G().mnuEditRedo_Click();
     EXPECT_EQ(Painted(1), Before);
 }
 

@@ -608,7 +608,7 @@ TEST_F(InstantReplayTest, ClosingAtMove10Of30LeavesTheRestToRedo) {
     EXPECT_EQ(G.GameTime(), 77);
     EXPECT_TRUE(G.MenuEnabled(MenuItem::mnuEditRedo));
     ExpectOpenGameMenus();
-    for (int I = 0; I < 20; ++I) G.Redo();
+    for (int I = 0; I < 20; ++I) G.mnuEditRedo_Click();
     ExpectShows(30, "after redoing the rest");
     ExpectStoredReplay("5", "1");
 }

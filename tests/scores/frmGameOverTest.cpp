@@ -195,7 +195,7 @@ TEST_F(GameOverTest, SubmittedGameOffersOnlyTheReplayWhenItEndsAgain) {
     ASSERT_EQ(Shown.size(), 2u);
     const QByteArray Written = ScoreFileBytes();
 
-    G.Undo();
+    G.mnuEditUndo_Click();
     W.OnInstantReplay = [this] {
         Shown.push_back("replay");
         EXPECT_FALSE(Showing<frmGameOver>()) << "the replay starts after the dialog has closed";

@@ -40,7 +40,7 @@ inline bool Solve(GameState& G, SolveCounters& C, SolverRefresh* Progress) {
         if (G.Board()[SquareX(Target)][SquareY(Target)] != 0) continue;
         G.ValidMove(SquareX(Target), SquareY(Target));
         if (Solve(G, C, Progress)) return true;
-        G.Undo();
+        G.mnuEditUndo_Click();
     }
 }
 

@@ -69,7 +69,7 @@ protected:
         ASSERT_EQ(G.TotalMoves(), 1) << "the first game starts on its preset square";
 
         // As the Solve command opens the window.
-        G.StopClock();
+        G.DoTiming();
         G.SetClock(true);
         QuietScope Quiet(G);
         Form = std::make_unique<frmSolve>(G, *Main, Main.get());

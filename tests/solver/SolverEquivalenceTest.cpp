@@ -125,9 +125,9 @@ template <typename Search> SearchRun RunCase(const SearchCase& C, Search&& TheSe
     G.StartFirstGame();
     // The player's clicks, the first of a chosen start included.
     for (size_t I = First; I < C.Moves.size(); ++I) G.PlayMove(C.Moves[I].first, C.Moves[I].second);
-    for (int I = 0; I < C.TakenBack; ++I) G.Undo();
+    for (int I = 0; I < C.TakenBack; ++I) G.mnuEditUndo_Click();
     // The Solve command and Start.
-    G.StopClock();
+    G.DoTiming();
     G.SetClock(true);
     QuietScope Quiet(G);
     G.LockScore();

@@ -287,9 +287,9 @@ TEST(KeyboardReach, AButtonThatDisablesItselfHandsTheFocusOn) {
                                     DisableCase{"Finish", &frmReplay::cmdFinish}}) {
         SCOPED_TRACE(Case.Name);
         Stage S;
-        S.G.Redo(); // the whole game to replay
+        S.G.mnuEditRedo_Click(); // the whole game to replay
         const int16_t Moves = S.G.TotalMoves();
-        while (S.G.TotalMoves() > 1) S.G.Undo();
+        while (S.G.TotalMoves() > 1) S.G.mnuEditUndo_Click();
         QuietScope Quiet(S.G);
         frmReplay Form(S.G, &S.Main);
         Form.StartWith(Moves);
@@ -314,9 +314,9 @@ TEST(KeyboardReach, AButtonThatDisablesItselfHandsTheFocusOn) {
 TEST(KeyboardReach, AccessKeysActAtOnce) {
     Stage S;
     {
-        S.G.Redo();
+        S.G.mnuEditRedo_Click();
         const int16_t Moves = S.G.TotalMoves();
-        while (S.G.TotalMoves() > 1) S.G.Undo();
+        while (S.G.TotalMoves() > 1) S.G.mnuEditUndo_Click();
         QuietScope Quiet(S.G);
         frmReplay Form(S.G, &S.Main);
         Form.StartWith(Moves);

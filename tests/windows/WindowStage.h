@@ -45,7 +45,7 @@ struct Stage {
             G.ClearRedo();
             G.ValidMove(static_cast<int16_t>(X), static_cast<int16_t>(Y));
         }
-        G.Undo();
+        G.mnuEditUndo_Click();
         P.OnDoEvents = [] { QCoreApplication::processEvents(); };
         Qt.SetParentWidget(&Main);
         Main.setGeometry(100, 100, 434, 453);
