@@ -112,6 +112,8 @@ bool RunLoop(BitboardSearch& Search, Loop With) {
     return Search.Run(PortableLists{Gathered()});
 }
 
+} // namespace
+
 // The moments the search lets the window live: repaint, progress, pending events. At success
 // the clock stops first, so the last events processed see the finished time.
 void ShowSearch(GameState& G, SolverRefresh* Progress, bool StopClock) {
@@ -123,8 +125,6 @@ void ShowSearch(GameState& G, SolverRefresh* Progress, bool StopClock) {
     if (Live) G.Plat().DoEvents();
     G.SetNoRefresh(true);
 }
-
-} // namespace
 
 // ---------------------------------------------------------------- the search's state
 

@@ -38,6 +38,12 @@ struct SolveCounters {
 // Progress may be null. Between refreshes nothing of the game is read or written.
 bool SolveTheGameNoRefresh(GameState& G, SolveCounters& C, SolverRefresh* Progress);
 
+// The moments a search lets the window live: the board repainted, the progress shown and
+// pending events processed (the repaint and the events only when Progress lets this refresh
+// live); at success (StopClock) the clock stops first, so the last events see the finished time.
+// NoRefresh is off while they happen. The solvers of every board use it.
+void ShowSearch(GameState& G, SolverRefresh* Progress, bool StopClock);
+
 // The search's two builds of its loop, for the tests and the benchmarks: whether the one with
 // the PEXT instruction is in use on this processor, and the search with the loop for every
 // processor whatever the processor has.

@@ -58,17 +58,7 @@ private:
         G.SetPosition(Reached);
     }
 
-    // The moments the search lets the window live, as on the classic board: repaint, progress,
-    // pending events; at success the clock stops first.
-    void Show(bool StopClock) {
-        G.SetNoRefresh(false);
-        if (StopClock) G.SetClock(false);
-        const bool Live = StopClock || !Progress || Progress->LiveRefresh();
-        if (Live) G.Win().RestoreColors(-1, -1);
-        if (Progress) Progress->UpdateProgress();
-        if (Live) G.Plat().DoEvents();
-        G.SetNoRefresh(true);
-    }
+    void Show(bool StopClock) { ShowSearch(G, Progress, StopClock); }
 };
 
 } // namespace

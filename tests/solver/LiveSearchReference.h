@@ -12,7 +12,7 @@
 
 namespace LiveSearchReference {
 
-inline void ShowSearch(GameState& G, SolverRefresh* Progress, bool StopClock) {
+inline void ShowPlainSearch(GameState& G, SolverRefresh* Progress, bool StopClock) {
     G.SetNoRefresh(false);
     if (StopClock) G.SetClock(false);
     G.Win().RestoreColors(-1, -1);
@@ -25,13 +25,13 @@ inline bool Solve(GameState& G, SolveCounters& C, SolverRefresh* Progress) {
     ++C.TestedPositions;
     const bool NoJumpLeft = G.CheckIfGameOver(G.KnightX(), G.KnightY());
     if (NoJumpLeft && G.TotalMoves() == 64) {
-        ShowSearch(G, Progress, true);
+        ShowPlainSearch(G, Progress, true);
         return true;
     }
     if (C.StopSolving) return false;
     if (++C.RefreshCounter > Globals.SolveRefresh) {
         C.RefreshCounter = 0;
-        ShowSearch(G, Progress, false);
+        ShowPlainSearch(G, Progress, false);
     }
     for (int I = 0;; ++I) {
         const JumpTargets& Targets = JumpTable[SquareIndex(G.KnightX(), G.KnightY()) & 63];
