@@ -77,22 +77,10 @@ std::vector<int> SquaresOf(uint64_t Set) {
 }
 
 std::string SquareList(const std::vector<int>& Squares) {
-    using namespace LossTexts;
-    const size_t Count = Squares.size();
-    // Past ListedSquares names, the last place counts the rest (two or more of them).
-    const size_t Named = Count > static_cast<size_t>(ListedSquares) + 1 ? ListedSquares : Count;
-    std::vector<std::string> Items;
-    for (size_t I = 0; I < Named; ++I) {
-        const auto S = static_cast<int16_t>(Squares[I]);
-        Items.push_back(SquareName(SquareX(S), SquareY(S)));
-    }
-    if (Named < Count) Items.push_back(TranslatedWith(ListOthers, {std::to_string(Count - Named)}));
-    std::string List;
-    for (size_t I = 0; I < Items.size(); ++I) {
-        if (I > 0) List += Translated(I + 1 == Items.size() ? ListLastSeparator : ListSeparator);
-        List += Items[I];
-    }
-    return List;
+    return SquareNamesText(Squares, [](int Square) {
+        const auto S = static_cast<int16_t>(Square);
+        return SquareName(SquareX(S), SquareY(S));
+    });
 }
 
 } // namespace
@@ -223,6 +211,23 @@ std::string GameMoveLossText(const std::vector<int>& Squares, int Move) {
 }
 
 std::string SquareListText(const std::vector<int>& Squares) { return SquareList(Squares); }
+
+std::string SquareNamesText(const std::vector<int>& Squares,
+                            const std::function<std::string(int)>& NameOf) {
+    using namespace LossTexts;
+    const size_t Count = Squares.size();
+    // Past ListedSquares names, the last place counts the rest (two or more of them).
+    const size_t Named = Count > static_cast<size_t>(ListedSquares) + 1 ? ListedSquares : Count;
+    std::vector<std::string> Items;
+    for (size_t I = 0; I < Named; ++I) Items.push_back(NameOf(Squares[I]));
+    if (Named < Count) Items.push_back(TranslatedWith(ListOthers, {std::to_string(Count - Named)}));
+    std::string List;
+    for (size_t I = 0; I < Items.size(); ++I) {
+        if (I > 0) List += Translated(I + 1 == Items.size() ? ListLastSeparator : ListSeparator);
+        List += Items[I];
+    }
+    return List;
+}
 
 uint64_t SquareSet(const LossReason& Reason) {
     uint64_t Set = 0;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,9 @@ uint64_t SquareSet(const LossReason& Reason);
 
 // Squares as the sentences list them: "A1", "A1 and B3", "A1, B3 and C2", ...
 std::string SquareListText(const std::vector<int>& Squares);
+// The same list for squares named by NameOf (another board's names).
+std::string SquareNamesText(const std::vector<int>& Squares,
+                            const std::function<std::string(int)>& NameOf);
 
 namespace LossTexts {
 // %1 is a list of squares, %2 a number.

@@ -141,18 +141,7 @@ VariantLossReason ExplainVariantLoss(const Variant& V, const BoardSquares& Visit
 
 std::string VariantSquareListText(const Variant& V, const std::vector<int>& Squares) {
     if (V.IsDefault()) return SquareListText(Squares);
-    using namespace LossTexts;
-    const size_t Count = Squares.size();
-    const size_t Named = Count > static_cast<size_t>(ListedSquares) + 1 ? ListedSquares : Count;
-    std::vector<std::string> Items;
-    for (size_t I = 0; I < Named; ++I) Items.push_back(V.SquareName(Squares[I]));
-    if (Named < Count) Items.push_back(TranslatedWith(ListOthers, {std::to_string(Count - Named)}));
-    std::string List;
-    for (size_t I = 0; I < Items.size(); ++I) {
-        if (I > 0) List += Translated(I + 1 == Items.size() ? ListLastSeparator : ListSeparator);
-        List += Items[I];
-    }
-    return List;
+    return SquareNamesText(Squares, [&V](int Square) { return V.SquareName(Square); });
 }
 
 std::string VariantLossText(const Variant& V, const VariantLossReason& Reason) {
