@@ -373,11 +373,15 @@ namespace {
 constexpr int64_t FirstBudget = 4000;
 constexpr int BudgetGrowth = 4;
 constexpr int MaxMoves = 80;
+// The nodes of a decision before it pays for the separation and for the colour bound.
+constexpr int64_t LateSeparation = 64;
+constexpr int64_t LateColourBound = 500;
 
 template <int W> class ClosedCore final : public ClosedSearchCore {
 public:
-    ClosedCore(const Variant& V, uint32_t EnabledRules, int64_t ColourBoundAfter)
-        : Board(V), Rules(EnabledRules), BoundAfter(ColourBoundAfter) {
+    ClosedCore(const Variant& V, uint32_t EnabledRules, bool Eager)
+        : Board(V), Rules(EnabledRules), SeparationAfter(Eager ? 0 : LateSeparation),
+          BoundAfter(Eager ? 0 : LateColourBound) {
         Links = std::make_unique<ForcedLinks<W>>();
         Colours = std::make_unique<ColourBound<W>>();
     }
@@ -418,7 +422,7 @@ public:
 private:
     ClosedBoard<W> Board;
     uint32_t Rules;
-    int64_t BoundAfter;
+    int64_t SeparationAfter, BoundAfter;
     std::unique_ptr<ForcedLinks<W>> Links;
     std::unique_ptr<ColourBound<W>> Colours;
     RefutedPositions<W> Refuted;
@@ -460,7 +464,9 @@ private:
             Free.Each([&](int V) { Short = Short || (G.LinksOf(V)).Size() < 2; });
             if (Short) return false;
         }
-        if (On(ClosedRules::Separation) && !Separated(G)) return false;
+        // The separation rarely refuses what the forced links would not, and costs as much; the
+        // colour bound costs more than the rest together: each is paid only in long decisions.
+        if (On(ClosedRules::Separation) && Nodes > SeparationAfter && !Separated(G)) return false;
         if (On(ClosedRules::ColourBound) && Board.Bipartite && Nodes > BoundAfter &&
             !Colours->Holds(G))
             return false;
@@ -522,8 +528,8 @@ private:
 
 } // namespace
 
-ClosedTourEngine::ClosedTourEngine(uint32_t EnabledRules, int64_t ColourBoundAfter)
-    : Rules(EnabledRules), BoundAfter(ColourBoundAfter) {}
+ClosedTourEngine::ClosedTourEngine(uint32_t EnabledRules, bool AllPruningsAtOnce)
+    : Rules(EnabledRules), Eager(AllPruningsAtOnce) {}
 ClosedTourEngine::~ClosedTourEngine() = default;
 
 TourAnswer ClosedTourEngine::Decide(const Variant& V, const BoardSquares& Visited, int Piece,
@@ -534,11 +540,11 @@ TourAnswer ClosedTourEngine::Decide(const Variant& V, const BoardSquares& Visite
     if (!Core || !(Board == V)) {
         Board = V;
         if (V.Squares() <= 64)
-            Core = std::make_unique<ClosedCore<1>>(V, Rules, BoundAfter);
+            Core = std::make_unique<ClosedCore<1>>(V, Rules, Eager);
         else if (V.Squares() <= 128)
-            Core = std::make_unique<ClosedCore<2>>(V, Rules, BoundAfter);
+            Core = std::make_unique<ClosedCore<2>>(V, Rules, Eager);
         else
-            Core = std::make_unique<ClosedCore<4>>(V, Rules, BoundAfter);
+            Core = std::make_unique<ClosedCore<4>>(V, Rules, Eager);
     }
     return Core->Decide(Visited, Piece, First, Deadline, Stop);
 }

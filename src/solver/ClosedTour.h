@@ -65,11 +65,10 @@ class ClosedSearchCore;
 
 class ClosedTourEngine {
 public:
-    // The colour bound costs more than the other prunings together: a decision pays for it only
-    // once it has searched ColourBoundAfter positions (0: from the first; the tests use it).
-    static constexpr int64_t DefaultColourBoundAfter = 500;
-    explicit ClosedTourEngine(uint32_t Rules = ClosedRules::All,
-                              int64_t ColourBoundAfter = DefaultColourBoundAfter);
+    // The separation and the colour bound cost more than the other prunings: a decision pays
+    // for them only once it has shown itself long, unless Eager (the tests use it, to hold
+    // them to the plain search on small boards).
+    explicit ClosedTourEngine(uint32_t Rules = ClosedRules::All, bool Eager = false);
     ~ClosedTourEngine();
     ClosedTourEngine(const ClosedTourEngine&) = delete;
     ClosedTourEngine& operator=(const ClosedTourEngine&) = delete;
@@ -84,7 +83,7 @@ public:
 
 private:
     uint32_t Rules;
-    int64_t BoundAfter;
+    bool Eager;
     Variant Board;
     std::unique_ptr<ClosedSearchCore> Core;
 };

@@ -176,8 +176,8 @@ TEST(ClosedTour, EveryFirstSquareOfTheBoardsUpTo30SquaresAgreesWithThePlainSearc
 
 // Every position that play can reach from every first square (each set of visited squares
 // with the piece's square once), on the boards up to 20 squares for the knight and the
-// one-step piece and up to 24 for the star: the engine with all its prunings (the colour bound from
-// the first position on), and with each pruning alone (so that none hides a fault of another),
+// one-step piece and up to 24 for the star: the engine with all its prunings (each from the
+// first position on), and with each pruning alone (so that none hides a fault of another),
 // gives the plain search's answer, and a closed completion.
 TEST(ClosedTour, EveryPositionOfTheSmallestBoardsAgreesWithThePlainSearch) {
     // Each with the refuted table, which keeps the search from going over the same ground for
@@ -197,7 +197,7 @@ TEST(ClosedTour, EveryPositionOfTheSmallestBoardsAgreesWithThePlainSearch) {
         if (V.Kind() != PieceKind::Star && V.Squares() > 20) continue;
         std::vector<std::unique_ptr<ClosedTourEngine>> Engines;
         for (const uint32_t Rules : Alone)
-            Engines.push_back(std::make_unique<ClosedTourEngine>(Rules, 0));
+            Engines.push_back(std::make_unique<ClosedTourEngine>(Rules, true));
         for (int First = 0; First < V.Squares(); ++First) {
             PlainClosedTours Plain(V, First);
             std::unordered_set<uint64_t> Seen;
