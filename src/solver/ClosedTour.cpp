@@ -494,8 +494,9 @@ private:
             if (Table) Refuted.Add(Free, K, F);
             return 0;
         }
-        // Fewest onward ways first; the first square's neighbours, which the tour needs for its
-        // end, after the others; ties by the attempt's order.
+        // Fewest onward ways first, a neighbour of the first square counting the jump back as
+        // one more (so the squares the tour needs for its end tend to be kept for it); ties by
+        // the attempt's order.
         std::array<int, MaxMoves> Next{}, Key{};
         int Count = 0;
         Moves.Each([&](int T) {
