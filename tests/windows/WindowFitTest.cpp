@@ -523,11 +523,15 @@ const std::vector<WindowCase>& Windows() {
              MessageBox(S, frmVariant::BadLeapsText, frmVariant::CaptionText, MsgButtons::OK,
                         MsgIcon::Exclamation);
          }},
-        {"GameOverNotScored",
+        {"GameOverNotMagic",
          [](Stage& S) {
              frmGameOver Dialog(S.G, &S.Main);
-             Dialog.lblMessage->setText(Tr(GameTexts::FullTourMessage) + '\n' +
-                                        Tr(GameTexts::NotScoredLine));
+             Dialog.lblMessage->setText(
+                 Tr(GameTexts::FullTourMessage) + '\n' +
+                 Tr(GameTexts::NotMagicLine)
+                     .arg(QStringLiteral("260"),
+                          QStringLiteral("260, 260, 260, 260, 260, 260, 260, 260"),
+                          QStringLiteral("258, 262, 260, 260, 260, 260, 260, 260")));
              // Placed again for its text, as the game's end does.
              SizeAndCenterOverGame(&Dialog, &S.Main, S.P);
              ShowAndCheck(Dialog);
