@@ -1587,12 +1587,12 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
     <message>
         <source>High Scores: %1</source>
         <extracomment>The scores window&apos;s title for another board, piece, goal or rules: %1 the board, piece, goal and rules (&quot;6×6 Knight, Closed tour, Expert&quot;). The high list holds the games that filled more than half of that board.</extracomment>
-        <translation>Bestenliste (mehr als die Hälfte der Felder): %1</translation>
+        <translation>Obere Liste: %1</translation>
     </message>
     <message>
         <source>Low Scores: %1</source>
         <extracomment>The same for the low list: the games that filled half of the board or less.</extracomment>
-        <translation>Bestenliste (höchstens die Hälfte der Felder): %1</translation>
+        <translation>Untere Liste: %1</translation>
     </message>
 </context>
 <context>

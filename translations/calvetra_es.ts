@@ -1588,12 +1588,12 @@ Las opciones que admite todo programa Qt (como -platform NAME, -style NAME o
     <message>
         <source>High Scores: %1</source>
         <extracomment>The scores window&apos;s title for another board, piece, goal or rules: %1 the board, piece, goal and rules (&quot;6×6 Knight, Closed tour, Expert&quot;). The high list holds the games that filled more than half of that board.</extracomment>
-        <translation>Mejores puntuaciones (más de la mitad de las casillas): %1</translation>
+        <translation>Lista alta: %1</translation>
     </message>
     <message>
         <source>Low Scores: %1</source>
         <extracomment>The same for the low list: the games that filled half of the board or less.</extracomment>
-        <translation>Mejores puntuaciones (la mitad de las casillas o menos): %1</translation>
+        <translation>Lista baja: %1</translation>
     </message>
 </context>
 <context>

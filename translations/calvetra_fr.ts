@@ -1589,12 +1589,12 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
     <message>
         <source>High Scores: %1</source>
         <extracomment>The scores window&apos;s title for another board, piece, goal or rules: %1 the board, piece, goal and rules (&quot;6×6 Knight, Closed tour, Expert&quot;). The high list holds the games that filled more than half of that board.</extracomment>
-        <translation>Meilleurs scores (plus de la moitié des cases) : %1</translation>
+        <translation>Liste haute : %1</translation>
     </message>
     <message>
         <source>Low Scores: %1</source>
         <extracomment>The same for the low list: the games that filled half of the board or less.</extracomment>
-        <translation>Meilleurs scores (moitié des cases ou moins) : %1</translation>
+        <translation>Liste basse : %1</translation>
     </message>
 </context>
 <context>

@@ -600,9 +600,9 @@ std::string PresetDisplayName(RulesPreset Preset) {
     return Translated(GameTexts::CustomRulesName);
 }
 
-std::string ConfigurationDisplayName(const Configuration& C) {
+std::string ConfigurationDisplayName(const Configuration& C, bool RulesInFull) {
     std::string Rules;
-    if (C.Preset() == RulesPreset::Custom) {
+    if (C.Preset() == RulesPreset::Custom && RulesInFull) {
         const GameRules R = C.Rules;
         Rules = TranslatedWith(
             GameTexts::CustomRulesDetail,

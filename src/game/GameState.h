@@ -154,8 +154,8 @@ std::string MagicText(const MagicSums& Sums);
 std::string GoalDisplayName(TourGoal Goal);
 std::string PresetDisplayName(RulesPreset Preset);
 // A configuration as the score lists name it: "6×6 Knight, Closed tour, Expert"; custom rules
-// with what they allow.
-std::string ConfigurationDisplayName(const Configuration& C);
+// with what they allow, unless RulesInFull is false ("Custom rules" alone, for a window title).
+std::string ConfigurationDisplayName(const Configuration& C, bool RulesInFull = true);
 
 // What the core asks of the main window. frmGame implements it; tests use a recording double.
 // Menu items, the clock and the caption are told only when they really changed; the View

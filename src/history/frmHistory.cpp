@@ -292,24 +292,26 @@ QTableWidget* MakeNumberSquareTable(const GameState& G, QWidget* Parent) {
     return Table;
 }
 
-void ShowNumberSquare(GameState& G, QWidget* Over) {
-    QDialog Form(Over);
-    SetDialogFrame(&Form);
-    Form.setWindowTitle(Tr(HistoryTexts::NumberSquareCaption));
-    QTableWidget* Table = MakeNumberSquareTable(G, &Form);
-    auto* Close = new QPushButton(Tr(HistoryTexts::CloseButton), &Form);
+std::unique_ptr<QDialog> MakeNumberSquareWindow(GameState& G, QWidget* Over) {
+    auto Form = std::make_unique<QDialog>(Over);
+    SetDialogFrame(Form.get());
+    Form->setWindowTitle(Tr(HistoryTexts::NumberSquareCaption));
+    QTableWidget* Table = MakeNumberSquareTable(G, Form.get());
+    auto* Close = new QPushButton(Tr(HistoryTexts::CloseButton), Form.get());
     Close->setDefault(true);
-    QObject::connect(Close, &QPushButton::clicked, &Form, &QDialog::accept);
-    auto* Column = new QVBoxLayout(&Form);
+    QObject::connect(Close, &QPushButton::clicked, Form.get(), &QDialog::accept);
+    auto* Column = new QVBoxLayout(Form.get());
     Column->addWidget(Table);
     Column->addWidget(Close, 0, Qt::AlignRight);
     Column->setSizeConstraint(QLayout::SetFixedSize);
-    KeepTitleWhole(&Form);
+    KeepTitleWhole(Form.get());
     Table->setFocus();
-    SizeToLayout(&Form);
-    CenterFormOverGame(&Form, Over, G.Plat());
-    Form.exec();
+    SizeToLayout(Form.get());
+    CenterFormOverGame(Form.get(), Over, G.Plat());
+    return Form;
 }
+
+void ShowNumberSquare(GameState& G, QWidget* Over) { MakeNumberSquareWindow(G, Over)->exec(); }
 
 // ============================================================================ the commands
 

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,9 @@ private:
 // column per file, headed by its letter; a cell holds the move that visited the square, or
 // nothing. Shown modally by ShowNumberSquare.
 QTableWidget* MakeNumberSquareTable(const GameState& G, QWidget* Parent);
+// The window of the table and a Close button, centred over Over; ShowNumberSquare shows it
+// modally.
+std::unique_ptr<QDialog> MakeNumberSquareWindow(GameState& G, QWidget* Over);
 void ShowNumberSquare(GameState& G, QWidget* Over);
 
 // View > Move History...: the moves so far, with the clock paused while the window is open.

@@ -3,6 +3,7 @@
 // and the closing rules that write a new entry back to the score file.
 #include "scores/frmScores.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -394,7 +395,9 @@ frmScores::frmScores(GameState& G, QWidget* Main) : QDialog(Main), Game(G), Main
     PickerRow->setMinimumWidth(Px(BackgroundWidth));
     lblConfiguration = new QLabel(Tr(ConfigurationCaption), PickerRow);
     cboConfiguration = new QComboBox(PickerRow);
-    cboConfiguration->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // As wide as the list: a long name is shown whole in the open list, not by a wider window.
+    cboConfiguration->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboConfiguration->setMinimumContentsLength(1);
     lblConfiguration->setBuddy(cboConfiguration);
     cboConfiguration->setAccessibleName(SpokenCaption(lblConfiguration->text()));
     {
@@ -454,6 +457,7 @@ void frmScores::UseConfiguration(const Configuration& C, bool Offered) {
     cboConfiguration->clear();
     for (const Configuration& Offer : Offers)
         cboConfiguration->addItem(QString::fromStdString(ConfigurationDisplayName(Offer)));
+    cboConfiguration->view()->setMinimumWidth(cboConfiguration->view()->sizeHintForColumn(0));
     cboConfiguration->setCurrentIndex(
         static_cast<int>(std::ranges::find(Offers, Shown) - Offers.begin()));
     QWidget* PickerRow = cboConfiguration->parentWidget();
@@ -483,7 +487,7 @@ void frmScores::Load(bool High) {
     setWindowTitle(Shown.IsDefault()
                        ? Tr(Section)
                        : Tr(High ? ConfigurationHighTitle : ConfigurationLowTitle)
-                             .arg(QString::fromStdString(ConfigurationDisplayName(Shown))));
+                             .arg(QString::fromStdString(ConfigurationDisplayName(Shown, false))));
     const ScoreListRead Read = ReadScoreList(ScoreIniFile, Place.Path, Place.Section(High));
     ShownRows = Read.Rows;
     ShowRows();

@@ -562,6 +562,22 @@ const std::vector<WindowCase>& Windows() {
              Form.LoadLow();
              ShowAndCheck(Form);
          }},
+        {"MoveNumberSquare",
+         [](Stage& S) {
+             const std::unique_ptr<QDialog> Form = MakeNumberSquareWindow(S.G, &S.Main);
+             ShowAndCheck(*Form);
+         }},
+        {"HighScoresOfAnotherConfiguration",
+         [](Stage& S) {
+             // The longest of names: a custom piece on the largest board, custom rules.
+             Configuration Long{*Variant::Make(16, 16, ParsePiece("0,3;2,2;1,4").Value),
+                                TourGoal::Closed, GameRules{false, false, 7}};
+             frmScores Form(S.G, &S.Main);
+             Form.UseConfiguration(Long);
+             Form.LoadLow();
+             Form.SendScore(40, 600, false);
+             ShowAndCheck(Form);
+         }},
         {"MoveHistory",
          [](Stage& S) {
              frmHistory Form(S.G, &S.Main);
