@@ -1283,7 +1283,7 @@ etwa 1,2 oder 3,0;2,2.</translation>
     </message>
     <message>
         <source>piece</source>
-        <extracomment>The square of a piece other than the knight (a zebra, a camel...), for a screen reader.</extracomment>
+        <extracomment>The square of a piece of the player&apos;s own leaps, for a screen reader.</extracomment>
         <translation>Figur</translation>
     </message>
     <message>
@@ -1537,6 +1537,26 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
     <message>
         <source>No way through the free squares ends a jump from the first square.</source>
         <translation>Kein Weg durch die freien Felder endet einen Sprung vom ersten Feld entfernt.</translation>
+    </message>
+    <message>
+        <source>camel</source>
+        <extracomment>The square of the named pieces other than the knight, for a screen reader (&quot;E3, camel&quot;).</extracomment>
+        <translation>Kamel</translation>
+    </message>
+    <message>
+        <source>zebra</source>
+        <extracomment>The square of a zebra, for a screen reader (&quot;E3, zebra&quot;).</extracomment>
+        <translation>Zebra</translation>
+    </message>
+    <message>
+        <source>giraffe</source>
+        <extracomment>The square of a giraffe, for a screen reader (&quot;E3, giraffe&quot;).</extracomment>
+        <translation>Giraffe</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <extracomment>The square of the star (the piece of leaps 3,0 and 2,2), for a screen reader (&quot;E3, star&quot;).</extracomment>
+        <translation>Stern</translation>
     </message>
 </context>
 <context>

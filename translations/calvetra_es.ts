@@ -1283,7 +1283,7 @@ tengan %2 casillas vacías o menos.  ¿Continuar?</translation>
     </message>
     <message>
         <source>piece</source>
-        <extracomment>The square of a piece other than the knight (a zebra, a camel...), for a screen reader.</extracomment>
+        <extracomment>The square of a piece of the player&apos;s own leaps, for a screen reader.</extracomment>
         <translation>pieza</translation>
     </message>
     <message>
@@ -1538,6 +1538,26 @@ Las opciones que admite todo programa Qt (como -platform NAME, -style NAME o
     <message>
         <source>No way through the free squares ends a jump from the first square.</source>
         <translation>Ningún camino por las casillas libres termina a un salto de la primera casilla.</translation>
+    </message>
+    <message>
+        <source>camel</source>
+        <extracomment>The square of the named pieces other than the knight, for a screen reader (&quot;E3, camel&quot;).</extracomment>
+        <translation>camello</translation>
+    </message>
+    <message>
+        <source>zebra</source>
+        <extracomment>The square of a zebra, for a screen reader (&quot;E3, zebra&quot;).</extracomment>
+        <translation>cebra</translation>
+    </message>
+    <message>
+        <source>giraffe</source>
+        <extracomment>The square of a giraffe, for a screen reader (&quot;E3, giraffe&quot;).</extracomment>
+        <translation>jirafa</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <extracomment>The square of the star (the piece of leaps 3,0 and 2,2), for a screen reader (&quot;E3, star&quot;).</extracomment>
+        <translation>estrella</translation>
     </message>
 </context>
 <context>

@@ -1283,7 +1283,7 @@ par exemple 1,2 ou 3,0;2,2.</translation>
     </message>
     <message>
         <source>piece</source>
-        <extracomment>The square of a piece other than the knight (a zebra, a camel...), for a screen reader.</extracomment>
+        <extracomment>The square of a piece of the player&apos;s own leaps, for a screen reader.</extracomment>
         <translation>pièce</translation>
     </message>
     <message>
@@ -1539,6 +1539,26 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
     <message>
         <source>No way through the free squares ends a jump from the first square.</source>
         <translation>Aucun chemin par les cases libres ne finit à un saut de la première case.</translation>
+    </message>
+    <message>
+        <source>camel</source>
+        <extracomment>The square of the named pieces other than the knight, for a screen reader (&quot;E3, camel&quot;).</extracomment>
+        <translation>chameau</translation>
+    </message>
+    <message>
+        <source>zebra</source>
+        <extracomment>The square of a zebra, for a screen reader (&quot;E3, zebra&quot;).</extracomment>
+        <translation>zèbre</translation>
+    </message>
+    <message>
+        <source>giraffe</source>
+        <extracomment>The square of a giraffe, for a screen reader (&quot;E3, giraffe&quot;).</extracomment>
+        <translation>girafe</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <extracomment>The square of the star (the piece of leaps 3,0 and 2,2), for a screen reader (&quot;E3, star&quot;).</extracomment>
+        <translation>étoile</translation>
     </message>
 </context>
 <context>

@@ -471,3 +471,32 @@ TEST_F(BoardFixture, BeforeTheFirstSquareEverySquareIsUnvisited) {
     for (int Index = 0; Index < 64; ++Index)
         EXPECT_EQ(SquareStateText(SquareState(G, Index)), "unvisited") << "square " << Index;
 }
+
+namespace {
+
+// A piece's picture is the knight's named with the piece's word, in the file's name only; the
+// knight keeps its own, and a name without "Knight" gives none of the piece's own.
+TEST(PiecePictureName, TheKnightsPictureNamedForThePiece) {
+    const struct {
+        const char* Knight;
+        PieceKind Piece;
+        const char* Expected;
+    } Cases[] = {
+        {"Wood Knight.gif", PieceKind::Knight, "Wood Knight.gif"},
+        {"Wood Knight.gif", PieceKind::Camel, "Wood Camel.gif"},
+        {"Wood Knight.gif", PieceKind::Zebra, "Wood Zebra.gif"},
+        {"Wood Knight.gif", PieceKind::Giraffe, "Wood Giraffe.gif"},
+        {"Wood Knight.gif", PieceKind::Star, "Wood Star.gif"},
+        {"Wood Knight.gif", PieceKind::Custom, "Wood Piece.gif"},
+        {"/home/a/Knight/Knight Knight.png", PieceKind::Zebra, "/home/a/Knight/Knight Zebra.png"},
+        {"/home/a/Knight/mine.png", PieceKind::Zebra, ""},
+        {"mine.png", PieceKind::Star, ""},
+        {"mine.png", PieceKind::Knight, "mine.png"},
+        {"", PieceKind::Zebra, ""},
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(PiecePictureName(C.Knight, C.Piece), C.Expected)
+            << C.Knight << " " << static_cast<int>(C.Piece);
+}
+
+} // namespace
