@@ -29,7 +29,11 @@ public:
 
     // Whether a typed letter waits for its digit, and forgetting it (the wait ran out).
     bool AwaitingRank() const { return TypedFile >= 0; }
-    void ForgetTypedFile() { TypedFile = -1; }
+    // The name typed so far is forgotten: its letter and a "1" that waited for a second digit.
+    void ForgetTypedFile() {
+        TypedFile = -1;
+        TypedTens = false;
+    }
     // Whether a click on the square would play it now (the first square, or an open jump).
     bool IsPlayable(int Index) const;
     // Moves the cursor onto the square and plays it, as Enter on it would; a square that is

@@ -427,6 +427,34 @@ INSTANTIATE_TEST_SUITE_P(
         return Name;
     });
 
+// A name of two digits forgets its "1" once played (or once its wait ran out): Enter then
+// plays the cursor's square again, as it does after any other name.
+TEST_F(BoardFixture, EnterPlaysTheCursorAfterANameOfTwoDigits) {
+    for (const char* Then : {"", "a1~"}) {
+        SCOPED_TRACE(Then);
+        ASSERT_TRUE(G.NewGameWithVariant(*Variant::Make(10, 10, PresetLeaps(PieceKind::Knight))));
+        M.SetBoardSize(10, 10);
+        for (const char* K = "B8C10"; *K; ++K) Key(*K);
+        ASSERT_EQ(G.TotalMoves(), 3);
+        for (const char* K = Then; *K; ++K) {
+            if (*K == '~')
+                Input.ForgetTypedFile();
+            else
+                Key(*K >= 'a' ? *K - 'a' + 'A' : *K);
+        }
+        ASSERT_EQ(G.TotalMoves(), 3);
+        // From C10 the cursor goes to D8, a jump, and Enter plays it.
+        for (const int Code : {39, 40, 40}) Key(Code); // Right, Down, Down
+        ASSERT_EQ(G.CursorX(), 3);
+        ASSERT_EQ(G.CursorY(), 2);
+        Key(13);
+        EXPECT_EQ(G.TotalMoves(), 4);
+        EXPECT_EQ(G.KnightX(), 3);
+        EXPECT_EQ(G.KnightY(), 2);
+        Start(0, 2);
+    }
+}
+
 TEST_F(BoardFixture, TypedSquaresAreRefusedWhileTheProgramPlays) {
     QuietScope Quiet(G);
     Key('B');
