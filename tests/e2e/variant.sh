@@ -3,8 +3,8 @@
 # Other boards and pieces through the real program: a 5×5 game chosen on the command line and
 # played to the full board by typed square names and entered into its own high list; a 5×5
 # game solved; a 12×7 Zebra chosen in File > Variant..., played by name and kept for the next
-# start; a 10×10 Zebra game file opened; a variant line out of range refused with "Sorry..."; and a board size out
-# of range refused on the command line with status 2. Then, over the accessibility bus: a
+# start; a 10×10 Zebra game file opened; a variant line out of range refused with "Sorry...";
+# and a board size out of range refused on the command line with status 2. Then, over the accessibility bus: a
 # 10×10 game played by name and by the hint, saved and opened again through the file dialogs and
 # replayed; a 12×7 game hinted and replayed, its Preferences' first-square board read as a
 # screen reader reads it; and the Variant window and the caption in German and French.
