@@ -1279,7 +1279,7 @@ par exemple 1,2 ou 3,0;2,2.</translation>
     </message>
     <message>
         <source>piece</source>
-        <extracomment>The square of a piece other than the knight (a zebra, a camel...), for a screen reader.</extracomment>
+        <extracomment>The square of a piece of the player&apos;s own leaps, for a screen reader.</extracomment>
         <translation>pièce</translation>
     </message>
     <message>
@@ -1564,7 +1564,7 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
     <message>
         <source>hints: %1</source>
         <extracomment>%1 the number of hints a game allows, 1 to 9.</extracomment>
-        <translation>indices : %1</translation>
+        <translation>indices&#xa0;: %1</translation>
     </message>
     <message>
         <source>Show the Move &amp;Numbers as a Square...</source>
@@ -1580,21 +1580,41 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
     </message>
     <message>
         <source>&amp;Lists of:</source>
-        <translation>&amp;Listes de :</translation>
+        <translation>&amp;Listes de&#xa0;:</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the score lists of every board, piece, goal and rules?</source>
-        <translation>Voulez-vous vraiment effacer les listes de scores de tous les échiquiers, pièces, objectifs et règles ?</translation>
+        <translation>Voulez-vous vraiment effacer les listes de scores de tous les échiquiers, pièces, objectifs et règles&#xa0;?</translation>
     </message>
     <message>
         <source>High Scores: %1</source>
         <extracomment>The scores window&apos;s title for another board, piece, goal or rules: %1 the board, piece, goal and rules (&quot;6×6 Knight, Closed tour, Expert&quot;). The high list holds the games that filled more than half of that board.</extracomment>
-        <translation>Liste haute : %1</translation>
+        <translation>Liste haute&#xa0;: %1</translation>
     </message>
     <message>
         <source>Low Scores: %1</source>
         <extracomment>The same for the low list: the games that filled half of the board or less.</extracomment>
-        <translation>Liste basse : %1</translation>
+        <translation>Liste basse&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>camel</source>
+        <extracomment>The square of the named pieces other than the knight, for a screen reader (&quot;E3, camel&quot;).</extracomment>
+        <translation>chameau</translation>
+    </message>
+    <message>
+        <source>zebra</source>
+        <extracomment>The square of a zebra, for a screen reader (&quot;E3, zebra&quot;).</extracomment>
+        <translation>zèbre</translation>
+    </message>
+    <message>
+        <source>giraffe</source>
+        <extracomment>The square of a giraffe, for a screen reader (&quot;E3, giraffe&quot;).</extracomment>
+        <translation>girafe</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <extracomment>The square of the star (the piece of leaps 3,0 and 2,2), for a screen reader (&quot;E3, star&quot;).</extracomment>
+        <translation>étoile</translation>
     </message>
 </context>
 <context>
