@@ -10,6 +10,7 @@
 
 #include "game/KnightJumps.h"
 #include "game/MagicTour.h"
+#include "game/StartingSquares.h"
 
 // ============================================================================ menu rules
 
@@ -211,13 +212,6 @@ void GameState::EndOfGame() {
         Info.Message = Translated(GameTexts::HighDeadEndMessage);
     else
         Info.Message = Translated(GameTexts::LowDeadEndMessage);
-    // The score lists hold the 8×8 knight's games of any tour on the Easy rules: another
-    // game is only replayed.
-    if (!GameConfiguration().IsDefault()) {
-        Info.ButtonCaption = Translated(GameTexts::ViewReplayCaption);
-        Info.Message.append("\r\n").append(Translated(
-            D.TheVariant.IsDefault() ? GameTexts::NotScoredRulesLine : GameTexts::NotScoredLine));
-    }
     Info.TotalFilled = D.TotalMoves;
     Info.GameTime = D.GameTime;
     TheWindow->ShowGameOver(Info);
@@ -277,9 +271,18 @@ void GameState::SetupFirstMove() {
     switch (Globals.StartingPosition) {
     case 1: D.KnightPlaced = false; break;
     case 0: {
-        // The preset square counts from the top left; a smaller board takes the nearest square.
-        const int16_t X = std::min<int16_t>(Globals.StartingX, int16_t(D.TheVariant.Width() - 1));
-        const int16_t Y = std::min<int16_t>(Globals.StartingY, int16_t(D.TheVariant.Height() - 1));
+        // The preset square counts from the top left. A board other than 8×8 starts on its own
+        // kept square; without one a smaller board takes the 8×8 preset's nearest square.
+        const Variant& V = D.TheVariant;
+        int16_t X = std::min<int16_t>(Globals.StartingX, int16_t(V.Width() - 1));
+        int16_t Y = std::min<int16_t>(Globals.StartingY, int16_t(V.Height() - 1));
+        if (V.Width() != 8 || V.Height() != 8) {
+            if (const auto Kept =
+                    KeptStartingSquare(Globals.StartingSquares, V.Width(), V.Height())) {
+                X = static_cast<int16_t>(Kept->X);
+                Y = static_cast<int16_t>(Kept->Y);
+            }
+        }
         D.Board[X][Y] = -1;
         D.KnightX = X;
         D.KnightY = Y;
@@ -605,6 +608,23 @@ std::string PresetDisplayName(RulesPreset Preset) {
     case RulesPreset::Custom: break;
     }
     return Translated(GameTexts::CustomRulesName);
+}
+
+std::string ConfigurationDisplayName(const Configuration& C, bool RulesInFull) {
+    std::string Rules;
+    if (C.Preset() == RulesPreset::Custom && RulesInFull) {
+        const GameRules R = C.Rules;
+        Rules = TranslatedWith(
+            GameTexts::CustomRulesDetail,
+            {Translated(R.Highlight ? GameTexts::HighlightedRule : GameTexts::NotHighlightedRule),
+             Translated(R.Undo ? GameTexts::UndoRule : GameTexts::NoUndoRule),
+             R.Hints == GameRules::AnyHints ? Translated(GameTexts::AnyHintsRule)
+             : R.Hints == 0                 ? Translated(GameTexts::NoHintsRule)
+                            : TranslatedWith(GameTexts::HintsRule, {std::to_string(R.Hints)})});
+    } else {
+        Rules = PresetDisplayName(C.Preset());
+    }
+    return VariantDisplayName(C.TheVariant) + ", " + GoalDisplayName(C.Goal) + ", " + Rules;
 }
 
 void GameState::RefreshCaption() {

@@ -622,11 +622,9 @@ TEST_F(GameFixture, AFiveByFiveTourIsTheWinAndEndsAtItsLastSquare) {
     ASSERT_EQ(Tour.size(), 25u);
     Play(Tail(Tour, 1));
     ASSERT_EQ(W.GameOvers.size(), 1u);
-    // Won, but not for the score lists, which keep the 8×8 knight's games: only its replay.
-    EXPECT_EQ(W.GameOvers[0].Message,
-              "Congratulations, you have mastered Calvetra.\r\nThe score lists keep games on the "
-              "8×8 board with the knight; this game is not entered.");
-    EXPECT_EQ(W.GameOvers[0].ButtonCaption, "View &Replay");
+    // Won, and submitted to the lists of the 5×5 knight.
+    EXPECT_EQ(W.GameOvers[0].Message, "Congratulations, you have mastered Calvetra.");
+    EXPECT_EQ(W.GameOvers[0].ButtonCaption, "&Submit to Scores");
     EXPECT_EQ(W.GameOvers[0].TotalFilled, 25);
     EXPECT_EQ(G.TotalMoves(), 25);
     EXPECT_EQ(G.MoveList()[25].X, -1); // the row after the board's squares ends the list
@@ -654,6 +652,24 @@ TEST_F(GameFixture, AWideBoardTakesSquaresBeyondTheEighthFile) {
     EXPECT_EQ(G.GameVariant().Squares(), 25);
     EXPECT_EQ(G.TotalMoves(), 1);
     EXPECT_EQ(G.Board()[11][5], 0);
+}
+
+// A board other than 8×8 starts on its own kept square; a board without one on the 8×8 preset
+// brought onto it; the 8×8 board on its preset alone, whatever the kept text says.
+TEST_F(GameFixture, EachBoardStartsOnItsOwnKeptSquare) {
+    Globals.StartingX = 7;
+    Globals.StartingY = 7;
+    Globals.StartingSquares = "10x10 J1;5x5 C3;8x8 A1";
+    const struct {
+        int Width, Height;
+        int16_t X, Y;
+    } Cases[] = {{10, 10, 9, 9}, {5, 5, 2, 2}, {12, 7, 7, 6}, {8, 8, 7, 7}};
+    for (const auto& C : Cases) {
+        ASSERT_TRUE(G.NewGameWithVariant(MakeVariant(C.Width, C.Height, "Zebra")));
+        EXPECT_EQ(G.KnightX(), C.X) << C.Width << "x" << C.Height;
+        EXPECT_EQ(G.KnightY(), C.Y) << C.Width << "x" << C.Height;
+        EXPECT_EQ(G.TotalMoves(), 1);
+    }
 }
 
 TEST_F(GameFixture, ARandomFirstSquareLiesOnTheVariantsBoard) {
