@@ -239,6 +239,7 @@ void GameState::PlayMove(int16_t X, int16_t Y) {
 }
 
 void GameState::BeginLoad() {
+    Leaving();
     SetClock(false);
     ClearRedo();
     D.KnightPlaced = true;
@@ -324,6 +325,7 @@ bool GameState::NewGame(const Configuration* NewConfiguration) {
                             MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
         return false;
     Pause.Release();
+    Leaving();
     if (NewConfiguration) {
         D.TheVariant = NewConfiguration->TheVariant;
         D.Goal =
@@ -353,6 +355,7 @@ void GameState::mnuFileRestart_Click() {
                             MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
         return;
     Pause.Release();
+    Leaving();
     const int TakeBack = D.TotalMoves - 1;
     for (int I = 0; I < TakeBack; ++I) {
         mnuEditUndo_Click();
