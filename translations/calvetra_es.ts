@@ -1182,10 +1182,6 @@ Do you want to replace it?</source>
         <translation>Es un recorrido cerrado: la pieza podría volver de un salto a la casilla donde empezó.</translation>
     </message>
     <message>
-        <source>The score lists keep games on the 8×8 board with the knight; this game is not entered.</source>
-        <translation>Las listas de puntuaciones guardan partidas del caballo en el tablero de 8×8; esta partida no se anota.</translation>
-    </message>
-    <message>
         <source>Knight</source>
         <translation>Caballo</translation>
     </message>
@@ -1399,10 +1395,6 @@ Las opciones que admite todo programa Qt (como -platform NAME, -style NAME o
         <translation>%1: el objetivo magic necesita un tablero cuadrado, no «%2»</translation>
     </message>
     <message>
-        <source>The score lists keep games of any tour on the Easy rules; this game is not entered.</source>
-        <translation>Las listas de puntuaciones guardan las partidas de «Cualquier recorrido» con las reglas «Fácil»; esta partida no se anota.</translation>
-    </message>
-    <message>
         <source>Every square is visited, but the tour is not closed: the last square is not a jump away from the first, so the goal of a closed tour is missed.</source>
         <translation>Todas las casillas están visitadas, pero el recorrido no es cerrado: la última casilla no está a un salto de la primera, así que no se cumple el objetivo de un recorrido cerrado.</translation>
     </message>
@@ -1540,6 +1532,70 @@ Las opciones que admite todo programa Qt (como -platform NAME, -style NAME o
         <translation>Ningún camino por las casillas libres termina a un salto de la primera casilla.</translation>
     </message>
     <message>
+        <source>Custom rules (%1, %2, %3)</source>
+        <extracomment>Custom rules named in full, as the score lists tell them apart: %1 whether the jumps are highlighted, %2 whether undo is allowed, %3 the hints allowed.</extracomment>
+        <translation>Reglas propias (%1, %2, %3)</translation>
+    </message>
+    <message>
+        <source>jumps highlighted</source>
+        <translation>saltos resaltados</translation>
+    </message>
+    <message>
+        <source>jumps not highlighted</source>
+        <translation>saltos sin resaltar</translation>
+    </message>
+    <message>
+        <source>undo allowed</source>
+        <translation>deshacer permitido</translation>
+    </message>
+    <message>
+        <source>no undo</source>
+        <translation>sin deshacer</translation>
+    </message>
+    <message>
+        <source>any hints</source>
+        <translation>pistas ilimitadas</translation>
+    </message>
+    <message>
+        <source>no hints</source>
+        <translation>sin pistas</translation>
+    </message>
+    <message>
+        <source>hints: %1</source>
+        <extracomment>%1 the number of hints a game allows, 1 to 9.</extracomment>
+        <translation>pistas: %1</translation>
+    </message>
+    <message>
+        <source>Show the Move &amp;Numbers as a Square...</source>
+        <translation>Mostrar los números de las jugadas como &amp;cuadrado...</translation>
+    </message>
+    <message>
+        <source>Move Numbers</source>
+        <translation>Números de las jugadas</translation>
+    </message>
+    <message>
+        <source>Move number on each square</source>
+        <translation>Número de jugada en cada casilla</translation>
+    </message>
+    <message>
+        <source>&amp;Lists of:</source>
+        <translation>&amp;Listas de:</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the score lists of every board, piece, goal and rules?</source>
+        <translation>¿Seguro que quiere borrar las listas de puntuaciones de todos los tableros, piezas, objetivos y reglas?</translation>
+    </message>
+    <message>
+        <source>High Scores: %1</source>
+        <extracomment>The scores window&apos;s title for another board, piece, goal or rules: %1 the board, piece, goal and rules (&quot;6×6 Knight, Closed tour, Expert&quot;). The high list holds the games that filled more than half of that board.</extracomment>
+        <translation>Lista alta: %1</translation>
+    </message>
+    <message>
+        <source>Low Scores: %1</source>
+        <extracomment>The same for the low list: the games that filled half of the board or less.</extracomment>
+        <translation>Lista baja: %1</translation>
+    </message>
+    <message>
         <source>Statistics</source>
         <translation>Estadísticas</translation>
     </message>
@@ -1568,17 +1624,17 @@ Las opciones que admite todo programa Qt (como -platform NAME, -style NAME o
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>%1, %2, %3</source>
-        <extracomment>The configuration&apos;s name: %1 board and piece, %2 the goal, %3 the rules.</extracomment>
-        <translation>%1, %2, %3</translation>
-    </message>
-    <message>
         <source>Games played</source>
         <translation>Partidas jugadas</translation>
     </message>
     <message>
         <source>Completed tours</source>
         <translation>Recorridos completos</translation>
+    </message>
+    <message>
+        <source>Games with help</source>
+        <extracomment>Games in which a hint, the solver or autoplay had a hand.</extracomment>
+        <translation>Partidas con ayuda</translation>
     </message>
     <message>
         <source>Games left unfinished</source>
@@ -1602,6 +1658,10 @@ Las opciones que admite todo programa Qt (como -platform NAME, -style NAME o
         <source>Longest game</source>
         <extracomment>The squares filled of the game that filled most.</extracomment>
         <translation>Partida más larga</translation>
+    </message>
+    <message>
+        <source>Time of the longest game</source>
+        <translation>Tiempo de la partida más larga</translation>
     </message>
     <message>
         <source>Squares filled: %1 to %2</source>
@@ -1661,6 +1721,25 @@ Las opciones que admite todo programa Qt (como -platform NAME, -style NAME o
         <translation>¿Borrar estadísticas?</translation>
     </message>
     <message>
+        <source>Do you want to clear the statistics of %1?</source>
+        <extracomment>%1 the configuration&apos;s name; the other configurations keep theirs.</extracomment>
+        <translation>¿Desea borrar las estadísticas de %1?</translation>
+    </message>
+    <message>
+        <source>The statistics file is damaged:</source>
+        <extracomment>The damaged statistics file&apos;s name follows on the next line.</extracomment>
+        <translation>El archivo de estadísticas está dañado:</translation>
+    </message>
+    <message>
+        <source>It was kept as:</source>
+        <extracomment>The name the damaged statistics file was given follows on the next line.</extracomment>
+        <translation>Se ha guardado como:</translation>
+    </message>
+    <message>
+        <source>New statistics are started.</source>
+        <translation>Se empiezan estadísticas nuevas.</translation>
+    </message>
+    <message>
         <source>The statistics could not be read from &quot;%1&quot; due to the following error:</source>
         <extracomment>%1 the statistics file; the error follows on the next line.</extracomment>
         <translation>No se pudieron leer las estadísticas de «%1» debido al siguiente error:</translation>
@@ -1674,34 +1753,6 @@ Las opciones que admite todo programa Qt (como -platform NAME, -style NAME o
         <source>The statistics &quot;%1&quot; were not cleared due to the following error:</source>
         <extracomment>%1 the statistics file; the error follows on the next line.</extracomment>
         <translation>Las estadísticas «%1» no se borraron debido al siguiente error:</translation>
-    </message>
-    <message>
-        <source>Games with help</source>
-        <extracomment>Games in which a hint, the solver or autoplay had a hand.</extracomment>
-        <translation>Partidas con ayuda</translation>
-    </message>
-    <message>
-        <source>Do you want to clear the statistics of %1?</source>
-        <extracomment>%1 the configuration&apos;s name; the other configurations keep theirs.</extracomment>
-        <translation>¿Desea borrar las estadísticas de %1?</translation>
-    </message>
-    <message>
-        <source>It was kept as:</source>
-        <extracomment>The name the damaged statistics file was given follows on the next line.</extracomment>
-        <translation>Se ha guardado como:</translation>
-    </message>
-    <message>
-        <source>New statistics are started.</source>
-        <translation>Se empiezan estadísticas nuevas.</translation>
-    </message>
-    <message>
-        <source>The statistics file is damaged:</source>
-        <extracomment>The damaged statistics file&apos;s name follows on the next line.</extracomment>
-        <translation>El archivo de estadísticas está dañado:</translation>
-    </message>
-    <message>
-        <source>Time of the longest game</source>
-        <translation>Tiempo de la partida más larga</translation>
     </message>
 </context>
 <context>

@@ -35,13 +35,9 @@ void Sorry(Platform& P, const std::string& Text) {
 
 } // namespace
 
-QString ConfigurationDisplayName(const std::string& Key) {
+QString KeyDisplayName(const std::string& Key) {
     const std::optional<Configuration> C = ParseConfigurationKey(Key);
-    if (!C) return QString::fromStdString(Key);
-    return Tr(StatisticsTexts::ConfigurationName)
-        .arg(QString::fromStdString(VariantDisplayName(C->TheVariant)),
-             QString::fromStdString(GoalDisplayName(C->Goal)),
-             QString::fromStdString(PresetDisplayName(C->Preset())));
+    return QString::fromStdString(C ? ConfigurationDisplayName(*C) : Key);
 }
 
 std::string DamagedFileText(const std::string& Path, const std::string& AsidePath) {
@@ -148,7 +144,7 @@ void frmStatistics::FillConfigurations(const std::string& First) {
     Keys = RecordedConfigurations(Records, First);
     const QSignalBlocker Quiet(cboConfiguration);
     cboConfiguration->clear();
-    for (const std::string& Key : Keys) cboConfiguration->addItem(ConfigurationDisplayName(Key));
+    for (const std::string& Key : Keys) cboConfiguration->addItem(KeyDisplayName(Key));
     cboConfiguration->setCurrentIndex(0);
     cboConfiguration_Click(0);
 }
@@ -219,7 +215,7 @@ void frmStatistics::FillTable() {
 void frmStatistics::cmdClear_Click() {
     const int Row = cboConfiguration->currentIndex();
     if (Row < 0 || Shown.Played == 0) return;
-    const std::string Name = ConfigurationDisplayName(Shown.Key).toStdString();
+    const std::string Name = KeyDisplayName(Shown.Key).toStdString();
     if (Plat.MsgBox(TranslatedWith(StatisticsTexts::ClearText, {Name}),
                     Translated(StatisticsTexts::ClearTitle), MsgButtons::YesNo,
                     MsgIcon::Question) != MsgResult::Yes)

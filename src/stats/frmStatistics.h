@@ -31,8 +31,6 @@ inline constexpr const char* FigureColumn = QT_TRANSLATE_NOOP("Calvetra", "Figur
 inline constexpr const char* ValueColumn = QT_TRANSLATE_NOOP("Calvetra", "Value");
 inline constexpr const char* ClearCaption = QT_TRANSLATE_NOOP("Calvetra", "C&lear Statistics");
 inline constexpr const char* CloseCaption = QT_TRANSLATE_NOOP("Calvetra", "Close");
-//: The configuration's name: %1 board and piece, %2 the goal, %3 the rules.
-inline constexpr const char* ConfigurationName = QT_TRANSLATE_NOOP("Calvetra", "%1, %2, %3");
 inline constexpr const char* GamesPlayed = QT_TRANSLATE_NOOP("Calvetra", "Games played");
 inline constexpr const char* CompletedTours = QT_TRANSLATE_NOOP("Calvetra", "Completed tours");
 //: Games in which a hint, the solver or autoplay had a hand.
@@ -97,8 +95,9 @@ inline constexpr const char* NotClearedSentence = QT_TRANSLATE_NOOP(
 // fresh start, each on a line of its own.
 std::string DamagedFileText(const std::string& Path, const std::string& AsidePath);
 
-// A configuration's name as the player reads it ("5×5 Knight, Any tour, Easy").
-QString ConfigurationDisplayName(const std::string& Key);
+// A configuration's key as the player reads its name ("5×5 Knight, Any tour, Easy"), custom
+// rules with what they allow.
+QString KeyDisplayName(const std::string& Key);
 
 // The "Sorry..." messages of what reading or changing the file found (a damaged file set aside,
 // a file that could not be read or written); NotDone is the failure's sentence.

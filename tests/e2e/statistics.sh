@@ -33,16 +33,17 @@ squares_played() { # waits until the caption counts this many squares
 records() { [ -f "$STATS" ] && echo $(($(wc -l <"$STATS") - 1)) || echo 0; }
 recorded() { [ "$(records)" -eq "$1" ]; }
 
-# From the preset corner A5 to a dead end of five squares; Game Over's View Replay, the
-# replay closed at its end, then a new game (a finished one is not asked about).
+# From the preset corner A5 to a dead end of five squares; Game Over's Submit to Scores, a
+# name in the 5×5 knight's low list, then a new game (a finished one is not asked about).
 dead_end() {
   for Square in "$@"; do keys "$WIN" "${Square:0:1}" "${Square:1}"; done
   OVER=$(wait_window '^Game Over\.\.\.$') || fail "no Game Over after $*"
   keys "$OVER" Return
-  REPLAY=$(wait_window '^Replay$') || fail "no Replay window"
-  keys "$REPLAY" Escape
-  if ASK=$(wait_window '^End Replay$' 20); then keys "$ASK" Return; fi
-  for _ in $(seq 50); do xdotool search --onlyvisible --name '^Replay$' >/dev/null 2>&1 || break; sleep 0.1; done
+  SCORES=$(wait_window '^Low Scores: 5×5 Knight, Any tour, Easy$') || fail "no low list after $*"
+  xdotool windowactivate --sync "$SCORES" >/dev/null 2>&1 || true
+  xdotool type --delay 40 "Ann"
+  keys "$SCORES" Tab space
+  for _ in $(seq 50); do xdotool search --onlyvisible --name '^Low Scores' >/dev/null 2>&1 || break; sleep 0.1; done
   keys "$WIN" F2
   squares_played 1
 }

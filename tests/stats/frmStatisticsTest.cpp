@@ -12,8 +12,8 @@
 #include "MainWindowFixture.h"
 #include "WhenDialogOpen.h"
 #include "platform/QtTranslation.h"
-#include "replay/frmReplay.h"
 #include "scores/frmGameOver.h"
+#include "scores/frmScores.h"
 #include "stats/StatisticsPlots.h"
 #include "stats/frmStatistics.h"
 
@@ -35,14 +35,14 @@ protected:
         GameState& Game = G();
         const Variant& V = Game.GameVariant();
         bool Over = false;
-        // Game Over's Escape replays the game: the replay is closed at once.
+        // Game Over's Escape submits the game to its configuration's scores: that list is
+        // closed at once.
         if (Moves == ToTheEnd)
-            WhenOpen<frmGameOver>([this, &Over](frmGameOver* Dialog) {
+            WhenOpen<frmGameOver>([&Over](frmGameOver* Dialog) {
                 Over = true;
-                WhenOpen<frmReplay>([this](frmReplay* Replay) {
-                    P.ExpectQuestion(Translated(ReplayTexts::EndReplayText),
-                                     Translated(ReplayTexts::EndReplayTitle), true);
-                    Replay->cmdClose->click();
+                WhenOpen<frmScores>([](frmScores* Scores) {
+                    Scores->txtHighScore->setText(QStringLiteral("Ann"));
+                    Scores->cmdClose->click();
                 });
                 Dialog->reject();
             });
@@ -134,7 +134,7 @@ TEST_F(frmStatisticsTest, ClearsTheShownConfigurationAfterAsking) {
 
     frmStatistics Window(StatisticsKeeper::FilePath(), Small, P, Main.get());
     ASSERT_EQ(Window.cboConfiguration->count(), 2);
-    const std::string Name = ConfigurationDisplayName(Small).toStdString();
+    const std::string Name = KeyDisplayName(Small).toStdString();
     P.ExpectQuestion(TranslatedWith(StatisticsTexts::ClearText, {Name}),
                      Translated(StatisticsTexts::ClearTitle), false);
     Window.cmdClear->click();
