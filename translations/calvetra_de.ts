@@ -1740,11 +1740,6 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
         <translation>Statistik leeren?</translation>
     </message>
     <message>
-        <source>Do you want to clear the statistics of %1?</source>
-        <extracomment>%1 the configuration&apos;s name; the other configurations keep theirs.</extracomment>
-        <translation>Möchten Sie die Statistik von %1 leeren?</translation>
-    </message>
-    <message>
         <source>The statistics file is damaged:</source>
         <extracomment>The damaged statistics file&apos;s name follows on the next line.</extracomment>
         <translation>Die Statistikdatei ist beschädigt:</translation>
@@ -1772,6 +1767,11 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
         <source>The statistics &quot;%1&quot; were not cleared due to the following error:</source>
         <extracomment>%1 the statistics file; the error follows on the next line.</extracomment>
         <translation>Die Statistik „%1“ wurde wegen des folgenden Fehlers nicht geleert:</translation>
+    </message>
+    <message>
+        <source>Clear the statistics of %1?</source>
+        <extracomment>%1 the configuration&apos;s name; the other configurations keep theirs.</extracomment>
+        <translation>Statistik von %1 leeren?</translation>
     </message>
 </context>
 <context>

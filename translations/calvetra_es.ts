@@ -1741,11 +1741,6 @@ Las opciones que admite todo programa Qt (como -platform NAME, -style NAME o
         <translation>¿Borrar estadísticas?</translation>
     </message>
     <message>
-        <source>Do you want to clear the statistics of %1?</source>
-        <extracomment>%1 the configuration&apos;s name; the other configurations keep theirs.</extracomment>
-        <translation>¿Desea borrar las estadísticas de %1?</translation>
-    </message>
-    <message>
         <source>The statistics file is damaged:</source>
         <extracomment>The damaged statistics file&apos;s name follows on the next line.</extracomment>
         <translation>El archivo de estadísticas está dañado:</translation>
@@ -1773,6 +1768,11 @@ Las opciones que admite todo programa Qt (como -platform NAME, -style NAME o
         <source>The statistics &quot;%1&quot; were not cleared due to the following error:</source>
         <extracomment>%1 the statistics file; the error follows on the next line.</extracomment>
         <translation>Las estadísticas «%1» no se borraron debido al siguiente error:</translation>
+    </message>
+    <message>
+        <source>Clear the statistics of %1?</source>
+        <extracomment>%1 the configuration&apos;s name; the other configurations keep theirs.</extracomment>
+        <translation>¿Borrar las estadísticas de %1?</translation>
     </message>
 </context>
 <context>

@@ -1742,11 +1742,6 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
         <translation>Effacer les statistiques ?</translation>
     </message>
     <message>
-        <source>Do you want to clear the statistics of %1?</source>
-        <extracomment>%1 the configuration&apos;s name; the other configurations keep theirs.</extracomment>
-        <translation>Voulez-vous effacer les statistiques de %1 ?</translation>
-    </message>
-    <message>
         <source>The statistics file is damaged:</source>
         <extracomment>The damaged statistics file&apos;s name follows on the next line.</extracomment>
         <translation>Le fichier de statistiques est endommagé :</translation>
@@ -1774,6 +1769,11 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
         <source>The statistics &quot;%1&quot; were not cleared due to the following error:</source>
         <extracomment>%1 the statistics file; the error follows on the next line.</extracomment>
         <translation>Les statistiques « %1 » n&apos;ont pas été effacées à cause de l&apos;erreur suivante :</translation>
+    </message>
+    <message>
+        <source>Clear the statistics of %1?</source>
+        <extracomment>%1 the configuration&apos;s name; the other configurations keep theirs.</extracomment>
+        <translation>Effacer les statistiques de %1 ?</translation>
     </message>
 </context>
 <context>

@@ -35,9 +35,9 @@ void Sorry(Platform& P, const std::string& Text) {
 
 } // namespace
 
-QString KeyDisplayName(const std::string& Key) {
+QString KeyDisplayName(const std::string& Key, bool RulesInFull) {
     const std::optional<Configuration> C = ParseConfigurationKey(Key);
-    return QString::fromStdString(C ? ConfigurationDisplayName(*C) : Key);
+    return QString::fromStdString(C ? ConfigurationDisplayName(*C, RulesInFull) : Key);
 }
 
 std::string DamagedFileText(const std::string& Path, const std::string& AsidePath) {
@@ -67,7 +67,9 @@ frmStatistics::frmStatistics(std::string FilePath, const std::string& CurrentKey
     setWindowTitle(Tr(StatisticsTexts::Caption));
 
     cboConfiguration = new QComboBox(this);
-    cboConfiguration->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // A long name (custom rules in full) does not widen the window; the list shows it whole.
+    cboConfiguration->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboConfiguration->setMinimumContentsLength(28);
     cboConfiguration->setAccessibleName(SpokenCaption(Tr(StatisticsTexts::ConfigurationCaption)));
     auto* lblConfiguration = new QLabel(Tr(StatisticsTexts::ConfigurationCaption), this);
     lblConfiguration->setBuddy(cboConfiguration);
@@ -215,7 +217,8 @@ void frmStatistics::FillTable() {
 void frmStatistics::cmdClear_Click() {
     const int Row = cboConfiguration->currentIndex();
     if (Row < 0 || Shown.Played == 0) return;
-    const std::string Name = KeyDisplayName(Shown.Key).toStdString();
+    // The question fits one line: custom rules by that name alone (the window shows them).
+    const std::string Name = KeyDisplayName(Shown.Key, false).toStdString();
     if (Plat.MsgBox(TranslatedWith(StatisticsTexts::ClearText, {Name}),
                     Translated(StatisticsTexts::ClearTitle), MsgButtons::YesNo,
                     MsgIcon::Question) != MsgResult::Yes)

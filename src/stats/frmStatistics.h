@@ -71,7 +71,7 @@ inline constexpr const char* NoGames =
 inline constexpr const char* ClearTitle = QT_TRANSLATE_NOOP("Calvetra", "Clear Statistics?");
 //: %1 the configuration's name; the other configurations keep theirs.
 inline constexpr const char* ClearText =
-    QT_TRANSLATE_NOOP("Calvetra", "Do you want to clear the statistics of %1?");
+    QT_TRANSLATE_NOOP("Calvetra", "Clear the statistics of %1?");
 // A damaged file set aside, line by line: the file, the name it was kept under, a fresh start.
 //: The damaged statistics file's name follows on the next line.
 inline constexpr const char* DamagedText =
@@ -96,8 +96,8 @@ inline constexpr const char* NotClearedSentence = QT_TRANSLATE_NOOP(
 std::string DamagedFileText(const std::string& Path, const std::string& AsidePath);
 
 // A configuration's key as the player reads its name ("5×5 Knight, Any tour, Easy"), custom
-// rules with what they allow.
-QString KeyDisplayName(const std::string& Key);
+// rules with what they allow unless RulesInFull is false.
+QString KeyDisplayName(const std::string& Key, bool RulesInFull = true);
 
 // The "Sorry..." messages of what reading or changing the file found (a damaged file set aside,
 // a file that could not be read or written); NotDone is the failure's sentence.

@@ -134,7 +134,7 @@ TEST_F(frmStatisticsTest, ClearsTheShownConfigurationAfterAsking) {
 
     frmStatistics Window(StatisticsKeeper::FilePath(), Small, P, Main.get());
     ASSERT_EQ(Window.cboConfiguration->count(), 2);
-    const std::string Name = KeyDisplayName(Small).toStdString();
+    const std::string Name = KeyDisplayName(Small, false).toStdString();
     P.ExpectQuestion(TranslatedWith(StatisticsTexts::ClearText, {Name}),
                      Translated(StatisticsTexts::ClearTitle), false);
     Window.cmdClear->click();

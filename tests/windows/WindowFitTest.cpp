@@ -522,7 +522,8 @@ const std::vector<WindowCase>& Windows() {
         {"Statistics",
          [](Stage& S) {
              // A few games of a wide board, so that every plot and the table have figures.
-             const std::string Key = "16x9 Zebra closed expert";
+             // Custom rules, the longest name a configuration has.
+             const std::string Key = "16x9 Zebra closed custom h0 u0 n9";
              std::vector<GameRecord> Games;
              for (int I = 1; I <= 12; ++I) {
                  GameRecord R;
@@ -542,10 +543,12 @@ const std::vector<WindowCase>& Windows() {
          }},
         {"StatisticsClear",
          [](Stage& S) {
-             MessageBox(S,
-                        TranslatedWith(StatisticsTexts::ClearText,
-                                       {KeyDisplayName("16x9 Zebra closed expert").toStdString()}),
-                        StatisticsTexts::ClearTitle, MsgButtons::YesNo, MsgIcon::Question);
+             MessageBox(
+                 S,
+                 TranslatedWith(
+                     StatisticsTexts::ClearText,
+                     {KeyDisplayName("16x9 Zebra closed custom h0 u0 n9", false).toStdString()}),
+                 StatisticsTexts::ClearTitle, MsgButtons::YesNo, MsgIcon::Question);
          }},
         {"StatisticsDamaged",
          [](Stage& S) {
