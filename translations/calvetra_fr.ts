@@ -1622,7 +1622,7 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
     </message>
     <message>
         <source>&amp;Configuration:</source>
-        <translation>&amp;Configuration :</translation>
+        <translation>&amp;Configuration&#xa0;:</translation>
     </message>
     <message>
         <source>Figures</source>
@@ -1687,12 +1687,12 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
     <message>
         <source>Squares filled: %1 to %2</source>
         <extracomment>A bar of the histogram: games that filled from %1 to %2 squares.</extracomment>
-        <translation>Cases remplies : %1 à %2</translation>
+        <translation>Cases remplies&#xa0;: %1 à %2</translation>
     </message>
     <message>
         <source>Squares filled: %1</source>
         <extracomment>A bar of the histogram: games that filled %1 squares.</extracomment>
-        <translation>Cases remplies : %1</translation>
+        <translation>Cases remplies&#xa0;: %1</translation>
     </message>
     <message>
         <source>Games ended on %1</source>
@@ -1711,7 +1711,7 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
     <message>
         <source>Game %1: squares filled</source>
         <extracomment>%1 the game&apos;s number, oldest first.</extracomment>
-        <translation>Partie %1 : cases remplies</translation>
+        <translation>Partie %1&#xa0;: cases remplies</translation>
     </message>
     <message>
         <source>Games by squares filled</source>
@@ -1731,7 +1731,7 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
     </message>
     <message>
         <source>A plot; the table holds the same figures.</source>
-        <translation>Un graphique ; le tableau donne les mêmes chiffres.</translation>
+        <translation>Un graphique&#xa0;; le tableau donne les mêmes chiffres.</translation>
     </message>
     <message>
         <source>No games of this configuration yet.</source>
@@ -1739,17 +1739,17 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
     </message>
     <message>
         <source>Clear Statistics?</source>
-        <translation>Effacer les statistiques ?</translation>
+        <translation>Effacer les statistiques&#xa0;?</translation>
     </message>
     <message>
         <source>The statistics file is damaged:</source>
         <extracomment>The damaged statistics file&apos;s name follows on the next line.</extracomment>
-        <translation>Le fichier de statistiques est endommagé :</translation>
+        <translation>Le fichier de statistiques est endommagé&#xa0;:</translation>
     </message>
     <message>
         <source>It was kept as:</source>
         <extracomment>The name the damaged statistics file was given follows on the next line.</extracomment>
-        <translation>Il a été gardé sous le nom :</translation>
+        <translation>Il a été gardé sous le nom&#xa0;:</translation>
     </message>
     <message>
         <source>New statistics are started.</source>
@@ -1758,22 +1758,22 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
     <message>
         <source>The statistics could not be read from &quot;%1&quot; due to the following error:</source>
         <extracomment>%1 the statistics file; the error follows on the next line.</extracomment>
-        <translation>Les statistiques n&apos;ont pas pu être lues dans « %1 » à cause de l&apos;erreur suivante :</translation>
+        <translation>Les statistiques n&apos;ont pas pu être lues dans «&#xa0;%1&#xa0;» à cause de l&apos;erreur suivante&#xa0;:</translation>
     </message>
     <message>
         <source>The game was not recorded in the statistics &quot;%1&quot; due to the following error:</source>
         <extracomment>%1 the statistics file; the error follows on the next line.</extracomment>
-        <translation>La partie n&apos;a pas été enregistrée dans les statistiques « %1 » à cause de l&apos;erreur suivante :</translation>
+        <translation>La partie n&apos;a pas été enregistrée dans les statistiques «&#xa0;%1&#xa0;» à cause de l&apos;erreur suivante&#xa0;:</translation>
     </message>
     <message>
         <source>The statistics &quot;%1&quot; were not cleared due to the following error:</source>
         <extracomment>%1 the statistics file; the error follows on the next line.</extracomment>
-        <translation>Les statistiques « %1 » n&apos;ont pas été effacées à cause de l&apos;erreur suivante :</translation>
+        <translation>Les statistiques «&#xa0;%1&#xa0;» n&apos;ont pas été effacées à cause de l&apos;erreur suivante&#xa0;:</translation>
     </message>
     <message>
         <source>Clear the statistics of %1?</source>
         <extracomment>%1 the configuration&apos;s name; the other configurations keep theirs.</extracomment>
-        <translation>Effacer les statistiques de %1 ?</translation>
+        <translation>Effacer les statistiques de %1&#xa0;?</translation>
     </message>
 </context>
 <context>
