@@ -28,7 +28,7 @@ public:
 
     // A search still undecided after this many positions is joined by two others on threads of
     // their own (see Decide).
-    static constexpr int64_t SecondSearchAfter = 20'000;
+    static constexpr int64_t SecondSearchAfter = 2'000;
 
     // The same rules as TourEngine's (TourRules); Parity is applied only to pieces that change
     // colour at every jump, whatever the flags say. SecondAfter: the positions before the other
