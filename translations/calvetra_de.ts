@@ -1538,6 +1538,11 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
         <source>No way through the free squares ends a jump from the first square.</source>
         <translation>Kein Weg durch die freien Felder endet einen Sprung vom ersten Feld entfernt.</translation>
     </message>
+    <message>
+        <source>%1 submenu</source>
+        <extracomment>A menu item that opens a further menu, as a screen reader says it (%1 the item&apos;s caption)</extracomment>
+        <translation>Untermenü %1</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

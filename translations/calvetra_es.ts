@@ -1539,6 +1539,11 @@ Las opciones que admite todo programa Qt (como -platform NAME, -style NAME o
         <source>No way through the free squares ends a jump from the first square.</source>
         <translation>Ningún camino por las casillas libres termina a un salto de la primera casilla.</translation>
     </message>
+    <message>
+        <source>%1 submenu</source>
+        <extracomment>A menu item that opens a further menu, as a screen reader says it (%1 the item&apos;s caption)</extracomment>
+        <translation>submenú %1</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -1540,6 +1540,11 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
         <source>No way through the free squares ends a jump from the first square.</source>
         <translation>Aucun chemin par les cases libres ne finit à un saut de la première case.</translation>
     </message>
+    <message>
+        <source>%1 submenu</source>
+        <extracomment>A menu item that opens a further menu, as a screen reader says it (%1 the item&apos;s caption)</extracomment>
+        <translation>sous-menu %1</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
