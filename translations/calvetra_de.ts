@@ -1182,10 +1182,6 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Es ist ein geschlossener Rundgang: Die Figur könnte zu ihrem Ausgangsfeld zurückspringen.</translation>
     </message>
     <message>
-        <source>The score lists keep games on the 8×8 board with the knight; this game is not entered.</source>
-        <translation>Die Bestenlisten führen Spiele auf dem 8×8-Brett mit dem Springer; dieses Spiel wird nicht eingetragen.</translation>
-    </message>
-    <message>
         <source>Knight</source>
         <translation>Springer</translation>
     </message>
@@ -1398,10 +1394,6 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
         <translation>%1: das Ziel magic braucht ein quadratisches Brett, nicht „%2“</translation>
     </message>
     <message>
-        <source>The score lists keep games of any tour on the Easy rules; this game is not entered.</source>
-        <translation>Die Bestenlisten führen Spiele mit dem Ziel „Beliebiger Rundgang“ nach den Regeln „Leicht“; dieses Spiel wird nicht eingetragen.</translation>
-    </message>
-    <message>
         <source>Every square is visited, but the tour is not closed: the last square is not a jump away from the first, so the goal of a closed tour is missed.</source>
         <translation>Alle Felder sind besucht, aber der Rundgang ist nicht geschlossen: Das letzte Feld liegt keinen Sprung vom ersten entfernt, das Ziel eines geschlossenen Rundgangs ist also verfehlt.</translation>
     </message>
@@ -1537,6 +1529,70 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
     <message>
         <source>No way through the free squares ends a jump from the first square.</source>
         <translation>Kein Weg durch die freien Felder endet einen Sprung vom ersten Feld entfernt.</translation>
+    </message>
+    <message>
+        <source>Custom rules (%1, %2, %3)</source>
+        <extracomment>Custom rules named in full, as the score lists tell them apart: %1 whether the jumps are highlighted, %2 whether undo is allowed, %3 the hints allowed.</extracomment>
+        <translation>Eigene Regeln (%1, %2, %3)</translation>
+    </message>
+    <message>
+        <source>jumps highlighted</source>
+        <translation>Sprünge hervorgehoben</translation>
+    </message>
+    <message>
+        <source>jumps not highlighted</source>
+        <translation>Sprünge nicht hervorgehoben</translation>
+    </message>
+    <message>
+        <source>undo allowed</source>
+        <translation>Rückgängig erlaubt</translation>
+    </message>
+    <message>
+        <source>no undo</source>
+        <translation>kein Rückgängig</translation>
+    </message>
+    <message>
+        <source>any hints</source>
+        <translation>beliebig viele Tipps</translation>
+    </message>
+    <message>
+        <source>no hints</source>
+        <translation>keine Tipps</translation>
+    </message>
+    <message>
+        <source>hints: %1</source>
+        <extracomment>%1 the number of hints a game allows, 1 to 9.</extracomment>
+        <translation>Tipps: %1</translation>
+    </message>
+    <message>
+        <source>Show the Move &amp;Numbers as a Square...</source>
+        <translation>Zug&amp;nummern als Quadrat zeigen...</translation>
+    </message>
+    <message>
+        <source>Move Numbers</source>
+        <translation>Zugnummern</translation>
+    </message>
+    <message>
+        <source>Move number on each square</source>
+        <translation>Zugnummer auf jedem Feld</translation>
+    </message>
+    <message>
+        <source>&amp;Lists of:</source>
+        <translation>&amp;Listen von:</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the score lists of every board, piece, goal and rules?</source>
+        <translation>Möchten Sie die Bestenlisten aller Bretter, Figuren, Ziele und Regeln wirklich leeren?</translation>
+    </message>
+    <message>
+        <source>High Scores: %1</source>
+        <extracomment>The scores window&apos;s title for another board, piece, goal or rules: %1 the board, piece, goal and rules (&quot;6×6 Knight, Closed tour, Expert&quot;). The high list holds the games that filled more than half of that board.</extracomment>
+        <translation>Obere Liste: %1</translation>
+    </message>
+    <message>
+        <source>Low Scores: %1</source>
+        <extracomment>The same for the low list: the games that filled half of the board or less.</extracomment>
+        <translation>Untere Liste: %1</translation>
     </message>
     <message>
         <source>%1 submenu</source>

@@ -1182,10 +1182,6 @@ Do you want to replace it?</source>
         <translation>Es un recorrido cerrado: la pieza podría volver de un salto a la casilla donde empezó.</translation>
     </message>
     <message>
-        <source>The score lists keep games on the 8×8 board with the knight; this game is not entered.</source>
-        <translation>Las listas de puntuaciones guardan partidas del caballo en el tablero de 8×8; esta partida no se anota.</translation>
-    </message>
-    <message>
         <source>Knight</source>
         <translation>Caballo</translation>
     </message>
@@ -1399,10 +1395,6 @@ Las opciones que admite todo programa Qt (como -platform NAME, -style NAME o
         <translation>%1: el objetivo magic necesita un tablero cuadrado, no «%2»</translation>
     </message>
     <message>
-        <source>The score lists keep games of any tour on the Easy rules; this game is not entered.</source>
-        <translation>Las listas de puntuaciones guardan las partidas de «Cualquier recorrido» con las reglas «Fácil»; esta partida no se anota.</translation>
-    </message>
-    <message>
         <source>Every square is visited, but the tour is not closed: the last square is not a jump away from the first, so the goal of a closed tour is missed.</source>
         <translation>Todas las casillas están visitadas, pero el recorrido no es cerrado: la última casilla no está a un salto de la primera, así que no se cumple el objetivo de un recorrido cerrado.</translation>
     </message>
@@ -1538,6 +1530,70 @@ Las opciones que admite todo programa Qt (como -platform NAME, -style NAME o
     <message>
         <source>No way through the free squares ends a jump from the first square.</source>
         <translation>Ningún camino por las casillas libres termina a un salto de la primera casilla.</translation>
+    </message>
+    <message>
+        <source>Custom rules (%1, %2, %3)</source>
+        <extracomment>Custom rules named in full, as the score lists tell them apart: %1 whether the jumps are highlighted, %2 whether undo is allowed, %3 the hints allowed.</extracomment>
+        <translation>Reglas propias (%1, %2, %3)</translation>
+    </message>
+    <message>
+        <source>jumps highlighted</source>
+        <translation>saltos resaltados</translation>
+    </message>
+    <message>
+        <source>jumps not highlighted</source>
+        <translation>saltos sin resaltar</translation>
+    </message>
+    <message>
+        <source>undo allowed</source>
+        <translation>deshacer permitido</translation>
+    </message>
+    <message>
+        <source>no undo</source>
+        <translation>sin deshacer</translation>
+    </message>
+    <message>
+        <source>any hints</source>
+        <translation>pistas ilimitadas</translation>
+    </message>
+    <message>
+        <source>no hints</source>
+        <translation>sin pistas</translation>
+    </message>
+    <message>
+        <source>hints: %1</source>
+        <extracomment>%1 the number of hints a game allows, 1 to 9.</extracomment>
+        <translation>pistas: %1</translation>
+    </message>
+    <message>
+        <source>Show the Move &amp;Numbers as a Square...</source>
+        <translation>Mostrar los números de las jugadas como &amp;cuadrado...</translation>
+    </message>
+    <message>
+        <source>Move Numbers</source>
+        <translation>Números de las jugadas</translation>
+    </message>
+    <message>
+        <source>Move number on each square</source>
+        <translation>Número de jugada en cada casilla</translation>
+    </message>
+    <message>
+        <source>&amp;Lists of:</source>
+        <translation>&amp;Listas de:</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the score lists of every board, piece, goal and rules?</source>
+        <translation>¿Seguro que quiere borrar las listas de puntuaciones de todos los tableros, piezas, objetivos y reglas?</translation>
+    </message>
+    <message>
+        <source>High Scores: %1</source>
+        <extracomment>The scores window&apos;s title for another board, piece, goal or rules: %1 the board, piece, goal and rules (&quot;6×6 Knight, Closed tour, Expert&quot;). The high list holds the games that filled more than half of that board.</extracomment>
+        <translation>Lista alta: %1</translation>
+    </message>
+    <message>
+        <source>Low Scores: %1</source>
+        <extracomment>The same for the low list: the games that filled half of the board or less.</extracomment>
+        <translation>Lista baja: %1</translation>
     </message>
     <message>
         <source>%1 submenu</source>

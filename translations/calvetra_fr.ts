@@ -1182,10 +1182,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>C&apos;est un parcours fermé&#xa0;: la pièce pourrait sauter de nouveau sur sa case de départ.</translation>
     </message>
     <message>
-        <source>The score lists keep games on the 8×8 board with the knight; this game is not entered.</source>
-        <translation>Les tableaux des scores ne gardent que les parties sur l&apos;échiquier 8×8 avec le cavalier&#xa0;; cette partie n&apos;y est pas inscrite.</translation>
-    </message>
-    <message>
         <source>Knight</source>
         <translation>Cavalier</translation>
     </message>
@@ -1400,10 +1396,6 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
         <translation>%1 : l&apos;objectif magic demande un échiquier carré, pas « %2 »</translation>
     </message>
     <message>
-        <source>The score lists keep games of any tour on the Easy rules; this game is not entered.</source>
-        <translation>Les listes de scores gardent les parties de l&apos;objectif «&#xa0;Parcours quelconque&#xa0;» aux règles «&#xa0;Facile&#xa0;»&#xa0;; cette partie n&apos;y est pas inscrite.</translation>
-    </message>
-    <message>
         <source>Every square is visited, but the tour is not closed: the last square is not a jump away from the first, so the goal of a closed tour is missed.</source>
         <translation>Toutes les cases sont visitées, mais le parcours n&apos;est pas fermé&#xa0;: la dernière case n&apos;est pas à un saut de la première, l&apos;objectif d&apos;un parcours fermé est donc manqué.</translation>
     </message>
@@ -1539,6 +1531,70 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
     <message>
         <source>No way through the free squares ends a jump from the first square.</source>
         <translation>Aucun chemin par les cases libres ne finit à un saut de la première case.</translation>
+    </message>
+    <message>
+        <source>Custom rules (%1, %2, %3)</source>
+        <extracomment>Custom rules named in full, as the score lists tell them apart: %1 whether the jumps are highlighted, %2 whether undo is allowed, %3 the hints allowed.</extracomment>
+        <translation>Règles personnalisées (%1, %2, %3)</translation>
+    </message>
+    <message>
+        <source>jumps highlighted</source>
+        <translation>sauts mis en évidence</translation>
+    </message>
+    <message>
+        <source>jumps not highlighted</source>
+        <translation>sauts non mis en évidence</translation>
+    </message>
+    <message>
+        <source>undo allowed</source>
+        <translation>annulation autorisée</translation>
+    </message>
+    <message>
+        <source>no undo</source>
+        <translation>sans annulation</translation>
+    </message>
+    <message>
+        <source>any hints</source>
+        <translation>indices illimités</translation>
+    </message>
+    <message>
+        <source>no hints</source>
+        <translation>sans indice</translation>
+    </message>
+    <message>
+        <source>hints: %1</source>
+        <extracomment>%1 the number of hints a game allows, 1 to 9.</extracomment>
+        <translation>indices&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Show the Move &amp;Numbers as a Square...</source>
+        <translation>Afficher les &amp;numéros des coups en carré...</translation>
+    </message>
+    <message>
+        <source>Move Numbers</source>
+        <translation>Numéros des coups</translation>
+    </message>
+    <message>
+        <source>Move number on each square</source>
+        <translation>Numéro du coup sur chaque case</translation>
+    </message>
+    <message>
+        <source>&amp;Lists of:</source>
+        <translation>&amp;Listes de&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the score lists of every board, piece, goal and rules?</source>
+        <translation>Voulez-vous vraiment effacer les listes de scores de tous les échiquiers, pièces, objectifs et règles&#xa0;?</translation>
+    </message>
+    <message>
+        <source>High Scores: %1</source>
+        <extracomment>The scores window&apos;s title for another board, piece, goal or rules: %1 the board, piece, goal and rules (&quot;6×6 Knight, Closed tour, Expert&quot;). The high list holds the games that filled more than half of that board.</extracomment>
+        <translation>Liste haute&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Low Scores: %1</source>
+        <extracomment>The same for the low list: the games that filled half of the board or less.</extracomment>
+        <translation>Liste basse&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 submenu</source>

@@ -4,12 +4,14 @@
 
 #include <QFontMetrics>
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
+#include "game/MagicTour.h"
 #include "platform/QtColour.h"
 #include "platform/QtTranslation.h"
 
@@ -84,6 +86,18 @@ frmWin::frmWin(GameState& G, QWidget* Main) : AnimationDialog(G, Main) {
 
     MakeOKButton();
 
+    // A tour of the magic check says what its sums are, as the end of the game does.
+    if (G.Goal() == TourGoal::Magic)
+        if (const auto Sums = CheckMagicTour(G.GameVariant(), G.MoveList(), G.TotalMoves())) {
+            lblMagic = new QLabel(QString::fromStdString(MagicText(*Sums)), this);
+            lblMagic->setWordWrap(true);
+            lblMagic->setAlignment(Qt::AlignHCenter);
+            // As wide as the picture, and as high as its lines wrapped there.
+            lblMagic->setFixedWidth(picWin->width());
+            lblMagic->setMinimumHeight(lblMagic->heightForWidth(picWin->width()));
+            setAccessibleDescription(lblMagic->text());
+        }
+
     tmrDraw = new QTimer(this);
     tmrDraw->setSingleShot(true);
     tmrDraw->setInterval(DrawDelayMs);
@@ -92,6 +106,7 @@ frmWin::frmWin(GameState& G, QWidget* Main) : AnimationDialog(G, Main) {
     // The picture, and OK centred below it.
     auto* Contents = new QVBoxLayout;
     Contents->addWidget(picWin, 0, Qt::AlignHCenter);
+    if (lblMagic) Contents->addWidget(lblMagic, 0, Qt::AlignHCenter);
     Contents->addWidget(cmdOK, 0, Qt::AlignHCenter);
     FinishLayout(Contents, ClientWidth, ClientHeight, Main);
 

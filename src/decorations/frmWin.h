@@ -11,6 +11,7 @@
 #include "decorations/AnimationDialog.h"
 
 class QFrame;
+class QLabel;
 class QTimer;
 
 // The seven colours of a display with 8 bits per pixel or fewer (colour values are
@@ -58,6 +59,9 @@ public:
 
     QFrame* picWin = nullptr;
     QTimer* tmrDraw = nullptr;
+    // Under the picture, for a finished tour of the magic check: whether it is magic or
+    // semi-magic, with its sums. Absent otherwise.
+    QLabel* lblMagic = nullptr;
 
 private:
     void DrawPass() override;

@@ -211,13 +211,6 @@ void GameState::EndOfGame() {
         Info.Message = Translated(GameTexts::HighDeadEndMessage);
     else
         Info.Message = Translated(GameTexts::LowDeadEndMessage);
-    // The score lists hold the 8×8 knight's games of any tour on the Easy rules: another
-    // game is only replayed.
-    if (!GameConfiguration().IsDefault()) {
-        Info.ButtonCaption = Translated(GameTexts::ViewReplayCaption);
-        Info.Message.append("\r\n").append(Translated(
-            D.TheVariant.IsDefault() ? GameTexts::NotScoredRulesLine : GameTexts::NotScoredLine));
-    }
     Info.TotalFilled = D.TotalMoves;
     Info.GameTime = D.GameTime;
     TheWindow->ShowGameOver(Info);
@@ -605,6 +598,23 @@ std::string PresetDisplayName(RulesPreset Preset) {
     case RulesPreset::Custom: break;
     }
     return Translated(GameTexts::CustomRulesName);
+}
+
+std::string ConfigurationDisplayName(const Configuration& C, bool RulesInFull) {
+    std::string Rules;
+    if (C.Preset() == RulesPreset::Custom && RulesInFull) {
+        const GameRules R = C.Rules;
+        Rules = TranslatedWith(
+            GameTexts::CustomRulesDetail,
+            {Translated(R.Highlight ? GameTexts::HighlightedRule : GameTexts::NotHighlightedRule),
+             Translated(R.Undo ? GameTexts::UndoRule : GameTexts::NoUndoRule),
+             R.Hints == GameRules::AnyHints ? Translated(GameTexts::AnyHintsRule)
+             : R.Hints == 0                 ? Translated(GameTexts::NoHintsRule)
+                            : TranslatedWith(GameTexts::HintsRule, {std::to_string(R.Hints)})});
+    } else {
+        Rules = PresetDisplayName(C.Preset());
+    }
+    return VariantDisplayName(C.TheVariant) + ", " + GoalDisplayName(C.Goal) + ", " + Rules;
 }
 
 void GameState::RefreshCaption() {

@@ -85,15 +85,6 @@ inline constexpr const char* ClosedTourLine = QT_TRANSLATE_NOOP(
 //: The closed-tour line of a piece other than the knight.
 inline constexpr const char* ClosedTourPieceLine = QT_TRANSLATE_NOOP(
     "Calvetra", "It is a closed tour: the piece could jump back to where it began.");
-// The end of a game on another board or with another piece: the score lists keep games of the
-// 8×8 board with the knight only.
-inline constexpr const char* NotScoredLine = QT_TRANSLATE_NOOP(
-    "Calvetra", "The score lists keep games on the 8×8 board with the knight; this game is not "
-                "entered.");
-// The same for a game of the 8×8 knight with another goal or other rules than any tour on Easy.
-inline constexpr const char* NotScoredRulesLine = QT_TRANSLATE_NOOP(
-    "Calvetra", "The score lists keep games of any tour on the Easy rules; this game is not "
-                "entered.");
 // A full board in a game whose goal is a closed tour, when the last square is no jump from the
 // first.
 inline constexpr const char* NotClosedMessage = QT_TRANSLATE_NOOP(
@@ -121,6 +112,19 @@ inline constexpr const char* MediumName = QT_TRANSLATE_NOOP("Calvetra", "Medium"
 inline constexpr const char* HardName = QT_TRANSLATE_NOOP("Calvetra", "Hard");
 inline constexpr const char* ExpertName = QT_TRANSLATE_NOOP("Calvetra", "Expert");
 inline constexpr const char* CustomRulesName = QT_TRANSLATE_NOOP("Calvetra", "Custom rules");
+//: Custom rules named in full, as the score lists tell them apart: %1 whether the jumps are
+//: highlighted, %2 whether undo is allowed, %3 the hints allowed.
+inline constexpr const char* CustomRulesDetail =
+    QT_TRANSLATE_NOOP("Calvetra", "Custom rules (%1, %2, %3)");
+inline constexpr const char* HighlightedRule = QT_TRANSLATE_NOOP("Calvetra", "jumps highlighted");
+inline constexpr const char* NotHighlightedRule =
+    QT_TRANSLATE_NOOP("Calvetra", "jumps not highlighted");
+inline constexpr const char* UndoRule = QT_TRANSLATE_NOOP("Calvetra", "undo allowed");
+inline constexpr const char* NoUndoRule = QT_TRANSLATE_NOOP("Calvetra", "no undo");
+inline constexpr const char* AnyHintsRule = QT_TRANSLATE_NOOP("Calvetra", "any hints");
+inline constexpr const char* NoHintsRule = QT_TRANSLATE_NOOP("Calvetra", "no hints");
+//: %1 the number of hints a game allows, 1 to 9.
+inline constexpr const char* HintsRule = QT_TRANSLATE_NOOP("Calvetra", "hints: %1");
 // The pieces by name, as the player reads them.
 inline constexpr const char* KnightName = QT_TRANSLATE_NOOP("Calvetra", "Knight");
 inline constexpr const char* CamelName = QT_TRANSLATE_NOOP("Calvetra", "Camel");
@@ -149,6 +153,9 @@ std::string MagicText(const MagicSums& Sums);
 // A goal and a rules preset as the player reads them ("Closed tour", "Expert").
 std::string GoalDisplayName(TourGoal Goal);
 std::string PresetDisplayName(RulesPreset Preset);
+// A configuration as the score lists name it: "6×6 Knight, Closed tour, Expert"; custom rules
+// with what they allow, unless RulesInFull is false ("Custom rules" alone, for a window title).
+std::string ConfigurationDisplayName(const Configuration& C, bool RulesInFull = true);
 
 // What the core asks of the main window. frmGame implements it; tests use a recording double.
 // Menu items, the clock and the caption are told only when they really changed; the View

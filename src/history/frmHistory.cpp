@@ -5,14 +5,17 @@
 #include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QItemSelection>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "game/MagicTour.h"
 #include "history/HistoryLines.h"
 #include "history/MoveListExport.h"
 #include "history/TourOverlay.h"
@@ -86,12 +89,14 @@ void frmHistory::BuildControls() {
     mnuEditExport = mnuEdit->addAction(Tr(HistoryTexts::ExportItem));
     mnuEditPrint = mnuEdit->addAction(Tr(HistoryTexts::PrintItem));
     mnuEditPrintPicture = mnuEdit->addAction(Tr(HistoryTexts::PrintPictureItem));
+    mnuEditNumberSquare = mnuEdit->addAction(Tr(HistoryTexts::NumberSquareItem));
     mnuSeparator = mnuEdit->addSeparator();
     mnuEditCancel = mnuEdit->addAction(Tr(HistoryTexts::CancelItem));
     connect(mnuEditCopy, &QAction::triggered, this, &frmHistory::mnuEditCopy_Click);
     connect(mnuEditExport, &QAction::triggered, this, &frmHistory::mnuEditExport_Click);
     connect(mnuEditPrint, &QAction::triggered, this, &frmHistory::mnuEditPrint_Click);
     connect(mnuEditPrintPicture, &QAction::triggered, this, &frmHistory::mnuEditPrintPicture_Click);
+    connect(mnuEditNumberSquare, &QAction::triggered, this, &frmHistory::mnuEditNumberSquare_Click);
     // mnuEditCancel only closes the menu, which choosing any item does.
 
     connect(cmdOptionsOrUndo, &QPushButton::clicked, this, &frmHistory::cmdOptionsOrUndo_Click);
@@ -244,6 +249,69 @@ void frmHistory::mnuEditPrintPicture_Click() {
     const TourPictureModel Picture = PictureWithSettings(G.Plat(), G.GameVariant(), VisitedRows(G));
     PrintMoveList(G.Plat(), ListLines(), TourPicturePngBytes(Picture, 900));
 }
+
+void frmHistory::mnuEditNumberSquare_Click() { ShowNumberSquare(G, this); }
+
+// ============================================================================ the number square
+
+QTableWidget* MakeNumberSquareTable(const GameState& G, QWidget* Parent) {
+    const Variant& V = G.GameVariant();
+    const std::vector<std::vector<int>> Numbers = MoveNumberSquare(V, G.MoveList(), G.TotalMoves());
+    auto* Table = new QTableWidget(V.Height(), V.Width(), Parent);
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    Table->setAccessibleName(Tr(HistoryTexts::NumberSquareName));
+    for (int X = 0; X < V.Width(); ++X) {
+        // The file letter and the rank number are those of the squares' names.
+        const std::string Name = V.SquareName(X, V.Height() - 1);
+        Table->setHorizontalHeaderItem(
+            X, new QTableWidgetItem(QString::fromStdString(Name.substr(0, 1))));
+    }
+    for (int Y = 0; Y < V.Height(); ++Y) {
+        Table->setVerticalHeaderItem(Y, new QTableWidgetItem(QString::number(V.Height() - Y)));
+        for (int X = 0; X < V.Width(); ++X) {
+            const int Number = Numbers[static_cast<size_t>(Y)][static_cast<size_t>(X)];
+            auto* Cell = new QTableWidgetItem(Number ? QString::number(Number) : QString());
+            Cell->setTextAlignment(Qt::AlignCenter);
+            Table->setItem(Y, X, Cell);
+        }
+    }
+    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Table->resizeColumnsToContents();
+    Table->resizeRowsToContents();
+    // As large as the whole square, so that nothing scrolls.
+    int Width = Table->verticalHeader()->width() + 2 * Table->frameWidth();
+    for (int X = 0; X < V.Width(); ++X) Width += Table->columnWidth(X);
+    int Height = Table->horizontalHeader()->height() + 2 * Table->frameWidth();
+    for (int Y = 0; Y < V.Height(); ++Y) Height += Table->rowHeight(Y);
+    Table->setFixedSize(Width, Height);
+    Table->setCurrentCell(0, 0);
+    return Table;
+}
+
+std::unique_ptr<QDialog> MakeNumberSquareWindow(GameState& G, QWidget* Over) {
+    auto Form = std::make_unique<QDialog>(Over);
+    SetDialogFrame(Form.get());
+    Form->setWindowTitle(Tr(HistoryTexts::NumberSquareCaption));
+    QTableWidget* Table = MakeNumberSquareTable(G, Form.get());
+    auto* Close = new QPushButton(Tr(HistoryTexts::CloseButton), Form.get());
+    Close->setDefault(true);
+    QObject::connect(Close, &QPushButton::clicked, Form.get(), &QDialog::accept);
+    auto* Column = new QVBoxLayout(Form.get());
+    Column->addWidget(Table);
+    Column->addWidget(Close, 0, Qt::AlignRight);
+    Column->setSizeConstraint(QLayout::SetFixedSize);
+    KeepTitleWhole(Form.get());
+    Table->setFocus();
+    SizeToLayout(Form.get());
+    CenterFormOverGame(Form.get(), Over, G.Plat());
+    return Form;
+}
+
+void ShowNumberSquare(GameState& G, QWidget* Over) { MakeNumberSquareWindow(G, Over)->exec(); }
 
 // ============================================================================ the commands
 

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ class QListWidget;
 class QMenu;
 class QAction;
 class QPushButton;
+class QTableWidget;
 class QWidget;
 
 // The texts the history window shows.
@@ -38,7 +40,14 @@ inline constexpr const char* PrintItem =
     QT_TRANSLATE_NOOP("Calvetra", "&Print Moves on Default Printer");
 inline constexpr const char* PrintPictureItem =
     QT_TRANSLATE_NOOP("Calvetra", "Print Moves with the &Board's Picture");
+inline constexpr const char* NumberSquareItem =
+    QT_TRANSLATE_NOOP("Calvetra", "Show the Move &Numbers as a Square...");
 inline constexpr const char* CancelItem = QT_TRANSLATE_NOOP("Calvetra", "&Cancel");
+// The board as the square of move numbers: its title and what a screen reader calls the table
+// (whose rows are the ranks from the top and whose columns the files).
+inline constexpr const char* NumberSquareCaption = QT_TRANSLATE_NOOP("Calvetra", "Move Numbers");
+inline constexpr const char* NumberSquareName =
+    QT_TRANSLATE_NOOP("Calvetra", "Move number on each square");
 } // namespace HistoryTexts
 
 class frmHistory : public QDialog {
@@ -68,6 +77,8 @@ public:
     void mnuEditExport_Click();
     void mnuEditPrint_Click();
     void mnuEditPrintPicture_Click();
+    // The board as the square of move numbers, in a window of its own over this one.
+    void mnuEditNumberSquare_Click();
 
     // ---- controls ----
     QListWidget* lstMoves = nullptr;
@@ -80,6 +91,7 @@ public:
     QAction* mnuEditExport = nullptr;
     QAction* mnuEditPrint = nullptr;
     QAction* mnuEditPrintPicture = nullptr; // the list below the board's picture
+    QAction* mnuEditNumberSquare = nullptr;
     QAction* mnuSeparator = nullptr;
     QAction* mnuEditCancel = nullptr;
 
@@ -103,6 +115,15 @@ private:
     bool Selecting = false; // inside lstMoves_Click: its own selection changes are not clicks
     bool Applied = false;
 };
+
+// The square of move numbers as a table: a row per rank from the top, headed by its number, a
+// column per file, headed by its letter; a cell holds the move that visited the square, or
+// nothing. Shown modally by ShowNumberSquare.
+QTableWidget* MakeNumberSquareTable(const GameState& G, QWidget* Parent);
+// The window of the table and a Close button, centred over Over; ShowNumberSquare shows it
+// modally.
+std::unique_ptr<QDialog> MakeNumberSquareWindow(GameState& G, QWidget* Over);
+void ShowNumberSquare(GameState& G, QWidget* Over);
 
 // View > Move History...: the moves so far, with the clock paused while the window is open.
 void mnuViewHistory_Click(GameState& G, QWidget* Main);

@@ -156,6 +156,13 @@ IniText::IniText(std::string_view Rest) {
 }
 
 // Index of the first line of the first section named Section, or -1.
+std::vector<std::string> IniText::SectionNames() const {
+    std::vector<std::string> Names;
+    for (const Line& L : Lines)
+        if (L.Kind == LineKind::Section) Names.emplace_back(NameOf(L));
+    return Names;
+}
+
 long IniText::FindSection(std::string_view Section) const {
     const uint32_t Hash = NameHash(Section);
     for (size_t I = 0; I < Lines.size(); ++I)

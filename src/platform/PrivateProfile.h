@@ -43,6 +43,10 @@ public:
     // The text as a file holds it: the lines, each ended with CR LF.
     std::string Bytes() const;
 
+    // The names of the sections in the order they stand, trimmed, as UTF-8 (a name that
+    // stands twice is listed twice).
+    std::vector<std::string> SectionNames() const;
+
 private:
     enum class LineKind : uint8_t { Other, Section, Key };
     // A line as places in Storage: its own bytes (without the line end) and its UTF-8 form,

@@ -2,17 +2,88 @@
 // ScoreList: reading, ranking and writing the rows of the high and low score lists.
 #include "scores/ScoreList.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
+#include <string_view>
+#include <tuple>
 
 #include "game/GameState.h"
 #include "platform/PrivateProfile.h"
+#include "platform/SafeWrite.h"
 #include "settings/clsIniFile.h"
 #include "shared/NumberRead.h"
 #include "shared/ProgramFolder.h"
 
 std::string ScoreFilePathName(const std::string& ProgramFolder) {
     return JoinPath(ProgramFolder, ScoreFile::FileName);
+}
+
+std::string ConfigurationScoreFilePathName(const std::string& ScoreFolder) {
+    return JoinPath(ScoreFolder, ScoreFile::ConfigurationFileName);
+}
+
+ScoreListPlace ScoreListPlaceOf(const Configuration& C, const std::string& ScoreFolder) {
+    if (C.IsDefault())
+        return {ScoreFilePathName(ScoreFolder), ScoreFile::HighSection, ScoreFile::LowSection};
+    const std::string Key = ConfigurationKey(C) + ScoreFile::SectionSeparator;
+    return {ConfigurationScoreFilePathName(ScoreFolder), Key + ScoreFile::HighSection,
+            Key + ScoreFile::LowSection};
+}
+
+bool ConfigurationBefore(const Configuration& L, const Configuration& R) {
+    const auto Order = [](const Configuration& C) {
+        const Variant& V = C.TheVariant;
+        return std::tuple(V.Width(), V.Height(), static_cast<int>(V.Kind()), FormatPiece(V.Piece()),
+                          static_cast<int>(C.Goal), static_cast<int>(C.Preset()),
+                          FormatGoalAndRules(C.Goal, C.Rules));
+    };
+    return Order(L) < Order(R);
+}
+
+std::vector<Configuration> ConfigurationsWithScores(clsIniFile& IniFile,
+                                                    const std::string& ScoreFolder) {
+    const IniFileContents Contents =
+        IniFile.ReadIniFile(ConfigurationScoreFilePathName(ScoreFolder));
+    std::vector<Configuration> Found;
+    for (const std::string& Section : Contents.Text.SectionNames()) {
+        const size_t Cut = Section.rfind(ScoreFile::SectionSeparator);
+        if (Cut == std::string::npos) continue;
+        const std::string_view List = std::string_view(Section).substr(
+            Cut + std::char_traits<char>::length(ScoreFile::SectionSeparator));
+        const bool Known = std::ranges::any_of(
+            std::array{ScoreFile::HighSection, ScoreFile::LowSection}, [&](const char* Name) {
+                return List.size() == std::char_traits<char>::length(Name) &&
+                       std::equal(List.begin(), List.end(), Name, [](char A, char B) {
+                           return std::tolower(static_cast<unsigned char>(A)) ==
+                                  std::tolower(static_cast<unsigned char>(B));
+                       });
+            });
+        if (!Known) continue;
+        const auto C = ParseConfigurationKey(std::string_view(Section).substr(0, Cut));
+        if (!C || C->IsDefault()) continue;
+        if (std::ranges::find(Found, *C) != Found.end()) continue;
+        // A section without a single score is no list to offer.
+        if (ReadScoreList(IniFile, Contents, Section).Rows[0].MovesText.empty()) continue;
+        Found.push_back(*C);
+    }
+    std::ranges::stable_sort(Found, ConfigurationBefore);
+    return Found;
+}
+
+bool ClearAllScoreLists(const std::string& ScoreFolder, ErrorInfo* Error) {
+    // A file that is not there is as clear as it can be.
+    const int Missing = MakeError(ErrorKind::FileNotFound).Number;
+    bool Cleared = true;
+    for (const std::string& Path :
+         {ScoreFilePathName(ScoreFolder), ConfigurationScoreFilePathName(ScoreFolder)}) {
+        ErrorInfo Failure;
+        if (RemoveFileThroughLinks(Path, &Failure) || Failure.Number == Missing) continue;
+        if (Cleared && Error) *Error = Failure;
+        Cleared = false;
+    }
+    return Cleared;
 }
 
 std::string ScoreKey(const char* Word, int Rank) {
@@ -130,9 +201,14 @@ bool WriteScoreList(clsIniFile& IniFile, const std::string& Path, const std::str
 
 bool SaveScore(clsIniFile& IniFile, const std::string& Path, const ScoreEntry& Entry,
                ErrorInfo* Error) {
-    const std::string Section = Entry.HighScore ? ScoreFile::HighSection : ScoreFile::LowSection;
+    return SaveScore(IniFile, {Path, ScoreFile::HighSection, ScoreFile::LowSection}, Entry, Error);
+}
+
+bool SaveScore(clsIniFile& IniFile, const ScoreListPlace& Place, const ScoreEntry& Entry,
+               ErrorInfo* Error) {
+    const std::string& Section = Place.Section(Entry.HighScore);
     return IniFile.UpdateIniFile(
-        Path,
+        Place.Path,
         [&](const IniFileContents& Now, std::vector<IniWrite>& Writes) {
             ScoreRows Rows = ReadScoreList(IniFile, Now, Section).Rows;
             const int Row = InsertScore(Rows, Entry.TotalFilled, Entry.TotalTime, Entry.HighScore);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Configuration.h"
 #include "shared/ErrorCodes.h"
 
 class clsIniFile;
@@ -24,8 +25,12 @@ inline constexpr const char* LowSection = QT_TRANSLATE_NOOP("Calvetra", "Low Sco
 inline constexpr const char* NameWord = "Name";
 inline constexpr const char* MovesWord = "Moves";
 inline constexpr const char* TimeWord = "Time";
-// Games of this many squares or more go to the high list, shorter ones to the low list.
-inline constexpr int HighListFrom = 33;
+// The lists of every other configuration than the default (another board, piece, goal or
+// rules), in one file beside the score file: each configuration's two lists are the sections
+// "<ConfigurationKey>: High Scores" and "<ConfigurationKey>: Low Scores", with the score
+// file's keys. One file is written under one lock, and no file name is made from a key.
+inline constexpr const char* ConfigurationFileName = "Configuration Scores.dat";
+inline constexpr const char* SectionSeparator = ": ";
 } // namespace ScoreFile
 
 inline constexpr int ScoreRowCount = 10;
@@ -51,6 +56,32 @@ struct ScoreListRead {
 
 // "<Folder>/Scores.dat" (FileLocations' score folder).
 std::string ScoreFilePathName(const std::string& ProgramFolder);
+// "<Folder>/Configuration Scores.dat".
+std::string ConfigurationScoreFilePathName(const std::string& ScoreFolder);
+
+// Where a configuration's two lists are kept: the default's in the score file under its two
+// sections, every other one's in the configurations' file under its key.
+struct ScoreListPlace {
+    std::string Path;
+    std::string HighSection;
+    std::string LowSection;
+    const std::string& Section(bool High) const { return High ? HighSection : LowSection; }
+};
+ScoreListPlace ScoreListPlaceOf(const Configuration& C, const std::string& ScoreFolder);
+
+// The configurations other than the default that have a score in the configurations' file,
+// in a stable order: board width, height, piece, goal, then rules (the presets in their
+// order, custom rules last). Sections whose name no longer reads as a configuration (a file
+// edited by hand) are left out, as is one of the default, whose lists are the score file's.
+std::vector<Configuration> ConfigurationsWithScores(clsIniFile& IniFile,
+                                                    const std::string& ScoreFolder);
+// The order of that list.
+bool ConfigurationBefore(const Configuration& L, const Configuration& R);
+
+// Clear Score Lists: removes the score file and the configurations' file (through links, as a
+// save writes through them); a file that is not there is cleared already. False with *Error
+// when one could not be removed.
+bool ClearAllScoreLists(const std::string& ScoreFolder, ErrorInfo* Error = nullptr);
 // "Name 3", "Moves 10", ...
 std::string ScoreKey(const char* Word, int Rank);
 
@@ -86,10 +117,13 @@ struct ScoreEntry {
     bool HighScore = true; // the high list (else the low list)
     std::string Name;
 };
-// Stores Entry in the score file: with the file locked, the list is read as it is NOW (another
+// Stores Entry in its list at Place: with the file locked, the list is read as it is NOW (another
 // copy of the program may have added to it since this one showed it), the entry is inserted
 // by InsertScore's rule with its name, and the list is written back in one replacement. An
 // entry that no longer makes the list leaves the file alone. False with *Error when the file
 // could not be written.
+bool SaveScore(clsIniFile& IniFile, const ScoreListPlace& Place, const ScoreEntry& Entry,
+               ErrorInfo* Error = nullptr);
+// The same for the default configuration's lists in the score file at Path.
 bool SaveScore(clsIniFile& IniFile, const std::string& Path, const ScoreEntry& Entry,
                ErrorInfo* Error = nullptr);

@@ -147,7 +147,10 @@ void frmGameOver::cmdScoresReplay_Click() {
         return;
     }
     Scores = std::make_unique<frmScores>(Game, MainWindow);
-    if (KeptFilled < ScoreFile::HighListFrom) {
+    // The game goes to its own configuration's lists; more than half the board is the high
+    // list's (33 squares of 64).
+    Scores->UseConfiguration(Game.GameConfiguration());
+    if (!IsHighScoreGame(KeptFilled, Game.GameVariant().Squares())) {
         Scores->LoadLow();
         Scores->SendScore(KeptFilled, KeptTime, false);
     } else {

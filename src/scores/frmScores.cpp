@@ -3,9 +3,11 @@
 // and the closing rules that write a new entry back to the score file.
 #include "scores/frmScores.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QFrame>
@@ -387,8 +389,30 @@ frmScores::frmScores(GameState& G, QWidget* Main) : QDialog(Main), Game(G), Main
     for (QPushButton* Button : {cmdClose, cmdReplay, cmdNewGame}) Buttons->addWidget(Button);
     Buttons->addSpacing(Px(ButtonsInset));
     OneWidth({cmdClose, cmdReplay, cmdNewGame}, Px(ButtonWidth));
+    // The picker of the lists' configuration stands over the list, as wide as it; it shows
+    // only when there is more than the default's lists to pick from.
+    auto* PickerRow = new QWidget(this);
+    PickerRow->setMinimumWidth(Px(BackgroundWidth));
+    lblConfiguration = new QLabel(Tr(ConfigurationCaption), PickerRow);
+    cboConfiguration = new QComboBox(PickerRow);
+    // As wide as the list: a long name is shown whole in the open list, not by a wider window.
+    cboConfiguration->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboConfiguration->setMinimumContentsLength(1);
+    lblConfiguration->setBuddy(cboConfiguration);
+    cboConfiguration->setAccessibleName(SpokenCaption(lblConfiguration->text()));
+    {
+        auto* Picker = new QHBoxLayout(PickerRow);
+        Picker->setContentsMargins(0, 0, 0, 0);
+        Picker->addWidget(lblConfiguration);
+        Picker->addWidget(cboConfiguration, 1);
+    }
+    PickerRow->hide();
+    connect(cboConfiguration, &QComboBox::activated, this,
+            [this](int Index) { cboConfiguration_Click(Index); });
+
     auto* Contents = new QVBoxLayout;
     Contents->setSpacing(Py(ButtonTop - BackgroundTop - BackgroundHeight));
+    Contents->addWidget(PickerRow, 0, Qt::AlignHCenter);
     Contents->addWidget(picBackground, 0, Qt::AlignHCenter);
     Contents->addWidget(ButtonRow, 0, Qt::AlignHCenter);
     DesignGrid(this, QSize(Px(ClientWidth), Py(ClientHeight)))->addLayout(Contents, 0, 0);
@@ -403,10 +427,14 @@ frmScores::frmScores(GameState& G, QWidget* Main) : QDialog(Main), Game(G), Main
     setTabOrder(txtHighScore, cmdClose);
     setTabOrder(cmdClose, cmdReplay);
     setTabOrder(cmdReplay, cmdNewGame);
-    // After the buttons, the list, read row by row (ScoresBackground).
-    setTabOrder(cmdNewGame, picBackground);
+    // After the buttons, the picker (when shown), then the list, read row by row
+    // (ScoresBackground).
+    setTabOrder(cmdNewGame, cboConfiguration);
+    setTabOrder(cboConfiguration, picBackground);
 
-    ScoreFilePathName = ::ScoreFilePathName(CurrentFileLocations().ScoreFolder);
+    ScoreFolder = CurrentFileLocations().ScoreFolder;
+    Place = ScoreListPlaceOf(Shown, ScoreFolder);
+    ScoreFilePathName = Place.Path;
     EntryPending = false;
     cmdReplay->hide();
     cmdNewGame->hide();
@@ -416,15 +444,54 @@ frmScores::frmScores(GameState& G, QWidget* Main) : QDialog(Main), Game(G), Main
 
 frmScores::~frmScores() { static_cast<ScoresNameBox*>(txtHighScore)->Detach(); }
 
-void frmScores::LoadHigh() { Load(ScoreFile::HighSection); }
-void frmScores::LoadLow() { Load(ScoreFile::LowSection); }
+void frmScores::UseConfiguration(const Configuration& C, bool Offered) {
+    Offers = ConfigurationsWithScores(ScoreIniFile, ScoreFolder);
+    const bool Listed = C.IsDefault() || std::ranges::find(Offers, C) != Offers.end();
+    if (!Listed && Offered)
+        Offers.insert(std::ranges::upper_bound(Offers, C, ConfigurationBefore), C);
+    Offers.insert(Offers.begin(), Configuration{});
+    Shown = Listed || Offered ? C : Configuration{};
+    Place = ScoreListPlaceOf(Shown, ScoreFolder);
+    ScoreFilePathName = Place.Path;
 
-void frmScores::Load(const char* Section) {
-    setWindowTitle(Tr(Section));
-    const ScoreListRead Read = ReadScoreList(ScoreIniFile, ScoreFilePathName, Section);
+    cboConfiguration->clear();
+    for (const Configuration& Offer : Offers)
+        cboConfiguration->addItem(QString::fromStdString(ConfigurationDisplayName(Offer)));
+    cboConfiguration->view()->setMinimumWidth(cboConfiguration->view()->sizeHintForColumn(0));
+    cboConfiguration->setCurrentIndex(
+        static_cast<int>(std::ranges::find(Offers, Shown) - Offers.begin()));
+    QWidget* PickerRow = cboConfiguration->parentWidget();
+    const bool Picking = Offers.size() > 1;
+    if (Picking != !PickerRow->isHidden()) {
+        PickerRow->setVisible(Picking);
+        SizeAndCenterOverGame(this, MainWindow, Game.Plat());
+    }
+}
+
+void frmScores::cboConfiguration_Click(int Index) {
+    // A new entry belongs to its game's list: the picker waits until the window closes.
+    if (EntryPending || Index < 0 || Index >= static_cast<int>(Offers.size())) return;
+    Shown = Offers[static_cast<size_t>(Index)];
+    Place = ScoreListPlaceOf(Shown, ScoreFolder);
+    ScoreFilePathName = Place.Path;
+    Load(ShownHigh);
+}
+
+void frmScores::LoadHigh() { Load(true); }
+void frmScores::LoadLow() { Load(false); }
+
+void frmScores::Load(bool High) {
+    ShownHigh = High;
+    const char* Section = High ? ScoreFile::HighSection : ScoreFile::LowSection;
+    // The default's title is the list's name alone, as it always was.
+    setWindowTitle(Shown.IsDefault()
+                       ? Tr(Section)
+                       : Tr(High ? ConfigurationHighTitle : ConfigurationLowTitle)
+                             .arg(QString::fromStdString(ConfigurationDisplayName(Shown, false))));
+    const ScoreListRead Read = ReadScoreList(ScoreIniFile, Place.Path, Place.Section(High));
     ShownRows = Read.Rows;
     ShowRows();
-    if (Read.NoScoresYet) lblNoScoresYet->show();
+    lblNoScoresYet->setVisible(Read.NoScoresYet);
 }
 
 void frmScores::ShowRows() {
@@ -472,6 +539,7 @@ void frmScores::SendScore(int16_t TotalFilled, int32_t TotalTime, bool HighScore
         return;
     }
     EntryPending = true;
+    cboConfiguration->setEnabled(false);
     SentGame = {TotalFilled, TotalTime, HighScore, {}};
     txtHighScore->setText(Tr(EnterNameText));
     lblNoScoresYet->hide();
@@ -659,7 +727,7 @@ bool frmScores::Form_QueryUnload() {
         // again as often as they like, and the entry is kept meanwhile.
         for (;;) {
             ErrorInfo Error;
-            if (SaveScore(ScoreIniFile, ScoreFilePathName, EntryToStore(), &Error)) break;
+            if (SaveScore(ScoreIniFile, Place, EntryToStore(), &Error)) break;
             const std::string Failure =
                 FileFailureText(ScoreNotSavedSentence, ScoreFilePathName, Error);
             const ErrorInfo InUse = FileInUseError();
@@ -682,7 +750,7 @@ bool frmScores::Form_QueryUnload() {
 
 ScoreEntry frmScores::EntryToStore() const {
     ScoreEntry Entry = SentGame;
-    Entry.HighScore = windowTitle() == Tr(ScoreFile::HighSection);
+    Entry.HighScore = ShownHigh;
     Entry.Name = ShownRows[NameRow].Name;
     return Entry;
 }
@@ -716,7 +784,7 @@ bool frmScores::StoreEntryOnQuit(ErrorInfo* Error) {
         while (Name.size() > 1 && !NameFits(Name)) Name.chop(1);
         ShownRows[NameRow].Name = Name.toStdString();
     }
-    return SaveScore(ScoreIniFile, ScoreFilePathName, EntryToStore(), Error);
+    return SaveScore(ScoreIniFile, Place, EntryToStore(), Error);
 }
 
 void frmScores::CloseWith(FollowUp What) {
@@ -744,6 +812,8 @@ void frmScores::RunFollowUp() {
 void ShowScoresList(GameState& G, QWidget* Main, bool High) {
     ClockPause Pause(G);
     frmScores Form(G, Main);
+    // The lists of the game being played, when it has any.
+    Form.UseConfiguration(G.GameConfiguration(), false);
     if (High)
         Form.LoadHigh();
     else

@@ -12,10 +12,14 @@
 #include <cstdint>
 #include <string>
 
+#include <vector>
+
+#include "game/Configuration.h"
 #include "scores/ScoreList.h"
 #include "settings/clsIniFile.h"
 
 class GameState;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -41,6 +45,16 @@ public:
     static constexpr const char* CloseCaption = CommonTexts::CloseButton;
     static constexpr const char* ReplayCaption = QT_TRANSLATE_NOOP("Calvetra", "&View Replay");
     static constexpr const char* NewGameCaption = QT_TRANSLATE_NOOP("Calvetra", "&New Game");
+    // The picker of the board, piece, goal and rules whose lists are shown.
+    static constexpr const char* ConfigurationCaption = QT_TRANSLATE_NOOP("Calvetra", "&Lists of:");
+    //: The scores window's title for another board, piece, goal or rules: %1 the board,
+    //: piece, goal and rules ("6×6 Knight, Closed tour, Expert"). The high list holds the games
+    //: that filled more than half of that board.
+    static constexpr const char* ConfigurationHighTitle =
+        QT_TRANSLATE_NOOP("Calvetra", "High Scores: %1");
+    //: The same for the low list: the games that filled half of the board or less.
+    static constexpr const char* ConfigurationLowTitle =
+        QT_TRANSLATE_NOOP("Calvetra", "Low Scores: %1");
     // The score file could not be written when the window closed; "%1" is its name.
     static constexpr const char* ScoreNotSavedSentence = QT_TRANSLATE_NOOP(
         "Calvetra", "Your score was not saved to \"%1\" due to the following error:");
@@ -56,6 +70,15 @@ public:
     // centres the window over Main (when given).
     frmScores(GameState& G, QWidget* Main);
     ~frmScores() override;
+
+    // The configuration whose lists LoadHigh and LoadLow show (before them; the default until
+    // then). The picker offers the default, every configuration with a score and C; it is
+    // shown only when it offers more than the default. Offered: C is offered even without a
+    // score (the game it is about to take); else it is chosen only when it has scores, and
+    // the default otherwise.
+    void UseConfiguration(const Configuration& C, bool Offered = true);
+    const Configuration& ShownConfiguration() const { return Shown; }
+    const std::vector<Configuration>& OfferedConfigurations() const { return Offers; }
 
     void LoadHigh();
     void LoadLow();
@@ -87,6 +110,7 @@ public:
     // The row the name box belongs to (its tag).
     int NameBoxRow() const { return NameRow; }
 
+    // The file of the shown configuration's lists (the score file for the default).
     std::string ScoreFilePathName;
 
     // ---- controls ----
@@ -102,6 +126,8 @@ public:
     QLineEdit* txtHighScore = nullptr;
     QLabel* lblMeasureWidth = nullptr;
     QLabel* imgBackgroundCorner = nullptr;
+    QLabel* lblConfiguration = nullptr;
+    QComboBox* cboConfiguration = nullptr;
     QPushButton* cmdClose = nullptr;
     QPushButton* cmdReplay = nullptr;
     QPushButton* cmdNewGame = nullptr;
@@ -116,7 +142,8 @@ private:
     friend class ScoresNameBox;
     void SpeakNewScore();
 
-    void Load(const char* Section);
+    void Load(bool High);
+    void cboConfiguration_Click(int Index);
     void ShowRows();
     void ListChanged();
     void SetRowColour(int Row, int32_t Colour);
@@ -139,6 +166,11 @@ private:
     QWidget* MainWindow;
     clsIniFile ScoreIniFile;
     ScoreRows ShownRows;
+    std::string ScoreFolder;
+    Configuration Shown;
+    ScoreListPlace Place;
+    std::vector<Configuration> Offers; // the picker's entries, the default first
+    bool ShownHigh = true;
     ScoreEntry SentGame; // the game SendScore inserted, stored when the window closes
     std::array<bool, ScoreRowCount> RedRow{};
     bool EntryPending = false;

@@ -423,13 +423,17 @@ void frmPreferences::cmdDefaultConfiguration_Click() {
 }
 
 void frmPreferences::cmdClearScores_Click() {
-    if (Game.Plat().MsgBox(Translated(ClearScoresQuestion), QuestionTitle, MsgButtons::YesNo,
-                           MsgIcon::Question, true) != MsgResult::Yes)
-        return;
     const FileLocations Kept = CurrentFileLocations();
+    // With lists of other configurations the question says that they go too.
+    clsIniFile ScoreIniFile;
+    const bool Others = !ConfigurationsWithScores(ScoreIniFile, Kept.ScoreFolder).empty();
+    if (Game.Plat().MsgBox(Translated(Others ? ClearAllScoresQuestion : ClearScoresQuestion),
+                           QuestionTitle, MsgButtons::YesNo, MsgIcon::Question,
+                           true) != MsgResult::Yes)
+        return;
     QDir::setCurrent(QString::fromStdString(Kept.DataFolder));
-    // Through a link, as saving does: the shared list is cleared and the link kept.
-    RemoveFileThroughLinks(ScoreFilePathName(Kept.ScoreFolder));
+    // Through links, as saving does: the shared lists are cleared and the links kept.
+    ClearAllScoreLists(Kept.ScoreFolder);
 }
 
 // ============================================================================ pickers

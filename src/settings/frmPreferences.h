@@ -50,6 +50,10 @@ public:
         "Calvetra", "Are you sure you want to restore the default configuration?");
     static constexpr const char* ClearScoresQuestion =
         QT_TRANSLATE_NOOP("Calvetra", "Are you sure you want to clear the score lists?");
+    // The same when other boards, pieces, goals or rules have lists of their own too.
+    static constexpr const char* ClearAllScoresQuestion = QT_TRANSLATE_NOOP(
+        "Calvetra", "Are you sure you want to clear the score lists of every board, piece, goal "
+                    "and rules?");
     static constexpr const char* SelectedTag = "Selected";
     static constexpr const char* ImageFilter = QT_TRANSLATE_NOOP(
         "Calvetra",

@@ -15,6 +15,8 @@
 #include <array>
 #include <bit>
 #include <climits>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -676,10 +678,16 @@ constexpr int64_t FirstBudget = 1000;
 constexpr int64_t DegreesAfter = 2000; // the nodes of a search before it uses the degree bound
 constexpr int64_t ProbeAfter = 64;     // and before it probes
 constexpr int64_t BudgetGrowth = 4;
+constexpr int64_t WanderUnit = 1000; // the second search's shortest attempt
 
 template <int W> class Core final : public SearchCore {
 public:
-    Core(const Variant& V, uint32_t EnabledRules) : G(V), Work(G), Rules(EnabledRules) {}
+    // SecondAfter: the nodes before the second search joins (0: it never does).
+    Core(const Variant& V, uint32_t EnabledRules, int64_t SecondAfter)
+        : Source(V), G(V), Work(G), Rules(EnabledRules), HelperAfter(SecondAfter) {}
+    ~Core() override { StopHelper(); }
+    Core(const Core&) = delete;
+    Core& operator=(const Core&) = delete;
 
     TourAnswer Decide(const BoardSquares& Visited, int Knight, TourEngine::Clock::time_point Until,
                       const std::atomic<bool>* StopFlag) override {
@@ -688,8 +696,10 @@ public:
         Stop = StopFlag;
         Aborted = false;
         Nodes = TableHits = 0;
+        HelperAnswer = TourAnswer{};
         if ((StopFlag && StopFlag->load()) || TourEngine::Clock::now() >= Until) return Answer;
-        const Set<W> Free = FreeSquares(Visited, Knight);
+        Root = FreeSquares(Visited, Knight);
+        RootKnight = Knight;
         // Restarts: each attempt is a complete search in its own tie order, broken off when
         // its nodes run out; only finished refutations enter the table, and those hold whatever
         // the order, so the first attempt that finishes decides. The last one has no limit but
@@ -704,16 +714,20 @@ public:
                           : nullptr;
             NodeBudget = Last ? INT64_MAX : Nodes + Budget;
             Budget *= BudgetGrowth;
-            Result = Search(Free, Knight, 0);
+            Result = Search(Root, Knight, 0);
             if (Result >= 0 || Aborted || Last) break;
         }
-        Answer.Nodes = Nodes;
-        Answer.TableHits = TableHits;
+        const bool Helped = StopHelper();
+        Answer.Nodes = Nodes + HelperAnswer.Nodes;
+        Answer.TableHits = TableHits + HelperAnswer.TableHits;
         if (Result == 1) {
             Answer.Verdict = TourVerdict::Possible;
-            Answer.Completion.assign(Path.begin(), Path.begin() + Free.Count());
+            Answer.Completion.assign(Path.begin(), Path.begin() + Root.Count());
         } else if (Result == 0) {
             Answer.Verdict = TourVerdict::Impossible;
+        } else if (Helped) {
+            Answer.Verdict = HelperAnswer.Verdict;
+            Answer.Completion = std::move(HelperAnswer.Completion);
         }
         return Answer;
     }
@@ -725,13 +739,92 @@ public:
         return !Prune(G, Work, Rules, Free, Knight, Moves);
     }
 
-    void Clear() override { Refutations.Clear(); }
+    void Clear() override {
+        Refutations.Clear();
+        if (Helper) Helper->Refutations.Clear();
+    }
 
 private:
+    Variant Source;
     Graph<W> G;
     Scratch<W> Work;
     uint32_t Rules;
+    int64_t HelperAfter;
     RefutedTable<W> Refutations;
+    Set<W> Root;
+    int RootKnight = 0;
+
+    // The portfolio: a search that has run HelperAfter positions without an answer is joined by
+    // a second one on another thread, with its own graph, table and scratch, that restarts in
+    // random tie orders (short attempts first, then longer ones) - the way to find a completion
+    // that the fixed orders miss. Each search's answer is sound alone (a completion is a
+    // completion; a finished refutation holds in any order), so whichever finishes first
+    // answers, and the fixed search's answer wins a tie. Below HelperAfter positions no thread
+    // starts and every answer is the fixed search's own.
+    std::unique_ptr<Core> Helper;
+    std::thread HelperThread;
+    std::atomic<bool> HelperStop{false}, HelperDone{false};
+    TourAnswer HelperAnswer;
+
+    void StartHelper() {
+        if (!Helper) Helper = std::make_unique<Core>(Source, Rules, 0);
+        HelperStop = false;
+        HelperDone = false;
+        try {
+            HelperThread = std::thread([this] {
+                HelperAnswer = Helper->Wander(Root, RootKnight, Deadline, &HelperStop);
+                HelperDone.store(true, std::memory_order_release);
+            });
+        } catch (const std::system_error&) {
+            // No second thread to be had: the fixed search goes on alone.
+        }
+    }
+    // Stops and joins the second search; true when it found the answer.
+    bool StopHelper() {
+        if (!HelperThread.joinable()) return false;
+        HelperStop = true;
+        HelperThread.join();
+        return HelperAnswer.Verdict != TourVerdict::Unknown;
+    }
+
+    // The second search: attempts in fresh random tie orders, their node budgets following the
+    // sequence 1, 1, 2, 1, 1, 2, 4, ... times WanderUnit, until one finishes.
+    TourAnswer Wander(const Set<W>& Free, int Knight, TourEngine::Clock::time_point Until,
+                      const std::atomic<bool>* StopFlag) {
+        TourAnswer Answer;
+        Deadline = Until;
+        Stop = StopFlag;
+        Aborted = false;
+        Nodes = TableHits = 0;
+        std::vector<uint8_t> Rank(size_t(G.N));
+        uint64_t Seed = 0x9E3779B97F4A7C15ull;
+        int Result = -1;
+        for (int64_t Attempt = 1; Result < 0 && !Aborted; ++Attempt) {
+            for (uint8_t& R : Rank) {
+                Seed = Seed * 6364136223846793005ull + 1442695040888963407ull;
+                R = static_cast<uint8_t>(Seed >> 56);
+            }
+            TieRank = Rank.data();
+            NodeBudget = Nodes + WanderUnit * Luby(Attempt);
+            Result = Search(Free, Knight, 0);
+        }
+        Answer.Nodes = Nodes;
+        Answer.TableHits = TableHits;
+        if (Result == 1) {
+            Answer.Verdict = TourVerdict::Possible;
+            Answer.Completion.assign(Path.begin(), Path.begin() + Free.Count());
+        } else if (Result == 0) {
+            Answer.Verdict = TourVerdict::Impossible;
+        }
+        return Answer;
+    }
+    // 1, 1, 2, 1, 1, 2, 4, 1, 1, 2, 1, 1, 2, 4, 8, ...: the I-th term (from 1).
+    static int64_t Luby(int64_t I) {
+        for (int64_t Size = 1;; Size = 2 * Size + 1) {
+            if (Size == I) return (Size + 1) / 2;
+            if (Size > I) return Luby(I - (Size - 1) / 2);
+        }
+    }
     TourEngine::Clock::time_point Deadline{};
     const std::atomic<bool>* Stop = nullptr;
     bool Aborted = false;
@@ -751,11 +844,15 @@ private:
     int Search(const Set<W>& Free, int Knight, int Depth) {
         if (!Free.Any()) return 1;
         ++Nodes;
+        if (Nodes == HelperAfter) StartHelper();
         if (Nodes >= NodeBudget) return -1;
-        if ((Nodes & 255) == 0 && ((Stop && Stop->load(std::memory_order_relaxed)) ||
-                                   TourEngine::Clock::now() >= Deadline)) {
-            Aborted = true;
-            return -1;
+        if ((Nodes & 255) == 0) {
+            if ((Stop && Stop->load(std::memory_order_relaxed)) ||
+                TourEngine::Clock::now() >= Deadline ||
+                (HelperThread.joinable() && HelperDone.load(std::memory_order_acquire))) {
+                Aborted = true;
+                return -1;
+            }
         }
         const bool UseTable = (Rules & TourRules::Refuted) != 0;
         if (UseTable && Refutations.Contains(Free, Knight)) {
@@ -818,8 +915,8 @@ struct VariantTourEngine::State {
     std::unique_ptr<SearchCore> Core;
 };
 
-VariantTourEngine::VariantTourEngine(uint32_t EnabledRules)
-    : Rules(EnabledRules), Default(EnabledRules) {}
+VariantTourEngine::VariantTourEngine(uint32_t EnabledRules, int64_t SecondSearchFrom)
+    : Rules(EnabledRules), SecondAfter(SecondSearchFrom), Default(EnabledRules) {}
 
 VariantTourEngine::~VariantTourEngine() = default;
 
@@ -828,11 +925,11 @@ VariantTourEngine::State& VariantTourEngine::For(const Variant& V) {
         auto Made = std::make_unique<State>();
         Made->V = V;
         if (V.Squares() <= 64)
-            Made->Core = std::make_unique<Core<1>>(V, Rules);
+            Made->Core = std::make_unique<Core<1>>(V, Rules, SecondAfter);
         else if (V.Squares() <= 128)
-            Made->Core = std::make_unique<Core<2>>(V, Rules);
+            Made->Core = std::make_unique<Core<2>>(V, Rules, SecondAfter);
         else
-            Made->Core = std::make_unique<Core<4>>(V, Rules);
+            Made->Core = std::make_unique<Core<4>>(V, Rules, SecondAfter);
         Search = std::move(Made);
     }
     return *Search;

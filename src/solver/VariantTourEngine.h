@@ -26,16 +26,25 @@ class VariantTourEngine {
 public:
     using Clock = TourEngine::Clock;
 
+    // A search still undecided after this many positions is joined by a second one on another
+    // thread (see Decide).
+    static constexpr int64_t SecondSearchAfter = 20'000;
+
     // The same rules as TourEngine's (TourRules); Parity is applied only to pieces that change
-    // colour at every jump, whatever the flags say.
-    explicit VariantTourEngine(uint32_t Rules = TourRules::All);
+    // colour at every jump, whatever the flags say. SecondAfter: the positions before the second
+    // search joins (0: never).
+    explicit VariantTourEngine(uint32_t Rules = TourRules::All,
+                               int64_t SecondAfter = SecondSearchAfter);
     ~VariantTourEngine();
     VariantTourEngine(const VariantTourEngine&) = delete;
     VariantTourEngine& operator=(const VariantTourEngine&) = delete;
 
     // Visited holds every visited square, the piece's square included. Gives Unknown when the
     // deadline passes or *Stop becomes true (Stop may be null). Always the general search, on
-    // the default variant too (the analysis below picks the 8×8 engine for it).
+    // the default variant too (the analysis below picks the 8×8 engine for it). A search that
+    // runs long is joined by a second one in random orders on a thread of its own; whichever
+    // finishes first answers (both are sound), so the completion given for such a position may
+    // differ from one call to the next. Shorter searches answer alike every time.
     TourAnswer Decide(const Variant& V, const BoardSquares& Visited, int Piece,
                       Clock::time_point Deadline, const std::atomic<bool>* Stop = nullptr);
 
@@ -52,6 +61,7 @@ public:
 private:
     struct State;
     uint32_t Rules;
+    int64_t SecondAfter;
     std::unique_ptr<State> Search;
     TourEngine Default;
     State& For(const Variant& V);

@@ -70,4 +70,33 @@ keys "$WIN" l 3
 board --board 12x7 A7=piece L3=unvisited --focus A7
 keys "$WIN" c 4
 board --board 12x7 C4=piece A7="visited, move 1" F6="open jump" --focus C4
+kill "$APP_PID"; wait_exit
+
+# The Variant window's goal and rules, and the score lists' picker, each named as a screen
+# reader names it (a list box by the labels it is labelled by).
+texts() { "$PYTHON" "$(dirname "$0")/atspi-texts.py" "$@" || fail "the windows over AT-SPI: see above"; }
+printf '[5x5 Knight any easy: High Scores]\r\nName 1=Ann\r\nMoves 1=25\r\nTime 1=100\r\n' \
+  >"$PROGRAM/Configuration Scores.dat"
+start_game
+WIN=$(wait_window '^Calvetra') || fail "no main window for the Variant window"
+wait_title "$WIN" "Calvetra: 1 - 0:00:00.0"
+keys "$WIN" alt+f i
+DIALOG=$(wait_window '^Variant$') || fail "no Variant window"
+VARIANT=$(texts Variant)
+for want in "combo box: Goal:" "combo box: Rules:" "check box: Highlight the jumps" \
+  "check box: Allow undo" "combo box: Hints:"; do
+  # A list box inside the frame is labelled by the frame's title too, after its own label.
+  grep -qxE "Variant \| $want( Goal and Rules)?" <<<"$VARIANT" ||
+    fail "the Variant window lacks \"$want\": $VARIANT"
+done
+keys "$DIALOG" Escape
+wait_for 50 sh -c '! xdotool search --onlyvisible --name "^Variant\$" >/dev/null 2>&1' ||
+  fail "the Variant window did not close"
+keys "$WIN" alt+v h
+SCORES=$(wait_window '^High Scores$') || fail "no High Scores window"
+LISTS=$(texts "High Scores")
+grep -qxF "High Scores | combo box: Lists of:" <<<"$LISTS" ||
+  fail "the scores window's picker is not named: $LISTS"
+keys "$SCORES" Escape
+kill "$APP_PID"; wait_exit
 echo "e2e accessible passed"

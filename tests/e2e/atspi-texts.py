@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # atspi-texts.py: what a screen reader reads of the game's windows, one line each:
 # "menu bar: NAME" for every menu of the main window's menu bar, and "TITLE | ROLE: NAME" for
-# every label, push button and radio button of every window. Retries for a few seconds until
+# every label, push button, radio button, check box and combo box of every window. A combo box
+# is named as a screen reader names it here: by the label it is labelled by (its own name is
+# the item it shows). Retries for a few seconds until
 # a window titled WANTED (if given) is on the bus.
 #   atspi-texts.py [WANTED]
 import sys
@@ -10,7 +12,19 @@ import time
 
 import pyatspi
 
-ROLES = {pyatspi.ROLE_LABEL, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON}
+ROLES = {pyatspi.ROLE_LABEL, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON,
+         pyatspi.ROLE_CHECK_BOX}
+
+
+def labelled_by(node):
+    names = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            for k in range(relation.getNTargets()):
+                target = relation.getTarget(k)
+                if target is not None and target.name:
+                    names.append(target.name)
+    return " ".join(names)
 
 
 def walk(node, visit, depth=0):
@@ -41,6 +55,8 @@ def read():
                             lines.append(f"menu bar: {item.name}")
                 elif role in ROLES and node.name:
                     lines.append(f"{title} | {node.getRoleName()}: {node.name}")
+                elif role == pyatspi.ROLE_COMBO_BOX:
+                    lines.append(f"{title} | {node.getRoleName()}: {labelled_by(node)}")
 
             walk(window, visit)
     return lines

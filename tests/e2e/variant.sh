@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Other boards and pieces through the real program: a 5×5 game chosen on the command line and
-# played to the full board by typed square names, then replayed; a 5×5 game solved; a 12×7
+# played to the full board by typed square names and entered into its own high list; a 5×5
+# game solved; a 12×7
 # Zebra chosen in File > Variant..., played by name and kept for the next start; a 10×10 Zebra
 # game file opened; a variant line out of range refused with "Sorry..."; and a board size out
 # of range refused on the command line with status 2.
@@ -17,14 +18,25 @@ for Square in $TOUR; do keys "$WIN" "${Square:0:1}" "${Square:1}"; done
 case "$(xdotool getwindowname "$WIN")" in "Calvetra (5×5 Knight): 24 - "*) ;;
   *) fail "the tour's moves were not played: $(xdotool getwindowname "$WIN")" ;; esac
 keys "$WIN" c 5
-# The full board is the win; the game is not entered in the 8×8 lists: View Replay follows.
+# The full board is the win; the game goes to the 5×5 knight's own high list, in the file of
+# the other configurations' lists, and the 8×8 knight's score file is not made.
 WON=$(wait_window '^You Win!$' 100) || fail "no win window for the full 5×5 board"
 keys "$WON" Return
 OVER=$(wait_window '^Game Over\.\.\.$') || fail "no Game Over window"
 case "$(xdotool getwindowname "$WIN")" in "Calvetra (5×5 Knight): 25 - "*) ;;
   *) fail "the last move was not played: $(xdotool getwindowname "$WIN")" ;; esac
 keys "$OVER" Return
-wait_window '^Replay$' >/dev/null || fail "no Replay window after the 5×5 game"
+SCORES=$(wait_window '^High Scores: 5×5 Knight, Any tour, Easy$') ||
+  fail "no high list of the 5×5 knight after Submit"
+xdotool windowactivate --sync "$SCORES" >/dev/null 2>&1 || true
+xdotool type --delay 40 "Ann Five"
+keys "$SCORES" Tab space
+OTHER="$PROGRAM/Configuration Scores.dat"
+wait_for 50 test -f "$OTHER" || fail "no $OTHER after the 5×5 score"
+for line in "[5x5 Knight any easy: High Scores]" "Name 1=Ann Five" "Moves 1=25"; do
+  grep -qxF "$line"$'\r' "$OTHER" || fail "the 5×5 list lacks \"$line\": $(cat -A "$OTHER")"
+done
+[ ! -e "$PROGRAM/Scores.dat" ] || fail "the 5×5 score went to the 8×8 score file"
 kill "$APP_PID"; wait_exit
 [ ! -f "$INI" ] || ! grep -q '^Variant=' "$INI" || fail "the command line's board was kept: $(grep Variant "$INI")"
 

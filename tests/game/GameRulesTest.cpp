@@ -2,6 +2,7 @@
 // A game's goal and rules: undo refused, hints counted, the goal judged at the end, and what a
 // new game keeps of them.
 #include "GameFixture.h"
+#include "KnownTours.h"
 #include "game/MagicTour.h"
 
 namespace {
@@ -9,29 +10,6 @@ namespace {
 Variant KnightBoard(int Width, int Height) {
     return *Variant::Make(Width, Height, PresetLeaps(PieceKind::Knight));
 }
-
-// A closed knight's tour of the 6×6 board from its top-left square.
-const std::vector<Square> ClosedSixBySix = {
-    {0, 0}, {1, 2}, {0, 4}, {2, 5}, {4, 4}, {5, 2}, {4, 0}, {3, 2}, {5, 1}, {3, 0}, {1, 1}, {0, 3},
-    {1, 5}, {2, 3}, {3, 5}, {5, 4}, {4, 2}, {5, 0}, {3, 1}, {1, 0}, {0, 2}, {1, 4}, {3, 3}, {4, 5},
-    {5, 3}, {4, 1}, {2, 0}, {0, 1}, {2, 2}, {3, 4}, {5, 5}, {4, 3}, {2, 4}, {0, 5}, {1, 3}, {2, 1}};
-
-// An open knight's tour of the 5×5 board from its top-left square (a board of 25 squares has
-// no closed one).
-const std::vector<Square> OpenFiveByFive = {{0, 0}, {1, 2}, {0, 4}, {2, 3}, {4, 4}, {3, 2}, {4, 0},
-                                            {2, 1}, {0, 2}, {1, 4}, {3, 3}, {4, 1}, {2, 0}, {0, 1},
-                                            {1, 3}, {3, 4}, {4, 2}, {3, 0}, {1, 1}, {0, 3}, {2, 4},
-                                            {4, 3}, {3, 1}, {1, 0}, {2, 2}};
-
-// A semi-magic knight's tour of the 8×8 board from A8, as typed in from its square of move
-// numbers: every row and column adds up to 260, the diagonals to 282 and 210.
-const std::vector<Square> SemiMagicEightByEight = {
-    {0, 0}, {2, 1}, {1, 3}, {3, 2}, {4, 0}, {6, 1}, {7, 3}, {5, 2}, {4, 4}, {6, 5}, {7, 7},
-    {5, 6}, {3, 7}, {1, 6}, {2, 4}, {0, 5}, {2, 6}, {0, 7}, {1, 5}, {3, 4}, {4, 6}, {6, 7},
-    {7, 5}, {5, 4}, {4, 2}, {6, 3}, {7, 1}, {5, 0}, {3, 1}, {1, 0}, {0, 2}, {2, 3}, {0, 4},
-    {2, 5}, {1, 7}, {3, 6}, {5, 7}, {7, 6}, {6, 4}, {4, 5}, {5, 3}, {7, 2}, {6, 0}, {4, 1},
-    {3, 3}, {1, 2}, {2, 0}, {0, 1}, {2, 2}, {0, 3}, {1, 1}, {3, 0}, {5, 1}, {7, 0}, {6, 2},
-    {4, 3}, {5, 5}, {7, 4}, {6, 6}, {4, 7}, {3, 5}, {1, 4}, {0, 6}, {2, 7}};
 
 using GameRulesFixture = GameFixture;
 
@@ -110,14 +88,13 @@ TEST_F(GameRulesFixture, TheClosedGoalIsWonOnlyByAClosedTour) {
         Play({C.Tour->begin() + 1, C.Tour->end()});
         ASSERT_EQ(W.GameOvers.size(), 1u);
         EXPECT_EQ(W.GameOvers[0].Won, C.Won) << C.Message;
-        // Neither board's games go to the score lists of the 8×8 knight.
-        EXPECT_EQ(W.GameOvers[0].Message, std::string(C.Message) +
-                                              "\r\nThe score lists keep games on the 8×8 board "
-                                              "with the knight; this game is not entered.");
+        EXPECT_EQ(W.GameOvers[0].Message, C.Message);
+        // Every board's games are submitted, to the lists of their own configuration.
+        EXPECT_EQ(W.GameOvers[0].ButtonCaption, "&Submit to Scores");
     }
 }
 
-TEST_F(GameRulesFixture, OtherRulesOnTheClassicBoardAreNotScored) {
+TEST_F(GameRulesFixture, OtherRulesOnTheClassicBoardAreSubmittedLikeTheDefault) {
     ASSERT_TRUE(
         G.NewGameWithConfiguration({Variant(), TourGoal::Any, PresetRules(RulesPreset::Hard)}));
     // Every jump from (1, 2) taken: the move onto it ends the game.
@@ -125,10 +102,8 @@ TEST_F(GameRulesFixture, OtherRulesOnTheClassicBoardAreNotScored) {
     Play({{1, 2}});
     ASSERT_EQ(W.GameOvers.size(), 1u);
     EXPECT_FALSE(W.GameOvers[0].Won);
-    EXPECT_EQ(W.GameOvers[0].ButtonCaption, "View &Replay");
-    EXPECT_NE(W.GameOvers[0].Message.find("The score lists keep games of any tour on the Easy "
-                                          "rules; this game is not entered."),
-              std::string::npos);
+    EXPECT_EQ(W.GameOvers[0].ButtonCaption, "&Submit to Scores");
+    EXPECT_EQ(W.GameOvers[0].Message, "There are no more valid moves.");
 }
 
 TEST_F(GameRulesFixture, AnotherBoardKeepsTheGoalAndRulesThatFitIt) {
@@ -154,8 +129,7 @@ TEST_F(GameRulesFixture, TheMagicCheckNamesTheSums) {
     EXPECT_TRUE(W.GameOvers[0].Won);
     EXPECT_EQ(W.GameOvers[0].Message,
               "Congratulations, you have mastered Calvetra.\r\nIt is a semi-magic tour: every row "
-              "and every column add up to 260; the diagonals add up to 282 and 210.\r\nThe score "
-              "lists keep games of any tour on the Easy rules; this game is not entered.");
+              "and every column add up to 260; the diagonals add up to 282 and 210.");
 
     // A tour that is not semi-magic: every row's and column's sum is told.
     W.GameOvers.clear();

@@ -622,11 +622,9 @@ TEST_F(GameFixture, AFiveByFiveTourIsTheWinAndEndsAtItsLastSquare) {
     ASSERT_EQ(Tour.size(), 25u);
     Play(Tail(Tour, 1));
     ASSERT_EQ(W.GameOvers.size(), 1u);
-    // Won, but not for the score lists, which keep the 8×8 knight's games: only its replay.
-    EXPECT_EQ(W.GameOvers[0].Message,
-              "Congratulations, you have mastered Calvetra.\r\nThe score lists keep games on the "
-              "8×8 board with the knight; this game is not entered.");
-    EXPECT_EQ(W.GameOvers[0].ButtonCaption, "View &Replay");
+    // Won, and submitted to the lists of the 5×5 knight.
+    EXPECT_EQ(W.GameOvers[0].Message, "Congratulations, you have mastered Calvetra.");
+    EXPECT_EQ(W.GameOvers[0].ButtonCaption, "&Submit to Scores");
     EXPECT_EQ(W.GameOvers[0].TotalFilled, 25);
     EXPECT_EQ(G.TotalMoves(), 25);
     EXPECT_EQ(G.MoveList()[25].X, -1); // the row after the board's squares ends the list

@@ -2,11 +2,15 @@
 // Tests of the history window and its two commands: the Move History list that stays
 // unselected and its Options menu, the Command History selection rules for mouse and keys,
 // the multi-step Undo and Redo with events between the steps, and the clock afterwards.
+#include <QAccessible>
+#include <QAccessibleTableInterface>
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -125,16 +129,73 @@ TEST_F(HistoryWindowTest, OptionsOpensTheEditMenuUnderTheButton) {
     std::vector<std::string> Items;
     for (QAction* Item : H.mnuEdit->actions())
         Items.push_back(Item->isSeparator() ? "-" : Text(Item->text()));
-    EXPECT_EQ(Items,
-              (std::vector<std::string>{"Copy &Moves to Clipboard", "&Save Moves to File...",
-                                        "&Print Moves on Default Printer",
-                                        "Print Moves with the &Board's Picture", "-", "&Cancel"}));
+    EXPECT_EQ(Items, (std::vector<std::string>{
+                         "Copy &Moves to Clipboard", "&Save Moves to File...",
+                         "&Print Moves on Default Printer", "Print Moves with the &Board's Picture",
+                         "Show the Move &Numbers as a Square...", "-", "&Cancel"}));
 
     // Cancel closes the menu and does nothing else (no prompt, no clipboard, no print).
     H.mnuEditCancel->trigger();
     H.mnuEdit->hide();
     EXPECT_EQ(P.ClipboardClears, 0);
     EXPECT_TRUE(P.PrintJobs.empty());
+}
+
+// The square of move numbers on the classic board and on one wider than high: each visited
+// square holds its move, the others nothing, headed by the files and the ranks, and a screen
+// reader reads it as a table. The Options menu opens it over the window.
+TEST_F(HistoryWindowTest, TheNumberSquareShowsEachSquaresMoveUnderItsFileAndRank) {
+    const auto Check = [this](int Width, int Height, const char* LastFile) {
+        SCOPED_TRACE(std::to_string(Width) + "x" + std::to_string(Height));
+        QWidget Parent;
+        std::unique_ptr<QTableWidget> Table(MakeNumberSquareTable(G, &Parent));
+        ASSERT_EQ(Table->columnCount(), Width);
+        ASSERT_EQ(Table->rowCount(), Height);
+        EXPECT_EQ(Table->horizontalHeaderItem(0)->text(), "A");
+        EXPECT_EQ(Table->horizontalHeaderItem(Width - 1)->text(), LastFile);
+        EXPECT_EQ(Table->verticalHeaderItem(0)->text(), QString::number(Height));
+        EXPECT_EQ(Table->verticalHeaderItem(Height - 1)->text(), "1");
+        std::vector<std::vector<QString>> Expected(Height, std::vector<QString>(Width));
+        for (int I = 0; I < G.TotalMoves(); ++I)
+            Expected[G.MoveList()[I].Y][G.MoveList()[I].X] = QString::number(I + 1);
+        for (int Y = 0; Y < Height; ++Y)
+            for (int X = 0; X < Width; ++X)
+                EXPECT_EQ(Table->item(Y, X)->text(), Expected[Y][X]) << X << ", " << Y;
+        EXPECT_EQ(Table->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QAccessibleInterface* Spoken = QAccessible::queryAccessibleInterface(Table.get());
+        ASSERT_NE(Spoken->tableInterface(), nullptr);
+        EXPECT_EQ(Spoken->text(QAccessible::Name), "Move number on each square");
+        EXPECT_EQ(Spoken->tableInterface()->columnCount(), Width);
+    };
+    PlayTour(5);
+    Check(8, 8, "H");
+    P.ExpectQuestion("Your current game is not finished. Do you want to start a new game?",
+                     "New Game?", true);
+    ASSERT_TRUE(G.NewGameWithVariant(*Variant::Make(10, 4, PresetLeaps(PieceKind::Knight))));
+    for (int Move = 0; Move < 2; ++Move) {
+        const Variant& V = G.GameVariant();
+        const int Next = *V.Targets(V.SquareIndex(G.KnightX(), G.KnightY())).begin();
+        Play({{static_cast<int16_t>(V.SquareX(Next)), static_cast<int16_t>(V.SquareY(Next))}});
+    }
+    ASSERT_EQ(G.TotalMoves(), 3);
+    Check(10, 4, "J");
+
+    frmHistory& H = Open(true);
+    bool Shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* Square = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(Square, nullptr);
+        Shown = true;
+        EXPECT_EQ(Square->windowTitle(), "Move Numbers");
+        auto* Table = Square->findChild<QTableWidget*>();
+        ASSERT_NE(Table, nullptr);
+        const MoveRow Second = G.MoveList()[1];
+        EXPECT_EQ(Table->item(Second.Y, Second.X)->text(), "2");
+        EXPECT_EQ(Square->focusWidget(), Table) << "the table has the focus";
+        Square->reject();
+    });
+    H.mnuEditNumberSquare->trigger();
+    EXPECT_TRUE(Shown);
 }
 
 TEST_F(HistoryWindowTest, EditMenuExportsTheListShown) {

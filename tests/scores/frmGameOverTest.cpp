@@ -2,6 +2,7 @@
 // The end of a game: the game-over dialog, the list a game goes to, the win window first for a
 // complete tour, and the windows that follow once the dialog has closed.
 #include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "KnownTours.h"
 #include "ScoresWindowFixture.h"
 #include "platform/WindowFit.h"
 #include "scores/frmGameOver.h"
@@ -53,8 +55,11 @@ protected:
     }
 
     // Expects the scores window with the new entry at Row of the list Title, names it, closes it.
-    void OnScoresWindow(const char* Title, int Row, const char* Name) {
+    // Before naming it, Check looks at the window as it opened.
+    void OnScoresWindow(const char* Title, int Row, const char* Name,
+                        std::function<void(frmScores*)> Check = {}) {
         OnNextModal<frmScores>([=, this](frmScores* Form) {
+            if (Check) Check(Form);
             Shown.push_back("scores");
             EXPECT_FALSE(Showing<frmGameOver>())
                 << "the scores window opens after the dialog has closed";
@@ -231,11 +236,16 @@ TEST_F(GameOverTest, FullTourShowsTheWinWindowFirst) {
     OnNextModal<frmWin>([this](frmWin* Win) {
         Shown.push_back("win");
         EXPECT_FALSE(Showing<frmGameOver>());
+        EXPECT_EQ(Win->lblMagic, nullptr);
         QTest::mouseClick(Win->cmdOK, Qt::LeftButton);
     });
     OnGameOverDialog("Congratulations, you have mastered Calvetra.", "&Submit to Scores",
                      [](frmGameOver* Dialog) { Dialog->cmdScoresReplay->click(); });
-    OnScoresWindow("High Scores", 0, "Ed");
+    OnScoresWindow("High Scores", 0, "Ed", [](frmScores* Form) {
+        // The default's window as it always was: no picker when there is nothing else.
+        EXPECT_FALSE(Form->cboConfiguration->isVisibleTo(Form));
+        EXPECT_TRUE(Form->ShownConfiguration().IsDefault());
+    });
     PlayRest(FullTour());
     EXPECT_EQ(Shown, (std::vector<std::string>{"win", "game over", "scores"}));
     EXPECT_EQ(ReadList(ScoreFile::HighSection)[0].MovesText, "64");
@@ -306,6 +316,81 @@ TEST_F(GameOverTest, GameOffTheListCanStartANewGame) {
     EXPECT_EQ(ScoreFileBytes(), Before);
     EXPECT_EQ(G.TotalMoves(), 1) << "a new game stands on its first square";
     EXPECT_FALSE(G.ScoreLocked());
+}
+
+// An Expert game: no undo (the dialog's Undo too), no hint, and its end goes to the lists of
+// its own configuration, in their own file; the default's score file is not touched.
+TEST_F(GameOverTest, AnExpertGameRefusesUndoAndHintsAndEntersItsOwnList) {
+    WriteList(ScoreFile::LowSection, {{3, 40}});
+    const QByteArray Before = ScoreFileBytes();
+    const Configuration FiveExpert{*Variant::Make(5, 5, PresetLeaps(PieceKind::Knight)),
+                                   TourGoal::Any, PresetRules(RulesPreset::Expert)};
+    ASSERT_TRUE(G.NewGameWithConfiguration(FiveExpert));
+    ASSERT_EQ(G.KnightX(), 0);
+    ASSERT_EQ(G.KnightY(), 0);
+    EXPECT_FALSE(G.CountHint());
+    Play({{1, 2}});
+    EXPECT_FALSE(Menu(MenuItem::mnuEditUndo));
+    G.LoadClock(77, G.ScoreLocked());
+
+    OnGameOverDialog("There are no more valid moves.", "&Submit to Scores",
+                     [this](frmGameOver* Dialog) {
+                         EXPECT_FALSE(Dialog->cmdUndo->isEnabled());
+                         Dialog->cmdUndo_Click();
+                         EXPECT_FALSE(Dialog->ChoiceMade());
+                         EXPECT_EQ(G.TotalMoves(), 5);
+                         QTest::keyClick(Dialog, Qt::Key_Return);
+                     });
+    OnScoresWindow("Low Scores: 5×5 Knight, Any tour, Expert", 0, "Ann", [](frmScores* Form) {
+        EXPECT_TRUE(Form->cboConfiguration->isVisibleTo(Form));
+        ASSERT_EQ(Form->cboConfiguration->count(), 2);
+        EXPECT_EQ(Form->cboConfiguration->itemText(0), "8×8 Knight, Any tour, Easy");
+        EXPECT_EQ(Form->cboConfiguration->currentText(), "5×5 Knight, Any tour, Expert");
+        EXPECT_FALSE(Form->cboConfiguration->isEnabled()) << "the entry keeps its list";
+        EXPECT_TRUE(Form->lblNoScoresYet->isHidden());
+    });
+    // (1, 2), (3, 1), (2, 3), then (0, 4), whose two jumps are both taken.
+    Play({{3, 1}, {2, 3}, {0, 4}});
+    EXPECT_EQ(Shown, (std::vector<std::string>{"game over", "scores"}));
+
+    clsIniFile Ini;
+    const ScoreListPlace Place = ScoreListPlaceOf(FiveExpert, Globals.ProgramFolder);
+    EXPECT_EQ(Place.Path, ConfigurationScoreFilePathName(Globals.ProgramFolder));
+    const ScoreRows Low = ReadScoreList(Ini, Place.Path, Place.LowSection).Rows;
+    EXPECT_EQ(Low[0].Name, "Ann");
+    EXPECT_EQ(Low[0].MovesText, "5");
+    EXPECT_EQ(Low[0].TimeValue, "77");
+    EXPECT_TRUE(ReadScoreList(Ini, Place.Path, Place.HighSection).Rows[0].Name.empty());
+    EXPECT_EQ(ScoreFileBytes(), Before);
+}
+
+// A semi-magic 8×8 tour typed in square by square under the magic check: the win window and
+// Game Over say so with the sums, and it enters the magic check's own high list.
+TEST_F(GameOverTest, ASemiMagicTourTypedInIsRecognisedAndEntersItsOwnList) {
+    const Configuration Magic{Variant(), TourGoal::Magic, {}};
+    ASSERT_TRUE(G.NewGameWithConfiguration(Magic));
+    const char* Sums = "It is a semi-magic tour: every row and every column add up to 260; the "
+                       "diagonals add up to 282 and 210.";
+    OnNextModal<frmWin>([this, Sums](frmWin* Win) {
+        Shown.push_back("win");
+        ASSERT_NE(Win->lblMagic, nullptr);
+        EXPECT_EQ(Win->lblMagic->text(), Sums);
+        EXPECT_FALSE(Win->lblMagic->isHidden());
+        EXPECT_LE(Win->lblMagic->heightForWidth(Win->lblMagic->width()), Win->lblMagic->height())
+            << "the sums are whole";
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(Win)->text(QAccessible::Description), Sums);
+        QTest::mouseClick(Win->cmdOK, Qt::LeftButton);
+    });
+    OnGameOverDialog(std::string("Congratulations, you have mastered Calvetra.\n") + Sums,
+                     "&Submit to Scores",
+                     [](frmGameOver* Dialog) { Dialog->cmdScoresReplay->click(); });
+    OnScoresWindow("High Scores: 8×8 Knight, Magic check, Easy", 0, "Mag");
+    PlayRest(SemiMagicEightByEight);
+    EXPECT_EQ(Shown, (std::vector<std::string>{"win", "game over", "scores"}));
+    clsIniFile Ini;
+    const ScoreListPlace Place = ScoreListPlaceOf(Magic, Globals.ProgramFolder);
+    EXPECT_EQ(ReadScoreList(Ini, Place.Path, Place.HighSection).Rows[0].MovesText, "64");
+    EXPECT_TRUE(ScoreFileBytes().isEmpty()) << "the classic game's score file is not made";
 }
 
 } // namespace

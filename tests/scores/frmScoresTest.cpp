@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFontMetrics>
 #include <QFrame>
@@ -425,6 +426,86 @@ TEST_F(ScoresWindowTest, TheListIsReachedByTabAndReadRowByRow) {
     Form.SendScore(40, 100, true);
     EXPECT_EQ(Form.txtHighScore->text().toStdString(), frmScores::EnterNameText)
         << "the prompt is not cut to the box";
+}
+
+// The picker offers the default first, then every configuration with a score in a stable
+// order; choosing one shows its list under a title that names it, the default's title staying
+// the list's name alone; Tab reaches it between the buttons and the list, and a screen reader
+// hears its name.
+TEST_F(ScoresWindowTest, ThePickerShowsEachConfigurationsListsUnderItsName) {
+    const auto Knight = [](int Width, int Height, TourGoal Goal, RulesPreset Preset) {
+        return Configuration{*Variant::Make(Width, Height, PresetLeaps(PieceKind::Knight)), Goal,
+                             PresetRules(Preset)};
+    };
+    const Configuration SixExpert = Knight(6, 6, TourGoal::Closed, RulesPreset::Expert);
+    const Configuration FiveEasy = Knight(5, 5, TourGoal::Any, RulesPreset::Easy);
+    WriteList(ScoreFile::HighSection, {{64, 236}});
+    clsIniFile Ini;
+    const std::string Here = Globals.ProgramFolder;
+    ASSERT_TRUE(SaveScore(Ini, ScoreListPlaceOf(SixExpert, Here), {36, 90, true, "Six"}));
+    ASSERT_TRUE(SaveScore(Ini, ScoreListPlaceOf(FiveEasy, Here), {25, 80, true, "Five"}));
+    ASSERT_TRUE(SaveScore(Ini, ScoreListPlaceOf(FiveEasy, Here), {3, 10, false, "Low"}));
+
+    frmScores Form(G, &Main);
+    const QSize Plain = Form.size();
+    // From the View menu while a game the lists do not know is played: the default's lists.
+    Form.UseConfiguration(Knight(7, 7, TourGoal::Any, RulesPreset::Hard), false);
+    Form.LoadHigh();
+    ShowActive(Form);
+    EXPECT_TRUE(Form.ShownConfiguration().IsDefault());
+    EXPECT_EQ(Form.windowTitle(), "High Scores");
+    EXPECT_EQ(Form.lblNames[0]->text(), "P1");
+    ASSERT_TRUE(Form.cboConfiguration->isVisible());
+    EXPECT_GT(Form.height(), Plain.height()) << "the picker takes a row of its own";
+    QStringList Items;
+    for (int I = 0; I < Form.cboConfiguration->count(); ++I)
+        Items << Form.cboConfiguration->itemText(I);
+    EXPECT_EQ(Items, (QStringList{"8×8 Knight, Any tour, Easy", "5×5 Knight, Any tour, Easy",
+                                  "6×6 Knight, Closed tour, Expert"}));
+    EXPECT_EQ(Form.cboConfiguration->currentIndex(), 0);
+    EXPECT_EQ(Form.cboConfiguration->accessibleName(), "Lists of");
+    EXPECT_EQ(Form.lblConfiguration->buddy(), Form.cboConfiguration);
+
+    Form.cmdClose->setFocus();
+    QTest::keyClick(Form.cmdClose, Qt::Key_Tab);
+    ASSERT_TRUE(Form.cboConfiguration->hasFocus()) << "after the buttons, before the list";
+    QTest::keyClick(Form.cboConfiguration, Qt::Key_End);
+    EXPECT_EQ(Form.windowTitle(), "High Scores: 6×6 Knight, Closed tour, Expert");
+    EXPECT_EQ(Form.lblNames[0]->text(), "Six");
+    EXPECT_EQ(Form.lblMoves[0]->text(), "36");
+    EXPECT_TRUE(Form.lblNames[1]->text().isEmpty());
+    EXPECT_TRUE(Form.lblNoScoresYet->isHidden());
+    // The 6×6 Expert game has no low list yet.
+    Form.LoadLow();
+    EXPECT_EQ(Form.windowTitle(), "Low Scores: 6×6 Knight, Closed tour, Expert");
+    EXPECT_FALSE(Form.lblNoScoresYet->isHidden());
+    QTest::keyClick(Form.cboConfiguration, Qt::Key_Up);
+    EXPECT_EQ(Form.windowTitle(), "Low Scores: 5×5 Knight, Any tour, Easy");
+    EXPECT_EQ(Form.lblNames[0]->text(), "Low");
+    EXPECT_TRUE(Form.lblNoScoresYet->isHidden());
+    QTest::keyClick(Form.cboConfiguration, Qt::Key_Home);
+    EXPECT_EQ(Form.windowTitle(), "Low Scores");
+    Form.cmdClose_Click();
+
+    // The game being played has lists: they are the ones shown first.
+    frmScores Playing(G, &Main);
+    Playing.UseConfiguration(SixExpert, false);
+    Playing.LoadHigh();
+    EXPECT_EQ(Playing.windowTitle(), "High Scores: 6×6 Knight, Closed tour, Expert");
+    EXPECT_EQ(Playing.cboConfiguration->currentIndex(), 2);
+}
+
+// With no other configuration's lists the window is the one it always was.
+TEST_F(ScoresWindowTest, WithoutOtherListsThereIsNoPicker) {
+    frmScores Plain(G, &Main);
+    Plain.LoadHigh();
+    frmScores Form(G, &Main);
+    Form.UseConfiguration(Configuration{}, false);
+    Form.LoadHigh();
+    EXPECT_FALSE(Form.cboConfiguration->isVisibleTo(&Form));
+    EXPECT_EQ(Form.size(), Plain.size());
+    EXPECT_EQ(Form.picBackground->geometry(), Plain.picBackground->geometry());
+    EXPECT_EQ(Form.windowTitle(), "High Scores");
 }
 
 TEST_F(ScoresWindowTest, ClickingTheNewRowEditsTheNameAgain) {

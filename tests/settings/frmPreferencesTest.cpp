@@ -364,6 +364,36 @@ TEST_F(PreferencesTest, ClearScoreListsAskedYesDeletesTheScoreFileAndIsSilentWit
     EXPECT_TRUE(Form->isVisible());
 }
 
+// With lists of other boards, pieces, goals or rules the question says that they go too, and
+// Yes clears every list; No keeps them all.
+TEST_F(PreferencesTest, ClearScoreListsWithOtherConfigurationsAsksForAllAndClearsAll) {
+    Open();
+    const std::string Scores = ScoreFilePathName(Globals.ProgramFolder);
+    const std::string Others = ConfigurationScoreFilePathName(Globals.ProgramFolder);
+    clsIniFile IniFile;
+    const Configuration SixExpert{*Variant::Make(6, 6, PresetLeaps(PieceKind::Knight)),
+                                  TourGoal::Closed, PresetRules(RulesPreset::Expert)};
+    ASSERT_TRUE(SaveScore(IniFile, Scores, {40, 100, true, "Ann"}));
+    ASSERT_TRUE(SaveScore(IniFile, ScoreListPlaceOf(SixExpert, Globals.ProgramFolder),
+                          {36, 100, true, "Bo"}));
+    const char* AllQuestion = "Are you sure you want to clear the score lists of every board, "
+                              "piece, goal and rules?";
+    P.ExpectQuestion(AllQuestion, "Calvetra", false);
+    Form->cmdClearScores_Click();
+    EXPECT_TRUE(std::filesystem::exists(Scores));
+    EXPECT_TRUE(std::filesystem::exists(Others));
+
+    P.ExpectQuestion(AllQuestion, "Calvetra", true);
+    Form->cmdClearScores_Click();
+    EXPECT_FALSE(std::filesystem::exists(Scores));
+    EXPECT_FALSE(std::filesystem::exists(Others));
+    // Nothing but the default's lists again: the question is the one it always was.
+    ASSERT_TRUE(SaveScore(IniFile, Scores, {40, 100, true, "Ann"}));
+    P.ExpectQuestion("Are you sure you want to clear the score lists?", "Calvetra", true);
+    Form->cmdClearScores_Click();
+    EXPECT_FALSE(std::filesystem::exists(Scores));
+}
+
 // The files may be links to files kept elsewhere (shared between two setups): both commands
 // clear the file the program uses and keep the links, and the next write recreates it there.
 TEST_F(PreferencesTest, BothResetsClearTheFilesLinksNameAndKeepTheLinks) {

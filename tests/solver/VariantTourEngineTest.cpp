@@ -126,30 +126,33 @@ TEST(VariantTourEngineTest, KnightTourExistenceOnEveryBoard) {
 // Every first square of every board of up to 30 squares, for the knight, the Star (which does
 // not change colour at every jump) and the Zebra. The plain answer of a board serves its
 // transpose too (the jump graphs are the same, X and Y swapped); the engine is asked on both.
+// The second engine starts its second search at once, so the two race on every position.
 TEST(VariantTourEngineTest, AgreesWithThePlainSearchOnSmallBoards) {
-    VariantTourEngine Engine;
-    for (const char* Piece : {"Knight", "Star", "Zebra"})
-        for (int W = 3; W <= 10; ++W)
-            for (int H = W; W * H <= 30; ++H) {
-                const Variant V = Make(W, H, Piece), T = Make(H, W, Piece);
-                PlainSearch Plain(V);
-                for (int First = 0; First < V.Squares(); ++First) {
-                    const bool Expected = Plain.HasTour(First);
-                    const int Transposed = T.SquareIndex(V.SquareY(First), V.SquareX(First));
-                    for (const auto& [Board, Square] : {std::pair{&V, First}, {&T, Transposed}}) {
-                        const TourAnswer A =
-                            Engine.Decide(*Board, BoardSquares{}.set(size_t(Square)), Square,
-                                          Clock::now() + Plenty);
-                        ASSERT_EQ(A.Verdict,
-                                  Expected ? TourVerdict::Possible : TourVerdict::Impossible)
-                            << Piece << " " << FormatBoardSize(Board->Size()) << " from "
-                            << Board->SquareName(Square);
-                        if (Expected) {
-                            EXPECT_TRUE(IsTour(*Board, {Square}, A.Completion));
+    VariantTourEngine Alone, Racing(TourRules::All, 1);
+    for (VariantTourEngine* Engine : {&Alone, &Racing})
+        for (const char* Piece : {"Knight", "Star", "Zebra"})
+            for (int W = 3; W <= 10; ++W)
+                for (int H = W; W * H <= 30; ++H) {
+                    const Variant V = Make(W, H, Piece), T = Make(H, W, Piece);
+                    PlainSearch Plain(V);
+                    for (int First = 0; First < V.Squares(); ++First) {
+                        const bool Expected = Plain.HasTour(First);
+                        const int Transposed = T.SquareIndex(V.SquareY(First), V.SquareX(First));
+                        for (const auto& [Board, Square] :
+                             {std::pair{&V, First}, {&T, Transposed}}) {
+                            const TourAnswer A =
+                                Engine->Decide(*Board, BoardSquares{}.set(size_t(Square)), Square,
+                                               Clock::now() + Plenty);
+                            ASSERT_EQ(A.Verdict,
+                                      Expected ? TourVerdict::Possible : TourVerdict::Impossible)
+                                << Piece << " " << FormatBoardSize(Board->Size()) << " from "
+                                << Board->SquareName(Square);
+                            if (Expected) {
+                                EXPECT_TRUE(IsTour(*Board, {Square}, A.Completion));
+                            }
                         }
                     }
                 }
-            }
 }
 
 // On the classic board the general search and the 8×8 engine give the same verdicts. Random play
@@ -283,6 +286,33 @@ TEST(VariantTourEngineTest, ProbingRefutesWhatTheOtherRulesLetThrough) {
                                        Moves.back(), Clock::now() + Plenty);
     EXPECT_EQ(A.Verdict, TourVerdict::Impossible);
     EXPECT_LT(A.Nodes, 10'000);
+}
+
+// 10×10 Star positions that the search in its fixed orders left undecided at a 2-second hint:
+// the second search, restarting in random orders, finds a completion in a few thousand
+// positions, and the answer is one.
+TEST(VariantTourEngineTest, ALongSearchIsJoinedByASecondOne) {
+    const Variant Star = Make(10, 10, "Star");
+    const std::vector<std::vector<const char*>> Cases = {
+        {"H9", "F7", "C7", "A9", "A6", "D6", "F8", "I8", "G6", "E4", "B4", "B7", "B10", "D8", "F10",
+         "I10", "I7", "I4", "I1"},
+        {"G3", "I5", "F5", "C5", "E3", "E6", "H6", "H3", "J1", "J4", "J7", "H5", "E5", "E8", "B8",
+         "B5"},
+        {"I4", "G6", "J6", "H8", "J10", "J7", "J4", "J1", "H3", "H6", "E6", "C8", "C5", "E7",
+         "G9", "J9", "H7", "F9", "C9",  "C6", "E8", "B8", "B5", "E5", "H5", "J3", "G3", "I1"},
+        {"E7", "C9", "C6",  "E4",  "C2", "A4", "D4", "B2", "E2", "H2", "J4",
+         "G4", "E6", "G8",  "I6",  "I3", "G1", "J1", "H3", "E3", "C5", "F5",
+         "D7", "A7", "A10", "D10", "F8", "I8", "G6", "G9", "J9", "J6", "J3"},
+    };
+    VariantTourEngine Engine;
+    for (const auto& Names : Cases) {
+        std::vector<int> Moves;
+        for (const char* Name : Names) Moves.push_back(Star.SquareOfName(Name));
+        const TourAnswer A = Engine.Decide(Star, VisitedSquares(Moves.data(), int(Moves.size())),
+                                           Moves.back(), Clock::now() + Plenty);
+        ASSERT_EQ(A.Verdict, TourVerdict::Possible) << Names.back();
+        EXPECT_TRUE(IsTour(Star, Moves, A.Completion)) << Names.back();
+    }
 }
 
 } // namespace

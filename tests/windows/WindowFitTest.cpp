@@ -523,11 +523,15 @@ const std::vector<WindowCase>& Windows() {
              MessageBox(S, frmVariant::BadLeapsText, frmVariant::CaptionText, MsgButtons::OK,
                         MsgIcon::Exclamation);
          }},
-        {"GameOverNotScored",
+        {"GameOverNotMagic",
          [](Stage& S) {
              frmGameOver Dialog(S.G, &S.Main);
-             Dialog.lblMessage->setText(Tr(GameTexts::FullTourMessage) + '\n' +
-                                        Tr(GameTexts::NotScoredLine));
+             Dialog.lblMessage->setText(
+                 Tr(GameTexts::FullTourMessage) + '\n' +
+                 Tr(GameTexts::NotMagicLine)
+                     .arg(QStringLiteral("260"),
+                          QStringLiteral("260, 260, 260, 260, 260, 260, 260, 260"),
+                          QStringLiteral("258, 262, 260, 260, 260, 260, 260, 260")));
              // Placed again for its text, as the game's end does.
              SizeAndCenterOverGame(&Dialog, &S.Main, S.P);
              ShowAndCheck(Dialog);
@@ -556,6 +560,22 @@ const std::vector<WindowCase>& Windows() {
          [](Stage& S) {
              frmScores Form(S.G, &S.Main);
              Form.LoadLow();
+             ShowAndCheck(Form);
+         }},
+        {"MoveNumberSquare",
+         [](Stage& S) {
+             const std::unique_ptr<QDialog> Form = MakeNumberSquareWindow(S.G, &S.Main);
+             ShowAndCheck(*Form);
+         }},
+        {"HighScoresOfAnotherConfiguration",
+         [](Stage& S) {
+             // The longest of names: a custom piece on the largest board, custom rules.
+             Configuration Long{*Variant::Make(16, 16, ParsePiece("0,3;2,2;1,4").Value),
+                                TourGoal::Closed, GameRules{false, false, 7}};
+             frmScores Form(S.G, &S.Main);
+             Form.UseConfiguration(Long);
+             Form.LoadLow();
+             Form.SendScore(40, 600, false);
              ShowAndCheck(Form);
          }},
         {"MoveHistory",
