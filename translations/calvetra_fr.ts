@@ -1279,7 +1279,7 @@ par exemple 1,2 ou 3,0;2,2.</translation>
     </message>
     <message>
         <source>piece</source>
-        <extracomment>The square of a piece other than the knight (a zebra, a camel...), for a screen reader.</extracomment>
+        <extracomment>The square of a piece of the player&apos;s own leaps, for a screen reader.</extracomment>
         <translation>pièce</translation>
     </message>
     <message>
@@ -1595,6 +1595,26 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
         <source>Low Scores: %1</source>
         <extracomment>The same for the low list: the games that filled half of the board or less.</extracomment>
         <translation>Liste basse&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>camel</source>
+        <extracomment>The square of the named pieces other than the knight, for a screen reader (&quot;E3, camel&quot;).</extracomment>
+        <translation>chameau</translation>
+    </message>
+    <message>
+        <source>zebra</source>
+        <extracomment>The square of a zebra, for a screen reader (&quot;E3, zebra&quot;).</extracomment>
+        <translation>zèbre</translation>
+    </message>
+    <message>
+        <source>giraffe</source>
+        <extracomment>The square of a giraffe, for a screen reader (&quot;E3, giraffe&quot;).</extracomment>
+        <translation>girafe</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <extracomment>The square of the star (the piece of leaps 3,0 and 2,2), for a screen reader (&quot;E3, star&quot;).</extracomment>
+        <translation>étoile</translation>
     </message>
     <message>
         <source>%1 submenu</source>

@@ -10,6 +10,7 @@
 
 #include "game/KnightJumps.h"
 #include "game/MagicTour.h"
+#include "game/StartingSquares.h"
 
 // ============================================================================ menu rules
 
@@ -270,9 +271,18 @@ void GameState::SetupFirstMove() {
     switch (Globals.StartingPosition) {
     case 1: D.KnightPlaced = false; break;
     case 0: {
-        // The preset square counts from the top left; a smaller board takes the nearest square.
-        const int16_t X = std::min<int16_t>(Globals.StartingX, int16_t(D.TheVariant.Width() - 1));
-        const int16_t Y = std::min<int16_t>(Globals.StartingY, int16_t(D.TheVariant.Height() - 1));
+        // The preset square counts from the top left. A board other than 8×8 starts on its own
+        // kept square; without one a smaller board takes the 8×8 preset's nearest square.
+        const Variant& V = D.TheVariant;
+        int16_t X = std::min<int16_t>(Globals.StartingX, int16_t(V.Width() - 1));
+        int16_t Y = std::min<int16_t>(Globals.StartingY, int16_t(V.Height() - 1));
+        if (V.Width() != 8 || V.Height() != 8) {
+            if (const auto Kept =
+                    KeptStartingSquare(Globals.StartingSquares, V.Width(), V.Height())) {
+                X = static_cast<int16_t>(Kept->X);
+                Y = static_cast<int16_t>(Kept->Y);
+            }
+        }
         D.Board[X][Y] = -1;
         D.KnightX = X;
         D.KnightY = Y;

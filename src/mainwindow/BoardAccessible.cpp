@@ -33,9 +33,6 @@ void Send(QAccessibleEvent* Event) {
         QAccessible::updateAccessibility(Event);
 }
 
-// The knight's square is "knight"; another piece's "piece".
-bool IsKnight(const Variant& V) { return V.Kind() == PieceKind::Knight; }
-
 QString NameOf(const Variant& V, int Square) {
     return QString::fromStdString(V.SquareName(Square));
 }
@@ -43,7 +40,7 @@ QString NameOf(const Variant& V, int Square) {
 // "B7, unvisited"
 QString SquareSpoken(const Variant& V, int Square, int16_t State) {
     return Tr(SpokenTexts::Square)
-        .arg(NameOf(V, Square), QString::fromStdString(SquareStateText(State, IsKnight(V))));
+        .arg(NameOf(V, Square), QString::fromStdString(SquareStateText(State, V.Kind())));
 }
 
 // The knight's square: the first square or a jump.
@@ -247,7 +244,7 @@ public:
         else if (Knight >= 0)
             Text = Tr(SpokenTexts::Move)
                        .arg(NameOf(V, Knight),
-                            QString::fromStdString(SquareStateText(StateKnight, IsKnight(V))))
+                            QString::fromStdString(SquareStateText(StateKnight, V.Kind())))
                        .arg(G->TotalMoves());
         else if (const int Focus = FocusSquare(); Focus >= 0 && Board()->hasFocus())
             Text = SquareSpoken(V, Focus, SquareState(*G, Focus));

@@ -211,9 +211,23 @@ int16_t SquareState(const GameState& G, int Index) {
     return Index >= 0 && Index < Variant::MaxSquares ? States[Index] : int16_t{StateUnvisited};
 }
 
-std::string SquareStateText(int16_t State, bool Knight) {
+namespace {
+const char* PieceSquareText(PieceKind Piece) {
+    switch (Piece) {
+    case PieceKind::Knight: return SquareTexts::Knight;
+    case PieceKind::Camel: return SquareTexts::Camel;
+    case PieceKind::Zebra: return SquareTexts::Zebra;
+    case PieceKind::Giraffe: return SquareTexts::Giraffe;
+    case PieceKind::Star: return SquareTexts::Star;
+    case PieceKind::Custom: break;
+    }
+    return SquareTexts::Piece;
+}
+} // namespace
+
+std::string SquareStateText(int16_t State, PieceKind Piece) {
     switch (State) {
-    case StateKnight: return Translated(Knight ? SquareTexts::Knight : SquareTexts::Piece);
+    case StateKnight: return Translated(PieceSquareText(Piece));
     case StateOpenJump: return Translated(SquareTexts::OpenJump);
     case StateUnvisited: return Translated(SquareTexts::Unvisited);
     default: return Translated(SquareTexts::Visited) + std::to_string(State);

@@ -29,7 +29,11 @@ public:
 
     // Whether a typed letter waits for its digit, and forgetting it (the wait ran out).
     bool AwaitingRank() const { return TypedFile >= 0; }
-    void ForgetTypedFile() { TypedFile = -1; }
+    // The name typed so far is forgotten: its letter and a "1" that waited for a second digit.
+    void ForgetTypedFile() {
+        TypedFile = -1;
+        TypedTens = false;
+    }
     // Whether a click on the square would play it now (the first square, or an open jump).
     bool IsPlayable(int Index) const;
     // Moves the cursor onto the square and plays it, as Enter on it would; a square that is
@@ -67,7 +71,15 @@ private:
 
 namespace SquareTexts {
 inline constexpr const char* Knight = QT_TRANSLATE_NOOP("Calvetra", "knight");
-//: The square of a piece other than the knight (a zebra, a camel...), for a screen reader.
+//: The square of the named pieces other than the knight, for a screen reader ("E3, camel").
+inline constexpr const char* Camel = QT_TRANSLATE_NOOP("Calvetra", "camel");
+//: The square of a zebra, for a screen reader ("E3, zebra").
+inline constexpr const char* Zebra = QT_TRANSLATE_NOOP("Calvetra", "zebra");
+//: The square of a giraffe, for a screen reader ("E3, giraffe").
+inline constexpr const char* Giraffe = QT_TRANSLATE_NOOP("Calvetra", "giraffe");
+//: The square of the star (the piece of leaps 3,0 and 2,2), for a screen reader ("E3, star").
+inline constexpr const char* Star = QT_TRANSLATE_NOOP("Calvetra", "star");
+//: The square of a piece of the player's own leaps, for a screen reader.
 inline constexpr const char* Piece = QT_TRANSLATE_NOOP("Calvetra", "piece");
 //: A square's state for a screen reader, followed by the move's number: "visited, move 3".
 inline constexpr const char* Visited = QT_TRANSLATE_NOOP("Calvetra", "visited, move ");
@@ -83,6 +95,6 @@ enum SquareStateCode : int16_t { StateUnvisited = 0, StateOpenJump = -1, StateKn
 void SquareStates(const GameState& G, int16_t (&States)[Variant::MaxSquares]);
 // The state of one square.
 int16_t SquareState(const GameState& G, int Index);
-// The words for a state: "knight" ("piece" for another piece than the knight), "visited, move
-// N", "open jump" or "unvisited".
-std::string SquareStateText(int16_t State, bool Knight = true);
+// The words for a state: the piece's name ("knight", "zebra"..., "piece" for a piece of the
+// player's own leaps), "visited, move N", "open jump" or "unvisited".
+std::string SquareStateText(int16_t State, PieceKind Piece = PieceKind::Knight);

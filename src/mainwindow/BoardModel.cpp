@@ -6,6 +6,27 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
+
+std::string PiecePictureName(const std::string& KnightImage, PieceKind Kind) {
+    const char* Word = nullptr;
+    switch (Kind) {
+    case PieceKind::Knight: return KnightImage;
+    case PieceKind::Camel: Word = "Camel"; break;
+    case PieceKind::Zebra: Word = "Zebra"; break;
+    case PieceKind::Giraffe: Word = "Giraffe"; break;
+    case PieceKind::Star: Word = "Star"; break;
+    case PieceKind::Custom: Word = "Piece"; break;
+    }
+    static constexpr std::string_view Knight = "Knight";
+    // Only the file's own name: a folder called "Knight" leads to the same folder.
+    const size_t NameStart = KnightImage.find_last_of('/') + 1; // npos + 1 is 0
+    const size_t At = KnightImage.rfind(Knight);
+    if (At == std::string::npos || At < NameStart) return {};
+    std::string Name = KnightImage;
+    Name.replace(At, Knight.size(), Word);
+    return Name;
+}
 
 void BoardModel::SetColor(int Index, int32_t Colour, int8_t Picture) {
     SquareControl& S = pctGrid[Index];

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "game/GameState.h"
 
@@ -34,6 +35,13 @@ struct SquareControl {
     bool Highlighted = false;
     int ImageLeft = 0, ImageTop = 0, ImageWidth = 0, ImageHeight = 0;
 };
+
+// The picture of the piece's square for a piece other than the knight: the knight's picture
+// named with the piece's word for "Knight" ("Wood Zebra.gif" for "Wood Knight.gif"; a piece of
+// the player's own leaps is "Piece"), the last "Knight" in the file's name replaced. The knight's
+// own picture name for the knight, and "" where the name holds no "Knight" (the knight's
+// picture then stands for every piece, as it does when the named file is missing).
+std::string PiecePictureName(const std::string& KnightImage, PieceKind Kind);
 
 inline constexpr int MinimumWindowHeight = 2800; // twips
 // The lowest outer height in whole pixels that is not below MinimumWindowHeight: rounded up,

@@ -260,6 +260,7 @@ void frmGame::RestoreColors(int16_t X, int16_t Y) {
     }
     const Variant& V = G.GameVariant();
     if (V.Width() != Model.Columns || V.Height() != Model.Rows) BoardSizeChanged();
+    if (Globals.UseImages && V.Kind() != PicturedPiece) LoadPiecePicture();
     Model.RestoreColors(G, X, Y);
     pctBoard->Sync();
     // Every change of the position ends in a whole-board repaint.
@@ -410,33 +411,50 @@ void frmGame::LoadGameSetup() {
     }
     // Relative picture names are found in the data folder.
     QDir::setCurrent(QString::fromStdString(CurrentFileLocations().DataFolder));
-    // At a high device pixel ratio the pictures' larger versions are drawn where there are
-    // some; each larger version also serves a square stretched beyond its picture.
-    const double Ratio = devicePixelRatioF();
-    const auto Load = [Ratio](const std::string& Name, QPixmap& Into, QPixmap& Larger) {
-        QPixmap Picture = LoadPixmapFile(Name, Ratio);
-        if (Picture.isNull()) return false;
-        Into = Picture;
-        Larger =
-            Picture.devicePixelRatio() > 1 ? Picture : LoadLargerPixmapFile(Name, Picture.size());
-        return true;
-    };
     QPixmap Background, LargerBackground;
-    if (Load(Globals.ChessboardBackgroundImage, Background, LargerBackground))
+    if (LoadBoardPicture(Globals.ChessboardBackgroundImage, Background, LargerBackground))
         pctBoard->SetBackgroundPicture(Background, LargerBackground);
     const std::string* Names[PictureHolders] = {&Globals.LightImage, &Globals.DarkImage,
                                                 &Globals.VisitedImage, &Globals.KnightImage,
                                                 &Globals.HighlightImage};
     for (int Holder = 0; Holder < PictureHolders; ++Holder) {
-        QPixmap Picture, Larger;
-        if (!Load(*Names[Holder], Picture, Larger)) continue;
-        pctBoard->SetPicture(Holder, Picture, Larger);
-        // The picture's size as drawn, not its pixels: a larger version stands for the same.
-        const QSize Size = Picture.deviceIndependentSize().toSize();
-        Model.SetPictureSize(Holder, Size.width() * Tpp(), Size.height() * Tpp());
+        if (Holder == PicKnight)
+            LoadPiecePicture();
+        else
+            LoadHolderPicture(Holder, *Names[Holder]);
     }
     Model.ShowPictures(true);
     pctBoard->Sync();
+}
+
+bool frmGame::LoadBoardPicture(const std::string& Name, QPixmap& Into, QPixmap& Larger) {
+    // At a high device pixel ratio the pictures' larger versions are drawn where there are
+    // some; each larger version also serves a square stretched beyond its picture.
+    QPixmap Picture = LoadPixmapFile(Name, devicePixelRatioF());
+    if (Picture.isNull()) return false;
+    Into = Picture;
+    Larger = Picture.devicePixelRatio() > 1 ? Picture : LoadLargerPixmapFile(Name, Picture.size());
+    return true;
+}
+
+bool frmGame::LoadHolderPicture(int Holder, const std::string& Name) {
+    QPixmap Picture, Larger;
+    if (Name.empty() || !LoadBoardPicture(Name, Picture, Larger)) return false;
+    pctBoard->SetPicture(Holder, Picture, Larger);
+    // The picture's size as drawn, not its pixels: a larger version stands for the same.
+    const QSize Size = Picture.deviceIndependentSize().toSize();
+    Model.SetPictureSize(Holder, Size.width() * Tpp(), Size.height() * Tpp());
+    return true;
+}
+
+void frmGame::LoadPiecePicture() {
+    // Each piece shows its own picture beside the knight's where there is one, else the
+    // knight's. Relative picture names are found in the data folder.
+    PicturedPiece = G.GameVariant().Kind();
+    QDir::setCurrent(QString::fromStdString(CurrentFileLocations().DataFolder));
+    if (!LoadHolderPicture(PicKnight, PiecePictureName(Globals.KnightImage, PicturedPiece)) &&
+        PicturedPiece != PieceKind::Knight)
+        LoadHolderPicture(PicKnight, Globals.KnightImage);
 }
 
 // ============================================================================ start-up

@@ -25,6 +25,7 @@
 
 class BoardWidget;
 class QAction;
+class QPixmap;
 class QShortcut;
 
 class frmGame : public QMainWindow, public GameWindow, public MainWindowLink, public HintHost {
@@ -148,6 +149,11 @@ private:
     HintController* TourHints = nullptr;
     QShortcut* EscapeMarks = nullptr; // takes the marks of Show Why off
     bool Unloaded = false;
+    // The piece whose picture the piece's square holds; a game of another piece loads its own.
+    PieceKind PicturedPiece = PieceKind::Knight;
+    void LoadPiecePicture();
+    bool LoadHolderPicture(int Holder, const std::string& Name);
+    bool LoadBoardPicture(const std::string& Name, QPixmap& Into, QPixmap& Larger);
     // The stored placement (outer, twips), met once the window manager has framed the window.
     bool PendingOuterSize = false;
     WindowRect StoredOuter;

@@ -18,11 +18,15 @@
 #include <cstdlib>
 
 #include "game/GameState.h"
+#include "mainwindow/BoardModel.h"
 #include "platform/FormPlacement.h"
+#include "platform/PictureFile.h"
 #include "platform/QtColour.h"
 #include "platform/QtTranslation.h"
 #include "platform/WindowFit.h"
+#include "shared/FileLocations.h"
 #include "shared/Globals.h"
+#include "shared/ProgramFolder.h"
 
 namespace {
 
@@ -53,6 +57,17 @@ void JumpPreview::SetPiece(LeapSet Leaps) {
         for (int DY = -LeapSet::MaxLeap; DY <= LeapSet::MaxLeap; ++DY)
             Jumps += (DX || DY) && Piece.Contains(std::abs(DX), std::abs(DY)) ? 1 : 0;
     setAccessibleDescription(Tr(frmVariant::PreviewDescription).arg(Jumps));
+    // The picture the board gives this piece: its own beside the knight's, else the knight's.
+    const PieceKind Kind = KindOfLeaps(Piece);
+    if (Globals.UseImages && PicturedKind != Kind) {
+        PicturedKind = Kind;
+        const std::string& Folder = CurrentFileLocations().DataFolder;
+        const double Ratio = devicePixelRatioF();
+        Picture =
+            LoadPixmapFile(JoinPath(Folder, PiecePictureName(Globals.KnightImage, Kind)), Ratio);
+        if (Picture.isNull() && Kind != PieceKind::Knight)
+            Picture = LoadPixmapFile(JoinPath(Folder, Globals.KnightImage), Ratio);
+    }
     update();
 }
 
@@ -73,6 +88,10 @@ void JumpPreview::paintEvent(QPaintEvent*) {
                 Fill = Target;
             const QRect Square(X * Cell, Y * Cell, Cell, Cell);
             Painter.fillRect(Square, Fill);
+            if (DX == 0 && DY == 0 && !Picture.isNull()) {
+                Painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                Painter.drawPixmap(Square, Picture);
+            }
             Painter.setPen(palette().color(QPalette::WindowText));
             Painter.drawRect(Square.adjusted(0, 0, -1, -1));
         }
@@ -84,7 +103,7 @@ void JumpPreview::paintEvent(QPaintEvent*) {
         for (int Y = 0; Y < Cells; ++Y) {
             const int DX = X - LeapSet::MaxLeap, DY = Y - LeapSet::MaxLeap;
             const QPoint Centre(X * Cell + Cell / 2, Y * Cell + Cell / 2);
-            if (DX == 0 && DY == 0)
+            if (DX == 0 && DY == 0 && Picture.isNull())
                 Painter.drawRect(QRect(Centre - QPoint(Mark, Mark), QSize(2 * Mark, 2 * Mark)));
             else if (Piece.Contains(std::abs(DX), std::abs(DY)))
                 Painter.drawEllipse(Centre, Mark, Mark);

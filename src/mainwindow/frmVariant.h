@@ -6,7 +6,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
 #include <QWidget>
+
+#include <optional>
 
 #include "game/Configuration.h"
 #include "game/Variant.h"
@@ -19,7 +22,8 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
-// The piece's jumps from the middle of a 9×9 square, drawn in the board's colours.
+// The piece's jumps from the middle of a 9×9 square, drawn in the board's colours, the piece
+// on its square as the board shows it while the board shows pictures.
 class JumpPreview : public QWidget {
 public:
     explicit JumpPreview(Platform& P, QWidget* Parent = nullptr);
@@ -34,6 +38,9 @@ private:
     static constexpr int Cells = 2 * LeapSet::MaxLeap + 1;
     Platform* Plat;
     LeapSet Piece;
+    // The piece's picture (null without pictures, or without a file), and whose it is.
+    QPixmap Picture;
+    std::optional<PieceKind> PicturedKind;
 };
 
 class frmVariant : public QDialog {

@@ -2,6 +2,8 @@
 // PreviewBoard: the mini-board square and the swatch of the preferences dialog.
 #include "settings/PreviewBoard.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +17,36 @@
 
 namespace {
 
+class MiniSquareAccessible : public QAccessibleWidget {
+public:
+    explicit MiniSquareAccessible(QWidget* Square)
+        : QAccessibleWidget(Square, QAccessible::RadioButton) {}
+    QAccessible::State state() const override {
+        QAccessible::State State = QAccessibleWidget::state();
+        State.checkable = true;
+        State.checked = !static_cast<const MiniSquare*>(widget())->Tag.empty();
+        return State;
+    }
+};
+
+QAccessibleInterface* MiniBoardAccessible(const QString& Class, QObject* Object) {
+    if (!Object || !Object->isWidgetType()) return nullptr;
+    auto* Widget = static_cast<QWidget*>(Object);
+    if (Class == QLatin1String("MiniSquare")) return new MiniSquareAccessible(Widget);
+    if (Class == QLatin1String("MiniBoard"))
+        return new QAccessibleWidget(Widget, QAccessible::Grouping);
+    return nullptr;
+}
+
+// Before the first square or board is asked for its interface (Qt keeps the first one).
+void InstallMiniBoardAccessibility() {
+    static const bool Installed = [] {
+        QAccessible::installFactory(MiniBoardAccessible);
+        return true;
+    }();
+    (void)Installed;
+}
+
 int ShiftState(Qt::KeyboardModifiers Modifiers) {
     return (Modifiers & Qt::ShiftModifier ? 1 : 0) | (Modifiers & Qt::ControlModifier ? 2 : 0) |
            (Modifiers & Qt::AltModifier ? 4 : 0);
@@ -24,9 +56,22 @@ int ShiftState(Qt::KeyboardModifiers Modifiers) {
 
 // ============================================================================ mini square
 
+MiniBoard::MiniBoard(QWidget* Parent) : QWidget(Parent) { InstallMiniBoardAccessibility(); }
+
 MiniSquare::MiniSquare(int Index, Platform& P, QWidget* Parent)
     : QWidget(Parent), SquareIndex(Index), Plat(P) {
+    InstallMiniBoardAccessibility();
     setFocusPolicy(Qt::ClickFocus);
+}
+
+void MiniSquare::SetTag(const std::string& NewTag) {
+    if (Tag == NewTag) return;
+    Tag = NewTag;
+    if (!QAccessible::isActive()) return;
+    QAccessible::State Changed;
+    Changed.checked = true;
+    QAccessibleStateChangeEvent Event(this, Changed);
+    QAccessible::updateAccessibility(&Event);
 }
 
 void MiniSquare::SetBackColor(int32_t NewColour) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// PreviewBoard: the preferences dialog's two kinds of preview widget: a square of the mini
-// board (pctGrid), and a swatch (a bordered colour box holding an image box) that shows a
+// PreviewBoard: the preferences dialog's two kinds of preview widget: the mini board and its
+// squares (pctGrid), and a swatch (a bordered colour box holding an image box) that shows a
 // chosen colour or picture the way the main board would.
 #pragma once
 
@@ -16,7 +16,16 @@
 
 class QLabel;
 
-// One square of the mini board: a colour, a mark (its tag text), a click and a key release.
+// The mini board: the squares' parent, which a screen reader sees as a named group of choices,
+// one per square, the marked one chosen.
+class MiniBoard : public QWidget {
+    Q_OBJECT
+public:
+    explicit MiniBoard(QWidget* Parent);
+};
+
+// One square of the mini board: a colour, a mark (its tag text), a click and a key release. A
+// screen reader sees it as an option, chosen while it is the marked square.
 class MiniSquare : public QWidget {
     Q_OBJECT
 public:
@@ -29,8 +38,9 @@ public:
     int Index() const { return SquareIndex; }
     void SetBackColor(int32_t Colour);
     int32_t BackColor() const { return Colour; }
-    // "Selected" on the marked square, "" elsewhere.
+    // "Selected" on the marked square, "" elsewhere; SetTag tells a screen reader of a change.
     std::string Tag;
+    void SetTag(const std::string& NewTag);
     // The marked square's colour alone does not stand apart from the board's other colours (a
     // dark scheme's highlight on its dark grey): a ring marks it as well.
     void SetRinged(bool On);

@@ -195,6 +195,17 @@ constexpr std::array<SettingEntry, SettingCount> Table{{
      0,
      0,
      7},
+    // The other boards' preset first squares, written by Preferences only when the player picks
+    // one on such a board, so a player of the 8×8 board alone keeps the file as it was.
+    {S::StartingSquares,
+     SectionPosition,
+     "Starting Squares",
+     &G::StartingSquares,
+     R::Text,
+     W::Text,
+     {.Own = true},
+     "",
+     0},
     {S::LightColor,
      SectionChessboard,
      "Light Color",

@@ -40,6 +40,7 @@ enum class SettingId {
     StartingPosition,
     StartingX,
     StartingY,
+    StartingSquares,
     LightColor,
     DarkColor,
     VisitedColor,

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/StartingSquares.h"
 #include "platform/Contrast.h"
 #include "platform/FormPlacement.h"
 #include "platform/KeyCodes.h"
@@ -171,17 +172,22 @@ void frmPreferences::BuildControls() {
     const int Gap = TwipsY(RowGap);
 
     Platform& P = Game.Plat();
-    // The mini board: square 0 is part of the design; the other 63 are created by Form_Load.
-    picBoard = new QWidget(fraxpPosition);
+    // The mini board is the game's board, in the room of 8×8 squares (a larger board has smaller
+    // squares): square 0 is part of the design; the others are created by Form_Load.
+    const Variant& Board = Game.GameVariant();
+    BoardColumns = Board.Width();
+    BoardRows = Board.Height();
+    const int Side = GridSquare * 8 / std::max({8, BoardColumns, BoardRows});
+    picBoard = new MiniBoard(fraxpPosition);
     picBoard->setAccessibleName(Tr(MiniBoardName));
-    picBoard->setFixedSize(8 * TwipsX(GridSquare), 8 * TwipsY(GridSquare));
+    picBoard->setFixedSize(BoardColumns * TwipsX(Side), BoardRows * TwipsY(Side));
     BoardLayout = new QGridLayout(picBoard);
     BoardLayout->setContentsMargins(0, 0, 0, 0);
     BoardLayout->setSpacing(0);
     pctGrid[0] = new MiniSquare(0, P, picBoard);
-    pctGrid[0]->setFixedSize(TwipsX(GridSquare), TwipsY(GridSquare));
+    pctGrid[0]->setFixedSize(TwipsX(Side), TwipsY(Side));
     pctGrid[0]->setFocusPolicy(Qt::StrongFocus);
-    pctGrid[0]->setAccessibleName(QString::fromStdString(SquareName(0, 0)));
+    pctGrid[0]->setAccessibleName(QString::fromStdString(Board.SquareName(0)));
     BoardLayout->addWidget(pctGrid[0], 0, 0);
     auto* PositionColumn = new QVBoxLayout(fraxpPosition);
     PositionColumn->setContentsMargins(0, 0, 0, 0);
@@ -316,22 +322,26 @@ void frmPreferences::BuildMenus() {
 void frmPreferences::CreateMiniBoard() {
     Platform& P = Game.Plat();
     const QSize First = pctGrid[0]->size();
-    for (int Y = 0; Y < 8; ++Y) {
-        for (int X = 0; X < 8; ++X) {
+    const Variant& Board = Game.GameVariant();
+    for (int Y = 0; Y < BoardRows; ++Y) {
+        for (int X = 0; X < BoardColumns; ++X) {
             if (X == 0 && Y == 0) continue;
-            const int Index = SquareIndex(X, Y);
+            const int Index = MiniIndex(X, Y);
             // Already there from an earlier load: the rest of the row stays as it is.
             if (pctGrid[Index]) break;
             auto* Square = new MiniSquare(Index, P, picBoard);
             Square->setFixedSize(First);
-            Square->setAccessibleName(QString::fromStdString(
-                SquareName(static_cast<int16_t>(X), static_cast<int16_t>(Y))));
+            Square->setAccessibleName(QString::fromStdString(Board.SquareName(X, Y)));
             BoardLayout->addWidget(Square, Y, X);
             Square->show();
             pctGrid[Index] = Square;
         }
     }
-    for (MiniSquare* Square : pctGrid) {
+    // The squares follow each other in the focus chain, square 0 first, right after which Tab
+    // goes on to the options; only the marked square is a Tab stop (GiveTabStop).
+    for (int Index = 1; Index < MiniSquares(); ++Index)
+        setTabOrder(pctGrid[Index - 1], pctGrid[Index]);
+    for (MiniSquare* Square : MiniBoardSquares()) {
         Square->OnClick = [this](int Index) { pctGrid_Click(Index); };
         Square->OnKeyUp = [this](int KeyCode, int Shift) { pctGrid_KeyUp(KeyCode, Shift); };
     }
@@ -353,12 +363,26 @@ void frmPreferences::Form_Load() {
     if (Globals.StartingPosition >= 0 && Globals.StartingPosition < 3)
         optPosition[Globals.StartingPosition]->setChecked(true);
 
-    // A preset square off the board marks no square (and OK keeps the stored one).
-    SetupLittleChessboard(OnBoard(Globals.StartingX, Globals.StartingY)
-                              ? SquareIndex(Globals.StartingX, Globals.StartingY)
-                              : -1);
-    SelectedX = Globals.StartingX;
-    SelectedY = Globals.StartingY;
+    if (BoardColumns == 8 && BoardRows == 8) {
+        // A preset square off the board marks no square (and OK keeps the stored one).
+        SetupLittleChessboard(OnBoard(Globals.StartingX, Globals.StartingY)
+                                  ? SquareIndex(Globals.StartingX, Globals.StartingY)
+                                  : -1);
+        SelectedX = Globals.StartingX;
+        SelectedY = Globals.StartingY;
+    } else {
+        // Another board marks its own kept square, else the square the game starts on: the
+        // 8×8 preset brought onto the board. OK keeps a square for the board only once the
+        // player has picked one.
+        int Marked = -1;
+        if (const auto Kept = KeptStartingSquare(Globals.StartingSquares, BoardColumns, BoardRows))
+            Marked = MiniIndex(Kept->X, Kept->Y);
+        else if (Globals.StartingX >= 0 && Globals.StartingY >= 0)
+            Marked = MiniIndex(std::min<int>(Globals.StartingX, BoardColumns - 1),
+                               std::min<int>(Globals.StartingY, BoardRows - 1));
+        SetupLittleChessboard(Marked);
+    }
+    PickedSquare = false;
 
     picAppearance[ButtonHighlight]->SetBackColor(Globals.HighlightColor);
     SpeakButtonColours();
@@ -376,12 +400,21 @@ void frmPreferences::cmdOK_Click() {
             break;
         }
     }
-    for (const MiniSquare* Square : pctGrid) {
-        if (Square->Tag == SelectedTag) {
-            Globals.StartingX = static_cast<int16_t>(Square->Index() / 8);
-            Globals.StartingY = static_cast<int16_t>(Square->Index() % 8);
-            break;
+    // The 8×8 board's square is the preset of Starting X and Y; another board's is its own.
+    bool KeepsBoardSquare = false;
+    for (const MiniSquare* Square : MiniBoardSquares()) {
+        if (Square->Tag != SelectedTag) continue;
+        const int X = Square->Index() / BoardRows, Y = Square->Index() % BoardRows;
+        if (BoardColumns == 8 && BoardRows == 8) {
+            Globals.StartingX = static_cast<int16_t>(X);
+            Globals.StartingY = static_cast<int16_t>(Y);
+        } else if (PickedSquare) {
+            const std::string Kept =
+                KeepStartingSquare(Globals.StartingSquares, BoardColumns, BoardRows, {X, Y});
+            KeepsBoardSquare = Kept != Globals.StartingSquares;
+            Globals.StartingSquares = Kept;
         }
+        break;
     }
     Globals.UseImages = chkUseImages->isChecked();
     for (int16_t I = 0; I < 3; ++I) {
@@ -391,7 +424,11 @@ void frmPreferences::cmdOK_Click() {
         }
     }
     ErrorInfo Error;
-    if (!WritePreferencesSettings(IniFile, Globals.IniFilePathName, &Error))
+    const bool Written =
+        (!KeepsBoardSquare || WriteSingleSetting(IniFile, Globals.IniFilePathName,
+                                                 SettingId::StartingSquares, &Error)) &&
+        WritePreferencesSettings(IniFile, Globals.IniFilePathName, &Error);
+    if (!Written)
         Game.Plat().MsgBox(
             FileFailureText(CommonTexts::SettingsNotSavedSentence, Globals.IniFilePathName, Error),
             Translated(SorryTitle), MsgButtons::OK, MsgIcon::Exclamation);
@@ -636,9 +673,9 @@ void frmPreferences::ReColorChessboard() {
     const int32_t Marked = ResolveColor(P, Globals.KnightColor);
     const bool Apart = ContrastRatio(Marked, ResolveColor(P, Globals.LightColor)) >= MarkContrast &&
                        ContrastRatio(Marked, ResolveColor(P, Globals.DarkColor)) >= MarkContrast;
-    for (int X = 0; X < 8; ++X) {
-        for (int Y = 0; Y < 8; ++Y) {
-            MiniSquare* Square = pctGrid[SquareIndex(X, Y)];
+    for (int X = 0; X < BoardColumns; ++X) {
+        for (int Y = 0; Y < BoardRows; ++Y) {
+            MiniSquare* Square = pctGrid[MiniIndex(X, Y)];
             if (!Square) continue;
             int32_t Colour = (X + Y) % 2 ? Globals.LightColor : Globals.DarkColor;
             const bool Selected = Square->Tag == SelectedTag;
@@ -650,46 +687,62 @@ void frmPreferences::ReColorChessboard() {
 }
 
 void frmPreferences::SetupLittleChessboard(int Index) {
-    for (MiniSquare* Square : pctGrid)
-        if (Square) Square->Tag.clear();
-    SelectedX = static_cast<int16_t>(Index / 8);
-    SelectedY = static_cast<int16_t>(Index % 8);
-    if (Index >= 0 && Index < 64 && pctGrid[Index]) pctGrid[Index]->Tag = SelectedTag;
-    // A screen reader tells the marked square by its description, as the eye does by its colour.
-    for (MiniSquare* Square : pctGrid) {
-        if (!Square) continue;
-        const QString Said = QString::fromStdString(Square->Tag);
-        if (Square->accessibleDescription() != Said) Square->setAccessibleDescription(Said);
-    }
+    SelectedX = static_cast<int16_t>(Index / BoardRows);
+    SelectedY = static_cast<int16_t>(Index % BoardRows);
+    // A screen reader tells the marked square as the chosen option, as the eye does by its
+    // colour.
+    for (MiniSquare* Square : MiniBoardSquares())
+        Square->SetTag(Square->Index() == Index ? SelectedTag : "");
+    GiveTabStop();
     ReColorChessboard();
 }
 
+void frmPreferences::GiveTabStop() {
+    // Tab enters the board at its marked square (at the first square while none is marked),
+    // and leaves it with the next Tab: the arrow keys move within it.
+    bool AnyMarked = false;
+    for (const MiniSquare* Square : MiniBoardSquares()) AnyMarked |= Square->Tag == SelectedTag;
+    for (MiniSquare* Square : MiniBoardSquares()) {
+        const bool Stop = AnyMarked ? Square->Tag == SelectedTag : Square->Index() == 0;
+        Square->setFocusPolicy(Stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+std::vector<MiniSquare*> frmPreferences::MiniBoardSquares() const {
+    std::vector<MiniSquare*> Squares;
+    for (int Index = 0; Index < MiniSquares(); ++Index)
+        if (pctGrid[Index]) Squares.push_back(pctGrid[Index]);
+    return Squares;
+}
+
 void frmPreferences::pctGrid_Click(int Index) {
+    PickedSquare = true;
     SetupLittleChessboard(Index);
     optPosition[0]->setChecked(true);
 }
 
 void frmPreferences::pctGrid_KeyUp(int KeyCode, int) {
     // With no square marked (a preset square off the board) the keys wait for a click.
-    if (SelectedX < 0 || SelectedX > 7 || SelectedY < 0 || SelectedY > 7) return;
+    const int LastX = BoardColumns - 1, LastY = BoardRows - 1;
+    if (SelectedX < 0 || SelectedX > LastX || SelectedY < 0 || SelectedY > LastY) return;
     int X = SelectedX, Y = SelectedY;
     switch (KeyCode) {
     case VirtualKey::Right:
-    case VirtualKey::Numpad6: X += X < 7; break;
+    case VirtualKey::Numpad6: X += X < LastX; break;
     case VirtualKey::Left:
     case VirtualKey::Numpad4: X -= X >= 1; break;
     case VirtualKey::Down:
-    case VirtualKey::Numpad2: Y += Y < 7; break;
+    case VirtualKey::Numpad2: Y += Y < LastY; break;
     case VirtualKey::Up:
     case VirtualKey::Numpad8: Y -= Y >= 1; break;
-    case VirtualKey::End: X = 7; break;
+    case VirtualKey::End: X = LastX; break;
     case VirtualKey::Home: X = 0; break;
-    case VirtualKey::Next: Y = 7; break;  // Page Down
-    case VirtualKey::Prior: Y = 0; break; // Page Up
+    case VirtualKey::Next: Y = LastY; break; // Page Down
+    case VirtualKey::Prior: Y = 0; break;    // Page Up
     default: return;
     }
     if (X == SelectedX && Y == SelectedY) return;
-    const int Index = SquareIndex(X, Y);
+    const int Index = MiniIndex(X, Y);
     pctGrid_Click(Index);
     // The keyboard focus goes with the mark, so a screen reader speaks the marked square.
     if (pctGrid[Index] && picBoard->isAncestorOf(QApplication::focusWidget()))

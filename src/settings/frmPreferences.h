@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "game/GameState.h"
 #include "game/MainWindowLink.h"
@@ -27,6 +28,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+class MiniBoard;
 class MiniSquare;
 class SwatchBox;
 
@@ -115,7 +117,8 @@ public:
     // ---- controls ----
     QGroupBox *fraPosition = nullptr, *fraChessboard = nullptr, *fraHighlight = nullptr,
               *fraProgram = nullptr;
-    std::array<MiniSquare*, 64> pctGrid{};
+    // By the square index of the game's board (X * rows + Y; X * 8 + Y on 8×8).
+    std::array<MiniSquare*, Variant::MaxSquares> pctGrid{};
     std::array<QRadioButton*, 3> optPosition{};
     std::array<QRadioButton*, 3> optHighlight{};
     // Indexed by AppearanceButton.
@@ -142,8 +145,16 @@ private:
     QWidget* fraxpPosition = nullptr;
     QWidget* fraxpChessboard = nullptr;
     QWidget* fraxpHighlight = nullptr;
-    // The mini board's squares, on a grid of their own inside the position frame.
-    QWidget* picBoard = nullptr;
+    // The mini board's squares, on a grid of their own inside the position frame: the game's
+    // board, its files and ranks.
+    MiniBoard* picBoard = nullptr;
+    int BoardColumns = 8, BoardRows = 8;
+    int MiniIndex(int X, int Y) const { return X * BoardRows + Y; }
+    int MiniSquares() const { return BoardColumns * BoardRows; }
+    std::vector<MiniSquare*> MiniBoardSquares() const;
+    // The player clicked a square or moved the mark since the dialog loaded.
+    bool PickedSquare = false;
+    void GiveTabStop();
     QGridLayout* BoardLayout = nullptr;
     bool Unloaded = false;
 

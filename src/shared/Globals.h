@@ -30,6 +30,9 @@ struct GlobalsModule {
     int16_t StartingPosition = 0;
     int16_t StartingX = 0;
     int16_t StartingY = 0;
+    // The preset first square of each board other than 8×8 ("10x10 J1;12x7 A7"), written only
+    // when the player picks one in Preferences on such a board (game/StartingSquares.h).
+    std::string StartingSquares;
     int32_t LightColor = 0;
     int32_t DarkColor = 0;
     int32_t VisitedColor = 0;

@@ -65,11 +65,11 @@ start_game --board 12x7 --piece zebra
 WIN=$(wait_window '^Calvetra') || fail "no main window on 12x7"
 wait_title "$WIN" "Calvetra (12×7 Zebra): 1 - 0:00:00.0"
 xdotool windowactivate --sync "$WIN" >/dev/null 2>&1 || true
-board --board 12x7 A7=piece C4="open jump" D5="open jump" B5=unvisited L1=unvisited --focus A7
+board --board 12x7 A7=zebra C4="open jump" D5="open jump" B5=unvisited L1=unvisited --focus A7
 keys "$WIN" l 3
-board --board 12x7 A7=piece L3=unvisited --focus A7
+board --board 12x7 A7=zebra L3=unvisited --focus A7
 keys "$WIN" c 4
-board --board 12x7 C4=piece A7="visited, move 1" F6="open jump" --focus C4
+board --board 12x7 C4=zebra A7="visited, move 1" F6="open jump" --focus C4
 kill "$APP_PID"; wait_exit
 
 # The Variant window's goal and rules, and the score lists' picker, each named as a screen

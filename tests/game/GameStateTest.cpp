@@ -654,6 +654,24 @@ TEST_F(GameFixture, AWideBoardTakesSquaresBeyondTheEighthFile) {
     EXPECT_EQ(G.Board()[11][5], 0);
 }
 
+// A board other than 8×8 starts on its own kept square; a board without one on the 8×8 preset
+// brought onto it; the 8×8 board on its preset alone, whatever the kept text says.
+TEST_F(GameFixture, EachBoardStartsOnItsOwnKeptSquare) {
+    Globals.StartingX = 7;
+    Globals.StartingY = 7;
+    Globals.StartingSquares = "10x10 J1;5x5 C3;8x8 A1";
+    const struct {
+        int Width, Height;
+        int16_t X, Y;
+    } Cases[] = {{10, 10, 9, 9}, {5, 5, 2, 2}, {12, 7, 7, 6}, {8, 8, 7, 7}};
+    for (const auto& C : Cases) {
+        ASSERT_TRUE(G.NewGameWithVariant(MakeVariant(C.Width, C.Height, "Zebra")));
+        EXPECT_EQ(G.KnightX(), C.X) << C.Width << "x" << C.Height;
+        EXPECT_EQ(G.KnightY(), C.Y) << C.Width << "x" << C.Height;
+        EXPECT_EQ(G.TotalMoves(), 1);
+    }
+}
+
 TEST_F(GameFixture, ARandomFirstSquareLiesOnTheVariantsBoard) {
     Globals.StartingPosition = 2;
     P.RandomValues = {0.99f, 0.99f};

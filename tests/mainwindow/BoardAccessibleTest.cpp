@@ -442,8 +442,8 @@ TEST_F(BoardAccessibleTest, TheFirstSquareToChooseMayBeTypedAnywhere) {
 }
 
 // On another board there is a cell per square, rank by rank from the top, each named by the
-// board's own square names; a change of board is told as a reset, and a piece other than the
-// knight is "piece".
+// board's own square names; a change of board is told as a reset, and the zebra's square is
+// "zebra".
 TEST_F(BoardAccessibleTest, AnotherBoardHasACellPerSquareNamedAsTheBoardIs) {
     Listen();
     const auto Wide = Variant::Make(12, 7, PresetLeaps(PieceKind::Zebra));
@@ -456,7 +456,7 @@ TEST_F(BoardAccessibleTest, AnotherBoardHasACellPerSquareNamedAsTheBoardIs) {
     const struct {
         int Child;
         const char* Name;
-    } Cells[] = {{0, "A7, piece"},      {11, "L7, unvisited"}, {72, "A1, unvisited"},
+    } Cells[] = {{0, "A7, zebra"},      {11, "L7, unvisited"}, {72, "A1, unvisited"},
                  {83, "L1, unvisited"}, {45, "J4, unvisited"}, {38, "C4, open jump"},
                  {25, "B5, unvisited"}};
     for (const auto& C : Cells)
@@ -476,6 +476,30 @@ TEST_F(BoardAccessibleTest, AnotherBoardHasACellPerSquareNamedAsTheBoardIs) {
     EXPECT_EQ(T->childCount(), 64);
     EXPECT_FALSE(Last->isValid());
     EXPECT_EQ(T->child(63)->text(QAccessible::Name).toStdString(), "H1, unvisited");
+}
+
+// Each named piece's square says the piece's name; a piece of the player's own leaps is
+// "piece", and back on the knight it is "knight" again.
+TEST_F(BoardAccessibleTest, ThePiecesSquareSaysWhichPieceStandsThere) {
+    Globals.StartingPosition = 0;
+    Globals.StartingX = 0;
+    Globals.StartingY = 0;
+    const struct {
+        LeapSet Piece;
+        const char* Said;
+    } Pieces[] = {
+        {PresetLeaps(PieceKind::Camel), "camel"},     {PresetLeaps(PieceKind::Zebra), "zebra"},
+        {PresetLeaps(PieceKind::Giraffe), "giraffe"}, {PresetLeaps(PieceKind::Star), "star"},
+        {ParsePiece("1,1;0,2").Value, "piece"},       {PresetLeaps(PieceKind::Knight), "knight"}};
+    for (const auto& Case : Pieces) {
+        const auto V = Variant::Make(10, 10, Case.Piece);
+        ASSERT_TRUE(V) << Case.Said;
+        ASSERT_TRUE(G().NewGameWithVariant(*V)) << Case.Said;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Says("A10"), Case.Said);
+        EXPECT_EQ(Table()->child(0)->text(QAccessible::Name).toStdString(),
+                  std::string("A10, ") + Case.Said);
+    }
 }
 
 } // namespace

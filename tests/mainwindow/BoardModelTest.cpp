@@ -427,6 +427,34 @@ INSTANTIATE_TEST_SUITE_P(
         return Name;
     });
 
+// A name of two digits forgets its "1" once played (or once its wait ran out): Enter then
+// plays the cursor's square again, as it does after any other name.
+TEST_F(BoardFixture, EnterPlaysTheCursorAfterANameOfTwoDigits) {
+    for (const char* Then : {"", "a1~"}) {
+        SCOPED_TRACE(Then);
+        ASSERT_TRUE(G.NewGameWithVariant(*Variant::Make(10, 10, PresetLeaps(PieceKind::Knight))));
+        M.SetBoardSize(10, 10);
+        for (const char* K = "B8C10"; *K; ++K) Key(*K);
+        ASSERT_EQ(G.TotalMoves(), 3);
+        for (const char* K = Then; *K; ++K) {
+            if (*K == '~')
+                Input.ForgetTypedFile();
+            else
+                Key(*K >= 'a' ? *K - 'a' + 'A' : *K);
+        }
+        ASSERT_EQ(G.TotalMoves(), 3);
+        // From C10 the cursor goes to D8, a jump, and Enter plays it.
+        for (const int Code : {39, 40, 40}) Key(Code); // Right, Down, Down
+        ASSERT_EQ(G.CursorX(), 3);
+        ASSERT_EQ(G.CursorY(), 2);
+        Key(13);
+        EXPECT_EQ(G.TotalMoves(), 4);
+        EXPECT_EQ(G.KnightX(), 3);
+        EXPECT_EQ(G.KnightY(), 2);
+        Start(0, 2);
+    }
+}
+
 TEST_F(BoardFixture, TypedSquaresAreRefusedWhileTheProgramPlays) {
     QuietScope Quiet(G);
     Key('B');
@@ -471,3 +499,32 @@ TEST_F(BoardFixture, BeforeTheFirstSquareEverySquareIsUnvisited) {
     for (int Index = 0; Index < 64; ++Index)
         EXPECT_EQ(SquareStateText(SquareState(G, Index)), "unvisited") << "square " << Index;
 }
+
+namespace {
+
+// A piece's picture is the knight's named with the piece's word, in the file's name only; the
+// knight keeps its own, and a name without "Knight" gives none of the piece's own.
+TEST(PiecePictureName, TheKnightsPictureNamedForThePiece) {
+    const struct {
+        const char* Knight;
+        PieceKind Piece;
+        const char* Expected;
+    } Cases[] = {
+        {"Wood Knight.gif", PieceKind::Knight, "Wood Knight.gif"},
+        {"Wood Knight.gif", PieceKind::Camel, "Wood Camel.gif"},
+        {"Wood Knight.gif", PieceKind::Zebra, "Wood Zebra.gif"},
+        {"Wood Knight.gif", PieceKind::Giraffe, "Wood Giraffe.gif"},
+        {"Wood Knight.gif", PieceKind::Star, "Wood Star.gif"},
+        {"Wood Knight.gif", PieceKind::Custom, "Wood Piece.gif"},
+        {"/home/a/Knight/Knight Knight.png", PieceKind::Zebra, "/home/a/Knight/Knight Zebra.png"},
+        {"/home/a/Knight/mine.png", PieceKind::Zebra, ""},
+        {"mine.png", PieceKind::Star, ""},
+        {"mine.png", PieceKind::Knight, "mine.png"},
+        {"", PieceKind::Zebra, ""},
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(PiecePictureName(C.Knight, C.Piece), C.Expected)
+            << C.Knight << " " << static_cast<int>(C.Piece);
+}
+
+} // namespace

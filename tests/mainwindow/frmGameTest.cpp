@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -124,6 +125,55 @@ TEST_F(MainWindowFixture, MenuCaptionsAndShortcuts) {
     EXPECT_EQ(Edit->text(QAccessible::Name).toStdString(), "Edit");
     EXPECT_TRUE(Main->mnuViewScore->isChecked());
     EXPECT_TRUE(Main->mnuViewTime->isChecked());
+}
+
+// The piece's square shows the piece's own picture, named after the knight's ("Wood Zebra.gif"
+// beside "Wood Knight.gif"), the knight's picture where the piece has none, and the knight's
+// again when the game is the knight's.
+TEST_F(MainWindowFixture, EachPieceShowsItsOwnPictureOrElseTheKnights) {
+    const auto Picture = [this](const char* Name, QColor Colour) {
+        QImage Image(64, 64, QImage::Format_RGB32);
+        Image.fill(Colour);
+        ASSERT_TRUE(Image.save(QString::fromStdString((Dir.Path() / Name).string()), "PNG"));
+    };
+    const QColor Knight(200, 30, 30), Zebra(30, 30, 200), Own(30, 200, 30);
+    Picture("Wood Knight.gif", Knight);
+    Picture("Wood Zebra.gif", Zebra);
+    Globals.StartingPosition = 0;
+    Globals.StartingX = 0;
+    Globals.StartingY = 0;
+    Main->LoadGameSetup();
+    ASSERT_TRUE(Globals.UseImages);
+    const auto PieceSquareColour = [this] {
+        QCoreApplication::processEvents();
+        BoardWidget* Board = Main->BoardView();
+        const QImage Painted = Board->grab().toImage();
+        const Variant& V = G().GameVariant();
+        return Painted.pixelColor(
+            Board->SquareArea(V.SquareIndex(G().KnightX(), G().KnightY())).center());
+    };
+    const auto Play = [this](PieceKind Piece) {
+        const auto V = Variant::Make(8, 8, PresetLeaps(Piece));
+        return V && G().NewGameWithVariant(*V);
+    };
+    ASSERT_TRUE(G().KnightPlaced());
+    EXPECT_EQ(PieceSquareColour(), Knight);
+    ASSERT_TRUE(Play(PieceKind::Zebra));
+    EXPECT_EQ(PieceSquareColour(), Zebra);
+    ASSERT_TRUE(Play(PieceKind::Camel));
+    EXPECT_EQ(PieceSquareColour(), Knight) << "no camel picture: the knight's stands for it";
+    ASSERT_TRUE(Play(PieceKind::Zebra));
+    ASSERT_TRUE(Play(PieceKind::Knight));
+    EXPECT_EQ(PieceSquareColour(), Knight);
+    // A knight's picture of the player's own, named without "Knight", serves every piece.
+    Picture("Mine.png", Own);
+    Globals.KnightImage = "Mine.png";
+    clsIniFile Ini;
+    ASSERT_TRUE(WriteSingleSetting(Ini, Globals.IniFilePathName, SettingId::KnightImage));
+    Main->ApplyAppearance();
+    ASSERT_EQ(Globals.KnightImage, "Mine.png");
+    ASSERT_TRUE(Play(PieceKind::Zebra));
+    EXPECT_EQ(PieceSquareColour(), Own);
 }
 
 TEST_F(MainWindowFixture, StartUpCaptionAndMenus) {

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
@@ -40,6 +41,40 @@ TEST(frmVariant, ShowsTheCurrentBoardAndPiece) {
     frmVariant Custom(Configuration{Make(8, 8, "1,1;0,2"), TourGoal::Any, {}}, P, nullptr);
     EXPECT_EQ(Custom.cboPiece->currentText(), QStringLiteral("Custom"));
     EXPECT_EQ(Custom.txtLeaps->text(), QStringLiteral("0,2;1,1"));
+}
+
+// With pictures the preview's middle square shows the piece as the board does (its own
+// picture, else the knight's); without them the square mark.
+TEST_F(MainWindowFixture, ThePreviewShowsThePiecesPicture) {
+    const auto Picture = [this](const char* Name, QColor Colour) {
+        QImage Image(64, 64, QImage::Format_RGB32);
+        Image.fill(Colour);
+        ASSERT_TRUE(Image.save(QString::fromStdString((Dir.Path() / Name).string()), "PNG"));
+    };
+    const QColor Knight(200, 30, 30), Zebra(30, 30, 200);
+    Picture("Wood Knight.gif", Knight);
+    Picture("Wood Zebra.gif", Zebra);
+    const auto Middle = [](JumpPreview* Preview) {
+        const QImage Painted = Preview->grab().toImage();
+        return Painted.pixelColor(Painted.width() / 2, Painted.height() / 2);
+    };
+    const struct {
+        bool Pictures;
+        const char* Piece;
+        QColor Expected;
+    } Cases[] = {{true, "Zebra", Zebra},
+                 {true, "Camel", Knight},
+                 {true, "Knight", Knight},
+                 {false, "Zebra", QColor()}};
+    for (const auto& C : Cases) {
+        Globals.UseImages = C.Pictures;
+        frmVariant Dialog(Configuration{Make(10, 10, C.Piece), TourGoal::Any, {}}, P, nullptr);
+        // The mark is drawn in the window's text colour.
+        const QColor Expected =
+            C.Pictures ? C.Expected : Dialog.picPreview->palette().color(QPalette::WindowText);
+        EXPECT_EQ(Middle(Dialog.picPreview), Expected)
+            << C.Piece << (C.Pictures ? " with pictures" : "");
+    }
 }
 
 struct ChoiceCase {

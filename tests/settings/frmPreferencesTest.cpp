@@ -143,7 +143,7 @@ protected:
     std::vector<int> Marked() const {
         std::vector<int> Result;
         for (const MiniSquare* S : Form->pctGrid)
-            if (S->Tag == "Selected") Result.push_back(S->Index());
+            if (S && S->Tag == "Selected") Result.push_back(S->Index());
         return Result;
     }
     // A picture file of the given size in the test folder, in the format its name ends in.
@@ -302,7 +302,7 @@ TEST_F(PreferencesTest, OkWhenTheSettingsCannotBeWrittenIsToldOnceAndStillCloses
 
 TEST_F(PreferencesTest, DefaultConfigurationAskedYesDeletesTheFileAndRefillsTheDialog) {
     Open("[Chessboard]\r\nLight Color=255\r\nUse Images=0\r\n[Position]\r\nStarting X=3\r\n");
-    const std::array<MiniSquare*, 64> Squares = Form->pctGrid;
+    const auto Squares = Form->pctGrid;
     P.ExpectQuestion("Are you sure you want to restore the default configuration?", "Calvetra",
                      true);
     QTest::mouseClick(Form->cmdDefaultConfiguration, Qt::LeftButton);
@@ -761,30 +761,32 @@ TEST_F(PreferencesTest, ClickingASquareMarksItAndSelectsAbovePosition) {
 
 TEST_F(PreferencesTest, AScreenReaderHearsWhichSquareIsMarked) {
     Open();
+    // The squares are the options of a group named for the board; the marked one is chosen.
     const auto Described = [this] {
         std::vector<std::string> Said;
         for (MiniSquare* S : Form->pctGrid) {
-            const QString Description =
-                QAccessible::queryAccessibleInterface(S)->text(QAccessible::Description);
-            if (!Description.isEmpty())
-                Said.push_back(SquareName(static_cast<int16_t>(S->Index() / 8),
-                                          static_cast<int16_t>(S->Index() % 8)) +
-                               " " + Description.toStdString());
+            if (!S) continue;
+            QAccessibleInterface* Square = QAccessible::queryAccessibleInterface(S);
+            EXPECT_EQ(Square->role(), QAccessible::RadioButton);
+            EXPECT_EQ(Square->parent()->role(), QAccessible::Grouping);
+            EXPECT_EQ(Square->parent()->text(QAccessible::Name), "Starting square board");
+            if (Square->state().checked)
+                Said.push_back(Square->text(QAccessible::Name).toStdString() + " chosen");
         }
         return Said;
     };
-    EXPECT_EQ(Described(), std::vector<std::string>{"A8 Selected"});
+    EXPECT_EQ(Described(), std::vector<std::string>{"A8 chosen"});
     QTest::mouseClick(Square(6, 3), Qt::LeftButton);
-    EXPECT_EQ(Described(), std::vector<std::string>{"G5 Selected"});
+    EXPECT_EQ(Described(), std::vector<std::string>{"G5 chosen"});
     QTest::keyRelease(Square(6, 3), Qt::Key_Up);
-    EXPECT_EQ(Described(), std::vector<std::string>{"G6 Selected"});
+    EXPECT_EQ(Described(), std::vector<std::string>{"G6 chosen"});
 
     // The keyboard focus goes with the mark, so the square read out is the marked one.
     Form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
     Square(6, 2)->setFocus();
     QTest::keyRelease(Square(6, 2), Qt::Key_Right);
-    EXPECT_EQ(Described(), std::vector<std::string>{"H6 Selected"});
+    EXPECT_EQ(Described(), std::vector<std::string>{"H6 chosen"});
     EXPECT_EQ(QApplication::focusWidget(), Square(7, 2));
 }
 
@@ -918,6 +920,55 @@ TEST_F(PreferencesTest, TheMarkedSquareAndItsFocusShowInEveryScheme) {
         EXPECT_EQ(Focused.pixelColor(MiniSquare::FocusInset, Middle), S.Mark) << S.What;
         EXPECT_EQ(Focused.pixelColor(MiniSquare::FocusInset + 1, Middle), S.Mark) << S.What;
     }
+}
+
+// On another board the mini board is the game's board, in the 8×8 board's room; the square
+// picked there is kept for that board alone, and the 8×8 preset stays as it was.
+TEST_F(PreferencesTest, AnotherBoardsSquareIsKeptForThatBoardAlone) {
+    G.UseVariant(*Variant::Make(10, 10, PresetLeaps(PieceKind::Zebra)));
+    Open("[Position]\r\nStarting Position=0\r\nStarting X=2\r\nStarting Y=5\r\n");
+    const auto Name = [this](int Index) {
+        return Form->pctGrid[Index]->accessibleName().toStdString();
+    };
+    ASSERT_NE(Form->pctGrid[99], nullptr);
+    EXPECT_EQ(Form->pctGrid[100], nullptr);
+    EXPECT_EQ(Name(0), "A10");
+    EXPECT_EQ(Name(9), "A1");
+    EXPECT_EQ(Name(99), "J1");
+    EXPECT_EQ(Form->pctGrid[99]->geometry().bottomRight() + QPoint(1, 1),
+              QPoint(Form->pctGrid[0]->width() * 10, Form->pctGrid[0]->height() * 10))
+        << "ten squares a side fill the board";
+    EXPECT_EQ(Marked(), std::vector<int>{2 * 10 + 5}) << "the 8×8 preset C3 is C5 here";
+
+    // Shown and OK'd without a pick: nothing is kept for the board.
+    Form->cmdOK_Click();
+    EXPECT_EQ(ReadBytes(Ini).find("Starting Squares"), std::string::npos);
+
+    Open();
+    QTest::mouseClick(Form->pctGrid[99], Qt::LeftButton);
+    EXPECT_EQ(Marked(), std::vector<int>{99});
+    Form->cmdOK_Click();
+    const std::string Text = ReadBytes(Ini);
+    EXPECT_NE(Text.find("Starting Squares=10x10 J1\r\n"), std::string::npos) << Text;
+    EXPECT_NE(Text.find("Starting X=2\r\nStarting Y=5\r\n"), std::string::npos) << Text;
+    EXPECT_EQ(Globals.StartingSquares, "10x10 J1");
+    EXPECT_EQ(Globals.StartingX, 2);
+
+    // Opened again the board shows its own square; the keys reach its last file and rank.
+    Open();
+    EXPECT_EQ(Marked(), std::vector<int>{99});
+    Form->pctGrid_KeyUp(36, 0); // Home
+    Form->pctGrid_KeyUp(33, 0); // Page Up
+    EXPECT_EQ(Marked(), std::vector<int>{0});
+    Form->pctGrid_KeyUp(35, 0); // End
+    EXPECT_EQ(Marked(), std::vector<int>{90});
+
+    // Back on 8×8 the preset is the one it always was.
+    Form.reset();
+    G.UseVariant(Variant());
+    Open();
+    EXPECT_EQ(Marked(), std::vector<int>{2 * 8 + 5});
+    EXPECT_EQ(Form->pctGrid[64], nullptr);
 }
 
 TEST_F(PreferencesTest, APresetSquareOffTheBoardMarksNothingAndOkKeepsIt) {

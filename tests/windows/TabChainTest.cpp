@@ -130,6 +130,39 @@ const std::vector<ChainCase>& Chains() {
                           Form.cmdAppearance[ButtonHighlight], Form.cmdDefaultConfiguration,
                           Form.cmdClearScores, Form.cmdOK, Form.cmdCancel});
          }},
+        // The mini board is one Tab stop, at its marked square, on any board.
+        {"PreferencesMarkedSquare",
+         [](Stage& S) {
+             Globals.StartingPosition = 0;
+             Globals.StartingX = 3;
+             Globals.StartingY = 2;
+             Globals.HighlightingMethod = 0;
+             frmPreferences Form(S.G, S.W, &S.Main);
+             ShowActive(Form); // the squares past the first are made as it opens
+             ExpectChain(Form,
+                         {Form.pctGrid[3 * 8 + 2], Form.optPosition[0],
+                          Form.cmdAppearance[ButtonLight], Form.cmdAppearance[ButtonDark],
+                          Form.cmdAppearance[ButtonVisited], Form.cmdAppearance[ButtonKnight],
+                          Form.cmdAppearance[ButtonFrame], Form.chkUseImages, Form.optHighlight[0],
+                          Form.cmdAppearance[ButtonHighlight], Form.cmdDefaultConfiguration,
+                          Form.cmdClearScores, Form.cmdOK, Form.cmdCancel});
+         }},
+        {"PreferencesOnAWideBoard",
+         [](Stage& S) {
+             Globals.StartingPosition = 0;
+             Globals.StartingSquares = "12x7 L1";
+             Globals.HighlightingMethod = 0;
+             S.G.UseVariant(*Variant::Make(12, 7, PresetLeaps(PieceKind::Zebra)));
+             frmPreferences Form(S.G, S.W, &S.Main);
+             ShowActive(Form);
+             ExpectChain(Form,
+                         {Form.pctGrid[11 * 7 + 6], Form.optPosition[0],
+                          Form.cmdAppearance[ButtonLight], Form.cmdAppearance[ButtonDark],
+                          Form.cmdAppearance[ButtonVisited], Form.cmdAppearance[ButtonKnight],
+                          Form.cmdAppearance[ButtonFrame], Form.chkUseImages, Form.optHighlight[0],
+                          Form.cmdAppearance[ButtonHighlight], Form.cmdDefaultConfiguration,
+                          Form.cmdClearScores, Form.cmdOK, Form.cmdCancel});
+         }},
         {"Solve",
          [](Stage& S) {
              frmSolve Form(S.G, S.W, &S.Main);
