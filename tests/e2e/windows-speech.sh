@@ -21,16 +21,13 @@ wait_said "A8, knight" 30 || fail "the board was not read: $(tr '\n' ' ' <"$SPOK
 sleep 1
 
 # The help: a document read line by line from its caret; a link Tab reaches, the topic Enter
-# leads to, read on from there by Say All; Escape gives the board back.
+# leads to; Escape gives the board back. (Say All comes last: it may read on after the window
+# has closed.)
 step "help opened" "^Help page read only document frame.*" F1
 step "next line" "Calvetra" --last Down
 step "next line" "^A knight's tour puzzle ?" --last Down
 step "link" "Link: How to Play" Tab
 step "link followed" "How to Play" --last Return
-# Orca's Say All reads on from the caret, the topic's heading.
-step "say all" "^ *The knight moves the way it does in chess.*" KP_Add
-xdotool key Control_L # stops the speech, as a player does
-sleep 1.5
 step "help closed" "A8, knight" --last Escape
 
 # A submenu says it is one, entering it reads its first item, leaving it the submenu again.
@@ -109,4 +106,9 @@ step "to the rules" "Easy" Tab
 said "Rules: combo box" || fail "the rules' box was not named"
 step "rules changed" "Medium" --last Down
 step "Variant closed" "^[A-H][1-8], knight.*" Escape
+# Orca's Say All reads the help page on from its caret.
+step "help again" "^Help page read only document frame.*" F1
+xdotool key ctrl+Home
+sleep 1
+step "say all" "^ *Welcome to Calvetra\..*" KP_Add
 echo "e2e windows-speech passed"
