@@ -108,6 +108,7 @@ step "rules changed" "Medium" --last Down
 step "Variant closed" "^[A-H][1-8], knight.*" Escape
 # Orca's Say All reads the help page on from its caret.
 step "help again" "^Help page read only document frame.*" F1
+said "Link: How to Play" && fail "the help window's messages of before were spoken again"
 xdotool key ctrl+Home
 sleep 1
 step "say all" "^ *Welcome to Calvetra\..*" KP_Add
