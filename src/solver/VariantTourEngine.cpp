@@ -232,7 +232,79 @@ public:
         return !Contradiction;
     }
 
+    // The search over jumps instead of moves, on the state Run left (which must hold): pick the
+    // unsettled square with the fewest ways left and one of its open jumps (or its link to the
+    // end); a completion either uses it or does not, so forcing it in a copy and, when that
+    // fails, striking it out here covers every completion. When every square has exactly the
+    // neighbours it needs, the forced jumps are a path from the piece through every free square
+    // (they never close a loop): a completion, written into Path. 1: found; 0: none exists; -1:
+    // Abort() said stop.
+    template <typename F> int Branch(int* Path, int64_t& Count, F&& Abort) {
+        for (;;) {
+            if (Contradiction || !Connected()) return 0;
+            ++Count;
+            if (Abort()) return -1;
+            int V = -1, Best = INT_MAX;
+            All.ForEach([&](int S) {
+                if (ForcedCount(S) >= Need(S)) return;
+                const int Deg = Degree(S);
+                if (Deg < Best) Best = Deg, V = S;
+            });
+            if (V < 0) return Walk(Path) ? 1 : -1;
+            int T = -1;
+            Best = INT_MAX;
+            Adj[V].Without(Forced[V]).ForEach([&](int S) {
+                const int Deg = Degree(S);
+                if (Deg < Best) Best = Deg, T = S;
+            });
+            if (!Deeper) Deeper = std::make_unique<ForcedEdges>(G);
+            ForcedEdges& Child = *Deeper;
+            CopyInto(Child);
+            if (T >= 0)
+                Child.Force(V, T);
+            else
+                Child.ForceZ(V);
+            Child.Settle();
+            const int Result = Child.Branch(Path, Count, Abort);
+            if (Result != 0) return Result;
+            if (T >= 0)
+                StrikeOut(V, T);
+            else
+                StrikeOutZ(V);
+            Settle();
+        }
+    }
+
 private:
+    std::unique_ptr<ForcedEdges> Deeper; // Branch's copy, one level down
+
+    // Every square reachable from the piece over the jumps left.
+    bool Connected() const {
+        Set<W> Seen = Set<W>::Of(K), Front = Seen;
+        while (Front.Any()) {
+            Set<W> Next;
+            Front.ForEach([&](int V) { Next |= Adj[V]; });
+            Front = Next.Without(Seen);
+            Seen |= Front;
+        }
+        return Seen == All;
+    }
+    // The forced jumps from the piece, as a completion, checked square by square.
+    bool Walk(int* Path) const {
+        Set<W> Seen = Set<W>::Of(K);
+        int Prev = -1, At = K;
+        for (int I = 0; I < N; ++I) {
+            const Set<W> Ahead = Prev < 0 ? Forced[At] : Forced[At].Without(Set<W>::Of(Prev));
+            const int Next = Ahead.First();
+            if (Next < 0 || Seen.Test(Next) || !G.Adj[size_t(At)].Test(Next)) return false;
+            Seen.Add(Next);
+            Path[I] = Next;
+            Prev = At;
+            At = Next;
+        }
+        return Seen == All;
+    }
+
     const Graph<W>& G;
     int K = 0;
     bool WithPigeonhole = true;
@@ -670,6 +742,9 @@ public:
     virtual TourAnswer Decide(const BoardSquares& Visited, int Knight,
                               TourEngine::Clock::time_point Deadline,
                               const std::atomic<bool>* Stop) = 0;
+    virtual TourAnswer DecideByJumps(const BoardSquares& Visited, int Knight,
+                                     TourEngine::Clock::time_point Deadline,
+                                     const std::atomic<bool>* Stop) = 0;
     virtual bool RefutedAtOnce(const BoardSquares& Visited, int Knight) = 0;
     virtual void Clear() = 0;
 };
@@ -696,7 +771,6 @@ public:
         Stop = StopFlag;
         Aborted = false;
         Nodes = TableHits = 0;
-        HelperAnswer = TourAnswer{};
         if ((StopFlag && StopFlag->load()) || TourEngine::Clock::now() >= Until) return Answer;
         Root = FreeSquares(Visited, Knight);
         RootKnight = Knight;
@@ -717,19 +791,27 @@ public:
             Result = Search(Root, Knight, 0);
             if (Result >= 0 || Aborted || Last) break;
         }
-        const bool Helped = StopHelper();
-        Answer.Nodes = Nodes + HelperAnswer.Nodes;
-        Answer.TableHits = TableHits + HelperAnswer.TableHits;
+        const bool Joined = HelpersRunning;
+        const TourAnswer* Helped = StopHelper();
+        Answer.Nodes = Nodes + (Joined ? HelperNodes(&TourAnswer::Nodes) : 0);
+        Answer.TableHits = TableHits + (Joined ? HelperNodes(&TourAnswer::TableHits) : 0);
         if (Result == 1) {
             Answer.Verdict = TourVerdict::Possible;
             Answer.Completion.assign(Path.begin(), Path.begin() + Root.Count());
         } else if (Result == 0) {
             Answer.Verdict = TourVerdict::Impossible;
         } else if (Helped) {
-            Answer.Verdict = HelperAnswer.Verdict;
-            Answer.Completion = std::move(HelperAnswer.Completion);
+            Answer.Verdict = Helped->Verdict;
+            Answer.Completion = Helped->Completion;
         }
         return Answer;
+    }
+
+    TourAnswer DecideByJumps(const BoardSquares& Visited, int Knight,
+                             TourEngine::Clock::time_point Until,
+                             const std::atomic<bool>* StopFlag) override {
+        if ((StopFlag && StopFlag->load()) || TourEngine::Clock::now() >= Until) return {};
+        return Sweep(FreeSquares(Visited, Knight), Knight, Until, StopFlag);
     }
 
     bool RefutedAtOnce(const BoardSquares& Visited, int Knight) override {
@@ -741,7 +823,8 @@ public:
 
     void Clear() override {
         Refutations.Clear();
-        if (Helper) Helper->Refutations.Clear();
+        for (Companion& C : Helpers)
+            if (C.Search) C.Search->Refutations.Clear();
     }
 
 private:
@@ -755,36 +838,66 @@ private:
     int RootKnight = 0;
 
     // The portfolio: a search that has run HelperAfter positions without an answer is joined by
-    // a second one on another thread, with its own graph, table and scratch, that restarts in
-    // random tie orders (short attempts first, then longer ones) - the way to find a completion
-    // that the fixed orders miss. Each search's answer is sound alone (a completion is a
-    // completion; a finished refutation holds in any order), so whichever finishes first
-    // answers, and the fixed search's answer wins a tie. Below HelperAfter positions no thread
+    // two others, each on a thread of its own with its own graph, table and scratch: one that
+    // branches over jumps instead of moves (Sweep: it refutes and completes many positions that
+    // defeat the search over moves), and one that restarts in random tie orders (short attempts
+    // first, then longer ones; Wander: the way to find a completion that the fixed orders miss).
+    // Each search's answer is sound alone (a completion is a completion; a finished refutation
+    // holds in any order), so whichever finishes first answers, the fixed search's answer
+    // winning a tie and then the first companion's. Below HelperAfter positions no thread
     // starts and every answer is the fixed search's own.
-    std::unique_ptr<Core> Helper;
-    std::thread HelperThread;
+    enum class Way : uint8_t { Moves, Jumps, Restarts };
+    struct Companion {
+        std::unique_ptr<Core> Search;
+        std::thread Thread;
+        TourAnswer Answer;
+    };
+    std::array<Companion, 2> Helpers;
     std::atomic<bool> HelperStop{false}, HelperDone{false};
-    TourAnswer HelperAnswer;
+    bool HelpersRunning = false;
 
     void StartHelper() {
-        if (!Helper) Helper = std::make_unique<Core>(Source, Rules, 0);
+        if (!Helpers[0].Search) {
+            Helpers[0].Search = std::make_unique<Core>(Source, Rules, 0);
+            Helpers[0].Search->By = Way::Jumps;
+            Helpers[1].Search = std::make_unique<Core>(Source, Rules, 0);
+            Helpers[1].Search->By = Way::Restarts;
+        }
         HelperStop = false;
         HelperDone = false;
-        try {
-            HelperThread = std::thread([this] {
-                HelperAnswer = Helper->Wander(Root, RootKnight, Deadline, &HelperStop);
-                HelperDone.store(true, std::memory_order_release);
-            });
-        } catch (const std::system_error&) {
-            // No second thread to be had: the fixed search goes on alone.
+        HelpersRunning = true;
+        for (Companion& C : Helpers) {
+            C.Answer = TourAnswer{};
+            try {
+                C.Thread = std::thread([this, &C] {
+                    C.Answer = C.Search->By == Way::Jumps
+                                   ? C.Search->Sweep(Root, RootKnight, Deadline, &HelperStop)
+                                   : C.Search->Wander(Root, RootKnight, Deadline, &HelperStop);
+                    if (C.Answer.Verdict != TourVerdict::Unknown) HelperStop = true; // the others
+                    HelperDone.store(true, std::memory_order_release);
+                });
+            } catch (const std::system_error&) {
+                break; // no more threads to be had: those started go on
+            }
         }
     }
-    // Stops and joins the second search; true when it found the answer.
-    bool StopHelper() {
-        if (!HelperThread.joinable()) return false;
+    // Stops and joins the other searches; the first of them with an answer, or null.
+    const TourAnswer* StopHelper() {
+        if (!HelpersRunning) return nullptr;
+        HelpersRunning = false;
         HelperStop = true;
-        HelperThread.join();
-        return HelperAnswer.Verdict != TourVerdict::Unknown;
+        const TourAnswer* Found = nullptr;
+        for (Companion& C : Helpers) {
+            if (!C.Thread.joinable()) continue;
+            C.Thread.join();
+            if (!Found && C.Answer.Verdict != TourVerdict::Unknown) Found = &C.Answer;
+        }
+        return Found;
+    }
+    int64_t HelperNodes(int64_t TourAnswer::*Field) const {
+        int64_t Sum = 0;
+        for (const Companion& C : Helpers) Sum += C.Answer.*Field;
+        return Sum;
     }
 
     // The second search: attempts in fresh random tie orders, their node budgets following the
@@ -818,6 +931,35 @@ private:
         }
         return Answer;
     }
+    // The search over jumps (ForcedEdges::Branch) from the position the prunings leave; it needs
+    // the forced-edges rule, and answers Unknown without it.
+    TourAnswer Sweep(const Set<W>& Free, int Knight, TourEngine::Clock::time_point Until,
+                     const std::atomic<bool>* StopFlag) {
+        TourAnswer Answer;
+        if (!(Rules & TourRules::ForcedEdges)) return Answer;
+        if (!Free.Any()) {
+            Answer.Verdict = TourVerdict::Possible;
+            return Answer;
+        }
+        Set<W> Moves;
+        if (!Prune(G, Work, Rules, Free, Knight, Moves, true, !G.Bipartite)) {
+            Answer.Verdict = TourVerdict::Impossible;
+            return Answer;
+        }
+        int64_t Count = 0;
+        const int Result = Work.Edges->Branch(Path.data(), Count, [&] {
+            return (Count & 255) == 0 && ((StopFlag && StopFlag->load(std::memory_order_relaxed)) ||
+                                          TourEngine::Clock::now() >= Until);
+        });
+        Answer.Nodes = Count;
+        if (Result == 1) {
+            Answer.Verdict = TourVerdict::Possible;
+            Answer.Completion.assign(Path.begin(), Path.begin() + Free.Count());
+        } else if (Result == 0) {
+            Answer.Verdict = TourVerdict::Impossible;
+        }
+        return Answer;
+    }
     // 1, 1, 2, 1, 1, 2, 4, 1, 1, 2, 1, 1, 2, 4, 8, ...: the I-th term (from 1).
     static int64_t Luby(int64_t I) {
         for (int64_t Size = 1;; Size = 2 * Size + 1) {
@@ -830,6 +972,7 @@ private:
     bool Aborted = false;
     int64_t Nodes = 0, TableHits = 0, NodeBudget = 0;
     const uint8_t* TieRank = nullptr;
+    Way By = Way::Moves;
     std::array<int, Variant::MaxSquares> Path{};
 
     Set<W> FreeSquares(const BoardSquares& Visited, int Knight) const {
@@ -849,7 +992,7 @@ private:
         if ((Nodes & 255) == 0) {
             if ((Stop && Stop->load(std::memory_order_relaxed)) ||
                 TourEngine::Clock::now() >= Deadline ||
-                (HelperThread.joinable() && HelperDone.load(std::memory_order_acquire))) {
+                (HelpersRunning && HelperDone.load(std::memory_order_acquire))) {
                 Aborted = true;
                 return -1;
             }
@@ -938,6 +1081,12 @@ VariantTourEngine::State& VariantTourEngine::For(const Variant& V) {
 TourAnswer VariantTourEngine::Decide(const Variant& V, const BoardSquares& Visited, int Piece,
                                      Clock::time_point Deadline, const std::atomic<bool>* Stop) {
     return For(V).Core->Decide(Visited, Piece, Deadline, Stop);
+}
+
+TourAnswer VariantTourEngine::DecideByJumps(const Variant& V, const BoardSquares& Visited,
+                                            int Piece, Clock::time_point Deadline,
+                                            const std::atomic<bool>* Stop) {
+    return For(V).Core->DecideByJumps(Visited, Piece, Deadline, Stop);
 }
 
 bool VariantTourEngine::RefutedAtOnce(const Variant& V, const BoardSquares& Visited, int Piece) {

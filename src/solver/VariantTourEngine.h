@@ -26,13 +26,13 @@ class VariantTourEngine {
 public:
     using Clock = TourEngine::Clock;
 
-    // A search still undecided after this many positions is joined by a second one on another
-    // thread (see Decide).
+    // A search still undecided after this many positions is joined by two others on threads of
+    // their own (see Decide).
     static constexpr int64_t SecondSearchAfter = 20'000;
 
     // The same rules as TourEngine's (TourRules); Parity is applied only to pieces that change
-    // colour at every jump, whatever the flags say. SecondAfter: the positions before the second
-    // search joins (0: never).
+    // colour at every jump, whatever the flags say. SecondAfter: the positions before the other
+    // searches join (0: never).
     explicit VariantTourEngine(uint32_t Rules = TourRules::All,
                                int64_t SecondAfter = SecondSearchAfter);
     ~VariantTourEngine();
@@ -42,11 +42,18 @@ public:
     // Visited holds every visited square, the piece's square included. Gives Unknown when the
     // deadline passes or *Stop becomes true (Stop may be null). Always the general search, on
     // the default variant too (the analysis below picks the 8×8 engine for it). A search that
-    // runs long is joined by a second one in random orders on a thread of its own; whichever
-    // finishes first answers (both are sound), so the completion given for such a position may
-    // differ from one call to the next. Shorter searches answer alike every time.
+    // runs long is joined by two others, each on a thread of its own: one that branches over the
+    // jumps a completion uses rather than over the piece's moves, and one that restarts in
+    // random orders; whichever finishes first answers (all are sound), so the completion given
+    // for such a position may differ from one call to the next. Shorter searches answer alike
+    // every time.
     TourAnswer Decide(const Variant& V, const BoardSquares& Visited, int Piece,
                       Clock::time_point Deadline, const std::atomic<bool>* Stop = nullptr);
+
+    // The search over jumps alone, the one that joins long searches: Unknown at the deadline or
+    // on a stop, and without the forced-edges rule.
+    TourAnswer DecideByJumps(const Variant& V, const BoardSquares& Visited, int Piece,
+                             Clock::time_point Deadline, const std::atomic<bool>* Stop = nullptr);
 
     // True when the enabled rules prove the position doomed without searching.
     bool RefutedAtOnce(const Variant& V, const BoardSquares& Visited, int Piece);

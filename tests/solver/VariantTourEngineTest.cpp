@@ -289,8 +289,7 @@ TEST(VariantTourEngineTest, ProbingRefutesWhatTheOtherRulesLetThrough) {
 }
 
 // 10×10 Star positions that the search in its fixed orders left undecided at a 2-second hint:
-// the second search, restarting in random orders, finds a completion in a few thousand
-// positions, and the answer is one.
+// the searches that join it find a completion, and the answer is one.
 TEST(VariantTourEngineTest, ALongSearchIsJoinedByASecondOne) {
     const Variant Star = Make(10, 10, "Star");
     const std::vector<std::vector<const char*>> Cases = {
@@ -312,6 +311,104 @@ TEST(VariantTourEngineTest, ALongSearchIsJoinedByASecondOne) {
                                            Moves.back(), Clock::now() + Plenty);
         ASSERT_EQ(A.Verdict, TourVerdict::Possible) << Names.back();
         EXPECT_TRUE(IsTour(Star, Moves, A.Completion)) << Names.back();
+    }
+}
+
+// The search over jumps alone, against the plain search: random play on small boards, for the
+// knight, the Star and a piece with both a colour-keeping and a colour-changing leap. Its
+// verdicts are the plain search's, its completions are tours.
+TEST(VariantTourEngineTest, TheSearchOverJumpsAgreesWithThePlainSearch) {
+    VariantTourEngine Engine;
+    std::mt19937 Random(17);
+    int Verdicts[2] = {};
+    for (const char* Piece : {"Knight", "Star", "1,1;1,2"})
+        for (const auto& [W, H] : {std::pair{5, 6}, {6, 5}, {5, 5}}) {
+            const Variant V = Make(W, H, Piece);
+            PlainSearch Plain(V);
+            std::vector<std::vector<int>> Games;
+            for (int Game = 0; Game < 80; ++Game) {
+                std::vector<int> Moves{int(Random() % unsigned(V.Squares()))};
+                const size_t Length = 1 + Random() % 6;
+                while (Moves.size() < Length) {
+                    std::vector<int> Open;
+                    for (const uint8_t T : V.Targets(Moves.back()))
+                        if (std::find(Moves.begin(), Moves.end(), T) == Moves.end())
+                            Open.push_back(T);
+                    if (Open.empty()) break;
+                    Moves.push_back(Open[Random() % Open.size()]);
+                }
+                Games.push_back(Moves);
+            }
+            for (const std::vector<int>& Moves : Games) {
+                const bool Expected = Plain.HasCompletion(Moves);
+                const TourAnswer A =
+                    Engine.DecideByJumps(V, VisitedSquares(Moves.data(), int(Moves.size())),
+                                         Moves.back(), Clock::now() + Plenty);
+                ASSERT_EQ(A.Verdict, Expected ? TourVerdict::Possible : TourVerdict::Impossible)
+                    << Piece << " " << W << "x" << H << " after " << Moves.size() << " squares to "
+                    << V.SquareName(Moves.back());
+                ++Verdicts[Expected];
+                if (Expected) {
+                    EXPECT_TRUE(IsTour(V, Moves, A.Completion));
+                }
+            }
+        }
+    EXPECT_GT(Verdicts[0], 0);
+    EXPECT_GT(Verdicts[1], 0);
+}
+
+// 10×10 Star positions that the search over moves, in fixed and in random orders, left
+// undecided at a 2-second hint. The search over jumps decides each in a bounded number of
+// branchings; the lost ones the search over moves refutes too, given seconds more. The engine,
+// which that search joins, gives the same answer.
+TEST(VariantTourEngineTest, TheSearchOverJumpsDecidesWhatTheMovesLeaveOpen) {
+    const Variant Star = Make(10, 10, "Star");
+    struct Case {
+        TourVerdict Verdict;
+        int64_t MaxNodes;
+        std::vector<const char*> Moves;
+    };
+    const std::vector<Case> Cases = {
+        {TourVerdict::Possible,
+         1'000,
+         {"D2", "A2", "A5", "C3", "A1", "D1", "D4",  "A4",  "A7", "C9", "C6", "E8", "H8", "J6",
+          "J3", "H1", "H4", "J2", "J5", "J8", "H10", "E10", "C8", "C5", "A3", "A6", "C4", "E6"}},
+        {TourVerdict::Possible,
+         1'000,
+         {"D7", "B9", "B6", "E6", "C8", "C5", "A3", "D3", "B1", "B4", "D2", "F4", "F1", "I1", "G3",
+          "G6", "G9", "I7"}},
+        {TourVerdict::Possible, 1'000, {"G7", "E5", "C7", "A9", "D9",  "G9", "I7", "I4",
+                                        "I1", "G3", "I5", "I8", "G10", "E8", "G6", "J6",
+                                        "J9", "H7", "H4", "F6", "C6",  "A8", "D8"}},
+        {TourVerdict::Possible, 50'000, {"E10", "H10", "F8", "H6", "H3",  "F5",  "D7", "F9",
+                                         "I9",  "G7",  "E5", "C7", "C10", "F10", "H8", "H5",
+                                         "F3",  "D1",  "A1", "A4", "C2",  "E4",  "E1", "C3",
+                                         "C6",  "A8",  "A5", "D5", "D8",  "B10", "B7", "B4"}},
+        {TourVerdict::Impossible, 800'000, {"G1", "I3", "F3", "F6", "D4", "F2", "C2", "E4", "C6",
+                                            "C9", "A7", "D7", "B9", "E9", "E6", "C4", "C1", "F1",
+                                            "D3", "A3", "C5", "E3", "G5", "J5", "H3"}},
+        {TourVerdict::Impossible, 400'000, {"E9", "H9", "J7", "H5", "H2", "F4",  "D2",  "A2", "A5",
+                                            "C3", "E5", "C7", "A9", "D9", "G9",  "G6",  "D6", "F8",
+                                            "F5", "C5", "E3", "E6", "C8", "E10", "H10", "H7", "J9",
+                                            "J6", "J3", "H1", "H4", "F6", "D4",  "F2",  "C2"}},
+    };
+    VariantTourEngine Engine;
+    for (const Case& C : Cases) {
+        std::vector<int> Moves;
+        for (const char* Name : C.Moves) Moves.push_back(Star.SquareOfName(Name));
+        const BoardSquares Visited = VisitedSquares(Moves.data(), int(Moves.size()));
+        const TourAnswer A =
+            Engine.DecideByJumps(Star, Visited, Moves.back(), Clock::now() + Plenty);
+        ASSERT_EQ(A.Verdict, C.Verdict) << C.Moves.back();
+        EXPECT_LT(A.Nodes, C.MaxNodes) << C.Moves.back();
+        if (C.Verdict == TourVerdict::Possible) {
+            EXPECT_TRUE(IsTour(Star, Moves, A.Completion)) << C.Moves.back();
+        }
+        const TourAnswer Joined = Engine.Decide(Star, Visited, Moves.back(), Clock::now() + Plenty);
+        ASSERT_EQ(Joined.Verdict, C.Verdict) << C.Moves.back();
+        if (C.Verdict == TourVerdict::Possible) {
+            EXPECT_TRUE(IsTour(Star, Moves, Joined.Completion)) << C.Moves.back();
+        }
     }
 }
 
