@@ -1615,6 +1615,165 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
         <translation>Stern</translation>
     </message>
     <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>&amp;Configuration:</source>
+        <translation>&amp;Konfiguration:</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Kennzahl</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Statistics</source>
+        <translation>Statistik &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation>Gespielte Partien</translation>
+    </message>
+    <message>
+        <source>Completed tours</source>
+        <translation>Vollständige Rundgänge</translation>
+    </message>
+    <message>
+        <source>Games with help</source>
+        <extracomment>Games in which a hint, the solver or autoplay had a hand.</extracomment>
+        <translation>Partien mit Hilfe</translation>
+    </message>
+    <message>
+        <source>Games left unfinished</source>
+        <translation>Unvollendet verlassene Partien</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <extracomment>Of the completed tours without help.</extracomment>
+        <translation>Beste Zeit</translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <translation>Mittlere Zeit (Median)</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <extracomment>A time that no completed tour gives yet.</extracomment>
+        <translation>noch keine</translation>
+    </message>
+    <message>
+        <source>Longest game</source>
+        <extracomment>The squares filled of the game that filled most.</extracomment>
+        <translation>Längste Partie</translation>
+    </message>
+    <message>
+        <source>Time of the longest game</source>
+        <translation>Zeit der längsten Partie</translation>
+    </message>
+    <message>
+        <source>Squares filled: %1 to %2</source>
+        <extracomment>A bar of the histogram: games that filled from %1 to %2 squares.</extracomment>
+        <translation>Gefüllte Felder: %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Squares filled: %1</source>
+        <extracomment>A bar of the histogram: games that filled %1 squares.</extracomment>
+        <translation>Gefüllte Felder: %1</translation>
+    </message>
+    <message>
+        <source>Games ended on %1</source>
+        <extracomment>%1 a square&apos;s name.</extracomment>
+        <translation>Partien mit Ende auf %1</translation>
+    </message>
+    <message>
+        <source>Tours lost on %1</source>
+        <extracomment>%1 a square&apos;s name.</extracomment>
+        <translation>Rundgänge verloren auf %1</translation>
+    </message>
+    <message>
+        <source>Tours lost where the analysis ran out of time</source>
+        <translation>Rundgänge verloren, Ort nicht rechtzeitig ermittelt</translation>
+    </message>
+    <message>
+        <source>Game %1: squares filled</source>
+        <extracomment>%1 the game&apos;s number, oldest first.</extracomment>
+        <translation>Partie %1: gefüllte Felder</translation>
+    </message>
+    <message>
+        <source>Games by squares filled</source>
+        <translation>Partien nach gefüllten Feldern</translation>
+    </message>
+    <message>
+        <source>Where games ended</source>
+        <translation>Wo Partien endeten</translation>
+    </message>
+    <message>
+        <source>Where the tour was lost</source>
+        <translation>Wo der Rundgang verloren ging</translation>
+    </message>
+    <message>
+        <source>Squares filled, game by game</source>
+        <translation>Gefüllte Felder, Partie für Partie</translation>
+    </message>
+    <message>
+        <source>A plot; the table holds the same figures.</source>
+        <translation>Ein Diagramm; die Tabelle enthält dieselben Zahlen.</translation>
+    </message>
+    <message>
+        <source>No games of this configuration yet.</source>
+        <translation>Noch keine Partien in dieser Konfiguration.</translation>
+    </message>
+    <message>
+        <source>Clear Statistics?</source>
+        <translation>Statistik leeren?</translation>
+    </message>
+    <message>
+        <source>The statistics file is damaged:</source>
+        <extracomment>The damaged statistics file&apos;s name follows on the next line.</extracomment>
+        <translation>Die Statistikdatei ist beschädigt:</translation>
+    </message>
+    <message>
+        <source>It was kept as:</source>
+        <extracomment>The name the damaged statistics file was given follows on the next line.</extracomment>
+        <translation>Sie wurde aufbewahrt als:</translation>
+    </message>
+    <message>
+        <source>New statistics are started.</source>
+        <translation>Eine neue Statistik wird begonnen.</translation>
+    </message>
+    <message>
+        <source>The statistics could not be read from &quot;%1&quot; due to the following error:</source>
+        <extracomment>%1 the statistics file; the error follows on the next line.</extracomment>
+        <translation>Die Statistik konnte wegen des folgenden Fehlers nicht aus „%1“ gelesen werden:</translation>
+    </message>
+    <message>
+        <source>The game was not recorded in the statistics &quot;%1&quot; due to the following error:</source>
+        <extracomment>%1 the statistics file; the error follows on the next line.</extracomment>
+        <translation>Die Partie wurde wegen des folgenden Fehlers nicht in die Statistik „%1“ eingetragen:</translation>
+    </message>
+    <message>
+        <source>The statistics &quot;%1&quot; were not cleared due to the following error:</source>
+        <extracomment>%1 the statistics file; the error follows on the next line.</extracomment>
+        <translation>Die Statistik „%1“ wurde wegen des folgenden Fehlers nicht geleert:</translation>
+    </message>
+    <message>
+        <source>Clear the statistics of %1?</source>
+        <extracomment>%1 the configuration&apos;s name; the other configurations keep theirs.</extracomment>
+        <translation>Statistik von %1 leeren?</translation>
+    </message>
+    <message>
         <source>%1 submenu</source>
         <extracomment>A menu item that opens a further menu, as a screen reader says it (%1 the item&apos;s caption)</extracomment>
         <translation>Untermenü %1</translation>
@@ -1772,6 +1931,10 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
     <message>
         <source>Move &amp;Numbers</source>
         <translation>Zugnu&amp;mmern</translation>
+    </message>
+    <message>
+        <source>Statisti&amp;cs...</source>
+        <translation>S&amp;tatistik...</translation>
     </message>
 </context>
 </TS>

@@ -1616,6 +1616,165 @@ Las opciones que admite todo programa Qt (como -platform NAME, -style NAME o
         <translation>estrella</translation>
     </message>
     <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>&amp;Configuration:</source>
+        <translation>&amp;Configuración:</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Cifras</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Statistics</source>
+        <translation>&amp;Borrar estadísticas</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation>Partidas jugadas</translation>
+    </message>
+    <message>
+        <source>Completed tours</source>
+        <translation>Recorridos completos</translation>
+    </message>
+    <message>
+        <source>Games with help</source>
+        <extracomment>Games in which a hint, the solver or autoplay had a hand.</extracomment>
+        <translation>Partidas con ayuda</translation>
+    </message>
+    <message>
+        <source>Games left unfinished</source>
+        <translation>Partidas dejadas sin terminar</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <extracomment>Of the completed tours without help.</extracomment>
+        <translation>Mejor tiempo</translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <translation>Tiempo mediano</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <extracomment>A time that no completed tour gives yet.</extracomment>
+        <translation>ninguno aún</translation>
+    </message>
+    <message>
+        <source>Longest game</source>
+        <extracomment>The squares filled of the game that filled most.</extracomment>
+        <translation>Partida más larga</translation>
+    </message>
+    <message>
+        <source>Time of the longest game</source>
+        <translation>Tiempo de la partida más larga</translation>
+    </message>
+    <message>
+        <source>Squares filled: %1 to %2</source>
+        <extracomment>A bar of the histogram: games that filled from %1 to %2 squares.</extracomment>
+        <translation>Casillas llenas: de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Squares filled: %1</source>
+        <extracomment>A bar of the histogram: games that filled %1 squares.</extracomment>
+        <translation>Casillas llenas: %1</translation>
+    </message>
+    <message>
+        <source>Games ended on %1</source>
+        <extracomment>%1 a square&apos;s name.</extracomment>
+        <translation>Partidas terminadas en %1</translation>
+    </message>
+    <message>
+        <source>Tours lost on %1</source>
+        <extracomment>%1 a square&apos;s name.</extracomment>
+        <translation>Recorridos perdidos en %1</translation>
+    </message>
+    <message>
+        <source>Tours lost where the analysis ran out of time</source>
+        <translation>Recorridos perdidos en un lugar no hallado a tiempo</translation>
+    </message>
+    <message>
+        <source>Game %1: squares filled</source>
+        <extracomment>%1 the game&apos;s number, oldest first.</extracomment>
+        <translation>Partida %1: casillas llenas</translation>
+    </message>
+    <message>
+        <source>Games by squares filled</source>
+        <translation>Partidas por casillas llenas</translation>
+    </message>
+    <message>
+        <source>Where games ended</source>
+        <translation>Dónde terminaron las partidas</translation>
+    </message>
+    <message>
+        <source>Where the tour was lost</source>
+        <translation>Dónde se perdió el recorrido</translation>
+    </message>
+    <message>
+        <source>Squares filled, game by game</source>
+        <translation>Casillas llenas, partida a partida</translation>
+    </message>
+    <message>
+        <source>A plot; the table holds the same figures.</source>
+        <translation>Un gráfico; la tabla tiene las mismas cifras.</translation>
+    </message>
+    <message>
+        <source>No games of this configuration yet.</source>
+        <translation>Aún no hay partidas en esta configuración.</translation>
+    </message>
+    <message>
+        <source>Clear Statistics?</source>
+        <translation>¿Borrar estadísticas?</translation>
+    </message>
+    <message>
+        <source>The statistics file is damaged:</source>
+        <extracomment>The damaged statistics file&apos;s name follows on the next line.</extracomment>
+        <translation>El archivo de estadísticas está dañado:</translation>
+    </message>
+    <message>
+        <source>It was kept as:</source>
+        <extracomment>The name the damaged statistics file was given follows on the next line.</extracomment>
+        <translation>Se ha guardado como:</translation>
+    </message>
+    <message>
+        <source>New statistics are started.</source>
+        <translation>Se empiezan estadísticas nuevas.</translation>
+    </message>
+    <message>
+        <source>The statistics could not be read from &quot;%1&quot; due to the following error:</source>
+        <extracomment>%1 the statistics file; the error follows on the next line.</extracomment>
+        <translation>No se pudieron leer las estadísticas de «%1» debido al siguiente error:</translation>
+    </message>
+    <message>
+        <source>The game was not recorded in the statistics &quot;%1&quot; due to the following error:</source>
+        <extracomment>%1 the statistics file; the error follows on the next line.</extracomment>
+        <translation>La partida no se anotó en las estadísticas «%1» debido al siguiente error:</translation>
+    </message>
+    <message>
+        <source>The statistics &quot;%1&quot; were not cleared due to the following error:</source>
+        <extracomment>%1 the statistics file; the error follows on the next line.</extracomment>
+        <translation>Las estadísticas «%1» no se borraron debido al siguiente error:</translation>
+    </message>
+    <message>
+        <source>Clear the statistics of %1?</source>
+        <extracomment>%1 the configuration&apos;s name; the other configurations keep theirs.</extracomment>
+        <translation>¿Borrar las estadísticas de %1?</translation>
+    </message>
+    <message>
         <source>%1 submenu</source>
         <extracomment>A menu item that opens a further menu, as a screen reader says it (%1 the item&apos;s caption)</extracomment>
         <translation>submenú %1</translation>
@@ -1773,6 +1932,10 @@ Las opciones que admite todo programa Qt (como -platform NAME, -style NAME o
     <message>
         <source>Move &amp;Numbers</source>
         <translation>Números de ju&amp;gada</translation>
+    </message>
+    <message>
+        <source>Statisti&amp;cs...</source>
+        <translation>E&amp;stadísticas...</translation>
     </message>
 </context>
 </TS>

@@ -1617,6 +1617,165 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
         <translation>étoile</translation>
     </message>
     <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>&amp;Configuration:</source>
+        <translation>&amp;Configuration&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Chiffres</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Donnée</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Statistics</source>
+        <translation>&amp;Effacer les statistiques</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation>Parties jouées</translation>
+    </message>
+    <message>
+        <source>Completed tours</source>
+        <translation>Parcours complets</translation>
+    </message>
+    <message>
+        <source>Games with help</source>
+        <extracomment>Games in which a hint, the solver or autoplay had a hand.</extracomment>
+        <translation>Parties avec aide</translation>
+    </message>
+    <message>
+        <source>Games left unfinished</source>
+        <translation>Parties abandonnées en cours</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <extracomment>Of the completed tours without help.</extracomment>
+        <translation>Meilleur temps</translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <translation>Temps médian</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <extracomment>A time that no completed tour gives yet.</extracomment>
+        <translation>aucun pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>Longest game</source>
+        <extracomment>The squares filled of the game that filled most.</extracomment>
+        <translation>Partie la plus longue</translation>
+    </message>
+    <message>
+        <source>Time of the longest game</source>
+        <translation>Temps de la partie la plus longue</translation>
+    </message>
+    <message>
+        <source>Squares filled: %1 to %2</source>
+        <extracomment>A bar of the histogram: games that filled from %1 to %2 squares.</extracomment>
+        <translation>Cases remplies&#xa0;: %1 à %2</translation>
+    </message>
+    <message>
+        <source>Squares filled: %1</source>
+        <extracomment>A bar of the histogram: games that filled %1 squares.</extracomment>
+        <translation>Cases remplies&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Games ended on %1</source>
+        <extracomment>%1 a square&apos;s name.</extracomment>
+        <translation>Parties finies sur %1</translation>
+    </message>
+    <message>
+        <source>Tours lost on %1</source>
+        <extracomment>%1 a square&apos;s name.</extracomment>
+        <translation>Parcours perdus sur %1</translation>
+    </message>
+    <message>
+        <source>Tours lost where the analysis ran out of time</source>
+        <translation>Parcours perdus à un endroit non trouvé à temps</translation>
+    </message>
+    <message>
+        <source>Game %1: squares filled</source>
+        <extracomment>%1 the game&apos;s number, oldest first.</extracomment>
+        <translation>Partie %1&#xa0;: cases remplies</translation>
+    </message>
+    <message>
+        <source>Games by squares filled</source>
+        <translation>Parties par cases remplies</translation>
+    </message>
+    <message>
+        <source>Where games ended</source>
+        <translation>Où les parties ont fini</translation>
+    </message>
+    <message>
+        <source>Where the tour was lost</source>
+        <translation>Où le parcours a été perdu</translation>
+    </message>
+    <message>
+        <source>Squares filled, game by game</source>
+        <translation>Cases remplies, partie après partie</translation>
+    </message>
+    <message>
+        <source>A plot; the table holds the same figures.</source>
+        <translation>Un graphique&#xa0;; le tableau donne les mêmes chiffres.</translation>
+    </message>
+    <message>
+        <source>No games of this configuration yet.</source>
+        <translation>Aucune partie dans cette configuration pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Clear Statistics?</source>
+        <translation>Effacer les statistiques&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The statistics file is damaged:</source>
+        <extracomment>The damaged statistics file&apos;s name follows on the next line.</extracomment>
+        <translation>Le fichier de statistiques est endommagé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>It was kept as:</source>
+        <extracomment>The name the damaged statistics file was given follows on the next line.</extracomment>
+        <translation>Il a été gardé sous le nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>New statistics are started.</source>
+        <translation>De nouvelles statistiques commencent.</translation>
+    </message>
+    <message>
+        <source>The statistics could not be read from &quot;%1&quot; due to the following error:</source>
+        <extracomment>%1 the statistics file; the error follows on the next line.</extracomment>
+        <translation>Les statistiques n&apos;ont pas pu être lues dans «&#xa0;%1&#xa0;» à cause de l&apos;erreur suivante&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The game was not recorded in the statistics &quot;%1&quot; due to the following error:</source>
+        <extracomment>%1 the statistics file; the error follows on the next line.</extracomment>
+        <translation>La partie n&apos;a pas été enregistrée dans les statistiques «&#xa0;%1&#xa0;» à cause de l&apos;erreur suivante&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The statistics &quot;%1&quot; were not cleared due to the following error:</source>
+        <extracomment>%1 the statistics file; the error follows on the next line.</extracomment>
+        <translation>Les statistiques «&#xa0;%1&#xa0;» n&apos;ont pas été effacées à cause de l&apos;erreur suivante&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Clear the statistics of %1?</source>
+        <extracomment>%1 the configuration&apos;s name; the other configurations keep theirs.</extracomment>
+        <translation>Effacer les statistiques de %1&#xa0;?</translation>
+    </message>
+    <message>
         <source>%1 submenu</source>
         <extracomment>A menu item that opens a further menu, as a screen reader says it (%1 the item&apos;s caption)</extracomment>
         <translation>sous-menu %1</translation>
@@ -1774,6 +1933,10 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
     <message>
         <source>Move &amp;Numbers</source>
         <translation>&amp;Numéros des coups</translation>
+    </message>
+    <message>
+        <source>Statisti&amp;cs...</source>
+        <translation>St&amp;atistiques...</translation>
     </message>
 </context>
 </TS>

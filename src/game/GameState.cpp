@@ -233,6 +233,7 @@ void GameState::PlayMove(int16_t X, int16_t Y) {
 }
 
 void GameState::BeginLoad() {
+    Leaving();
     SetClock(false);
     ClearRedo();
     D.KnightPlaced = true;
@@ -327,6 +328,7 @@ bool GameState::NewGame(const Configuration* NewConfiguration) {
                             MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
         return false;
     Pause.Release();
+    Leaving();
     if (NewConfiguration) {
         D.TheVariant = NewConfiguration->TheVariant;
         D.Goal =
@@ -356,6 +358,7 @@ void GameState::mnuFileRestart_Click() {
                             MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
         return;
     Pause.Release();
+    Leaving();
     const int TakeBack = D.TotalMoves - 1;
     for (int I = 0; I < TakeBack; ++I) {
         mnuEditUndo_Click();

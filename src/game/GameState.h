@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -356,6 +357,12 @@ public:
     Platform& Plat() { return *ThePlatform; }
     GameWindow& Win() { return *TheWindow; }
 
+    // Called just before the player's game is replaced by another (New Game and a new variant
+    // once the question is answered, Restart, a game file being opened), while it is still
+    // there to be read; the statistics record a game left unfinished from it. Not while the
+    // program plays its own moves.
+    void SetLeavingHook(std::function<void()> Hook) { LeavingHook = std::move(Hook); }
+
 private:
     friend class QuietScope;
 
@@ -388,6 +395,10 @@ private:
     }();
     bool tmrTimeEnabled = false;
     std::string CurrentCaption = GameTexts::ProgramName;
+    std::function<void()> LeavingHook;
+    void Leaving() {
+        if (LeavingHook && !D.QuietMoves) LeavingHook();
+    }
 
     // Every change of an item goes through ApplyMenus and its table. A game whose rules allow
     // no undo keeps Undo, Redo and the command history (which only undoes and redoes) off.

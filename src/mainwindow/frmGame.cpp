@@ -199,6 +199,8 @@ void frmGame::BuildMenu() {
     View->addSeparator();
     mnuViewHighScores = Add(View, tr("&High Scores..."), [this] { ShowScoresList(G, this, true); });
     mnuViewLowScores = Add(View, tr("&Low Scores..."), [this] { ShowScoresList(G, this, false); });
+    mnuViewStatistics =
+        Add(View, tr("Statisti&cs..."), [this] { Statistics.mnuViewStatistics_Click(this); });
 
     QMenu* Help = menuBar()->addMenu(tr("&Help"));
     mnuHelpContents = Add(
@@ -275,6 +277,7 @@ void frmGame::ReCenterImages() {
 void frmGame::ShowGameOver(const GameOverInfo& Info) {
     // The last move is heard before the window that reads the result.
     BoardAccessibilityFlush(pctBoard);
+    Statistics.GameEnded(Info.Won);
     ::ShowGameOver(G, Info, this, [this] { SaveTourPicture(); });
 }
 
@@ -753,6 +756,7 @@ bool frmGame::Form_Unload() {
             return false;
         Pause.Release();
     }
+    Statistics.Quitting(true);
     ErrorInfo Error;
     if (!WriteExitSettings(IniFile, Globals.IniFilePathName, CurrentPlacement(), &Error))
         ReportSettingsNotSaved(Error);
@@ -783,6 +787,7 @@ bool frmGame::EndWithoutAsking() {
             Tell(FileFailureText(frmScores::ScoreNotSavedSentence, Scores->ScoreFilePathName,
                                  Error));
     }
+    if (const std::string Failure = Statistics.Quitting(false); !Failure.empty()) Tell(Failure);
     ErrorInfo Error;
     if (!WriteExitSettings(IniFile, Globals.IniFilePathName, CurrentPlacement(), &Error))
         Tell(

@@ -22,6 +22,7 @@
 #include "settings/clsIniFile.h"
 #include "shared/FileLocations.h"
 #include "shared/WindowPlacement.h"
+#include "stats/frmStatistics.h"
 
 class BoardWidget;
 class QAction;
@@ -101,6 +102,7 @@ public:
         *mnuEditChessboardSave, *mnuPrefs;
     QAction *mnuViewReplay, *mnuViewHistory, *mnuViewScore, *mnuViewTime, *mnuViewTourStatus,
         *mnuViewHighScores, *mnuViewLowScores;
+    QAction* mnuViewStatistics = nullptr;
     // The tour drawn over the board (View > Path, View > Move Numbers), each kept as a setting.
     QAction *mnuViewPath, *mnuViewMoveNumbers;
     void ToggleOverlay(bool& Shown, SettingId Id, QAction* Item);
@@ -147,6 +149,7 @@ private:
     clsIniFile IniFile;
     BoardWidget* pctBoard = nullptr;
     HintController* TourHints = nullptr;
+    StatisticsKeeper Statistics{G};
     QShortcut* EscapeMarks = nullptr; // takes the marks of Show Why off
     bool Unloaded = false;
     // The piece whose picture the piece's square holds; a game of another piece loads its own.

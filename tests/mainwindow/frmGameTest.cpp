@@ -367,8 +367,12 @@ TEST_F(MainWindowFixture, EndingWithoutAskingWritesWhatExitWrites) {
     EXPECT_EQ(ReadBytes(Dir.File("Calvetra.ini")), Expected);
     EXPECT_NE(Expected.find("Solve Refresh= 2500\r\n"), std::string::npos) << Expected;
 
+    // The unfinished game went into the statistics, as Exit would have recorded it.
+    EXPECT_EQ(LoadStatistics(StatisticsKeeper::FilePath()).Records.size(), 1u);
+
     // Once ended, neither a second request nor the window's close writes or asks again.
     std::remove(Dir.File("Calvetra.ini").c_str());
+    std::remove(StatisticsKeeper::FilePath().c_str());
     EXPECT_FALSE(Main->EndWithoutAsking());
     EXPECT_TRUE(Main->Form_Unload());
     EXPECT_EQ(Dir.EntryCount(), 0u);

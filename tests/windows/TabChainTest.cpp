@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -33,6 +35,7 @@
 #include "settings/PreviewBoard.h"
 #include "settings/frmPreferences.h"
 #include "solver/frmSolve.h"
+#include "stats/frmStatistics.h"
 
 namespace {
 
@@ -194,6 +197,20 @@ const std::vector<ChainCase>& Chains() {
              frmHistory Form(S.G, &S.Main);
              Form.LoadMoveHistory();
              ExpectChain(Form, {Form.lstMoves, Form.cmdOptionsOrUndo, Form.cmdClose});
+         }},
+        {"Statistics",
+         [](Stage& S) {
+             GameRecord R;
+             R.Key = "5x5 Knight any easy";
+             R.Filled = 7;
+             R.Ended = true;
+             R.EndSquare = 3;
+             const std::string Path = S.Folder.File(StatisticsFile::FileName);
+             WriteBytes(Path, FormatStatistics({R}));
+             frmStatistics Form(Path, R.Key, S.P, &S.Main);
+             // The plots are seen; the table holds their figures for the keyboard.
+             ExpectChain(Form,
+                         {Form.cboConfiguration, Form.grdFigures, Form.cmdClear, Form.cmdClose});
          }},
         {"GameOver",
          [](Stage& S) {

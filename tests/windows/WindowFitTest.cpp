@@ -61,6 +61,7 @@
 #include "shared/ErrorCodes.h"
 #include "solver/SolveCommand.h"
 #include "solver/frmSolve.h"
+#include "stats/frmStatistics.h"
 
 namespace {
 
@@ -517,6 +518,45 @@ const std::vector<WindowCase>& Windows() {
                                              TourGoal::Closed, PresetRules(RulesPreset::Expert)},
                                S.P, &S.Main);
              ShowAndCheck(Dialog);
+         }},
+        {"Statistics",
+         [](Stage& S) {
+             // A few games of a wide board, so that every plot and the table have figures.
+             // Custom rules, the longest name a configuration has.
+             const std::string Key = "16x9 Zebra closed custom h0 u0 n9";
+             std::vector<GameRecord> Games;
+             for (int I = 1; I <= 12; ++I) {
+                 GameRecord R;
+                 R.Key = Key;
+                 R.Filled = 10 * I;
+                 R.Time = 1000 * I;
+                 R.Ended = true;
+                 R.EndSquare = 7 * I;
+                 R.LostMove = I;
+                 R.LostSquare = I;
+                 Games.push_back(R);
+             }
+             const std::string Path = S.Folder.File(StatisticsFile::FileName);
+             WriteBytes(Path, FormatStatistics(Games));
+             frmStatistics Window(Path, Key, S.P, &S.Main);
+             ShowAndCheck(Window);
+         }},
+        {"StatisticsClear",
+         [](Stage& S) {
+             MessageBox(
+                 S,
+                 TranslatedWith(
+                     StatisticsTexts::ClearText,
+                     {KeyDisplayName("16x9 Zebra closed custom h0 u0 n9", false).toStdString()}),
+                 StatisticsTexts::ClearTitle, MsgButtons::YesNo, MsgIcon::Question);
+         }},
+        {"StatisticsDamaged",
+         [](Stage& S) {
+             MessageBox(
+                 S,
+                 DamagedFileText("/home/someone/.local/share/calvetra/Statistics.dat",
+                                 "/home/someone/.local/share/calvetra/Statistics.dat.damaged"),
+                 SorryTitle, MsgButtons::OK, MsgIcon::Exclamation);
          }},
         {"VariantLeapsRefused",
          [](Stage& S) {
