@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The closed-tour decision: the known facts about closed knight's tours, a cross-check against
-// a plain search on small boards, and the closed goal's analysis of a game.
+// The closed-tour decision: the known facts about closed knight's tours, cross-checks against
+// a plain search on small boards (every first square of the boards up to 30 squares, every
+// position of the smallest, random games), and the closed goal's analysis of a game.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <random>
+#include <string>
+#include <unordered_set>
 
 #include "solver/ClosedTour.h"
 
@@ -46,6 +50,188 @@ bool PlainClosed(const Variant& V, BoardSquares& Visited, int At, int First, int
         if (Found) return true;
     }
     return false;
+}
+
+// The plain search with a memory: every way on from the piece, until the board is full, and
+// whether the last square is a jump from the first; the answer of each position (the visited
+// squares and the piece's square) is kept, as it decides the rest whatever the moves before.
+// Boards of up to 30 squares, one first square. The memory is an open-addressed table of keys
+// (visited squares, the piece's square above them, the answer in the top bit).
+class PlainClosedTours {
+public:
+    PlainClosedTours(const Variant& Board, int FirstSquare)
+        : V(Board), First(FirstSquare), Full((uint32_t{1} << (Board.Squares() - 1) << 1) - 1),
+          Keys(size_t{1} << 12) {}
+
+    // Visited holds the piece's square At.
+    bool Closes(uint32_t Visited, int At) {
+        if (Visited == Full)
+            return V.IsJump(V.SquareX(At), V.SquareY(At), V.SquareX(First), V.SquareY(First));
+        const uint64_t Key = Visited | uint64_t(At) << 32;
+        if (const uint64_t* Known = Find(Key)) return *Known >> 63;
+        bool Found = false;
+        for (const uint8_t T : V.Targets(At))
+            if (!(Visited >> T & 1) && Closes(Visited | uint32_t{1} << T, T)) {
+                Found = true;
+                break;
+            }
+        Keep(Key | uint64_t(Found) << 63);
+        return Found;
+    }
+
+private:
+    const Variant& V;
+    int First;
+    uint32_t Full;
+    std::vector<uint64_t> Keys; // 0: empty (no key is 0: the piece's square is visited)
+    size_t Used = 0;
+    static constexpr uint64_t KeyBits = ~(uint64_t{1} << 63);
+
+    size_t Slot(uint64_t Key) const {
+        return static_cast<size_t>((Key * 0x9E3779B97F4A7C15ull) >> 20) & (Keys.size() - 1);
+    }
+    const uint64_t* Find(uint64_t Key) const {
+        for (size_t I = Slot(Key);; I = (I + 1) & (Keys.size() - 1)) {
+            if (Keys[I] == 0) return nullptr;
+            if ((Keys[I] & KeyBits) == Key) return &Keys[I];
+        }
+    }
+    void Keep(uint64_t Entry) {
+        if (2 * (Used + 1) > Keys.size()) {
+            std::vector<uint64_t> Old(Keys.size() * 2);
+            Old.swap(Keys);
+            Used = 0;
+            for (const uint64_t E : Old)
+                if (E) Keep(E);
+        }
+        size_t I = Slot(Entry & KeyBits);
+        while (Keys[I] != 0) I = (I + 1) & (Keys.size() - 1);
+        Keys[I] = Entry;
+        ++Used;
+    }
+};
+
+BoardSquares AsSquares(uint32_t Visited) {
+    BoardSquares Squares;
+    for (int S = 0; S < 32; ++S)
+        if (Visited >> S & 1) Squares.set(size_t(S));
+    return Squares;
+}
+
+std::string Where(const Variant& V, const std::vector<int>& Squares) {
+    std::string Text = FormatVariant(V) + ":";
+    for (const int S : Squares) Text += " " + V.SquareName(S);
+    return Text;
+}
+
+// One step along a rank or a file: a piece that changes colour at every jump and, unlike the
+// knight, closes tours on boards this small.
+LeapSet Step() {
+    LeapSet Leaps;
+    Leaps.Add(0, 1);
+    return Leaps;
+}
+
+// Every board of up to MaxSquares squares with both sides at least 3, for each piece.
+std::vector<Variant> SmallBoards(int MaxSquares, const std::vector<LeapSet>& Pieces) {
+    std::vector<Variant> Boards;
+    for (const LeapSet Piece : Pieces)
+        for (int Width = 3; Width * 3 <= MaxSquares; ++Width)
+            for (int Height = 3; Width * Height <= MaxSquares; ++Height)
+                Boards.push_back(*Variant::Make(Width, Height, Piece));
+    return Boards;
+}
+
+// From every first square of every board up to 30 squares, for the knight, the zebra, the star
+// (which keeps its colour on some jumps) and the one-step piece, the engine's answer is the
+// plain search's, and its completion is a closed tour. The plain search answers from every first
+// square too, but on the four knight's boards where it takes seconds (3×9, 4×7, 5×5, 5×6 and
+// their mirror images) from one, the top left: a closed tour passes every square, so one
+// first square answers for all.
+TEST(ClosedTour, EveryFirstSquareOfTheBoardsUpTo30SquaresAgreesWithThePlainSearch) {
+    int Closed = 0, Open = 0;
+    const std::vector<LeapSet> Pieces{PresetLeaps(PieceKind::Knight), PresetLeaps(PieceKind::Zebra),
+                                      PresetLeaps(PieceKind::Star), Step()};
+    for (const Variant& V : SmallBoards(30, Pieces)) {
+        const bool Costly = V.Kind() == PieceKind::Knight && V.Squares() > 24;
+        bool Plain = false;
+        if (Costly) Plain = PlainClosedTours(V, 0).Closes(1, 0);
+        ClosedTourEngine Engine;
+        for (int First = 0; First < V.Squares(); ++First) {
+            if (!Costly) Plain = PlainClosedTours(V, First).Closes(uint32_t{1} << First, First);
+            BoardSquares Visited;
+            Visited.set(size_t(First));
+            const TourAnswer Answer = Engine.Decide(V, Visited, First, First, Far());
+            ASSERT_EQ(Answer.Verdict, Plain ? TourVerdict::Possible : TourVerdict::Impossible)
+                << Where(V, {First});
+            if (Plain) {
+                EXPECT_TRUE(IsClosedTour(V, {First}, Answer.Completion)) << Where(V, {First});
+            }
+            ++(Plain ? Closed : Open);
+        }
+    }
+    EXPECT_GT(Closed, 0);
+    EXPECT_GT(Open, 0);
+}
+
+// Every position that play can reach from every first square (each set of visited squares
+// with the piece's square once), on the boards up to 20 squares for the knight and the
+// one-step piece and up to 24 for the star: the engine with all its prunings (each from the
+// first position on), and with each pruning alone (so that none hides a fault of another),
+// gives the plain search's answer, and a closed completion.
+TEST(ClosedTour, EveryPositionOfTheSmallestBoardsAgreesWithThePlainSearch) {
+    // Each with the refuted table, which keeps the search from going over the same ground for
+    // every position (and is held to the plain search alone as well).
+    const uint32_t Table = ClosedRules::Refuted;
+    const uint32_t Alone[] = {ClosedRules::All,
+                              Table,
+                              Table | ClosedRules::Ends,
+                              Table | ClosedRules::WaysIn,
+                              Table | ClosedRules::Separation,
+                              Table | ClosedRules::Links,
+                              Table | ClosedRules::ColourBound};
+    int Closed = 0, Open = 0;
+    const std::vector<LeapSet> Pieces{PresetLeaps(PieceKind::Knight), Step(),
+                                      PresetLeaps(PieceKind::Star)};
+    for (const Variant& V : SmallBoards(24, Pieces)) {
+        if (V.Kind() != PieceKind::Star && V.Squares() > 20) continue;
+        std::vector<std::unique_ptr<ClosedTourEngine>> Engines;
+        for (const uint32_t Rules : Alone)
+            Engines.push_back(std::make_unique<ClosedTourEngine>(Rules, true));
+        for (int First = 0; First < V.Squares(); ++First) {
+            PlainClosedTours Plain(V, First);
+            std::unordered_set<uint64_t> Seen;
+            std::vector<int> Game{First};
+            // Depth first through every game from First.
+            const auto Visit = [&](const auto& Self, uint32_t Visited) -> void {
+                const int At = Game.back();
+                if (!Seen.insert(Visited | uint64_t(At) << 32).second) return;
+                const bool Closes = Plain.Closes(Visited, At);
+                ++(Closes ? Closed : Open);
+                for (size_t I = 0; I < Engines.size(); ++I) {
+                    const TourAnswer Answer =
+                        Engines[I]->Decide(V, AsSquares(Visited), At, First, Far());
+                    ASSERT_EQ(Answer.Verdict,
+                              Closes ? TourVerdict::Possible : TourVerdict::Impossible)
+                        << Where(V, Game) << ", rules " << Alone[I];
+                    if (Closes) {
+                        ASSERT_TRUE(IsClosedTour(V, Game, Answer.Completion)) << Where(V, Game);
+                    }
+                }
+                for (const uint8_t T : V.Targets(At)) {
+                    if (Visited >> T & 1) continue;
+                    Game.push_back(T);
+                    Self(Self, Visited | uint32_t{1} << T);
+                    Game.pop_back();
+                    if (HasFatalFailure()) return;
+                }
+            };
+            Visit(Visit, uint32_t{1} << First);
+            if (HasFatalFailure()) return;
+        }
+    }
+    EXPECT_GT(Closed, 0);
+    EXPECT_GT(Open, 0);
 }
 
 TEST(ClosedTour, KnownFactsAboutClosedKnightsTours) {
