@@ -1773,6 +1773,11 @@ Die Optionen, die jedes Qt-Programm kennt (etwa -platform NAME, -style NAME oder
         <extracomment>%1 the configuration&apos;s name; the other configurations keep theirs.</extracomment>
         <translation>Statistik von %1 leeren?</translation>
     </message>
+    <message>
+        <source>%1 submenu</source>
+        <extracomment>A menu item that opens a further menu, as a screen reader says it (%1 the item&apos;s caption)</extracomment>
+        <translation>Untermenü %1</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

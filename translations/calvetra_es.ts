@@ -1774,6 +1774,11 @@ Las opciones que admite todo programa Qt (como -platform NAME, -style NAME o
         <extracomment>%1 the configuration&apos;s name; the other configurations keep theirs.</extracomment>
         <translation>¿Borrar las estadísticas de %1?</translation>
     </message>
+    <message>
+        <source>%1 submenu</source>
+        <extracomment>A menu item that opens a further menu, as a screen reader says it (%1 the item&apos;s caption)</extracomment>
+        <translation>submenú %1</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -1775,6 +1775,11 @@ Les options que prend tout programme Qt (comme -platform NAME, -style NAME ou
         <extracomment>%1 the configuration&apos;s name; the other configurations keep theirs.</extracomment>
         <translation>Effacer les statistiques de %1&#xa0;?</translation>
     </message>
+    <message>
+        <source>%1 submenu</source>
+        <extracomment>A menu item that opens a further menu, as a screen reader says it (%1 the item&apos;s caption)</extracomment>
+        <translation>sous-menu %1</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

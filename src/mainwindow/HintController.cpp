@@ -158,18 +158,21 @@ void HintController::StatusDone(uint64_t Job, const VariantAnalysis& Result) {
     } else if (Result.Verdict == TourVerdict::Impossible && Result.LastPossibleMove >= 0) {
         // The reason is of the position on the board; the move is the one that lost the tour.
         const VariantLossReason& Reason = Result.Reason;
+        const QString Why = QString::fromStdString(LossText(StatusVariant, Result));
         SetStatus(Tr(Closed ? ClosedStatusDoomedText : StatusDoomedText)
                           .arg(Result.LastPossibleMove + 1) +
-                      ' ' + QString::fromStdString(LossText(StatusVariant, Result)),
-                  Reason);
+                      ' ' + Why,
+                  Reason, Why);
     } else { // not decided in time: nothing is claimed
         SetStatus(QString());
     }
 }
 
-void HintController::SetStatus(const QString& Text, const VariantLossReason& Reason) {
+void HintController::SetStatus(const QString& Text, const VariantLossReason& Reason,
+                               const QString& Why) {
     StatusReason = Reason;
-    if (cmdShowWhy) cmdShowWhy->setVisible(!Reason.Squares.empty());
+    StatusWhy = Why;
+    if (cmdShowWhy) cmdShowWhy->setVisible(!Reason.Squares.empty() || !Why.isEmpty());
     if (lblTourStatus && lblTourStatus->text() != Text) {
         lblTourStatus->setText(Text);
         FitStatusHeight();
@@ -203,11 +206,18 @@ bool HintController::eventFilter(QObject* Watched, QEvent* Event) {
 }
 
 bool HintController::ShowWhyAvailable() const {
-    return Globals.ShowTourStatus && !StatusReason.Squares.empty() && !StatusBusy();
+    return Globals.ShowTourStatus && (!StatusReason.Squares.empty() || !StatusWhy.isEmpty()) &&
+           !StatusBusy();
 }
 
 void HintController::cmdShowWhy_Click() {
     if (!ShowWhyAvailable() || G.QuietMoves()) return;
+    // A reason that names no square has nothing to mark: it is said instead.
+    if (StatusReason.Squares.empty()) {
+        Main.MarkSquares(BoardSquares());
+        Announce(StatusWhy, qobject_cast<QWidget*>(parent()));
+        return;
+    }
     BoardSquares Marked;
     for (const int Square : StatusReason.Squares) Marked.set(static_cast<size_t>(Square));
     Main.MarkSquares(Marked);

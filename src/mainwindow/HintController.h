@@ -161,7 +161,8 @@ public:
     bool HintBusy() const { return HintJob != 0; }
     // The status bar's text ("" while it is hidden).
     QString StatusText() const;
-    // Show Why: the status says a tour is lost for a reason that names squares.
+    // Show Why: the status says why a tour is lost (the squares it names are marked, and the
+    // reason spoken when it names none).
     bool ShowWhyAvailable() const;
     void cmdShowWhy_Click();
     bool StatusBusy() const { return StatusJob != 0; }
@@ -194,6 +195,7 @@ private:
     Variant HintVariant, StatusVariant; // the boards those squares are on
     GameRules StatusRules;              // the rules the status was shown under
     VariantLossReason StatusReason;     // why the status says the tour is lost: what Show Why marks
+    QString StatusWhy;                  // its sentence: what Show Why says when it names no square
     QString StatusSpoken;               // the last verdict a screen reader was told
     QLabel* lblTourStatus = nullptr;
     QPushButton* cmdShowWhy = nullptr;
@@ -210,7 +212,10 @@ private:
     void OfferHint(const VariantAnalysis& Result);
     void ShowHint(const VariantAnalysis& Result);
     void EndBusyCursor();
-    void SetStatus(const QString& Text, const VariantLossReason& Reason = {});
+    // Why: the reason's sentence when the text says a tour is lost, which Show Why speaks when
+    // the reason names no square.
+    void SetStatus(const QString& Text, const VariantLossReason& Reason = {},
+                   const QString& Why = {});
     // Why the position after Squares (one or more, refuted by the engine) has no tour.
     static VariantLossReason ReasonNow(const Variant& V, const std::vector<int>& Squares);
     // The bar as high as its text needs at the window's width: a long text takes a second

@@ -33,6 +33,7 @@
 #include "mainwindow/BoardWidget.h"
 #include "mainwindow/HintController.h"
 #include "mainwindow/frmVariant.h"
+#include "platform/ComboAccessible.h"
 #include "platform/FormPlacement.h"
 #include "platform/FrameAccessible.h"
 #include "platform/MenuAccessible.h"
@@ -103,9 +104,10 @@ int frmGame::Tpp() const { return Plat.TwipsPerPixelX(); }
 
 void frmGame::BuildMenu() {
     // Items are spoken by their captions, not by the shortcut Exit shows after a tab; frames
-    // by their captions with the options in them.
+    // by their captions with the options in them; drop-down lists with their choice.
     InstallMenuAccessibility();
     InstallFrameAccessibility();
+    InstallComboAccessibility();
     const auto Add = [this](QMenu* Menu, const QString& Caption, auto Handler,
                             QKeySequence Shortcut = {}) {
         QAction* A = Menu->addAction(Caption);

@@ -43,6 +43,14 @@ public:
         Note->show();
     }
 
+protected:
+    // A window that hides takes its messages with it: shown again (the help window opened a
+    // second time), it would show them again, and a screen reader would speak them again.
+    void hideEvent(QHideEvent* Event) override {
+        for (QWidget* Note : Notes) Note->hide();
+        QWidget::hideEvent(Event);
+    }
+
 private:
     static constexpr int NoteCount = 4;
     QWidget* Notes[NoteCount] = {};

@@ -5,16 +5,24 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QStyle>
+#include <QTimer>
 #include <QWindow>
 
+#include "platform/QtTranslation.h"
 #include "platform/WindowFit.h"
 
 namespace {
+
+// An item of a menu that opens a menu of its own: the toolkit gives a screen reader no role for
+// it but "menu item", so its name says it (%1 the item's caption).
+//: A menu item that opens a further menu, as a screen reader says it (%1 the item's caption)
+constexpr const char* SubmenuSpoken = QT_TRANSLATE_NOOP("Calvetra", "%1 submenu");
 
 class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
@@ -47,7 +55,12 @@ public:
 
     QString text(QAccessible::Text Kind) const override {
         if (!isValid()) return {};
-        if (Kind == QAccessible::Name) return SpokenMenuCaption(Action->text());
+        if (Kind == QAccessible::Name) {
+            const QString Caption = SpokenMenuCaption(Action->text());
+            return Action->menu() && qobject_cast<const QMenu*>(Owner.data())
+                       ? Tr(SubmenuSpoken).arg(Caption)
+                       : Caption;
+        }
         if (Kind == QAccessible::Accelerator) return KeyBinding();
         return {};
     }
@@ -152,11 +165,40 @@ QAccessibleInterface* MenuItemFactory(const QString& Key, QObject* Object) {
     return nullptr;
 }
 
+// When a submenu closes and its menu stays open (Left, Escape), the item that opened it has the
+// focus again; the toolkit tells a screen reader nothing, as the menu's active item never
+// changed. Looked at once the hide is over: a chosen item closes every menu, and then nothing
+// is said.
+class SubmenuReturn : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() != QEvent::Hide || !QAccessible::isActive()) return false;
+        auto* Closed = qobject_cast<QMenu*>(Watched);
+        if (!Closed) return false;
+        QAction* Item = Closed->menuAction();
+        for (QObject* Holder : Item->associatedObjects()) {
+            auto* Menu = qobject_cast<QMenu*>(Holder);
+            if (!Menu || Menu == Closed) continue;
+            QTimer::singleShot(0, Menu, [Menu, Item = QPointer<QAction>(Item)] {
+                if (!Item || !Menu->isVisible() || Menu->activeAction() != Item) return;
+                if (QAccessibleInterface* Spoken = QAccessible::queryAccessibleInterface(Item)) {
+                    QAccessibleEvent Focus(Spoken, QAccessible::Focus);
+                    QAccessible::updateAccessibility(&Focus);
+                }
+            });
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void InstallMenuAccessibility() {
     static const bool Installed = [] {
         QAccessible::installFactory(MenuItemFactory);
+        if (QCoreApplication* App = QCoreApplication::instance())
+            App->installEventFilter(new SubmenuReturn(App));
         return true;
     }();
     (void)Installed;

@@ -7,6 +7,8 @@ target_include_directories(calvetra_platform_filters PUBLIC ${CMAKE_SOURCE_DIR}/
 
 add_library(calvetra_platform_qt STATIC
   ${CMAKE_CURRENT_LIST_DIR}/QtPlatform.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ComboAccessible.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DocumentAccessible.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeyCodes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuAccessible.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ModalDialogs.cpp

@@ -3,6 +3,7 @@
 #include "platform/QtPlatform.h"
 
 #include "platform/Announcement.h"
+#include "platform/DocumentAccessible.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,6 +20,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
@@ -307,6 +309,13 @@ public:
     }
 
 protected:
+    // Enter on a caret inside a link follows it, as Enter on a link Tab reached does.
+    void keyPressEvent(QKeyEvent* Event) override {
+        if ((Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) &&
+            Event->modifiers() == Qt::NoModifier && !textCursor().hasSelection())
+            SelectLinkAtCursor();
+        QTextBrowser::keyPressEvent(Event);
+    }
     bool focusNextPrevChild(bool Next) override {
         if (!Next && !LinkBeforeCursor()) {
             QTextCursor Unselected = textCursor();
@@ -323,6 +332,31 @@ protected:
     }
 
 private:
+    // Selects the whole link the caret stands in (nothing when it stands in none).
+    void SelectLinkAtCursor() {
+        const int At = textCursor().position();
+        const QTextBlock Block = document()->findBlock(At);
+        for (auto Part = Block.begin(); !Part.atEnd(); ++Part) {
+            const QTextFragment Fragment = Part.fragment();
+            const int Start = Fragment.position(), End = Start + Fragment.length();
+            if (At < Start || At >= End) continue;
+            const QString Link = Fragment.charFormat().anchorHref();
+            if (!Fragment.charFormat().isAnchor() || Link.isEmpty()) return;
+            // A link may be made of several fragments (a word in bold inside it).
+            int From = Start, To = End;
+            for (auto Other = Block.begin(); !Other.atEnd(); ++Other) {
+                const QTextFragment Piece = Other.fragment();
+                if (Piece.charFormat().anchorHref() != Link) continue;
+                if (Piece.position() + Piece.length() == From) From = Piece.position();
+                if (Piece.position() == To) To += Piece.length();
+            }
+            QTextCursor Selected(document());
+            Selected.setPosition(From);
+            Selected.setPosition(To, QTextCursor::KeepAnchor);
+            setTextCursor(Selected);
+            return;
+        }
+    }
     void ShowTopic() {
         const QString Topic = source().fragment();
         if (Topic.isEmpty()) return;
@@ -580,7 +614,10 @@ bool QtPlatform::EnsureHelpWindow() {
     Bar->addWidget(lblFindStatus);
     Layout->addLayout(Bar);
 
+    // The page is a document a screen reader reads around a caret that the arrow keys move.
+    InstallDocumentAccessibility();
     auto* View = new HelpView(Inside);
+    View->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     QPalette Paper = View->palette();
     for (const QPalette::ColorGroup Group : {QPalette::Active, QPalette::Inactive}) {
         Paper.setColor(Group, QPalette::Base, QColor(HelpPaper));
@@ -718,6 +755,8 @@ void QtPlatform::ShowHelp(const std::string& HelpFile, int Command, const std::s
     HelpWindow->show();
     HelpWindow->raise();
     HelpWindow->activateWindow();
+    // The window opens on its page, which a screen reader then reads from where it shows.
+    Browser->setFocus(Qt::OtherFocusReason);
     // Once the window manager has framed it, where it stands counts as where it was put.
     if (Placing)
         Clock.Later(HelpSettleMilliseconds, [this, Window = HelpWindow] {

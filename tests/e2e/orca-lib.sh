@@ -102,3 +102,45 @@ said() { # whether a line of what was spoken since the step began is TEXT (Orca 
 }
 last_said() { grep -v '^\s*$' "$SPOKEN" | tail -n 1; }
 wait_said "Screen reader on" 30 || fail "Orca did not start: $(cat "$WORK/orca.log")"
+
+# The steps of a test by ear: each presses keys and waits for what a player must hear; what was
+# said is kept as a transcript, printed when the test ends (show_transcript, from its trap) and
+# kept in $CALVETRA_SPEECH_TRANSCRIPT when that is set.
+TRANSCRIPT="$WORK/transcript.txt"
+: >"$TRANSCRIPT"
+# step "label" "text heard" [--last] keys...: presses the keys, waits until the text is spoken
+# (with --last: it is the last thing spoken once speech has settled) and adds it all to the
+# transcript.
+step() {
+  local label=$1 want=$2 last=0
+  shift 2
+  [ "${1:-}" = --last ] && { last=1; shift; }
+  : >"$SPOKEN"
+  [ "$#" -gt 0 ] && xdotool key --delay 150 "$@"
+  local ok=0
+  wait_said "$want" 15 && ok=1
+  sleep 1 # what Orca adds after it
+  { echo "## $label ($*)"; sed -e '/^\s*$/d' -e 's/^/    /' "$SPOKEN"; } >>"$TRANSCRIPT"
+  [ "$ok" = 1 ] || fail "$label: \"$want\" was not spoken; Orca said: $(tr '\n' ' ' <"$SPOKEN")"
+  if [ "$last" = 1 ]; then
+    local end
+    end=$(last_said)
+    [ "$end" = "$want" ] || [ "$end" = "$want." ] || { [[ $want == ^* ]] && [[ $end =~ ^${want#^}$ ]]; } ||
+      fail "$label: the last words were \"$end\", not \"$want\""
+  fi
+}
+show_transcript() {
+  cat "$TRANSCRIPT"
+  [ -n "${CALVETRA_SPEECH_TRANSCRIPT:-}" ] && cp "$TRANSCRIPT" "$CALVETRA_SPEECH_TRANSCRIPT"
+  return 0
+}
+heard_within() { # text (a pattern for the whole line), milliseconds: when it was heard
+  local start now
+  start=$(date +%s%N)
+  while :; do
+    said "$1" && { echo $((($(date +%s%N) - start) / 1000000)); return 0; }
+    now=$(date +%s%N)
+    [ $(((now - start) / 1000000)) -gt "$2" ] && { echo "never"; return 1; }
+    sleep 0.02
+  done
+}

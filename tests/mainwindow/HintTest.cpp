@@ -728,6 +728,26 @@ TEST_F(HintFixture, TheStatusSaysWhyAndShowWhyMarksTheSquaresUntilTheNextMoveCli
     EXPECT_FALSE(Hints().ShowWhyAvailable());
 }
 
+// A reason that names no square has Show Why too: it says the reason, and marks nothing.
+TEST_F(HintFixture, ShowWhySaysAReasonThatNamesNoSquare) {
+    Main->mnuViewTourStatus->trigger();
+    Play(SearchOnlyGame);
+    const std::string Reason = "Every way on runs into a dead end.";
+    ASSERT_EQ(Hints().StatusText().toStdString(),
+              "No full tour is possible any more (since move 9). " + Reason);
+    auto* ShowWhy = Main->findChild<QStatusBar*>()->findChild<QPushButton*>();
+    ASSERT_NE(ShowWhy, nullptr);
+    EXPECT_TRUE(ShowWhy->isVisible());
+    EXPECT_TRUE(Hints().ShowWhyAvailable());
+    Spoken.clear();
+    SetAnnouncementRecorder(&RecordSpoken);
+    ShowWhy->click();
+    SetAnnouncementRecorder(nullptr);
+    EXPECT_EQ(Spoken, std::vector<std::string>{Reason});
+    for (int X = 0; X < 8; ++X)
+        for (int Y = 0; Y < 8; ++Y) EXPECT_FALSE(Highlighted(X, Y)) << X << "," << Y;
+}
+
 TEST_F(HintFixture, TheDoomedBoxSaysWhyAndWhatTheLosingMoveDid) {
     AcceptQuestion(true);
     Play(TwoLastSquares);

@@ -111,6 +111,18 @@ TEST_F(MainWindowFixture, MenuCaptionsAndShortcuts) {
     EXPECT_EQ(Menus[1]->text(), "&Edit");
     EXPECT_EQ(Menus[2]->text(), "&View");
     EXPECT_EQ(Menus[3]->text(), "&Help");
+    // An item that opens a submenu says so; a menu of the menu bar is named as it reads.
+    auto* ChessboardMenu =
+        qobject_cast<QMenu*>(Main->mnuEditChessboardOpen->associatedObjects().value(0));
+    ASSERT_NE(ChessboardMenu, nullptr);
+    QAccessibleInterface* Chessboard =
+        QAccessible::queryAccessibleInterface(ChessboardMenu->menuAction());
+    ASSERT_NE(Chessboard, nullptr);
+    EXPECT_EQ(Chessboard->text(QAccessible::Name).toStdString(), "Chessboard submenu");
+    EXPECT_TRUE(Chessboard->state().hasPopup);
+    QAccessibleInterface* Edit = QAccessible::queryAccessibleInterface(Menus[1]);
+    ASSERT_NE(Edit, nullptr);
+    EXPECT_EQ(Edit->text(QAccessible::Name).toStdString(), "Edit");
     EXPECT_TRUE(Main->mnuViewScore->isChecked());
     EXPECT_TRUE(Main->mnuViewTime->isChecked());
 }

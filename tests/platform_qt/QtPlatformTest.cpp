@@ -678,8 +678,9 @@ TEST_F(QtPlatformTest, HelpHistoryByKeyboardAndFindFeedback) {
     Window->close();
 }
 
-// By ear: Tab onto a link says the link, Enter on it says the topic it leads to, and Escape
-// closes the help window as it closes every other window.
+// By ear: the window opens on its page; Tab onto a link says the link, Enter on it (or on a
+// caret inside it) says the topic it leads to, and Escape closes the help window as it closes
+// every other window.
 std::vector<std::string> HelpSpoken;
 void RecordHelpSpoken(const QString& Text, QWidget*) { HelpSpoken.push_back(Text.toStdString()); }
 
@@ -701,7 +702,7 @@ TEST_F(QtPlatformTest, HelpLinksAndTopicsAreSpokenAndEscapeCloses) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
     Window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Window));
-    Browser->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), Browser) << "the window opens on its page";
     HelpSpoken.clear();
     SetAnnouncementRecorder(&RecordHelpSpoken);
     QTest::keyClick(Browser, Qt::Key_Tab);
@@ -711,6 +712,19 @@ TEST_F(QtPlatformTest, HelpLinksAndTopicsAreSpokenAndEscapeCloses) {
     QCoreApplication::processEvents();
     ASSERT_FALSE(HelpSpoken.empty());
     EXPECT_EQ(HelpSpoken.back(), "Solve") << "the topic's heading";
+
+    // Back at the contents, the caret put inside the link by the arrow keys: Enter follows it.
+    QTest::keyClick(Browser, Qt::Key_Left, Qt::AltModifier);
+    QTextCursor Caret(Browser->document());
+    Caret.setPosition(Browser->document()->find(QStringLiteral("Solving")).selectionStart());
+    Browser->setTextCursor(Caret);
+    QTest::keyClick(Browser, Qt::Key_Right);
+    ASSERT_FALSE(Browser->textCursor().hasSelection());
+    HelpSpoken.clear();
+    QTest::keyClick(Browser, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Browser->source().fragment(), QStringLiteral("Solve")) << "Enter on the caret";
+    EXPECT_EQ(HelpSpoken, std::vector<std::string>{"Solve"});
     SetAnnouncementRecorder(nullptr);
     ASSERT_TRUE(Window->isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
