@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "BenchTargets.h"
+#include "RandomPlay.h"
 #include "solver/VariantTourEngine.h"
 
 namespace {
@@ -25,30 +26,6 @@ int PositionCount = 100'000;
 std::string Only;
 bool ShowUndecided = false;
 constexpr auto HintDeadline = std::chrono::seconds(2);
-
-std::vector<std::vector<int>> RandomPlayPositions(const Variant& V, uint64_t Seed, int Count) {
-    std::mt19937_64 Random(Seed);
-    std::vector<std::vector<int>> Positions;
-    while (static_cast<int>(Positions.size()) < Count) {
-        const int Length = static_cast<int>(Random() % uint64_t(V.Squares() - 1)) + 1;
-        std::vector<int> Moves{static_cast<int>(Random() % uint64_t(V.Squares()))};
-        BoardSquares Visited;
-        Visited.set(size_t(Moves[0]));
-        bool JumpLeft = true;
-        while (JumpLeft) {
-            std::vector<int> Open;
-            for (const uint8_t T : V.Targets(Moves.back()))
-                if (!Visited[T]) Open.push_back(T);
-            JumpLeft = !Open.empty();
-            if (!JumpLeft || static_cast<int>(Moves.size()) == Length) break;
-            Moves.push_back(Open[Random() % Open.size()]);
-            Visited.set(size_t(Moves.back()));
-        }
-        if (static_cast<int>(Moves.size()) == Length && JumpLeft)
-            Positions.push_back(std::move(Moves));
-    }
-    return Positions;
-}
 
 bool IsFullTour(const Variant& V, const std::vector<int>& Squares) {
     if (static_cast<int>(Squares.size()) != V.Squares()) return false;
@@ -61,21 +38,6 @@ bool IsFullTour(const Variant& V, const std::vector<int>& Squares) {
             return false;
     }
     return true;
-}
-
-double Percentile(const std::vector<double>& Sorted, double Fraction) {
-    if (Sorted.empty()) return 0;
-    const size_t At = std::min(Sorted.size() - 1, static_cast<size_t>(Fraction * Sorted.size()));
-    return Sorted[At];
-}
-
-std::string MoveText(const Variant& V, const std::vector<int>& Moves) {
-    std::string Text;
-    for (const int S : Moves) {
-        if (!Text.empty()) Text += ' ';
-        Text += V.SquareName(S);
-    }
-    return Text;
 }
 
 void Report(BenchTargets& Targets, const Variant& V, bool AllDecided) {
