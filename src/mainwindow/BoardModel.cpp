@@ -9,15 +9,11 @@
 #include <string_view>
 
 std::string PiecePictureName(const std::string& KnightImage, PieceKind Kind) {
-    const char* Word = nullptr;
-    switch (Kind) {
-    case PieceKind::Knight: return KnightImage;
-    case PieceKind::Camel: Word = "Camel"; break;
-    case PieceKind::Zebra: Word = "Zebra"; break;
-    case PieceKind::Giraffe: Word = "Giraffe"; break;
-    case PieceKind::Star: Word = "Star"; break;
-    case PieceKind::Custom: Word = "Piece"; break;
-    }
+    if (Kind == PieceKind::Knight) return KnightImage;
+    // A named piece's picture carries the name the files write; the custom piece's is "Piece".
+    const char* Word = "Piece";
+    for (const PiecePreset& P : PiecePresets())
+        if (P.Kind == Kind) Word = P.Name;
     static constexpr std::string_view Knight = "Knight";
     // Only the file's own name: a folder called "Knight" leads to the same folder.
     const size_t NameStart = KnightImage.find_last_of('/') + 1; // npos + 1 is 0
